@@ -1,0 +1,65 @@
+# Shared by setup, run and test: paths and the sandboxed wine environment.
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD=${ZARNIK_BUILD:-$ROOT/build}
+PREFIX=$BUILD/wineprefix
+SUITE_DIR_NAME="Zarnik Utilities"
+
+wine_env() {
+  export WINEPREFIX=$PREFIX
+  export WINEDEBUG=${WINEDEBUG:--all}
+  export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+  export WINEARCH=win64
+  # Wine links profile folders into $HOME: give it a home inside the build tree.
+  export HOME=$BUILD/winehome
+  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+  { export LC_ALL=en_US.UTF-8; } 2>/dev/null
+  mkdir -p "$HOME"
+}
+
+# The 64-bit loader itself: the wrapper only adds a warning about the missing 32-bit part.
+wine_cmd() {
+  if [ -x /usr/lib/wine/wine64 ]; then echo /usr/lib/wine/wine64; else command -v wine64 || echo wine; fi
+}
+wineserver_cmd() {
+  if [ -x /usr/lib/wine/wineserver ]; then echo /usr/lib/wine/wineserver; else echo wineserver; fi
+}
+
+# Starts Xvfb with twm when there is no display; sets DISPLAY and XVFB_PID.
+start_display() {
+  XVFB_PID=
+  WM_PID=
+  [ -n "${DISPLAY:-}" ] && return 0
+  local n
+  for n in $(seq 90 140); do
+    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    local i
+    for i in $(seq 1 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+    if [ -e /tmp/.X11-unix/X$n ]; then
+      export DISPLAY=":$n"
+      # Without a window manager, destroying a top-level window under Xvfb blocks ~2 s.
+      twm -display ":$n" >/dev/null 2>&1 &
+      WM_PID=$!
+      return 0
+    fi
+    kill "$XVFB_PID" 2>/dev/null
+  done
+  echo "could not start Xvfb" >&2
+  return 1
+}
+
+stop_display() {
+  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  return 0
+}
+
+build_suite() {
+  if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+      -DCMAKE_BUILD_TYPE=Release >"$BUILD/cmake.log" 2>&1 || { cat "$BUILD/cmake.log"; return 1; }
+  fi
+  cmake --build "$BUILD" -j"$(nproc)" -- --no-print-directory >"$BUILD/build.log" 2>&1 \
+    || { grep -E -A5 'error|Error' "$BUILD/build.log" | head -80; echo "build failed: see $BUILD/build.log" >&2; return 1; }
+}

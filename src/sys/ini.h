@@ -1,0 +1,86 @@
+// INI files with the rules of the system's profile functions: section and key names compare
+// without regard to case, the first match wins, blanks around names and values are trimmed, an
+// absent key reads as the default and a present empty key reads as empty.
+//
+// IniFile goes through the profile functions themselves (reads, writes, single look-ups).
+// IniReader reads the file once and answers from memory with the same rules: read-heavy paths
+// (the plug-in tree, search, language files) use it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace sys {
+
+// Read access shared by both kinds, so readers take either.
+class IniSource {
+ public:
+  virtual ~IniSource() = default;
+  virtual const std::string& FileName() const = 0;
+  virtual std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const = 0;
+  // Key names of a section in file order (each name once, as the profile functions list them).
+  virtual std::vector<std::string> ReadSection(std::string_view section) const = 0;
+  virtual std::vector<std::string> ReadSections() const = 0;
+  // The class library's rules: a section exists when it lists at least one key; a key exists when
+  // the section lists it.
+  virtual bool SectionExists(std::string_view section) const;
+  virtual bool ValueExists(std::string_view section, std::string_view key) const;
+
+  // Integer in the class library's notation (decimal, "$" or "0x" hex); anything else gives fallback.
+  int64_t ReadInteger(std::string_view section, std::string_view key, int64_t fallback) const;
+  // Read as an integer: non-zero is true.
+  bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+};
+
+class IniFile : public IniSource {
+ public:
+  explicit IniFile(std::string fileName);
+  const std::string& FileName() const override { return fileName_; }
+  std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const override;
+  std::vector<std::string> ReadSection(std::string_view section) const override;
+  std::vector<std::string> ReadSections() const override;
+  // Keys and values of a section in file order.
+  std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
+
+  bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+  bool WriteInteger(std::string_view section, std::string_view key, int64_t value);
+  bool WriteBool(std::string_view section, std::string_view key, bool value);  // "1" / "0"
+  bool DeleteKey(std::string_view section, std::string_view key);
+  bool EraseSection(std::string_view section);
+
+ private:
+  std::string fileName_;
+};
+
+class IniReader : public IniSource {
+ public:
+  IniReader();
+  // Reads and parses the file; a missing or unreadable file gives an empty reader (every read
+  // then yields its default) and Open returns false.
+  explicit IniReader(std::string fileName);
+  bool Open(std::string fileName);
+  bool Loaded() const;
+  // Parses text already in memory (the bytes of a file, decoded as the profile functions do).
+  void Parse(std::string_view bytes);
+
+  const std::string& FileName() const override;
+  std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const override;
+  std::vector<std::string> ReadSection(std::string_view section) const override;
+  std::vector<std::string> ReadSections() const override;
+  bool SectionExists(std::string_view section) const override;
+  bool ValueExists(std::string_view section, std::string_view key) const override;
+
+  ~IniReader() override;
+  IniReader(IniReader&&) noexcept;
+  IniReader& operator=(IniReader&&) noexcept;
+
+ private:
+  struct Data;
+  std::unique_ptr<Data> data_;
+};
+
+}  // namespace sys

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "maindll/maindll.h"
+#include "sys/text.h"
+
+namespace {
+
+std::filesystem::path LibraryFolder() {
+  wchar_t path[MAX_PATH];
+  GetModuleFileNameW(GetModuleHandleW(L"main.dll"), path, MAX_PATH);
+  return std::filesystem::path(path).parent_path();
+}
+
+// Writes ralvinto.ini beside main.dll for the duration of a test.
+class SuiteSettings {
+ public:
+  explicit SuiteSettings(const std::string& content) : path_(LibraryFolder() / "ralvinto.ini") {
+    std::ofstream(path_, std::ios::binary) << content;
+  }
+  ~SuiteSettings() { std::filesystem::remove(path_); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+TEST(MainDll, LanguageNameComesFromSuiteSettings) {
+  {
+    std::filesystem::remove(LibraryFolder() / "ralvinto.ini");
+    EXPECT_STREQ(get_lang_name(), "english");
+  }
+  struct Case {
+    const char* content;
+    const char* expected;
+  } cases[] = {
+      {"[main]\r\nlanguage=russian\r\n", "russian"},
+      {"[Main]\r\nLANGUAGE=german\r\n", "german"},
+      {"[main]\r\nlanguage=\r\n", "english"},
+      {"[main]\r\nlanguage=..\\..\\evil\r\n", "english"},
+      {"[main]\r\nlanguage=a/b\r\n", "english"},
+      {"[main]\r\nlanguage=c:x\r\n", "english"},
+  };
+  for (const Case& c : cases) {
+    SuiteSettings settings(c.content);
+    EXPECT_STREQ(get_lang_name(), c.expected) << c.content;
+  }
+}
+
+TEST(MainDll, GetOsGivesAnOsCodeOnThisMachine) {
+  uint8_t nt = 0;
+  std::string os = getos(&nt);
+  EXPECT_TRUE(os == "XP" || os == "2003") << os;
+  EXPECT_EQ(nt, 1);
+}
+
+TEST(MainDll, WinExecAndWaitWaitsForTheProcess) {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  std::filesystem::path marker = std::filesystem::path(temp) / "zarnik_wait_marker.txt";
+  std::filesystem::remove(marker);
+  std::string command = "cmd.exe /c echo done> \"" + sys::Narrow(marker.wstring()) + "\"";
+  WinExecAndWait(sys::Utf8ToAnsi(command).c_str(), 0);
+  EXPECT_TRUE(std::filesystem::exists(marker));
+  std::filesystem::remove(marker);
+  EXPECT_EQ(WinExecAndWait("no_such_program_zarnik.exe", 0), -1);
+}
+
+TEST(MainDll, FindCmdLineSwitchHonoursIntroducers) {
+  uint8_t set[32] = {};
+  set['-' / 8] |= 1 << ('-' % 8);
+  set['/' / 8] |= 1 << ('/' % 8);
+  EXPECT_FALSE(FindCmdLineSwitch("minimize", set));
+}
