@@ -60,6 +60,10 @@ build_suite() {
     cmake -S "$ROOT" -B "$BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
       -DCMAKE_BUILD_TYPE=Release >"$BUILD/cmake.log" 2>&1 || { cat "$BUILD/cmake.log"; return 1; }
   fi
-  cmake --build "$BUILD" -j"$(nproc)" -- --no-print-directory >"$BUILD/build.log" 2>&1 \
+  # ZARNIK_TARGETS limits the build to some targets (for example "sys_tests").
+  local targets=()
+  local t
+  for t in ${ZARNIK_TARGETS:-}; do targets+=(--target "$t"); done
+  cmake --build "$BUILD" -j"$(nproc)" "${targets[@]}" -- --no-print-directory >"$BUILD/build.log" 2>&1 \
     || { grep -E -A5 'error|Error' "$BUILD/build.log" | head -80; echo "build failed: see $BUILD/build.log" >&2; return 1; }
 }

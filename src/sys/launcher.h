@@ -1,0 +1,58 @@
+// Starting programs, shell verbs and ending the session go through one interface, so tests
+// record what would run instead of running it where running it is not the point.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sys {
+
+class Launcher {
+ public:
+  virtual ~Launcher() = default;
+  // ShellExecute with a verb ("open", "properties", ...); true when the shell started it.
+  virtual bool ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
+                            const std::string& folder, int showCommand) = 0;
+  // Starts a command line (CreateProcess); true when the process started.
+  virtual bool Start(const std::string& commandLine, int showCommand) = 0;
+  // Starts a command line and returns when it has ended; false when it could not start.
+  virtual bool StartAndWait(const std::string& commandLine, int showCommand) = 0;
+  // Logs off, restarts or shuts down (EWX_* flags), taking the shutdown privilege first.
+  virtual bool ExitWindows(unsigned flags) = 0;
+};
+
+// The real one, over Win32.
+class SystemLauncher : public Launcher {
+ public:
+  bool ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
+                    const std::string& folder, int showCommand) override;
+  bool Start(const std::string& commandLine, int showCommand) override;
+  bool StartAndWait(const std::string& commandLine, int showCommand) override;
+  bool ExitWindows(unsigned flags) override;
+};
+
+// Records every request; answers with `succeed`. For tests.
+class RecordingLauncher : public Launcher {
+ public:
+  struct Call {
+    std::string kind;  // "shell", "start", "wait", "exit"
+    std::string verb, file, parameters, folder;
+    int showCommand = 0;
+    unsigned flags = 0;
+  };
+  bool ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
+                    const std::string& folder, int showCommand) override;
+  bool Start(const std::string& commandLine, int showCommand) override;
+  bool StartAndWait(const std::string& commandLine, int showCommand) override;
+  bool ExitWindows(unsigned flags) override;
+
+  std::vector<Call> calls;
+  bool succeed = true;
+};
+
+// The launcher the programs use; the system one unless a test installs another.
+Launcher& CurrentLauncher();
+// Installs a launcher (nullptr restores the system one); returns the previous one.
+Launcher* SetLauncher(Launcher* launcher);
+
+}  // namespace sys

@@ -1,0 +1,72 @@
+// The registry object: one root, "\"-rooted key paths below it, one open key at a time.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sys {
+
+// A value as stored: its registry type code (REG_SZ, REG_DWORD, ...) and its raw bytes.
+struct RegistryValue {
+  DWORD type = REG_NONE;
+  std::vector<uint8_t> data;
+};
+
+class Registry {
+ public:
+  explicit Registry(HKEY root = HKEY_CURRENT_USER);
+  ~Registry();
+  Registry(const Registry&) = delete;
+  Registry& operator=(const Registry&) = delete;
+
+  // Changing the root closes the open key.
+  void SetRoot(HKEY root);
+  HKEY Root() const { return root_; }
+  // Full root names ("HKEY_LOCAL_MACHINE", compared ignoring case) to handles and back.
+  static std::optional<HKEY> RootFromName(std::string_view name);
+  static std::string RootName(HKEY root);
+
+  // Paths are below the root; a leading "\" is optional. Opening closes the key open before.
+  bool OpenKey(std::string_view path, bool canCreate);
+  bool OpenKeyReadOnly(std::string_view path);
+  void CloseKey();
+  bool HasOpenKey() const { return key_ != nullptr; }
+  const std::string& CurrentPath() const { return path_; }
+  // The last Win32 error of a failed call, for messages.
+  LONG LastError() const { return lastError_; }
+
+  bool KeyExists(std::string_view path);
+  // Deletes the key with all its subkeys and values.
+  bool DeleteKey(std::string_view path);
+
+  // Values of the open key; an empty name is the key's default value.
+  bool ValueExists(std::string_view name);
+  std::optional<RegistryValue> ReadValue(std::string_view name);
+  // Texts of REG_SZ / REG_EXPAND_SZ (unexpanded); nullopt when absent or of another type.
+  std::optional<std::string> ReadString(std::string_view name);
+  // REG_DWORD; nullopt when absent or of another type.
+  std::optional<uint32_t> ReadInteger(std::string_view name);
+  std::optional<std::vector<uint8_t>> ReadBinary(std::string_view name);
+  std::vector<std::string> GetValueNames();
+  std::vector<std::string> GetKeyNames();
+
+  bool WriteString(std::string_view name, std::string_view value);
+  bool WriteExpandString(std::string_view name, std::string_view value);
+  bool WriteInteger(std::string_view name, uint32_t value);
+  bool WriteBinary(std::string_view name, const std::vector<uint8_t>& data);
+  bool WriteValue(std::string_view name, const RegistryValue& value);
+  bool DeleteValue(std::string_view name);
+
+ private:
+  HKEY root_;
+  HKEY key_ = nullptr;
+  std::string path_;
+  LONG lastError_ = ERROR_SUCCESS;
+};
+
+}  // namespace sys
