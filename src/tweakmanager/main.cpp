@@ -1,6 +1,5 @@
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  MessageBoxW(nullptr, L"Tweak Manager", L"Tweak Manager", MB_OK);
-  return 0;
-}
+#include "tweakmanager/startup.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return tweakmanager::RunTweakManager(); }

@@ -1,0 +1,199 @@
+// Texts of the windows from the language file: each key is read with the text the control carries
+// at that moment as the default, so a missing key keeps it and an empty key empties it.
+#include <string>
+
+#include "shared/language.h"
+#include "tweakmanager/forms.h"
+#include "tweakmanager/mainform.h"
+#include "tweakmanager/messages.h"
+#include "tweakmanager/osform.h"
+#include "tweakmanager/startup.h"
+#include "tweakmanager/tweak_state.h"
+#include "ui/application.h"
+
+namespace tweakmanager {
+namespace {
+
+struct Key {
+  int key;
+  const char* name;
+};
+
+// Section "MainMenu": key, menu item.
+constexpr Key kMainMenu[] = {
+    {0, "File1"},
+    {1, "Exit1"},
+    {2, "View1"},
+    {3, "Filter1"},
+    {4, "show_only_support"},
+    {5, "show_only_favorites"},
+    {6, "show_only_new"},
+    {7, "show_only_danger"},
+    {8, "N10"},
+    {9, "notpath"},
+    {10, "Prof"},
+    {11, "ShowInfo"},
+    {12, "Undo1"},
+    {13, "Cancellastchange1"},
+    {14, "Cancelchange1"},
+    {15, "Savecurrentsystemstate1"},
+    {16, "Action1"},
+    {17, "Apply"},
+    {18, "Refreshall"},
+    {19, "N22"},
+    {20, "N23"},
+    {21, "N26"},
+    {22, "N25"},
+    {23, "N27"},
+    {24, "newplugin"},
+    {25, "Editplugin"},
+    {26, "addfavorites"},
+    {27, "Rec"},
+    {28, "Options1"},
+    {29, "N9"},
+    {30, "N2"},
+    {31, "N3"},
+    {32, "About1"},
+    {33, "Fisrt1"},
+    {34, "ClearUndohistory1"},
+    {35, "Recommended1"},
+    {36, "SearchMenu"},
+    {37, "ShowStatistic1"},
+    {38, "Restart1"},
+    {39, "Tips1"},
+    {41, "AllUsersmode1"},
+    {42, "ShowToolbar1"},
+    {43, "Addtotheme2"},
+    {44, "Search"},
+    {45, "Tools1"},
+    {46, "Favorities1"},
+    {47, "Loadallfavoritiesintree1"},
+    {48, "Editfavorities1"},
+    {49, "ShowThemesPanel1"},
+    {50, "Changesystem"},
+    {56, "ToolbarMenu"},
+    {57, "Settings1"},
+    {58, "Skins1"},
+    {60, "Showplugininfo1"},
+    {61, "Showlogwindow1"},
+    {62, "Showseachbar1"},
+    {63, "LogFile1"},
+    {67, "CopyInfotoclipboard1"},
+    {68, "Language1"},
+    {69, "SystemDefault1"},
+    {70, "Savesettingtofile1"},
+};
+
+// Tree pop-up items that take the text of a main-menu item.
+constexpr Key kTreeMenuCopies[] = {
+    {19, "N14"}, {20, "N15"}, {25, "N16"}, {22, "N17"}, {23, "N19"},
+    {21, "N20"}, {26, "N1"},  {24, "Newplugin1"}, {43, "Addtotheme1"}, {70, "Savesettingstofile1"},
+};
+
+// Tool buttons whose hint is the text of a main-menu item.
+constexpr Key kToolButtonHints[] = {
+    {13, "ToolButton14"}, {27, "recbutton"},   {11, "ToolButton3"},  {5, "ToolButton7"},  {4, "ToolButton10"},
+    {6, "ToolButton8"},   {7, "ToolButton9"},  {9, "ToolButton12"},  {8, "ToolButton11"}, {32, "ToolButton6"},
+    {38, "ToolButton2"},  {41, "ToolButton16"}, {44, "ToolButton17"},
+};
+
+// Section "Popupmenu3": the restart actions, each to the Restart menu's item and its tool-bar twin.
+struct Twin {
+  int key;
+  const char* menuItem;
+  const char* toolItem;
+};
+constexpr Twin kRestart[] = {
+    {0, "ReloadExplorer1", "ReloadExplorer2"}, {1, "Logoff1", "Logoff2"},
+    {2, "RebootComputer2", "RebootComputer1"}, {3, "RestartWindows1", "RestartWindows2"},
+    {4, "ShutdownComputer2", "ShutdownComputer1"},
+};
+
+constexpr Key kPopupMenu4[] = {{0, "hidebutton"}, {1, "ChangeToolBar"}};
+constexpr Key kImageMenu[] = {{0, "Change1"}, {1, "View2"}, {2, "Clear1"}, {3, "Restore1"}};
+constexpr Key kOsForm[] = {{0, "Label1"}, {1, "RadioGroup1"}, {2, "Button1"}, {3, "Button2"}};
+
+class Applier {
+ public:
+  explicit Applier(const sys::IniSource& file) : file_(file) {}
+
+  // Reads key of section into the component's caption; returns the resulting text.
+  std::string Caption(std::string_view section, int key, ui::Component* component) {
+    if (!component) return {};
+    std::string text = shared::ReadCaption(file_, section, key, component->Caption());
+    component->SetCaption(text);
+    return text;
+  }
+
+  void Captions(std::string_view section, const ui::Component& root, std::span<const Key> keys) {
+    for (const Key& k : keys) Caption(section, k.key, root.FindComponent(k.name));
+  }
+
+  static void Copy(ui::Component* to, const ui::Component* from) {
+    if (to && from) to->SetCaption(from->Caption());
+  }
+
+ private:
+  const sys::IniSource& file_;
+};
+
+void ApplyMainMenu(Applier& a, Tmainform& main) {
+  a.Captions("MainMenu", main, kMainMenu);
+  Applier::Copy(main.ApplyButton, main.Apply);
+  Applier::Copy(main.BestSpeed, main.Recommended1);
+  Applier::Copy(main.Default, main.SystemDefault1);
+  for (const Key& k : kTreeMenuCopies) {
+    const Key* source = nullptr;
+    for (const Key& m : kMainMenu)
+      if (m.key == k.key) source = &m;
+    Applier::Copy(main.FindComponent(k.name), main.FindComponent(source->name));
+  }
+  main.ApplyButton->SetHint(main.Apply->Caption());
+  for (const Key& k : kToolButtonHints) {
+    ui::Component* button = main.FindComponent(k.name);
+    for (const Key& m : kMainMenu)
+      if (m.key == k.key && button) button->SetHint(main.FindComponent(m.name)->Caption());
+  }
+}
+
+void ApplyRestartMenus(Applier& a, Tmainform& main) {
+  for (const Twin& t : kRestart) {
+    std::string text = a.Caption("Popupmenu3", t.key, main.FindComponent(t.menuItem));
+    if (ui::Component* twin = main.FindComponent(t.toolItem)) twin->SetCaption(text);
+  }
+}
+
+// Windows whose key 0 of their section is the window's caption.
+void ApplyWindowCaptions(Applier& a, TweakForms& f) {
+  a.Caption("FavoritiesForm", 0, f.FavForm);
+  a.Caption("ToolBarForm", 0, f.ToolBarForm);
+  a.Caption("LogForm", 0, f.LogForm);
+  a.Caption("addthemeform", 0, f.addthemeform);
+  a.Caption("IconForm", 0, f.Form3);
+  a.Caption("SearchForm", 0, f.Form8);
+  a.Caption("PassForm", 0, f.Form7);
+  a.Caption("ToolEditForm", 0, f.Tooleditform);
+  a.Caption("Theme Form", 0, f.Form1);
+  a.Caption("Tips Form", 0, f.FormTips);
+  if (f.StatisticForm) f.StatisticForm->SetCaption(f.mainform->ShowStatistic1->Caption());
+  if (f.SettForm) f.SettForm->SetCaption(f.mainform->N9->Caption());
+}
+
+}  // namespace
+
+void ApplyLanguage() {
+  const Language& language = CurrentLanguage();
+  ui::App().SetHelpFile(State().folders.programFolder + "Language\\zarnikutilities_guide_" + language.Name() +
+                        ".chm");
+  TweakForms& forms = Forms();
+  if (!forms.mainform) return;
+  Applier a(language.File());
+  ApplyMainMenu(a, *forms.mainform);
+  a.Captions("ImageMenu", *forms.mainform, kImageMenu);
+  ApplyRestartMenus(a, *forms.mainform);
+  a.Captions("Popupmenu4", *forms.mainform, kPopupMenu4);
+  ApplyWindowCaptions(a, forms);
+  if (forms.OSForm) a.Captions("OSForm", *forms.OSForm, kOsForm);
+}
+
+}  // namespace tweakmanager

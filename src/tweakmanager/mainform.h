@@ -1,0 +1,92 @@
+// The tweak manager's main window: the plug-in tree, the tool bars, the plug-in window with its
+// buttons, the description panels, the search bar, and the menus with their shortcut keys.
+#pragma once
+
+#include <string>
+
+#include "ui/button.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/memo.h"
+#include "ui/menu.h"
+#include "ui/panel.h"
+#include "ui/splitter.h"
+#include "ui/timer.h"
+
+namespace tweakmanager {
+
+class Tmainform : public ui::Form {
+ public:
+  explicit Tmainform(ui::Component* owner);
+
+  // Window parts.
+  ui::Panel* PluginsTree;
+  ui::Panel* ToolBar1;
+  ui::Panel* ToolBar2;
+  ui::Panel* Panel4;
+  ui::Edit* Edit1;
+  ui::Button* SpeedButton1;
+  ui::Panel* plugin_window;
+  ui::Panel* Panel2;
+  ui::Button* ApplyButton;
+  ui::Button* BestSpeed;
+  ui::Button* Default;
+  ui::Splitter* Splitter1;
+  ui::Splitter* Splitter3;
+  ui::Panel* ScrollBox1;
+  ui::Memo* plugininfo;
+  ui::Splitter* Splitter2;
+  ui::Memo* Memo1;
+  ui::Panel* Panel3;
+  ui::Panel* Image1;
+  ui::Timer* Timer2;
+
+  // Main menu.
+  ui::MainMenu* MainMenu1;
+  ui::MenuItem *File1, *Savecurrentsystemstate1, *Savesettingtofile1, *Connect1, *Exit1;
+  ui::MenuItem *View1, *Language1, *ToolbarMenu, *Settings1, *Filter1, *show_only_support, *show_only_favorites,
+      *show_only_new, *show_only_danger, *notpath, *Skins1, *Prof, *AllUsersmode1, *ShowToolbar1, *ShowInfo,
+      *Showplugininfo1, *ShowThemesPanel1, *Showlogwindow1, *Showseachbar1, *CopyInfotoclipboard1;
+  ui::MenuItem *Undo1, *Rec, *LogFile1, *Cancellastchange1, *Cancelchange1, *ClearUndohistory1, *Fisrt1;
+  ui::MenuItem *SearchMenu, *Search, *ShowStatistic1;
+  ui::MenuItem *Action1, *Apply, *Refreshall, *N10, *N22, *N23, *N26, *N27, *newplugin, *Editplugin, *N25,
+      *Addtotheme2, *Recommended1, *SystemDefault1, *SetRecommendedtoall1, *Setalltosystemdefault1, *Changesystem;
+  ui::MenuItem *Favorities1, *addfavorites, *Loadallfavoritiesintree1, *Editfavorities1;
+  ui::MenuItem *Restart1, *ReloadExplorer1, *Logoff1, *RebootComputer2, *RestartWindows1, *ShutdownComputer2;
+  ui::MenuItem* Tools1;
+  ui::MenuItem *Options1, *N9;
+  ui::MenuItem *N2, *N3, *Tips1, *About1;
+
+  // Tree pop-up menu.
+  ui::PopupMenu* PopupMenu1;
+  ui::MenuItem *N14, *N15, *Newplugin1, *N16, *N17, *N20, *N19, *Addtotheme1, *N1, *Savesettingstofile1;
+  // Undo history (drop-down of ToolButton14), restart actions, tool bar menu, picture objects.
+  ui::PopupMenu* PopupMenu2;
+  ui::PopupMenu* PopupMenu3;
+  ui::MenuItem *ReloadExplorer2, *Logoff2, *RebootComputer1, *RestartWindows2, *ShutdownComputer1;
+  ui::PopupMenu* PopupMenu4;
+  ui::MenuItem *hidebutton, *ChangeToolBar;
+  ui::PopupMenu* ImageMenu;
+  ui::MenuItem *Change1, *View2, *Clear1, *Restore1;
+
+  // Handlers of the start-up and close.
+  void FormCreate();
+  void FormShow();
+  void FormClose(ui::CloseAction& action);
+  void FormDestroy();
+  void Timer2Timer();
+
+  // Shows or hides the two "Restart Windows" commands for the current OsCode.
+  void UpdateRestartCommands();
+  // The designed caption, before the loading time is appended.
+  const std::string& BaseCaption() const { return baseCaption_; }
+
+ private:
+  void BuildMenus();
+  void BuildParts();
+  std::string baseCaption_ = kCaption;
+  static constexpr const char* kCaption = "Tweak Manager";
+};
+
+}  // namespace tweakmanager
