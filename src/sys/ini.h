@@ -1,10 +1,12 @@
 // INI files with the rules of the system's profile functions: section and key names compare
 // without regard to case, the first match wins, blanks around names and values are trimmed, an
-// absent key reads as the default and a present empty key reads as empty.
+// absent key reads as the default and a present empty key reads as empty. Under Wine only the
+// ASCII letters compare without case ("Ä" and "ä" name different keys); both kinds follow that.
 //
 // IniFile goes through the profile functions themselves (reads, writes, single look-ups).
 // IniReader reads the file once and answers from memory with the same rules: read-heavy paths
-// (the plug-in tree, search, language files) use it.
+// (the plug-in tree, search, language files) use it. Files the system maps to the registry
+// (win.ini, system.ini) need IniFile: IniReader sees only the file.
 #pragma once
 
 #include <cstdint>
@@ -22,11 +24,13 @@ class IniSource {
   virtual ~IniSource() = default;
   virtual const std::string& FileName() const = 0;
   virtual std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const = 0;
-  // Key names of a section in file order (each name once, as the profile functions list them).
+  // Key names of a section in file order, each name once (the profile functions list a name as
+  // often as it occurs; reads give the first). Keys without "=" and ";" keys are not listed.
   virtual std::vector<std::string> ReadSection(std::string_view section) const = 0;
+  // Section names in file order, each name once (reads see only the first section of a name).
   virtual std::vector<std::string> ReadSections() const = 0;
   // The class library's rules: a section exists when it lists at least one key; a key exists when
-  // the section lists it.
+  // the section lists it (names taken as given, compared as the profile functions compare).
   virtual bool SectionExists(std::string_view section) const;
   virtual bool ValueExists(std::string_view section, std::string_view key) const;
 
@@ -43,7 +47,7 @@ class IniFile : public IniSource {
   std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const override;
   std::vector<std::string> ReadSection(std::string_view section) const override;
   std::vector<std::string> ReadSections() const override;
-  // Keys and values of a section in file order.
+  // Keys and values of a section in file order: each listed key with what ReadString gives.
   std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
 
   bool WriteString(std::string_view section, std::string_view key, std::string_view value);

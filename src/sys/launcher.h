@@ -2,6 +2,15 @@
 // record what would run instead of running it where running it is not the point.
 #pragma once
 
+// The Windows headers define ShellExecute and ExitWindows as macros (ExitWindows with two
+// arguments), which would rename or break the members below. They are included here first and
+// the two macros dropped, so every user of this header sees the same names.
+#include <windows.h>
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
+#undef ShellExecute
+#undef ExitWindows
+
 #include <string>
 #include <vector>
 
@@ -10,7 +19,8 @@ namespace sys {
 class Launcher {
  public:
   virtual ~Launcher() = default;
-  // ShellExecute with a verb ("open", "properties", ...); true when the shell started it.
+  // ShellExecute with a verb ("open", "properties", ...; empty: the default verb); true when the
+  // shell started it. Empty parameters and folder are passed as none.
   virtual bool ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
                             const std::string& folder, int showCommand) = 0;
   // Starts a command line (CreateProcess); true when the process started.
@@ -35,8 +45,8 @@ class SystemLauncher : public Launcher {
 class RecordingLauncher : public Launcher {
  public:
   struct Call {
-    std::string kind;  // "shell", "start", "wait", "exit"
-    std::string verb, file, parameters, folder;
+    std::string kind;                            // "shell", "start", "wait", "exit"
+    std::string verb, file, parameters, folder;  // "start" and "wait" hold the command line in file
     int showCommand = 0;
     unsigned flags = 0;
   };

@@ -36,12 +36,14 @@ class Registry {
   bool OpenKeyReadOnly(std::string_view path);
   void CloseKey();
   bool HasOpenKey() const { return key_ != nullptr; }
+  // The open key's path with a leading "\"; empty when no key is open.
   const std::string& CurrentPath() const { return path_; }
   // The last Win32 error of a failed call, for messages.
   LONG LastError() const { return lastError_; }
 
   bool KeyExists(std::string_view path);
-  // Deletes the key with all its subkeys and values.
+  // Deletes the key with all its subkeys and values (closing the open key when it lies there).
+  // An empty path is refused: it would name the root itself.
   bool DeleteKey(std::string_view path);
 
   // Values of the open key; an empty name is the key's default value.
@@ -51,6 +53,7 @@ class Registry {
   std::optional<std::string> ReadString(std::string_view name);
   // REG_DWORD; nullopt when absent or of another type.
   std::optional<uint32_t> ReadInteger(std::string_view name);
+  // REG_BINARY; nullopt when absent or of another type (ReadValue reads any type).
   std::optional<std::vector<uint8_t>> ReadBinary(std::string_view name);
   std::vector<std::string> GetValueNames();
   std::vector<std::string> GetKeyNames();

@@ -1,5 +1,6 @@
 #include "tweakmanager/mainform.h"
 
+#include "tweakmanager/commands.h"
 #include "tweakmanager/startup.h"
 #include "tweakmanager/tweak_state.h"
 #include "ui/application.h"
@@ -33,6 +34,10 @@ Tmainform::Tmainform(ui::Component* owner) : ui::Form(owner, "mainform") {
   SetBounds(0, 0, GetSystemMetrics(SM_CXSCREEN) * 8 / 10, GetSystemMetrics(SM_CYSCREEN) * 8 / 10);
   BuildMenus();
   BuildParts();
+  WireMainCommands(*this);
+  WirePluginWindow(*this);
+  WireUndoCommands(*this);
+  WireSettingsCommands(*this);
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
   OnClose = [this](ui::CloseAction& action) { FormClose(action); };

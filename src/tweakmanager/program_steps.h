@@ -1,21 +1,12 @@
-// Steps of the start-up and close that the program's other parts provide.
+// Steps of the start-up that belong to windows this program does not have yet: the INI plug-ins'
+// folder list, the start-up password and the tips window.
 #pragma once
 
 namespace tweakmanager {
 
 void LoadFolderList();
-void LoadUndoHistory();
-void LoadTools();
-void LoadFavorites();
-void ReadSettings();
-void SaveSettings();
-void ReloadPluginsTree();
-void SelectLastPosition();
-void recClick();
 void LoadPassword();
 void CheckStartupPassword();
-// The settings option "Auto Apply on plugin's tree changing" with a plug-in selected: apply it.
-void AutoApplyOnClose();
 // The tips window's "Show tips next time".
 bool ShowTipsNextTime();
 void ShowTips();

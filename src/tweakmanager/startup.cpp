@@ -8,11 +8,14 @@
 #include "maindll/maindll.h"
 #include "shared/running_copy.h"
 #include "sys/files.h"
+#include "tweakmanager/commands.h"
 #include "tweakmanager/forms.h"
 #include "tweakmanager/mainform.h"
 #include "tweakmanager/messages.h"
 #include "tweakmanager/osform.h"
+#include "tweakmanager/plugin_tree.h"
 #include "tweakmanager/program_steps.h"
+#include "tweakmanager/settings_access.h"
 #include "tweakmanager/splash.h"
 #include "tweakmanager/tweak_state.h"
 #include "ui/application.h"
@@ -144,7 +147,8 @@ void MainFormShow(Tmainform& form) {
 }
 
 void MainFormClose(Tmainform& form) {
-  AutoApplyOnClose();
+  TreeNode* node = SelectedNode();
+  if (SettingChecked("autoapply", false) && node && !node->data.IsFolder()) ApplyClick();
   SaveSettings();
   TweakState& s = State();
   s.undoIndex.reset();

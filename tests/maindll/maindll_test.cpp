@@ -60,14 +60,20 @@ TEST(MainDll, GetOsGivesAnOsCodeOnThisMachine) {
 }
 
 TEST(MainDll, WinExecAndWaitWaitsForTheProcess) {
+  // An import by the registry editor is complete when the call returns.
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
-  std::filesystem::path marker = std::filesystem::path(temp) / "zarnik_wait_marker.txt";
-  std::filesystem::remove(marker);
-  std::string command = "cmd.exe /c echo done> \"" + sys::Narrow(marker.wstring()) + "\"";
+  std::filesystem::path reg = std::filesystem::path(temp) / "zarnik_wait_marker.reg";
+  std::wstring key = L"Software\\ZarnikTests\\Wait" + std::to_wstring(GetCurrentProcessId());
+  std::ofstream(reg, std::ios::binary) << "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\" << sys::Narrow(key)
+                                       << "]\r\n\"done\"=\"1\"\r\n";
+  std::string command = "regedit.exe /s \"" + sys::Narrow(reg.wstring()) + "\"";
   WinExecAndWait(sys::Utf8ToAnsi(command).c_str(), 0);
-  EXPECT_TRUE(std::filesystem::exists(marker));
-  std::filesystem::remove(marker);
+  HKEY opened = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &opened), ERROR_SUCCESS);
+  if (opened) RegCloseKey(opened);
+  RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str());
+  std::filesystem::remove(reg);
   EXPECT_EQ(WinExecAndWait("no_such_program_zarnik.exe", 0), -1);
 }
 

@@ -1,0 +1,146 @@
+// Builds the plug-in tree model from 2,000 generated plug-ins and compares it with listing the folder and
+// reading every file's bytes.
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sys/text.h"
+#include "tweakmanager/plugin_tree.h"
+
+namespace {
+
+constexpr int kPlugins = 2000;
+constexpr int kRounds = 7;
+
+const char* const kThemes[] = {"Explorer", "Desktop", "System", "Network", "Security", "Input", "Multimedia"};
+const char* const kTopics[] = {"Icons", "Menus", "Performance", "Appearance", "Startup", "Files"};
+
+std::string TempFolderPath() {
+  wchar_t temp[MAX_PATH + 1];
+  DWORD n = GetTempPathW(MAX_PATH + 1, temp);
+  std::string base = sys::Narrow(std::wstring_view(temp, n));
+  if (!base.empty() && base.back() != '\\') base += '\\';
+  return base + "zarnik_plugin_tree_bench_" + std::to_string(GetCurrentProcessId());
+}
+
+// A registry plug-in of four objects with english and russian texts and three theme paths.
+std::string PluginText(int i) {
+  std::string text = "[main]\r\nversion=1.0\r\nobjects=Obj1,Obj2,Obj3,Obj4\r\n";
+  text += "PluginType=" + std::string(i % 10 == 0 ? "ini" : "registry") + "\r\n";
+  text += "Support=" + std::string(i % 4 == 0 ? "98,ME" : "98,2000,XP,2003") + "\r\n";
+  text += "flags=" + std::string(i % 25 == 0 ? "danger" : "") + "\r\n";
+  char date[16];
+  std::snprintf(date, sizeof date, "%02d.%02d.2024", 1 + i % 28, 1 + i % 12);
+  text += "date=" + std::string(date) + "\r\n";
+  text += "author=Bench\r\nLanguages=english,russian\r\n\r\n";
+  for (const char* language : {"english", "russian"}) {
+    text += "[" + std::string(language) + "]\r\nname=Plug-in " + std::to_string(i) + " " + language + "\r\n";
+    text += "info=What plug-in " + std::to_string(i) + " changes, in a sentence or two of description.\r\n";
+    for (int o = 1; o <= 4; ++o) {
+      text += "Obj" + std::to_string(o) + "_title=Setting " + std::to_string(o) + " of plug-in " + std::to_string(i) +
+              "\r\n";
+      text += "Obj" + std::to_string(o) + "_Info=Explains setting " + std::to_string(o) + ".\r\n";
+    }
+    text += "\r\n";
+  }
+  text += "[english_subjects]\r\n";
+  for (int s = 0; s < 3; ++s)
+    text += std::to_string(s) + "=" + kThemes[(i + s) % 7] + "\\" + kTopics[(i / 7 + s) % 6] + "\r\n";
+  for (int o = 1; o <= 4; ++o) {
+    text += "\r\n[Obj" + std::to_string(o) + "]\r\nType=checkbox\r\nRootKey=HKEY_CURRENT_USER\r\n";
+    text += "KeyPath=\\Software\\Microsoft\\Windows\\CurrentVersion\\Bench" + std::to_string(i) + "\r\n";
+    text += "ValName=Value" + std::to_string(o) + "\r\nValType=REG_DWORD\r\nValTrue=1\r\nValFalse=0\r\n";
+    text += "default=0\r\nrecommended=1\r\n";
+  }
+  text += "\r\n[Execute]\r\nrefreshwindow1=all windows\r\n";
+  return text;
+}
+
+size_t ReadAllFiles(const std::string& folder) {
+  size_t total = 0;
+  WIN32_FIND_DATAW found;
+  HANDLE find = FindFirstFileExW(sys::Widen(folder + "\\*.*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                 nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  if (find == INVALID_HANDLE_VALUE) return 0;
+  std::vector<char> buffer(1 << 16);
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    std::wstring name = sys::Widen(folder) + L"\\" + found.cFileName;
+    HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) continue;
+    DWORD got = 0;
+    while (ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) && got > 0) total += got;
+    CloseHandle(file);
+  } while (FindNextFileW(find, &found));
+  FindClose(find);
+  return total;
+}
+
+size_t CountNodes(const tweakmanager::PluginTree::Nodes& nodes) {
+  size_t n = nodes.size();
+  for (const auto& node : nodes) n += CountNodes(node->children);
+  return n;
+}
+
+double Milliseconds(const std::function<void()>& work) {
+  auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  std::string folder = TempFolderPath();
+  std::filesystem::path native(sys::Widen(folder));
+  std::filesystem::create_directories(native);
+  size_t bytes = 0;
+  for (int i = 0; i < kPlugins; ++i) {
+    std::string text = PluginText(i);
+    bytes += text.size();
+    std::ofstream(native / ("plugin" + std::to_string(i) + ".plg"), std::ios::binary) << text;
+  }
+
+  tweakmanager::TreeOptions options;
+  options.pluginsFolder = folder;
+  options.languageName = "russian";
+  options.osCode = "XP";
+  options.newDays = 30;
+  options.today = tweakmanager::Today();
+  tweakmanager::FavoriteList favorites({"plugin7.plg", "plugin70.plg", "plugin700.plg"});
+
+  size_t read = 0, nodes = 0;
+  ReadAllFiles(folder);  // warms the file cache for both
+  // Rounds alternate, so both see the same state of the machine; the medians are compared.
+  std::vector<double> raw, tree;
+  for (int round = 0; round < kRounds; ++round) {
+    raw.push_back(Milliseconds([&] { read = ReadAllFiles(folder); }));
+    tree.push_back(Milliseconds([&] {
+      tweakmanager::ReloadedTree reloaded = tweakmanager::ReloadPluginsTree(options, favorites, "Explorer\\Icons");
+      nodes = CountNodes(reloaded.tree.Roots());
+    }));
+  }
+  double rawMs = Median(raw), treeMs = Median(tree);
+
+  std::printf("plug-in files:        %d (%zu bytes, %zu read)\n", kPlugins, bytes, read);
+  std::printf("tree model:           %.1f ms (%zu nodes), median of %d rounds\n", treeMs, nodes, kRounds);
+  std::printf("list and read bytes:  %.1f ms\n", rawMs);
+  std::printf("ratio:                %.2fx (goal: at most 2x)\n", treeMs / rawMs);
+
+  std::error_code ignored;
+  std::filesystem::remove_all(native, ignored);
+  return 0;
+}

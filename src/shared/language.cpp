@@ -1,0 +1,75 @@
+#include "shared/language.h"
+
+#include <windows.h>
+
+#include <utility>
+
+#include "sys/text.h"
+
+namespace shared {
+namespace {
+
+constexpr std::string_view kFallbackLanguage = "english";
+
+// From the last "." of the name, as the class library's ExtractFileExt; empty without one.
+std::string_view Extension(std::string_view name) {
+  size_t dot = name.rfind('.');
+  return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+}
+
+}  // namespace
+
+std::string SafeLanguageName(std::string_view languageName) {
+  if (sys::Contains(languageName, "\\") || sys::Contains(languageName, "/") || sys::Contains(languageName, ":") ||
+      sys::Contains(languageName, ".."))
+    return std::string(kFallbackLanguage);
+  return std::string(languageName);
+}
+
+std::string LanguageFilePath(std::string_view programFolder, std::string_view prefix, std::string_view languageName) {
+  return std::string(programFolder) + "Language\\" + std::string(prefix) + SafeLanguageName(languageName) + ".lng";
+}
+
+std::string FlagIconPath(std::string_view programFolder, std::string_view languageName) {
+  return std::string(programFolder) + "Language\\" + SafeLanguageName(languageName) + ".ico";
+}
+
+LanguageList ScanLanguageList(std::string_view languageFolder, std::string_view prefix) {
+  LanguageList list;
+  std::string folder(languageFolder);
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(sys::Widen(folder + "*.*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return list;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    std::string name = sys::Narrow(found.cFileName);
+    if (sys::LowerCase(Extension(name)) != ".lng" || !sys::Contains(name, prefix)) continue;
+    std::string path = folder + name;
+    sys::IniReader file(path);
+    list.displayNames.push_back(file.ReadString("main", "Displayname", ""));
+    list.names.push_back(file.ReadString("main", "name", ""));
+    list.paths.push_back(path);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return list;
+}
+
+void MessageTable::Fill(const sys::IniSource& file, std::span<const std::string_view> defaults) {
+  for (int n = 0; n < kCount; ++n) {
+    std::string text = file.ReadString("messages", sys::IntToStr(n), "");
+    if (text.empty() && static_cast<size_t>(n) < defaults.size()) text = defaults[n];
+    texts_[n] = std::move(text);
+  }
+}
+
+const std::string& MessageTable::operator[](int n) const {
+  static const std::string empty;
+  return n >= 0 && n < kCount ? texts_[n] : empty;
+}
+
+std::string ReadCaption(const sys::IniSource& file, std::string_view section, int key, std::string_view currentText) {
+  return file.ReadString(section, sys::IntToStr(key), currentText);
+}
+
+}  // namespace shared

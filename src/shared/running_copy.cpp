@@ -1,0 +1,34 @@
+#include "shared/running_copy.h"
+
+#include <string>
+
+#include "sys/text.h"
+
+namespace shared {
+
+HWND FindRunningCopy(std::string_view title, HWND ownWindow) {
+  constexpr int kMaxText = 256;
+  std::wstring wanted = sys::Widen(title);
+  HWND window = ownWindow ? GetWindow(ownWindow, GW_HWNDFIRST) : GetTopWindow(nullptr);
+  for (; window; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (window == ownWindow || GetWindow(window, GW_OWNER)) continue;
+    wchar_t text[kMaxText + 1];
+    int length = GetWindowTextW(window, text, kMaxText + 1);
+    if (length >= 0 && std::wstring_view(text, length) == wanted) return window;
+  }
+  return nullptr;
+}
+
+bool ActivateRunningCopy(std::string_view title, HWND ownWindow, const std::function<void(unsigned)>& endProcess) {
+  HWND copy = FindRunningCopy(title, ownWindow);
+  if (!copy) return false;
+  ShowWindow(copy, SW_RESTORE);
+  SetForegroundWindow(copy);
+  if (endProcess)
+    endProcess(0);
+  else
+    ExitProcess(0);
+  return true;
+}
+
+}  // namespace shared

@@ -1,0 +1,133 @@
+#include "sys/launcher.h"
+
+#include "sys/text.h"
+
+namespace sys {
+namespace {
+
+const wchar_t* OrNull(const std::wstring& text) { return text.empty() ? nullptr : text.c_str(); }
+
+// CreateProcess with the command line as WinExec takes it; the process handle when wanted.
+bool CreateCommandProcess(const std::string& commandLine, int showCommand, HANDLE* process) {
+  std::wstring command = Widen(commandLine);
+  if (command.empty()) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(showCommand);
+  PROCESS_INFORMATION info = {};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+    return false;
+  CloseHandle(info.hThread);
+  if (process)
+    *process = info.hProcess;
+  else
+    CloseHandle(info.hProcess);
+  return true;
+}
+
+bool EnableShutdownPrivilege() {
+  HANDLE token;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return false;
+  TOKEN_PRIVILEGES privileges = {};
+  privileges.PrivilegeCount = 1;
+  privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+  bool ok = LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid) &&
+            AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr) && GetLastError() == ERROR_SUCCESS;
+  CloseHandle(token);
+  return ok;
+}
+
+SystemLauncher systemLauncher;
+Launcher* currentLauncher = &systemLauncher;
+
+}  // namespace
+
+bool SystemLauncher::ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
+                                  const std::string& folder, int showCommand) {
+  std::wstring v = Widen(verb), f = Widen(file), p = Widen(parameters), d = Widen(folder);
+  if (SameText(verb, "properties")) {
+    // The properties sheet is a shell extension of the item, reached through its ID list.
+    SHELLEXECUTEINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_INVOKEIDLIST | SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = v.c_str();
+    info.lpFile = f.c_str();
+    info.lpParameters = OrNull(p);
+    info.lpDirectory = OrNull(d);
+    info.nShow = showCommand;
+    return ShellExecuteExW(&info) != FALSE;
+  }
+  HINSTANCE result = ShellExecuteW(nullptr, OrNull(v), f.c_str(), OrNull(p), OrNull(d), showCommand);
+  return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+bool SystemLauncher::Start(const std::string& commandLine, int showCommand) {
+  return CreateCommandProcess(commandLine, showCommand, nullptr);
+}
+
+bool SystemLauncher::StartAndWait(const std::string& commandLine, int showCommand) {
+  HANDLE process = nullptr;
+  if (!CreateCommandProcess(commandLine, showCommand, &process)) return false;
+  WaitForSingleObject(process, INFINITE);
+  CloseHandle(process);
+  return true;
+}
+
+bool SystemLauncher::ExitWindows(unsigned flags) {
+  // Without the privilege the call below fails on its own and says why.
+  EnableShutdownPrivilege();
+  return ExitWindowsEx(flags, SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_FLAG_PLANNED) != FALSE;
+}
+
+bool RecordingLauncher::ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
+                                     const std::string& folder, int showCommand) {
+  Call call;
+  call.kind = "shell";
+  call.verb = verb;
+  call.file = file;
+  call.parameters = parameters;
+  call.folder = folder;
+  call.showCommand = showCommand;
+  calls.push_back(std::move(call));
+  return succeed;
+}
+
+bool RecordingLauncher::Start(const std::string& commandLine, int showCommand) {
+  Call call;
+  call.kind = "start";
+  call.file = commandLine;
+  call.showCommand = showCommand;
+  calls.push_back(std::move(call));
+  return succeed;
+}
+
+bool RecordingLauncher::StartAndWait(const std::string& commandLine, int showCommand) {
+  Call call;
+  call.kind = "wait";
+  call.file = commandLine;
+  call.showCommand = showCommand;
+  calls.push_back(std::move(call));
+  return succeed;
+}
+
+bool RecordingLauncher::ExitWindows(unsigned flags) {
+  Call call;
+  call.kind = "exit";
+  call.flags = flags;
+  calls.push_back(std::move(call));
+  return succeed;
+}
+
+Launcher& CurrentLauncher() { return *currentLauncher; }
+
+Launcher* SetLauncher(Launcher* launcher) {
+  Launcher* previous = currentLauncher;
+  currentLauncher = launcher ? launcher : &systemLauncher;
+  return previous;
+}
+
+}  // namespace sys

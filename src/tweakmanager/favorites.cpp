@@ -1,0 +1,70 @@
+#include "tweakmanager/favorites.h"
+
+#include "sys/files.h"
+#include "sys/ini.h"
+#include "sys/text.h"
+#include "tweakmanager/plugin_format.h"
+#include "tweakmanager/text_file.h"
+
+namespace tweakmanager {
+
+std::string FavoritesFilePath(std::string_view programFolder) {
+  return std::string(programFolder) + std::string(kFavoritesFileName);
+}
+
+FavoriteList::FavoriteList(std::vector<std::string> lines) : lines_(std::move(lines)) {
+  for (const std::string& line : lines_) lowered_.insert(sys::LowerCase(line));
+}
+
+bool FavoriteList::IsFavorite(std::string_view pluginPath) const {
+  return !lowered_.empty() && lowered_.count(sys::LowerCase(sys::ExtractFileName(pluginPath))) > 0;
+}
+
+std::vector<FavoriteEntry> FavoriteEntries(const FavoriteList& favorites, std::string_view pluginsFolder,
+                                           std::string_view languageName) {
+  std::vector<FavoriteEntry> entries;
+  for (const std::string& line : favorites.Lines()) {
+    FavoriteEntry entry{line, false, line};
+    std::string path = std::string(pluginsFolder) + "\\" + line;
+    entry.exists = sys::FileExists(path);
+    if (entry.exists) entry.caption = sys::IniReader(path).ReadString(languageName, plugin_keys::kName, line);
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+FavoriteList FavoritesFile::Read() const {
+  std::optional<std::vector<std::string>> lines = ReadTextLines(fileName_);
+  return lines ? FavoriteList(std::move(*lines)) : FavoriteList();
+}
+
+FavoriteList FavoritesFile::Load() const {
+  std::optional<std::vector<std::string>> lines = ReadTextLines(fileName_);
+  if (!lines) {
+    WriteTextLines(fileName_, {});
+    return FavoriteList();
+  }
+  return FavoriteList(std::move(*lines));
+}
+
+void FavoritesFile::Save(const std::vector<std::string>& lines) const { WriteTextLines(fileName_, lines); }
+
+void FavoritesFile::Add(std::string_view pluginPath) const {
+  std::vector<std::string> lines = ReadTextLines(fileName_).value_or(std::vector<std::string>());
+  lines.emplace_back(sys::ExtractFileName(pluginPath));
+  WriteTextLines(fileName_, lines);
+}
+
+bool FavoritesFile::Remove(std::string_view pluginPath) const {
+  std::vector<std::string> lines = ReadTextLines(fileName_).value_or(std::vector<std::string>());
+  std::string name = sys::LowerCase(sys::ExtractFileName(pluginPath));
+  for (auto it = lines.begin(); it != lines.end(); ++it) {
+    if (sys::LowerCase(*it) != name) continue;
+    lines.erase(it);
+    WriteTextLines(fileName_, lines);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace tweakmanager

@@ -1,0 +1,54 @@
+// The tweak manager's log: LogsFolder\telquara.log, one line per entry ended by CR LF, appended and
+// closed for each line, ANSI code page on disk. With the size restriction on, a file that has reached
+// the size is renamed to telquara_<time stamp>.log and a new file starts with the start line.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tweakmanager {
+
+// year.month.day-hour.minute.second without leading zeros (2006.12.3-9.5.7).
+std::string TimeStampText(const SYSTEMTIME& time);
+// "----------- Tweak Manager started at " + short date + " " + long time + "------...", in the user's formats.
+std::string LogStartLine(const SYSTEMTIME& time);
+
+struct LogLimit {
+  bool restrictSize = false;  // "Restrict log file size"
+  int sizeKb = 0;             // "file size in Kb"
+};
+
+class LogFile {
+ public:
+  using Clock = std::function<SYSTEMTIME()>;             // local time; the system's when empty
+  using Sink = std::function<void(const std::string&)>;  // the log window's memo
+
+  explicit LogFile(std::string logsFolder, Clock clock = {});
+
+  const std::string& FileName() const { return fileName_; }
+  void SetLimit(LogLimit limit) { limit_ = limit; }
+  void SetSink(Sink sink) { sink_ = std::move(sink); }
+
+  // Appends the line to the file (rotating it first when it has reached the limit) and to the sink.
+  // When the rename fails the line goes to the old file. Throws TextFileError when the file cannot be
+  // written.
+  void WriteLog(std::string_view line);
+  // The start line, as written once at start-up when logging is on.
+  void WriteStartLine();
+
+ private:
+  SYSTEMTIME Now() const;
+  bool RotateIfFull();  // true when the file was renamed
+  void Append(const std::string& line);
+
+  std::string logsFolder_;
+  std::string fileName_;
+  Clock clock_;
+  Sink sink_;
+  LogLimit limit_;
+};
+
+}  // namespace tweakmanager

@@ -1,0 +1,263 @@
+#include "tweakmanager/reg_snapshot.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "sys/registry.h"
+#include "sys/text.h"
+
+namespace tweakmanager {
+namespace {
+
+constexpr std::string_view kEol = "\r\n";
+// Hex data lines are wrapped as the registry editor wraps them: past this column a "\" continues the line.
+constexpr size_t kWrapColumn = 76;
+
+std::string Escaped(std::string_view text) {
+  return sys::ReplaceAll(sys::ReplaceAll(text, "\\", "\\\\"), "\"", "\\\"");
+}
+
+std::string NamePart(std::string_view name) {
+  if (name.empty()) return "@=";
+  std::string part(1, '"');
+  part += Escaped(name);
+  part += "\"=";
+  return part;
+}
+
+// "\"-rooted, so root name and path written one after the other form the full key name.
+std::string RootedPath(std::string_view path) {
+  std::string rooted;
+  if (!path.empty() && path.front() != '\\') rooted = '\\';
+  rooted += path;
+  return rooted;
+}
+
+// "[root\path]", or "[-root\path]" for a key deletion, and the line end.
+void AppendKeyLine(std::string& out, const SnapshotItem& item, std::string_view path, bool deletion) {
+  out += deletion ? "[-" : "[";
+  out += item.rootName;
+  out += RootedPath(path);
+  out += "]";
+  out += kEol;
+}
+
+bool SamePath(std::string_view a, std::string_view b) {
+  auto bare = [](std::string_view p) {
+    while (!p.empty() && p.front() == '\\') p.remove_prefix(1);
+    while (!p.empty() && p.back() == '\\') p.remove_suffix(1);
+    return p;
+  };
+  return sys::SameText(bare(a), bare(b));
+}
+
+// Bytes as "XX,XX,..."; with a start column, wrapped with "\" and an indented continuation once a line passes
+// the wrap column.
+std::string HexList(std::string_view bytes, std::optional<size_t> startColumn) {
+  size_t column = startColumn.value_or(0);
+  std::string out;
+  char digits[4];
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned char>(bytes[i]));
+    out += digits;
+    column += 2;
+    if (i + 1 == bytes.size()) break;
+    out += ',';
+    ++column;
+    if (startColumn && column > kWrapColumn) {
+      out += "\\";
+      out += kEol;
+      out += "  ";
+      column = 2;
+    }
+  }
+  return out;
+}
+
+std::string_view Bytes(const std::vector<uint8_t>& data) {
+  return {reinterpret_cast<const char*>(data.data()), data.size()};
+}
+
+// The UTF-16 text of string data, as UTF-8; `untilNul` stops at the first terminator.
+std::string DataText(const std::vector<uint8_t>& data, bool untilNul) {
+  std::wstring w(data.size() / 2, L'\0');
+  for (size_t i = 0; i < w.size(); ++i) w[i] = static_cast<wchar_t>(data[2 * i] | (data[2 * i + 1] << 8));
+  if (untilNul) {
+    size_t nul = w.find(L'\0');
+    if (nul != std::wstring::npos) w.resize(nul);
+  }
+  return sys::Narrow(w);
+}
+
+// "name"=data for a value as stored; nullopt writes the deletion of the value. REGEDIT4 holds the text
+// of the string types in the ANSI code page, inside hex(n) forms too.
+std::string ValueLine(std::string_view name, const std::optional<sys::RegistryValue>& value) {
+  std::string line = NamePart(name);
+  if (!value) return line + "-";
+  auto hexForm = [&](std::string_view prefix, std::string_view bytes) {
+    line += prefix;
+    line += HexList(bytes, line.size());
+    return line;
+  };
+  char type[16];
+  std::snprintf(type, sizeof type, "hex(%lx):", static_cast<unsigned long>(value->type));
+  switch (value->type) {
+    case REG_SZ: {
+      std::string text = DataText(value->data, true);
+      // A quoted text cannot hold a line break; the hex form of the same type can.
+      if (text.find_first_of("\r\n") != std::string::npos)
+        return hexForm(type, sys::Utf8ToAnsi(text) + std::string(1, '\0'));
+      return line + "\"" + Escaped(text) + "\"";
+    }
+    case REG_EXPAND_SZ:
+      return hexForm(type, sys::Utf8ToAnsi(DataText(value->data, true)) + std::string(1, '\0'));
+    case REG_MULTI_SZ:
+      return hexForm(type, sys::Utf8ToAnsi(DataText(value->data, false)));
+    case REG_DWORD:
+      if (value->data.size() == sizeof(uint32_t)) {
+        uint32_t v = value->data[0] | (value->data[1] << 8) | (value->data[2] << 16) |
+                     (static_cast<uint32_t>(value->data[3]) << 24);
+        char text[16];
+        std::snprintf(text, sizeof text, "dword:%08x", static_cast<unsigned>(v));
+        return line + text;
+      }
+      return hexForm(type, Bytes(value->data));
+    case REG_BINARY:
+      return hexForm("hex:", Bytes(value->data));
+    default:
+      return hexForm(type, Bytes(value->data));
+  }
+}
+
+// The open key's values (but `skip`, already written), then every subkey the same way, depth first.
+void AppendTree(sys::Registry& reg, const SnapshotItem& item, const std::string& path, std::string& out,
+                const std::string* skip) {
+  for (const std::string& name : reg.GetValueNames()) {
+    if (skip && sys::SameText(name, *skip)) continue;
+    std::optional<sys::RegistryValue> value = reg.ReadValue(name);
+    if (!value) continue;  // vanished since it was listed, or unreadable
+    out += ValueLine(name, value);
+    out += kEol;
+  }
+  for (const std::string& name : reg.GetKeyNames()) {
+    std::string child = path;
+    child += '\\';
+    child += name;
+    if (!reg.OpenKeyReadOnly(child)) continue;
+    out += kEol;
+    AppendKeyLine(out, item, child, false);
+    AppendTree(reg, item, child, out, nullptr);
+  }
+}
+
+void AppendItem(sys::Registry& reg, const SnapshotItem& item, std::string& out) {
+  out += ";";
+  out += item.title;
+  out += kEol;
+  std::optional<HKEY> root = sys::Registry::RootFromName(item.rootName);
+  if (root) {
+    reg.SetRoot(*root);
+    std::string path = RootedPath(item.keyPath);
+    bool deletesOwnKey = !item.deletedKeyPath.empty() && SamePath(item.deletedKeyPath, path);
+    if (reg.OpenKeyReadOnly(path)) {
+      AppendKeyLine(out, item, path, false);
+      // A value that exists but cannot be read is left out rather than written as a deletion.
+      std::optional<sys::RegistryValue> value = reg.ReadValue(item.valueName);
+      if (value || !reg.ValueExists(item.valueName)) {
+        out += ValueLine(item.valueName, value);
+        out += kEol;
+      }
+      if (deletesOwnKey) AppendTree(reg, item, path, out, &item.valueName);
+    } else {
+      AppendKeyLine(out, item, path, true);
+    }
+    // Applying cannot create another key it deletes, so one missing now needs nothing.
+    std::string deleted = RootedPath(item.deletedKeyPath);
+    if (!item.deletedKeyPath.empty() && !deletesOwnKey && reg.OpenKeyReadOnly(deleted)) {
+      AppendKeyLine(out, item, deleted, false);
+      AppendTree(reg, item, deleted, out, nullptr);
+    }
+    reg.CloseKey();
+  }
+  // An unknown root name: nothing the registry editor could import, so the place is left out.
+  out += kEol;
+}
+
+}  // namespace
+
+std::vector<SnapshotItem> SnapshotItems(const PluginFile& plugin, bool allUsersMode, bool allUsersOnly) {
+  std::vector<SnapshotItem> items;
+  for (const std::string& object : plugin.Objects()) {
+    if (plugin.ReadOnly(object)) continue;
+    if (allUsersOnly && !plugin.IsAllUsersObject(object)) continue;
+    std::string type = plugin.Type(object);
+    if (type != "combobox" && type != "checkbox" && type != "edit" && type != "spinedit") continue;
+    SnapshotItem item;
+    item.title = plugin.Title(object);
+    item.rootName = plugin.RootKey(object, allUsersMode);
+    item.keyPath = plugin.ExpandKeyPath(plugin.KeyPath(object, allUsersMode));
+    item.valueName = plugin.ValName(object);
+    if (type == "checkbox" && plugin.DeleteKey(object)) {
+      std::string deleted = plugin.DeleteKeyPath(object);
+      item.deletedKeyPath = deleted.empty() ? item.keyPath : plugin.ExpandKeyPath(deleted);
+    } else if (type == "edit" && plugin.DeleteKeyIfEmpty(object) && !plugin.DeleteValueIfEmpty(object)) {
+      item.deletedKeyPath = item.keyPath;
+    }
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+std::string RegSnapshotHeader() {
+  std::string out;
+  for (std::string_view line :
+       {"REGEDIT4", "", ";--------------- Windows registry file -----------;",
+        ";-------- Zarnik Utilities Tweak Manager ---------;", ";------ Import it with the registry editor -------;",
+        ";-------- to restore the recorded values ---------;", ""}) {
+    out += line;
+    out += kEol;
+  }
+  return out;
+}
+
+std::string RenderRegSnapshot(const std::vector<SnapshotItem>& items) {
+  sys::Registry reg;
+  std::string out;
+  for (const SnapshotItem& item : items) AppendItem(reg, item, out);
+  return out;
+}
+
+DWORD WriteRegSnapshot(const std::string& fileName, const std::vector<SnapshotItem>& items, SnapshotTarget target) {
+  std::string text = RenderRegSnapshot(items);
+  std::wstring name = sys::Widen(fileName);
+  if (target == SnapshotTarget::kNewFile) {
+    DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+      SetFileAttributesW(name.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+      if (!DeleteFileW(name.c_str())) return GetLastError();
+    }
+  }
+  HANDLE file =
+      CreateFileW(name.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                  target == SnapshotTarget::kNewFile ? CREATE_NEW : OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError();
+  LARGE_INTEGER size{};
+  DWORD error = ERROR_SUCCESS;
+  if (!GetFileSizeEx(file, &size)) error = GetLastError();
+  if (error == ERROR_SUCCESS) {
+    std::string bytes = sys::Utf8ToAnsi((size.QuadPart == 0 ? RegSnapshotHeader() : std::string()) + text);
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+      error = GetLastError();
+    else if (written != bytes.size())
+      error = ERROR_WRITE_FAULT;
+  }
+  if (!CloseHandle(file) && error == ERROR_SUCCESS) error = GetLastError();
+  return error;
+}
+
+std::string HexBytesText(std::string_view text) {
+  return HexList(sys::Utf8ToAnsi(text) + std::string(1, '\0'), std::nullopt);
+}
+
+}  // namespace tweakmanager

@@ -1,0 +1,161 @@
+// The application object: the hidden application window whose text is the title, the message
+// loop with menu shortcuts and dialog keys, hints, help, the hourglass cursor and the default
+// error display.
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "ui/component.h"
+#include "ui/window.h"
+
+namespace ui {
+
+class Control;
+class Form;
+
+// What the pop-up hint is about to show; the show-hint handler may change it.
+struct HintInfo {
+  Control* control = nullptr;
+  std::string text;   // starts as the control's hint (or the nearest parent's)
+  int maxWidth = 0;   // pixels; 0 means the screen's width
+  int hidePause = 0;  // ms the hint stays
+  POINT cursor{};     // screen position of the mouse
+  bool canShow = true;
+};
+
+class Application : public Component, private WindowHandler {
+ public:
+  Application();
+  ~Application() override;
+
+  // The hidden, unowned top-level window. Its text is the title; when another process restores
+  // it (a second copy starting), it stays hidden and the main form is restored and activated.
+  HWND Handle() const { return window_; }
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& title);
+
+  Form* MainForm() const { return mainForm_; }
+  void SetMainForm(Form* form);
+  // Makes a form owned by the application (T's constructor takes the owner first) and runs its
+  // create event; the first form made so becomes the main form.
+  template <class T, class... Args>
+  T& CreateForm(Args&&... args) {
+    T* form = new T(this, std::forward<Args>(args)...);
+    FormCreated(*form);
+    return *form;
+  }
+
+  // Shows the main form (unless told not to) and runs the message loop until Terminate (closing
+  // the main form).
+  void Run();
+  void SetShowMainForm(bool show) { showMainForm_ = show; }
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  // Handles every waiting message and returns.
+  void ProcessMessages();
+  // Handles one message, waiting for one when none is there.
+  void HandleMessage();
+
+  // The default error display: OnException when set, else a message box with the error's text.
+  void HandleException(std::exception_ptr error);
+  std::function<void(const std::string& message)> OnException;
+
+  void Minimize();
+  void Restore();
+  std::function<void()> OnMinimize, OnRestore;
+
+  // The hint of the control under the mouse or of the selected menu item; OnHint when it changes.
+  std::string Hint() const override { return hint_; }
+  void SetHint(const std::string& hint) override;
+  std::function<void()> OnHint;
+  std::function<void(HintInfo& info)> OnShowHint;
+  int HintPause() const { return hintPause_; }
+  void SetHintPause(int ms) { hintPause_ = ms; }
+  int HintHidePause() const { return hintHidePause_; }
+  void SetHintHidePause(int ms) { hintHidePause_ = ms; }
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool show);
+  void CancelHint();
+  // The tooltip control that shows the pop-up hint.
+  HWND HintWindow() const { return tooltip_; }
+
+  // The HTML Help file of the help commands.
+  const std::string& HelpFile() const { return helpFile_; }
+  void SetHelpFile(const std::string& file) { helpFile_ = file; }
+  // HELP_QUIT closes every help window; HELP_CONTENTS/HELP_FINDER open the help file, HELP_CONTEXT
+  // a topic by number. False when the help viewer did not open.
+  bool HelpCommand(UINT command, ULONG_PTR data);
+  // Opens a topic ("about.htm", "mainwindow.htm#z2") of the help file.
+  bool HelpTopic(const std::string& topic);
+
+  bool BusyCursor() const { return busy_ > 0; }
+
+  // Timers run on the application window; the action runs on every tick.
+  UINT_PTR StartTimer(UINT interval, std::function<void()> action);
+  void StopTimer(UINT_PTR id);
+
+  // Deletes a component once the current message is handled.
+  void Release(Component* component);
+  void CancelRelease(Component* component) { released_.erase(component); }
+
+  // Bookkeeping of the layer.
+  void ControlDestroyed(Control* control);
+  void MenuSelected(HMENU menu, UINT item, UINT flags);
+
+ private:
+  friend class HourglassCursor;
+  LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+  void FormCreated(Form& form);
+  bool ProcessMessage(MSG& msg);
+  bool PreTranslate(MSG& msg);
+  void MouseMoved(HWND hwnd);
+  void MouseLeft(HWND hwnd);
+  void ActivateHint();
+  void HideHint();
+  void Busy(int delta);
+
+  HWND window_ = nullptr;
+  HWND tooltip_ = nullptr;
+  std::string title_;
+  Form* mainForm_ = nullptr;
+  bool terminated_ = false;
+  bool showMainForm_ = true;
+  std::string hint_;
+  int hintPause_ = 500;
+  int hintHidePause_ = 2500;
+  bool showHint_ = true;
+  Control* mouseControl_ = nullptr;
+  Control* hintControl_ = nullptr;
+  bool hintShown_ = false;
+  std::string helpFile_;
+  int busy_ = 0;
+  std::map<UINT_PTR, std::function<void()>> timers_;
+  UINT_PTR nextTimer_ = 100;
+  std::set<Component*> released_;
+};
+
+// The application object of the process, made on first use.
+Application& App();
+
+// Shows the hourglass while it lives; nests.
+class HourglassCursor {
+ public:
+  HourglassCursor() { App().Busy(1); }
+  ~HourglassCursor() { App().Busy(-1); }
+  HourglassCursor(const HourglassCursor&) = delete;
+  HourglassCursor& operator=(const HourglassCursor&) = delete;
+};
+
+// Opens a topic of an HTML Help file ("file.chm", "page.htm#anchor"; no topic: the file's default).
+bool ShowHtmlHelp(HWND owner, const std::string& file, const std::string& topic);
+
+// The text of an error as the error display shows it.
+std::string ErrorMessage(std::exception_ptr error);
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+#include "ui/button.h"
+
+namespace ui {
+
+Button::Button(Control* parent, std::string name) : Button(parent, parent, std::move(name)) {}
+
+Button::Button(Component* owner, Control* parent, std::string name) : Control(owner, parent, std::move(name)) {
+  CreateHandle(L"BUTTON", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, 75, 25);
+}
+
+void Button::SetDefault(bool isDefault) {
+  default_ = isDefault;
+  SendMessageW(Handle(), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
+
+void Button::Click() {
+  if (modalResult_ != ModalResult::None)
+    if (Form* form = ParentForm()) form->SetModalResult(modalResult_);
+  Control::Click();
+}
+
+bool Button::Command(WORD code) {
+  if (code != BN_CLICKED) return false;
+  Click();
+  return true;
+}
+
+}  // namespace ui

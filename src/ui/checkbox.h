@@ -1,0 +1,20 @@
+// Check box: the user's toggle fires OnClick; Checked set by code fires nothing.
+#pragma once
+
+#include "ui/control.h"
+
+namespace ui {
+
+class CheckBox : public Control {
+ public:
+  explicit CheckBox(Control* parent, std::string name = {});
+  CheckBox(Component* owner, Control* parent, std::string name = {});
+
+  bool Checked() const;
+  void SetChecked(bool checked);
+
+ protected:
+  bool Command(WORD code) override;
+};
+
+}  // namespace ui

@@ -1,0 +1,535 @@
+#include "ui/control.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "sys/text.h"
+#include "ui/application.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+
+namespace ui {
+namespace {
+
+// Never destroyed: forms owned by the application go at the very end of the process.
+std::unordered_map<HWND, Control*>& Handles() {
+  static auto* handles = new std::unordered_map<HWND, Control*>;
+  return *handles;
+}
+
+std::shared_ptr<FontHandle> DefaultFontHandle() {
+  static std::shared_ptr<FontHandle> handle = std::make_shared<FontHandle>(Font{});
+  return handle;
+}
+
+RECT BoundsInParent(HWND hwnd) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  if (GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD)
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+}  // namespace
+
+ShiftState CurrentShiftState() {
+  ShiftState s;
+  s.shift = GetKeyState(VK_SHIFT) < 0;
+  s.ctrl = GetKeyState(VK_CONTROL) < 0;
+  s.alt = GetKeyState(VK_MENU) < 0;
+  s.left = GetKeyState(VK_LBUTTON) < 0;
+  s.right = GetKeyState(VK_RBUTTON) < 0;
+  s.middle = GetKeyState(VK_MBUTTON) < 0;
+  return s;
+}
+
+Control::Control(Component* owner, Control* parent, std::string name)
+    : Component(owner, std::move(name)), parent_(parent) {
+  if (parent_) {
+    parent_->children_.push_back(this);
+    font_ = parent_->font_;
+    fontHandle_ = parent_->fontHandle_;
+  } else {
+    fontHandle_ = DefaultFontHandle();
+  }
+}
+
+Control::~Control() {
+  BeginDestroy();
+  DestroyComponents();
+  if (Form* form = ParentForm(); form && form != this) form->ControlRemoved(this);
+  for (Control* child : children_) child->parent_ = nullptr;  // their windows go with ours
+  children_.clear();
+  if (parent_) {
+    auto& list = parent_->children_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (align_ != Align::None && !parent_->IsDestroying()) parent_->AlignControls();
+  }
+  App().ControlDestroyed(this);
+  for (HWND h : adopted_) RemoveHandler(h);
+  if (hwnd_) {
+    HWND h = hwnd_;
+    Handles().erase(h);
+    RemoveHandler(h);
+    hwnd_ = nullptr;
+    DestroyWindow(h);
+  }
+}
+
+Control* Control::FromHandle(HWND hwnd) {
+  auto it = Handles().find(hwnd);
+  return it == Handles().end() ? nullptr : it->second;
+}
+
+Control* Control::FromWindowOrAncestor(HWND hwnd) {
+  for (; hwnd; hwnd = (GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr)
+    if (Control* c = FromHandle(hwnd)) return c;
+  return nullptr;
+}
+
+void Control::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, int width, int height,
+                           HWND parentWindow) {
+  if (parent_) {
+    parentWindow = parent_->hwnd_;
+    style |= WS_CHILD;
+  } else if (!parentWindow) {
+    throw std::invalid_argument("a control needs a parent: " + Name());
+  }
+  hwnd_ = CreateWindowExW(exStyle, className, L"", style, 0, 0, width, height, parentWindow, nullptr,
+                          GetModuleHandleW(nullptr), nullptr);
+  if (!hwnd_) throw Win32Error("CreateWindowEx " + sys::Narrow(className), GetLastError());
+  Handles()[hwnd_] = this;
+  AttachHandler(hwnd_, this);
+  visible_ = (style & WS_VISIBLE) != 0;
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+}
+
+void Control::RecreateHandle(DWORD style) {
+  HWND old = hwnd_;
+  RECT bounds = BoundsInParent(old);
+  wchar_t className[64] = {};
+  GetClassNameW(old, className, 64);
+  DWORD exStyle = static_cast<DWORD>(GetWindowLongW(old, GWL_EXSTYLE));
+  style |= WS_CHILD | (visible_ ? WS_VISIBLE : 0) | (enabled_ ? 0 : WS_DISABLED);
+  HWND previous = GetWindow(old, GW_HWNDPREV);
+  bool focused = GetFocus() == old;
+  std::wstring text = sys::Widen(Caption());
+  HWND created =
+      CreateWindowExW(exStyle, className, text.c_str(), style, bounds.left, bounds.top, bounds.right - bounds.left,
+                      bounds.bottom - bounds.top, GetParent(old), nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!created) throw Win32Error("CreateWindowEx " + sys::Narrow(className), GetLastError());
+  Handles().erase(old);
+  RemoveHandler(old);
+  hwnd_ = created;
+  Handles()[hwnd_] = this;
+  AttachHandler(hwnd_, this);
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+  SetWindowPos(hwnd_, previous ? previous : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  DestroyWindow(old);
+  if (focused) ::SetFocus(hwnd_);
+}
+
+void Control::AdoptWindow(HWND hwnd) {
+  adopted_.push_back(hwnd);
+  AttachHandler(hwnd, this);
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+}
+
+void Control::WindowDestroyed(HWND hwnd) {
+  if (hwnd == hwnd_) {
+    Handles().erase(hwnd_);
+    hwnd_ = nullptr;
+  }
+  adopted_.erase(std::remove(adopted_.begin(), adopted_.end(), hwnd), adopted_.end());
+}
+
+void Control::SetParent(Control* parent) {
+  if (parent == parent_ || !parent) return;
+  Control* old = parent_;
+  if (old) old->children_.erase(std::remove(old->children_.begin(), old->children_.end(), this), old->children_.end());
+  parent_ = parent;
+  parent_->children_.push_back(this);
+  ::SetParent(hwnd_, parent_->hwnd_);
+  if (parentFont_) ApplyFont(parent_->font_, parent_->fontHandle_);
+  if (align_ != Align::None) {
+    if (old) old->AlignControls();
+    parent_->AlignControls();
+  }
+}
+
+Form* Control::ParentForm() const {
+  for (const Control* c = this; c; c = c->parent_)
+    if (auto* form = dynamic_cast<const Form*>(c)) return const_cast<Form*>(form);
+  return nullptr;
+}
+
+int Control::Left() const { return BoundsInParent(hwnd_).left; }
+int Control::Top() const { return BoundsInParent(hwnd_).top; }
+int Control::Width() const {
+  RECT r = BoundsInParent(hwnd_);
+  return r.right - r.left;
+}
+int Control::Height() const {
+  RECT r = BoundsInParent(hwnd_);
+  return r.bottom - r.top;
+}
+
+int Control::ClientWidth() const {
+  RECT r{};
+  GetClientRect(hwnd_, &r);
+  return r.right;
+}
+
+int Control::ClientHeight() const {
+  RECT r{};
+  GetClientRect(hwnd_, &r);
+  return r.bottom;
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+  SetWindowPos(hwnd_, nullptr, left, top, std::max(width, 0), std::max(height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+  ParentAlign();
+}
+
+void Control::ParentAlign() {
+  if (align_ != Align::None && parent_) parent_->AlignControls();
+}
+
+std::string Control::Caption() const {
+  int n = GetWindowTextLengthW(hwnd_);
+  std::wstring text(n + 1, L'\0');
+  n = GetWindowTextW(hwnd_, text.data(), n + 1);
+  text.resize(n);
+  return sys::Narrow(text);
+}
+
+void Control::SetCaption(const std::string& caption) {
+  if (Caption() == caption) return;
+  settingText_ = true;
+  SetWindowTextW(hwnd_, sys::Widen(caption).c_str());
+  settingText_ = false;
+}
+
+bool Control::ShowHint() const {
+  if (showHint_) return *showHint_;
+  return parent_ ? parent_->ShowHint() : false;
+}
+
+void Control::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  EnableWindow(hwnd_, enabled);
+  Invalidate();
+}
+
+void Control::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+  ParentAlign();
+}
+
+bool Control::Showing() const { return hwnd_ && IsWindowVisible(hwnd_); }
+
+HFONT Control::FontHandle() const { return fontHandle_ ? fontHandle_->Get() : nullptr; }
+
+void Control::SetFont(const Font& font) {
+  parentFont_ = false;
+  ApplyFont(font, std::make_shared<ui::FontHandle>(font));
+}
+
+void Control::ApplyFont(const Font& font, std::shared_ptr<ui::FontHandle> handle) {
+  font_ = font;
+  fontHandle_ = std::move(handle);
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+  for (HWND h : adopted_) SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+  FontChanged();
+  for (Control* child : children_)
+    if (child->parentFont_) child->ApplyFont(font_, fontHandle_);
+}
+
+void Control::SetColor(Color color) {
+  color_ = color;
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+Color Control::EffectiveColor() const {
+  if (color_ != clNone) return color_;
+  if (Color own = DefaultColor(); own != clNone) return own;
+  return parent_ ? parent_->EffectiveColor() : clBtnFace;
+}
+
+void Control::SetAlign(Align align) {
+  if (align_ == align) return;
+  align_ = align;
+  if (parent_) parent_->AlignControls();
+}
+
+bool Control::TabStop() const { return (GetWindowLongW(hwnd_, GWL_STYLE) & WS_TABSTOP) != 0; }
+
+void Control::SetTabStop(bool tabStop) { ChangeStyle(tabStop ? WS_TABSTOP : 0, tabStop ? 0 : WS_TABSTOP); }
+
+void Control::ChangeStyle(DWORD add, DWORD remove, bool extended) {
+  int index = extended ? GWL_EXSTYLE : GWL_STYLE;
+  DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd_, index));
+  DWORD changed = (style | add) & ~remove;
+  if (changed == style) return;
+  SetWindowLongW(hwnd_, index, static_cast<LONG>(changed));
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void Control::SetFocus() { ::SetFocus(hwnd_); }
+
+bool Control::Focused() const { return hwnd_ && GetFocus() == hwnd_; }
+
+bool Control::CanFocus() const {
+  for (const Control* c = this; c; c = c->parent_)
+    if (!c->visible_ || !c->enabled_) return false;
+  return true;
+}
+
+void Control::BringToFront() { SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); }
+
+void Control::Invalidate() { InvalidateRect(hwnd_, nullptr, TRUE); }
+
+void Control::Click() {
+  if (OnClick) OnClick();
+}
+
+void Control::MouseEnter() {
+  if (OnMouseEnter) OnMouseEnter();
+}
+
+void Control::MouseLeave() {
+  if (OnMouseLeave) OnMouseLeave();
+}
+
+RECT Control::AlignRect() const {
+  RECT r{};
+  GetClientRect(hwnd_, &r);
+  return r;
+}
+
+void Control::AlignControls() {
+  if (aligning_ || !hwnd_ || IsDestroying()) return;
+  aligning_ = true;
+  RECT r = AlignRect();
+  auto place = [](Control* c, int x, int y, int w, int h) {
+    SetWindowPos(c->hwnd_, nullptr, x, y, std::max(w, 0), std::max(h, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  for (Align align : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) {
+    std::vector<Control*> docked;
+    for (Control* c : children_)
+      if (c->align_ == align && c->visible_) docked.push_back(c);
+    // Docked controls keep the order of their places, outermost first; equal places keep the order of creation.
+    auto key = [align](Control* c) {
+      RECT b = BoundsInParent(c->hwnd_);
+      switch (align) {
+        case Align::Top:
+          return static_cast<int>(b.top);
+        case Align::Bottom:
+          return static_cast<int>(-b.bottom);
+        case Align::Left:
+          return static_cast<int>(b.left);
+        case Align::Right:
+          return static_cast<int>(-b.right);
+        default:
+          return 0;
+      }
+    };
+    std::stable_sort(docked.begin(), docked.end(), [&](Control* a, Control* b) { return key(a) < key(b); });
+    for (Control* c : docked) {
+      int w = c->Width(), h = c->Height();
+      switch (align) {
+        case Align::Top:
+          place(c, r.left, r.top, r.right - r.left, h);
+          r.top += h;
+          break;
+        case Align::Bottom:
+          place(c, r.left, r.bottom - h, r.right - r.left, h);
+          r.bottom -= h;
+          break;
+        case Align::Left:
+          place(c, r.left, r.top, w, r.bottom - r.top);
+          r.left += w;
+          break;
+        case Align::Right:
+          place(c, r.right - w, r.top, w, r.bottom - r.top);
+          r.right -= w;
+          break;
+        default:
+          place(c, r.left, r.top, r.right - r.left, r.bottom - r.top);
+          break;
+      }
+    }
+  }
+  aligning_ = false;
+}
+
+bool Control::TrackClick(UINT message, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN) {
+    pressed_ = true;
+    SetCapture(hwnd_);
+    return true;
+  }
+  if (message == WM_LBUTTONUP && pressed_) {
+    pressed_ = false;
+    ReleaseCapture();
+    RECT r{};
+    GetClientRect(hwnd_, &r);
+    POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (PtInRect(&r, p)) Click();
+    return true;
+  }
+  if (message == WM_CAPTURECHANGED) pressed_ = false;
+  return false;
+}
+
+void Control::FillBackground(HDC dc) {
+  RECT r{};
+  GetClientRect(hwnd_, &r);
+  FillRect(dc, &r, ColorBrush(EffectiveColor()));
+}
+
+HBRUSH Control::ControlColor(HDC dc) {
+  SetTextColor(dc, ToColorRef(font_.color));
+  SetBkColor(dc, ToColorRef(EffectiveColor()));
+  return ColorBrush(EffectiveColor());
+}
+
+bool Control::DoKeyDown(WORD& key) {
+  ShiftState shift = CurrentShiftState();
+  Form* form = ParentForm();
+  if (form && form != this && form->KeyPreview() && form->OnKeyDown) {
+    form->OnKeyDown(key, shift);
+    if (!key) return true;
+  }
+  if (OnKeyDown) OnKeyDown(key, shift);
+  return key == 0;
+}
+
+bool Control::DoKeyPress(wchar_t& key) {
+  Form* form = ParentForm();
+  if (form && form != this && form->KeyPreview() && form->OnKeyPress) {
+    form->OnKeyPress(key);
+    if (!key) return true;
+  }
+  if (OnKeyPress) OnKeyPress(key);
+  return key == 0;
+}
+
+void Control::FocusReceived() {
+  if (Form* form = ParentForm(); form && form != this) form->FocusChanged(this);
+}
+
+LRESULT Control::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (lParam) {
+        if (Control* child = FromHandle(reinterpret_cast<HWND>(lParam)); child && child->Command(HIWORD(wParam)))
+          return 0;
+      } else if (HIWORD(wParam) == 0) {
+        if (MenuItem* item = MenuItem::FromCommand(LOWORD(wParam))) {
+          item->Click();
+          return 0;
+        }
+      }
+      break;
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lParam);
+      LRESULT result = 0;
+      if (Control* child = FromHandle(header->hwndFrom); child && child->Notify(*header, result)) return result;
+      break;
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR:
+      // Helper windows of a control (radio buttons of a group) are coloured by that control.
+      if (Control* child = FromWindowOrAncestor(reinterpret_cast<HWND>(lParam)))
+        if (HBRUSH brush = child->ControlColor(reinterpret_cast<HDC>(wParam))) return reinterpret_cast<LRESULT>(brush);
+      break;
+    case WM_DRAWITEM: {
+      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+      if (item->CtlType != ODT_MENU)
+        if (Control* child = FromHandle(item->hwndItem); child && child->DrawItem(*item)) return TRUE;
+      break;
+    }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (lParam)
+        if (Control* child = FromHandle(reinterpret_cast<HWND>(lParam)); child && child != this) {
+          child->Scrolled(LOWORD(wParam));
+          return 0;
+        }
+      break;
+    case WM_MENUSELECT:
+      App().MenuSelected(reinterpret_cast<HMENU>(lParam), LOWORD(wParam), HIWORD(wParam));
+      break;
+    case WM_SIZE:
+      if (hwnd == hwnd_) {
+        LRESULT result = DefaultWindowProc(hwnd, message, wParam, lParam);
+        AlignControls();
+        if (OnResize) OnResize();
+        return result;
+      }
+      break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      WORD key = static_cast<WORD>(wParam);
+      if (DoKeyDown(key)) return 0;
+      wParam = key;
+      break;
+    }
+    case WM_CHAR: {
+      wchar_t key = static_cast<wchar_t>(wParam);
+      if (DoKeyPress(key)) return 0;
+      wParam = key;
+      break;
+    }
+    case WM_SETFOCUS:
+      FocusReceived();
+      break;
+    case WM_MOUSEMOVE:
+      if (OnMouseMove) {
+        ShiftState s = CurrentShiftState();
+        s.left = wParam & MK_LBUTTON;
+        s.right = wParam & MK_RBUTTON;
+        s.middle = wParam & MK_MBUTTON;
+        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (hwnd != hwnd_) MapWindowPoints(hwnd, hwnd_, &p, 1);
+        OnMouseMove(s, p.x, p.y);
+      }
+      break;
+    case WM_LBUTTONDBLCLK:
+      if (OnDblClick) {
+        LRESULT result = DefaultWindowProc(hwnd, message, wParam, lParam);
+        OnDblClick();
+        return result;
+      }
+      break;
+    case WM_CONTEXTMENU:
+      if (popupMenu_) {
+        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (lParam == -1) {
+          p = {0, 0};
+          ClientToScreen(hwnd_, &p);
+        }
+        popupMenu_->Popup(p.x, p.y, this);
+        return 0;
+      }
+      break;
+    case WM_SETCURSOR:
+      if (App().BusyCursor()) {
+        ::SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+      }
+      break;
+  }
+  return DefaultWindowProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace ui

@@ -1,0 +1,174 @@
+// Controls: components that own a window. Geometry, caption, hint, enabled, visible, font,
+// colours, docking and the user's events. Values set by code fire no change event.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/component.h"
+#include "ui/graphics.h"
+#include "ui/window.h"
+
+namespace ui {
+
+class Form;
+class PopupMenu;
+
+enum class Align { None, Top, Bottom, Left, Right, Client };
+enum class TextAlign { Left, Right, Center };
+
+struct ShiftState {
+  bool shift = false, alt = false, ctrl = false;
+  bool left = false, right = false, middle = false;
+};
+// The modifier keys and mouse buttons held now.
+ShiftState CurrentShiftState();
+
+class Control : public Component, public WindowHandler {
+ public:
+  ~Control() override;
+
+  // The control that owns the window; nullptr for windows of others.
+  static Control* FromHandle(HWND hwnd);
+  // The control of the window or of its nearest ancestor that has one.
+  static Control* FromWindowOrAncestor(HWND hwnd);
+
+  HWND Handle() const { return hwnd_; }
+  Control* Parent() const { return parent_; }
+  void SetParent(Control* parent);
+  const std::vector<Control*>& Controls() const { return children_; }
+  // The form the control stands on (the control itself for a form).
+  Form* ParentForm() const;
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+  void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+  void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+  void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+  virtual void SetBounds(int left, int top, int width, int height);
+  int ClientWidth() const;
+  int ClientHeight() const;
+
+  std::string Caption() const override;
+  void SetCaption(const std::string& caption) override;
+  std::string Text() const { return Caption(); }
+  void SetText(const std::string& text) { SetCaption(text); }
+  std::string Hint() const override { return hint_; }
+  void SetHint(const std::string& hint) override { hint_ = hint; }
+  // Whether the pop-up hint is shown; unless set, as the parent (forms: false).
+  bool ShowHint() const;
+  void SetShowHint(bool show) { showHint_ = show; }
+
+  bool Enabled() const { return enabled_; }
+  virtual void SetEnabled(bool enabled);
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible together with every parent.
+  bool Showing() const;
+
+  const Font& GetFont() const { return font_; }
+  void SetFont(const Font& font);
+  HFONT FontHandle() const;
+  // clNone takes the control's default, which for most controls is the parent's colour.
+  Color GetColor() const { return color_; }
+  void SetColor(Color color);
+  Color EffectiveColor() const;
+
+  Align GetAlign() const { return align_; }
+  void SetAlign(Align align);
+  bool TabStop() const;
+  void SetTabStop(bool tabStop);
+  PopupMenu* GetPopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
+
+  void SetFocus();
+  virtual bool Focused() const;
+  bool CanFocus() const;
+  void BringToFront();
+  void Invalidate();
+
+  // What a click of the user does.
+  virtual void Click();
+  // Keys the control handles itself rather than the form's dialog keys (Tab, Enter, Escape).
+  virtual bool WantsKey(WPARAM key) const { return false; }
+  // Mouse tracking of the application.
+  void MouseEnter();
+  void MouseLeave();
+
+  std::function<void()> OnClick, OnDblClick, OnChange, OnEnter, OnExit, OnMouseEnter, OnMouseLeave, OnResize;
+  // Setting key to 0 keeps the key from the control.
+  std::function<void(WORD& key, ShiftState shift)> OnKeyDown;
+  std::function<void(wchar_t& key)> OnKeyPress;
+  std::function<void(ShiftState shift, int x, int y)> OnMouseMove;
+
+ protected:
+  // Controls other than forms need a parent; the owner deletes the control.
+  Control(Component* owner, Control* parent, std::string name);
+  // Makes the window; derived constructors call it once with their class and styles.
+  void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, int width, int height,
+                    HWND parentWindow = nullptr);
+  // Makes the window again with other styles (those the control takes only at creation), keeping
+  // text, bounds, place in the tab order, font, extended styles and focus.
+  void RecreateHandle(DWORD style);
+  // A helper window of this control (radio buttons of a group) that sends its messages here.
+  void AdoptWindow(HWND hwnd);
+
+  LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+  void WindowDestroyed(HWND hwnd) override;
+  // Notifications the parent reflects back to the control.
+  virtual bool Command(WORD code) { return false; }
+  virtual bool Notify(NMHDR& header, LRESULT& result) { return false; }
+  virtual HBRUSH ControlColor(HDC dc);
+  virtual bool DrawItem(const DRAWITEMSTRUCT& item) { return false; }
+  virtual void Scrolled(WORD code) {}
+  // The colour used when none is set; clNone takes the parent's.
+  virtual Color DefaultColor() const { return clNone; }
+  // The part of the client area that docked children share.
+  virtual RECT AlignRect() const;
+  virtual void FontChanged() {}
+  void AlignControls();
+  void FillBackground(HDC dc);
+  // Mouse press and release inside the window make a click (windows of our own classes).
+  bool TrackClick(UINT message, LPARAM lParam);
+  // The key preview chain: the form first when it previews keys, then the control.
+  bool DoKeyDown(WORD& key);
+  bool DoKeyPress(wchar_t& key);
+  void FocusReceived();
+  void ChangeStyle(DWORD add, DWORD remove, bool extended = false);
+
+  bool settingText_ = false;  // a text set by code: its change notification is not the user's
+
+ private:
+  friend class Form;
+  void ApplyFont(const Font& font, std::shared_ptr<ui::FontHandle> handle);
+  void ParentAlign();
+
+  HWND hwnd_ = nullptr;
+  Control* parent_ = nullptr;
+  std::vector<Control*> children_;
+  std::string hint_;
+  std::optional<bool> showHint_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  Font font_;
+  std::shared_ptr<ui::FontHandle> fontHandle_;
+  bool parentFont_ = true;
+  Color color_ = clNone;
+  Align align_ = Align::None;
+  PopupMenu* popupMenu_ = nullptr;
+  bool aligning_ = false;
+  bool pressed_ = false;
+  std::vector<HWND> adopted_;
+};
+
+}  // namespace ui

@@ -1,0 +1,426 @@
+#include "ui/form.h"
+
+#include <functional>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/dialogs.h"
+#include "ui/menu.h"
+
+namespace ui {
+namespace {
+
+constexpr DWORD kKeptStyles = WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE | WS_DISABLED | WS_CLIPCHILDREN;
+
+struct Styles {
+  DWORD style, exStyle;
+};
+
+Styles StylesFor(BorderStyle border, bool systemMenu, bool minimize, bool maximize) {
+  Styles s{WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+  switch (border) {
+    case BorderStyle::Sizeable:
+      s.style |= WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+      break;
+    case BorderStyle::Single:
+      s.style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+      break;
+    case BorderStyle::Dialog:
+      s.style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+      s.exStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+      break;
+    case BorderStyle::None:
+      s.style |= WS_POPUP;
+      break;
+    case BorderStyle::ToolWindow:
+      s.style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+      s.exStyle |= WS_EX_TOOLWINDOW;
+      break;
+    case BorderStyle::SizeToolWindow:
+      s.style |= WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+      s.exStyle |= WS_EX_TOOLWINDOW;
+      break;
+  }
+  if (!systemMenu) s.style &= ~(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+  if (!minimize) s.style &= ~WS_MINIMIZEBOX;
+  if (!maximize) s.style &= ~WS_MAXIMIZEBOX;
+  return s;
+}
+
+// Every enabled, visible top-level window of the thread but one is disabled while a form is modal.
+std::vector<HWND> DisableThreadWindows(HWND except) {
+  struct Walk {
+    HWND except;
+    std::vector<HWND> disabled;
+  } walk{except, {}};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM data) -> BOOL {
+        auto* w = reinterpret_cast<Walk*>(data);
+        if (hwnd != w->except && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
+          EnableWindow(hwnd, FALSE);
+          w->disabled.push_back(hwnd);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&walk));
+  return walk.disabled;
+}
+
+template <class T>
+T* FindControl(const Control& root, const std::function<bool(T&)>& test) {
+  for (Control* c : root.Controls()) {
+    if (auto* t = dynamic_cast<T*>(c); t && test(*t)) return t;
+    if (T* found = FindControl<T>(*c, test)) return found;
+  }
+  return nullptr;
+}
+
+bool OwnedPopupShortCut(const Component& owner, const ShortCut& shortCut) {
+  for (Component* c : owner.Components()) {
+    if (auto* popup = dynamic_cast<PopupMenu*>(c); popup && popup->IsShortCut(shortCut)) return true;
+    if (!dynamic_cast<Menu*>(c) && OwnedPopupShortCut(*c, shortCut)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Form::Form(Component* owner, std::string name) : Control(owner, nullptr, std::move(name)) {
+  parentFont_ = false;
+  Form* main = App().MainForm();
+  HWND ownerWindow = main ? main->Handle() : App().Handle();
+  Styles s = StylesFor(borderStyle_, systemMenu_, minimizeBox_, maximizeBox_);
+  CreateHandle(LayerWindowClass(L"ZarnikForm", CS_DBLCLKS), s.style, s.exStyle, 320, 240, ownerWindow);
+}
+
+Form::~Form() {
+  if (menu_) SetMenu(nullptr);
+  App().CancelRelease(this);
+  if (App().MainForm() == this) App().SetMainForm(nullptr);
+}
+
+void Form::Created() {
+  if (created_) return;
+  created_ = true;
+  if (OnCreate) OnCreate();
+}
+
+void Form::Destroying() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (OnDestroy) {
+    try {
+      OnDestroy();
+    } catch (...) {
+      App().HandleException(std::current_exception());
+    }
+  }
+}
+
+void Form::ApplyStyles() {
+  Styles s = StylesFor(borderStyle_, systemMenu_, minimizeBox_, maximizeBox_);
+  DWORD kept = static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE)) & kKeptStyles;
+  SetWindowLongW(Handle(), GWL_STYLE, static_cast<LONG>(s.style | kept));
+  DWORD exKept = static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE)) & (WS_EX_TOPMOST | WS_EX_APPWINDOW);
+  SetWindowLongW(Handle(), GWL_EXSTYLE, static_cast<LONG>(s.exStyle | exKept));
+  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void Form::SetBorderStyle(BorderStyle style) {
+  borderStyle_ = style;
+  ApplyStyles();
+}
+
+void Form::SetBorderIcons(bool systemMenu, bool minimize, bool maximize) {
+  systemMenu_ = systemMenu;
+  minimizeBox_ = minimize;
+  maximizeBox_ = maximize;
+  ApplyStyles();
+}
+
+void Form::SetStayOnTop(bool stayOnTop) {
+  stayOnTop_ = stayOnTop;
+  // Wine keeps an owned window topmost; without its owner for the moment it lets go.
+  HWND owner = stayOnTop ? nullptr : GetWindow(Handle(), GW_OWNER);
+  if (owner) SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, 0);
+  SetWindowPos(Handle(), stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (owner) SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+}
+
+void Form::SetClientSize(int width, int height) {
+  SetBounds(Left(), Top(), width + Width() - ClientWidth(), height + Height() - ClientHeight());
+}
+
+void Form::ApplyPosition() {
+  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  Form* main = App().MainForm();
+  if (position_ == FormPosition::Designed) return;
+  if (position_ == FormPosition::MainFormCenter && main && main != this && main->Showing())
+    GetWindowRect(main->Handle(), &area);
+  SetBounds(area.left + (area.right - area.left - Width()) / 2, area.top + (area.bottom - area.top - Height()) / 2,
+            Width(), Height());
+}
+
+void Form::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  if (visible) {
+    visible_ = true;
+    if (OnShow) {
+      try {
+        OnShow();
+      } catch (...) {
+        App().HandleException(std::current_exception());
+      }
+    }
+    if (!positioned_) ApplyPosition();
+    positioned_ = true;
+    int command = windowState_ == WindowState::Minimized   ? SW_SHOWMINIMIZED
+                  : windowState_ == WindowState::Maximized ? SW_SHOWMAXIMIZED
+                                                           : SW_SHOW;
+    ShowWindow(Handle(), command);
+  } else {
+    windowState_ = GetWindowState();
+    if (OnHide) {
+      try {
+        OnHide();
+      } catch (...) {
+        App().HandleException(std::current_exception());
+      }
+    }
+    visible_ = false;
+    ShowWindow(Handle(), SW_HIDE);
+  }
+}
+
+void Form::Show() {
+  SetVisible(true);
+  BringToFront();
+  SetForegroundWindow(Handle());
+}
+
+WindowState Form::GetWindowState() const {
+  if (!visible_) return windowState_;
+  if (IsIconic(Handle())) return WindowState::Minimized;
+  if (IsZoomed(Handle())) return WindowState::Maximized;
+  return WindowState::Normal;
+}
+
+void Form::SetWindowState(WindowState state) {
+  windowState_ = state;
+  if (visible_)
+    ShowWindow(Handle(), state == WindowState::Minimized   ? SW_MINIMIZE
+                         : state == WindowState::Maximized ? SW_MAXIMIZE
+                                                           : SW_RESTORE);
+}
+
+bool Form::CloseQuery() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(canClose);
+  return canClose;
+}
+
+void Form::Close() {
+  if (modal_) {
+    modalResult_ = ModalResult::Cancel;
+    return;
+  }
+  if (!CloseQuery()) return;
+  CloseAction action = CloseAction::Hide;
+  if (OnClose) OnClose(action);
+  if (action == CloseAction::None) return;
+  if (App().MainForm() == this) {
+    App().Terminate();
+    return;
+  }
+  switch (action) {
+    case CloseAction::Minimize:
+      SetWindowState(WindowState::Minimized);
+      break;
+    case CloseAction::Free:
+      Hide();
+      App().Release(this);
+      break;
+    default:
+      Hide();
+      break;
+  }
+}
+
+ModalResult Form::ShowModal() { return CurrentDialogs().ShowModal(*this); }
+
+void Form::CloseModal() {
+  try {
+    CloseAction action = CloseAction::None;
+    if (CloseQuery()) {
+      action = CloseAction::Hide;
+      if (OnClose) OnClose(action);
+    }
+    if (action == CloseAction::None) modalResult_ = ModalResult::None;
+    if (action == CloseAction::Free) App().Release(this);
+  } catch (...) {
+    modalResult_ = ModalResult::None;
+    App().HandleException(std::current_exception());
+  }
+}
+
+ModalResult Form::RunModal(const std::function<ModalResult(Form&)>& act) {
+  if (modal_ || visible_) throw std::logic_error("Cannot make a visible window modal");
+  if (GetCapture()) ReleaseCapture();
+  HWND previous = GetActiveWindow();
+  modal_ = true;
+  modalResult_ = ModalResult::None;
+  std::vector<HWND> disabled = DisableThreadWindows(Handle());
+  struct Restore {
+    Form& form;
+    std::vector<HWND>& disabled;
+    HWND previous;
+    ~Restore() {
+      // Owners come back before the form goes, so that activation returns to them.
+      for (HWND h : disabled) EnableWindow(h, TRUE);
+      form.Hide();
+      form.modal_ = false;
+      if (previous && IsWindow(previous) && IsWindowVisible(previous)) SetActiveWindow(previous);
+    }
+  } restore{*this, disabled, previous};
+  Show();
+  if (act) {
+    ModalResult result = act(*this);
+    App().ProcessMessages();
+    if (modalResult_ == ModalResult::None) modalResult_ = result == ModalResult::None ? ModalResult::Cancel : result;
+    CloseModal();
+    return modalResult_;
+  }
+  do {
+    while (modalResult_ == ModalResult::None) {
+      App().HandleMessage();
+      if (App().Terminated()) modalResult_ = ModalResult::Cancel;
+    }
+    CloseModal();
+  } while (modalResult_ == ModalResult::None);
+  return modalResult_;
+}
+
+void Form::SetMenu(MainMenu* menu) {
+  if (menu_ == menu) return;
+  if (menu_) menu_->AttachTo(nullptr);
+  menu_ = menu;
+  if (menu_) menu_->AttachTo(this);
+  ::SetMenu(Handle(), menu_ ? menu_->Handle() : nullptr);
+}
+
+void Form::SetActiveControl(Control* control) {
+  if (control && control->CanFocus() && GetActiveWindow() == Handle())
+    control->SetFocus();
+  else
+    activeControl_ = control;
+}
+
+void Form::FocusChanged(Control* control) {
+  if (control == activeControl_) return;
+  Control* old = activeControl_;
+  activeControl_ = control;
+  if (old && old->OnExit) old->OnExit();
+  if (control->OnEnter) control->OnEnter();
+}
+
+void Form::ControlRemoved(Control* control) {
+  if (activeControl_ == control) activeControl_ = nullptr;
+}
+
+bool Form::FocusActiveControl() {
+  if (activeControl_ && activeControl_->CanFocus()) {
+    activeControl_->SetFocus();
+    return true;
+  }
+  if (HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE)) {
+    ::SetFocus(first);
+    return true;
+  }
+  return false;
+}
+
+void Form::SelectNext(bool forward) {
+  HWND focus = GetFocus();
+  if (focus && !IsChild(Handle(), focus)) focus = nullptr;
+  HWND next = GetNextDlgTabItem(Handle(), focus, !forward);
+  if (!next) return;
+  ::SetFocus(next);
+  if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(next, EM_SETSEL, 0, -1);
+}
+
+bool Form::IsShortCut(const ShortCut& shortCut) {
+  if (menu_ && menu_->IsShortCut(shortCut)) return true;
+  return OwnedPopupShortCut(*this, shortCut);
+}
+
+Button* Form::DefaultButton() const {
+  return FindControl<Button>(*this, [](Button& b) { return b.Default() && b.CanFocus(); });
+}
+
+Button* Form::CancelButton() const {
+  return FindControl<Button>(*this, [](Button& b) { return b.Cancel() && b.CanFocus(); });
+}
+
+bool Form::DialogKey(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN) return false;
+  ShiftState shift = CurrentShiftState();
+  if (shift.ctrl || shift.alt) return false;
+  Control* focused = Control::FromWindowOrAncestor(GetFocus());
+  if (focused && focused->ParentForm() != this) focused = nullptr;
+  if (focused && focused->WantsKey(msg.wParam)) return false;
+  switch (msg.wParam) {
+    case VK_TAB:
+      SelectNext(!shift.shift);
+      return true;
+    case VK_RETURN: {
+      Button* button = dynamic_cast<Button*>(focused);
+      if (!button) button = DefaultButton();
+      if (!button) return false;
+      button->Click();
+      return true;
+    }
+    case VK_ESCAPE:
+      if (Button* button = CancelButton()) {
+        button->Click();
+        return true;
+      }
+      return false;
+  }
+  return false;
+}
+
+LRESULT Form::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (hwnd == Handle()) {
+    switch (message) {
+      case WM_CLOSE:
+        Close();
+        return 0;
+      case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+          if (OnDeactivate) OnDeactivate();
+        } else {
+          if (OnActivate) OnActivate();
+          if (!HIWORD(wParam) && FocusActiveControl()) return 0;
+        }
+        break;
+      case WM_SETFOCUS:
+        if (FocusActiveControl()) return 0;
+        break;
+      case WM_ERASEBKGND:
+        FillBackground(reinterpret_cast<HDC>(wParam));
+        return 1;
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONUP:
+      case WM_CAPTURECHANGED:
+        TrackClick(message, lParam);
+        break;
+    }
+  }
+  return Control::WindowProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace ui

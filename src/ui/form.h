@@ -1,0 +1,105 @@
+// Forms: top-level windows with the form events, key preview, border and stay-on-top styles,
+// modeless Show and modal ShowModal returning a modal result.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/control.h"
+
+namespace ui {
+
+class Button;
+class MainMenu;
+struct ShortCut;
+
+// Values equal to the message-box answers IDOK .. IDNO.
+enum class ModalResult { None = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+enum class CloseAction { None, Hide, Free, Minimize };
+enum class BorderStyle { Sizeable, Dialog, Single, None, ToolWindow, SizeToolWindow };
+enum class FormPosition { Designed, ScreenCenter, MainFormCenter };
+enum class WindowState { Normal, Minimized, Maximized };
+
+class Form : public Control {
+ public:
+  explicit Form(Component* owner = nullptr, std::string name = {});
+  ~Form() override;
+
+  // Visible shows the form (show event first, position applied at the first showing).
+  void SetVisible(bool visible) override;
+  void Show();
+  void Close();
+  // Through the dialogs interface, so that tests answer in place of the user.
+  ModalResult ShowModal();
+  // The modal run itself: other windows disabled until a modal result is set and the close
+  // handlers agree. With act, act stands in for the user and its result is taken.
+  ModalResult RunModal(const std::function<ModalResult(Form&)>& act = nullptr);
+  bool IsModal() const { return modal_; }
+  ModalResult GetModalResult() const { return modalResult_; }
+  void SetModalResult(ModalResult result) { modalResult_ = result; }
+  // OnCloseQuery's answer.
+  bool CloseQuery();
+
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool preview) { keyPreview_ = preview; }
+  void SetBorderStyle(BorderStyle style);
+  BorderStyle GetBorderStyle() const { return borderStyle_; }
+  void SetBorderIcons(bool systemMenu, bool minimize, bool maximize);
+  void SetStayOnTop(bool stayOnTop);
+  bool StayOnTop() const { return stayOnTop_; }
+  void SetPosition(FormPosition position) { position_ = position; }
+  void SetClientSize(int width, int height);
+  WindowState GetWindowState() const;
+  void SetWindowState(WindowState state);
+
+  MainMenu* Menu() const { return menu_; }
+  void SetMenu(MainMenu* menu);
+  // The control that has (or last had) the focus on this form.
+  Control* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(Control* control);
+  // Moves the focus to the next (or previous) tab stop.
+  void SelectNext(bool forward);
+
+  // A menu shortcut of this form: the main menu's and every owned pop-up menu's items.
+  bool IsShortCut(const ShortCut& shortCut);
+  // Tab, Enter (default button) and Escape (cancel button); true when the key was used.
+  bool DialogKey(const MSG& msg);
+  Button* DefaultButton() const;
+  Button* CancelButton() const;
+
+  std::function<void()> OnCreate, OnShow, OnHide, OnActivate, OnDeactivate, OnDestroy;
+  std::function<void(bool& canClose)> OnCloseQuery;
+  std::function<void(CloseAction& action)> OnClose;
+
+  // Layer bookkeeping.
+  void FocusChanged(Control* control);
+  void ControlRemoved(Control* control);
+  void Created();
+
+ protected:
+  LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+  Color DefaultColor() const override { return clBtnFace; }
+  void Destroying() override;
+
+ private:
+  void ApplyStyles();
+  void ApplyPosition();
+  void CloseModal();
+  bool FocusActiveControl();
+
+  bool keyPreview_ = false;
+  BorderStyle borderStyle_ = BorderStyle::Sizeable;
+  bool systemMenu_ = true, minimizeBox_ = true, maximizeBox_ = true;
+  bool stayOnTop_ = false;
+  FormPosition position_ = FormPosition::Designed;
+  WindowState windowState_ = WindowState::Normal;
+  bool positioned_ = false;
+  bool modal_ = false;
+  ModalResult modalResult_ = ModalResult::None;
+  MainMenu* menu_ = nullptr;
+  Control* activeControl_ = nullptr;
+  bool created_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+#include "ui/graphics.h"
+
+#include <map>
+
+#include "sys/text.h"
+
+namespace ui {
+
+COLORREF ToColorRef(Color color) {
+  if (color & 0x80000000u) return GetSysColor(static_cast<int>(color & 0xFF));
+  return color & 0xFFFFFF;
+}
+
+HBRUSH ColorBrush(Color color) {
+  if (color & 0x80000000u) return GetSysColorBrush(static_cast<int>(color & 0xFF));
+  // Forms use a handful of colours; their brushes live as long as the process.
+  static std::map<Color, HBRUSH> brushes;
+  HBRUSH& brush = brushes[color & 0xFFFFFF];
+  if (!brush) brush = CreateSolidBrush(color & 0xFFFFFF);
+  return brush;
+}
+
+int ScreenPixelsPerInch() {
+  HDC dc = GetDC(nullptr);
+  int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  return dpi > 0 ? dpi : 96;
+}
+
+FontHandle::FontHandle(const Font& font) {
+  LOGFONTW lf{};
+  lf.lfHeight = -MulDiv(font.size, ScreenPixelsPerInch(), 72);
+  lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = font.italic;
+  lf.lfUnderline = font.underline;
+  lf.lfCharSet = static_cast<BYTE>(font.charset);
+  lf.lfQuality = DEFAULT_QUALITY;
+  std::wstring name = sys::Widen(font.name);
+  wcsncpy(lf.lfFaceName, name.c_str(), LF_FACESIZE - 1);
+  font_ = CreateFontIndirectW(&lf);
+}
+
+FontHandle::~FontHandle() {
+  if (font_) DeleteObject(font_);
+}
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+// Multi-line edit with lines, scroll bars and word wrap.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/edit.h"
+
+namespace ui {
+
+enum class ScrollBars { None, Horizontal, Vertical, Both };
+
+class Memo : public Edit {
+ public:
+  explicit Memo(Control* parent, std::string name = {});
+  Memo(Component* owner, Control* parent, std::string name = {});
+
+  // Lines end at CR LF, a lone CR or a lone LF; a final line break adds no empty line.
+  std::vector<std::string> Lines() const;
+  void SetLines(const std::vector<std::string>& lines);
+  void AddLine(const std::string& line);
+  void Clear() { SetText({}); }
+
+  ScrollBars GetScrollBars() const { return scrollBars_; }
+  void SetScrollBars(ScrollBars scrollBars);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool wordWrap);
+  // Enter makes a new line (else it goes to the form's default button); Tab is typed (else it moves on).
+  void SetWantReturns(bool want) { wantReturns_ = want; }
+  void SetWantTabs(bool want) { wantTabs_ = want; }
+  bool WantsKey(WPARAM key) const override;
+  void ScrollToCaret();
+
+ private:
+  DWORD Style() const;
+
+  ScrollBars scrollBars_ = ScrollBars::None;
+  bool wordWrap_ = true;
+  bool wantReturns_ = true;
+  bool wantTabs_ = false;
+};
+
+// Splits a text into lines as the memo does.
+std::vector<std::string> SplitLines(const std::string& text);
+
+}  // namespace ui

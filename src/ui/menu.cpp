@@ -1,0 +1,214 @@
+#include "ui/menu.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "sys/text.h"
+#include "ui/application.h"
+#include "ui/control.h"
+#include "ui/form.h"
+
+namespace ui {
+namespace {
+
+// Never destroyed: menus of forms owned by the application go at the very end of the process.
+std::unordered_map<UINT, MenuItem*>& Commands() {
+  static auto* commands = new std::unordered_map<UINT, MenuItem*>;
+  return *commands;
+}
+
+std::vector<UINT>& FreedCommands() {
+  static auto* freed = new std::vector<UINT>;
+  return *freed;
+}
+
+// Menu command identifiers are 16 bits wide; freed ones are used again.
+UINT AllocateCommand(MenuItem* item) {
+  static UINT next = 100;
+  UINT id;
+  if (!FreedCommands().empty()) {
+    id = FreedCommands().back();
+    FreedCommands().pop_back();
+  } else {
+    if (next > 0xFFFF) throw std::runtime_error("too many menu items");
+    id = next++;
+  }
+  Commands()[id] = item;
+  return id;
+}
+
+void ReleaseCommand(UINT id) {
+  if (Commands().erase(id)) FreedCommands().push_back(id);
+}
+
+}  // namespace
+
+MenuItem* MenuItem::FromCommand(UINT command) {
+  auto it = Commands().find(command);
+  return it == Commands().end() ? nullptr : it->second;
+}
+
+MenuItem::MenuItem(Menu* menu, HMENU handle) : Component(menu), menu_(menu), parent_(nullptr), handle_(handle) {}
+
+MenuItem::MenuItem(MenuItem* parent, std::string name, std::string caption)
+    : Component(parent, std::move(name)), menu_(parent->menu_), parent_(parent), caption_(std::move(caption)) {
+  Attach();
+}
+
+MenuItem::MenuItem(Menu& menu, std::string name, std::string caption)
+    : Component(&menu.items_, std::move(name)), menu_(&menu), parent_(&menu.items_), caption_(std::move(caption)) {
+  Attach();
+}
+
+void MenuItem::Attach() {
+  command_ = AllocateCommand(this);
+  parent_->items_.push_back(this);
+  if (!parent_->handle_) {
+    parent_->handle_ = CreatePopupMenu();
+    parent_->Changed();
+  }
+  parent_->Rebuild();
+}
+
+MenuItem::~MenuItem() {
+  BeginDestroy();
+  if (handle_)
+    while (GetMenuItemCount(handle_) > 0) RemoveMenu(handle_, 0, MF_BYPOSITION);
+  DestroyComponents();
+  if (parent_) {
+    auto& siblings = parent_->items_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    if (!parent_->IsDestroying()) parent_->Rebuild();
+  }
+  if (handle_) DestroyMenu(handle_);
+  if (command_) ReleaseCommand(command_);
+}
+
+void MenuItem::Rebuild() {
+  if (!handle_ || IsDestroying()) return;
+  while (GetMenuItemCount(handle_) > 0) RemoveMenu(handle_, 0, MF_BYPOSITION);
+  UINT position = 0;
+  for (MenuItem* item : items_) {
+    if (!item->visible_) continue;
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.wID = item->command_;
+    std::wstring text;
+    if (item->IsSeparator()) {
+      info.fMask = MIIM_FTYPE | MIIM_ID;
+      info.fType = MFT_SEPARATOR;
+    } else {
+      text = sys::Widen(item->shortCut_.Empty() ? item->caption_ : item->caption_ + "\t" + item->ShortCutText());
+      info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
+      info.fType = item->radioItem_ ? MFT_RADIOCHECK : MFT_STRING;
+      info.fState = (item->checked_ ? MFS_CHECKED : 0) | (item->enabled_ ? 0 : MFS_DISABLED);
+      info.hSubMenu = item->handle_;
+      info.dwTypeData = text.data();
+    }
+    InsertMenuItemW(handle_, position++, TRUE, &info);
+  }
+  if (!parent_) menu_->ItemsChanged();
+}
+
+void MenuItem::Changed() {
+  if (parent_ && !parent_->IsDestroying()) parent_->Rebuild();
+}
+
+void MenuItem::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  Changed();
+}
+
+void MenuItem::SetShortCut(std::string_view text) {
+  shortCut_ = TextToShortCut(text);
+  Changed();
+}
+
+void MenuItem::SetChecked(bool checked) {
+  if (checked_ == checked) return;
+  checked_ = checked;
+  if (checked && radioItem_ && parent_)
+    for (MenuItem* sibling : parent_->items_)
+      if (sibling != this && sibling->radioItem_ && sibling->groupIndex_ == groupIndex_) sibling->checked_ = false;
+  Changed();
+}
+
+void MenuItem::SetRadioItem(bool radio) {
+  radioItem_ = radio;
+  Changed();
+}
+
+void MenuItem::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  Changed();
+}
+
+void MenuItem::SetVisible(bool visible) {
+  visible_ = visible;
+  Changed();
+}
+
+void MenuItem::Clear() {
+  if (handle_)
+    while (GetMenuItemCount(handle_) > 0) RemoveMenu(handle_, 0, MF_BYPOSITION);
+  DestroyComponents();
+}
+
+void MenuItem::Click() {
+  if (!enabled_) return;
+  if (autoCheck_) SetChecked(radioItem_ ? true : !checked_);
+  if (OnClick) OnClick();
+}
+
+Menu::Menu(Component* owner, std::string name, HMENU handle)
+    : Component(owner, std::move(name)), items_(this, handle) {}
+
+MenuItem* Menu::FindItem(const ShortCut& shortCut) {
+  if (shortCut.Empty()) return nullptr;
+  std::vector<MenuItem*> pending(items_.items_.rbegin(), items_.items_.rend());
+  while (!pending.empty()) {
+    MenuItem* item = pending.back();
+    pending.pop_back();
+    if (item->shortCut_ == shortCut) return item;
+    pending.insert(pending.end(), item->items_.rbegin(), item->items_.rend());
+  }
+  return nullptr;
+}
+
+bool Menu::IsShortCut(const ShortCut& shortCut) {
+  MenuItem* item = FindItem(shortCut);
+  if (!item) return false;
+  for (MenuItem* p = item; p && p != &items_; p = p->parent_)
+    if (!p->enabled_) return true;
+  item->Click();
+  return true;
+}
+
+MainMenu::MainMenu(Component* owner, std::string name) : Menu(owner, std::move(name), CreateMenu()) {}
+
+MainMenu::~MainMenu() {
+  if (form_) form_->SetMenu(nullptr);
+}
+
+void MainMenu::ItemsChanged() {
+  if (form_) DrawMenuBar(form_->Handle());
+}
+
+PopupMenu::PopupMenu(Component* owner, std::string name) : Menu(owner, std::move(name), CreatePopupMenu()) {}
+
+void PopupMenu::Popup(int x, int y, Control* popupComponent) {
+  popupComponent_ = popupComponent;
+  if (OnPopup) OnPopup();
+  HWND owner = App().Handle();
+  if (popupComponent && popupComponent->ParentForm())
+    owner = popupComponent->ParentForm()->Handle();
+  else if (Control* active = Control::FromWindowOrAncestor(GetActiveWindow()))
+    owner = active->Handle();
+  UINT command = TrackPopupMenuEx(Handle(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN, x, y, owner, nullptr);
+  PostMessageW(owner, WM_NULL, 0, 0);
+  popupComponent_ = nullptr;
+  if (MenuItem* item = command ? MenuItem::FromCommand(command) : nullptr) item->Click();
+}
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+// The one window-procedure trampoline. Every window of the layer, native controls and our own
+// classes alike, is subclassed onto it; it hands messages to the object that owns the window and
+// keeps exceptions from crossing into Win32: they go to Application::HandleException.
+#pragma once
+
+#include <windows.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace ui {
+
+class WindowHandler {
+ public:
+  virtual ~WindowHandler() = default;
+  // hwnd is the handler's own window or a helper window it subclassed (radio buttons of a group).
+  virtual LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) = 0;
+  // Called for WM_NCDESTROY after the subclass is removed: the window is gone.
+  virtual void WindowDestroyed(HWND hwnd) {}
+};
+
+// Routes the window's messages to the handler until RemoveHandler or the window's end.
+void AttachHandler(HWND hwnd, WindowHandler* handler);
+void RemoveHandler(HWND hwnd);
+// What the window would have done without the handler.
+LRESULT DefaultWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Registers a window class of the layer once (its procedure is DefWindowProc; handlers do the rest).
+const wchar_t* LayerWindowClass(const wchar_t* name, UINT style);
+
+// A failed Win32 call of the layer; keeps the error code beside the system's text.
+class Win32Error : public std::runtime_error {
+ public:
+  Win32Error(const std::string& what, DWORD code);
+  DWORD Code() const { return code_; }
+
+ private:
+  DWORD code_;
+};
+
+}  // namespace ui

@@ -1,0 +1,410 @@
+#include "tweakmanager/reg_snapshot.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "shared/temp_folder.h"
+#include "sys/ini.h"
+#include "sys/text.h"
+
+namespace {
+
+using testing_support::TempFolder;
+using tweakmanager::SnapshotItem;
+using tweakmanager::SnapshotTarget;
+using Bytes = std::vector<uint8_t>;
+constexpr DWORD kOk = ERROR_SUCCESS;
+
+Bytes Sz(std::wstring_view text) {
+  Bytes data((text.size() + 1) * sizeof(wchar_t), 0);
+  std::memcpy(data.data(), text.data(), text.size() * sizeof(wchar_t));
+  return data;
+}
+Bytes Sz(std::string_view utf8) { return Sz(sys::Widen(utf8)); }
+Bytes Multi(const std::vector<std::string>& parts) {
+  std::wstring all;
+  for (const std::string& part : parts) all += sys::Widen(part) + L'\0';
+  return Sz(all);  // the terminator of the last string is the list's end
+}
+Bytes Dword(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
+Bytes Sequence(size_t n) {
+  Bytes data(n);
+  for (size_t i = 0; i < n; ++i) data[i] = uint8_t(i * 37 + 1);
+  return data;
+}
+
+// A text with a character beyond ASCII that the ANSI code page holds: Cyrillic where it is a Cyrillic page.
+std::string NationalText() {
+  for (std::string text : {"Привет, мир", "Grüße, café"})
+    if (sys::AnsiToUtf8(sys::Utf8ToAnsi(text)) == text) return text;
+  return "plain";
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(TempFolder::Native(path), std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+size_t Count(std::string_view text, std::string_view part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// A fresh key under HKCU\Software\ZarnikTests, removed with everything below it afterwards.
+class TestKey {
+ public:
+  TestKey() {
+    static std::atomic<int> counter{0};
+    path_ = "\\Software\\ZarnikTests\\Snapshot_" + std::to_string(GetCurrentProcessId()) + "_" +
+            std::to_string(++counter) + "_" + std::to_string(GetTickCount64());
+  }
+  ~TestKey() {
+    RegDeleteTreeW(HKEY_CURRENT_USER, Sub("").c_str());
+    RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\ZarnikTests");  // only when no other test left keys there
+  }
+
+  // "\"-rooted path of a key below the test key ("" is the test key).
+  std::string Path(std::string_view below = "") const {
+    return below.empty() ? path_ : path_ + "\\" + std::string(below);
+  }
+
+  void Set(std::string_view key, std::string_view name, DWORD type, const Bytes& data) const {
+    HKEY h;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Sub(key).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExW(h, sys::Widen(name).c_str(), 0, type, data.empty() ? nullptr : data.data(),
+                             static_cast<DWORD>(data.size())),
+              ERROR_SUCCESS);
+    RegCloseKey(h);
+  }
+  void MakeKey(std::string_view key) const {
+    HKEY h;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Sub(key).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(h);
+  }
+  void DeleteValue(std::string_view key, std::string_view name) const {
+    HKEY h;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, Sub(key).c_str(), 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
+    ASSERT_EQ(RegDeleteValueW(h, sys::Widen(name).c_str()), ERROR_SUCCESS);
+    RegCloseKey(h);
+  }
+  void DeleteTree(std::string_view key) const {
+    ASSERT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, Sub(key).c_str()), ERROR_SUCCESS);
+  }
+
+  // Every key below the test key (relative path) with its values (name -> type and bytes).
+  using Values = std::map<std::string, std::pair<DWORD, Bytes>>;
+  std::map<std::string, Values> Dump() const {
+    std::map<std::string, Values> tree;
+    DumpKey("", tree);
+    return tree;
+  }
+
+  SnapshotItem Item(std::string_view key, std::string_view value, std::string_view deleted = "") const {
+    SnapshotItem item;
+    item.title = "title of " + std::string(value);
+    item.rootName = "HKEY_CURRENT_USER";
+    item.keyPath = Path(key);
+    item.valueName = std::string(value);
+    if (!deleted.empty()) item.deletedKeyPath = Path(deleted);
+    return item;
+  }
+
+ private:
+  std::wstring Sub(std::string_view key) const { return sys::Widen(Path(key).substr(1)); }
+
+  void DumpKey(const std::string& key, std::map<std::string, Values>& tree) const {
+    HKEY h;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, Sub(key).c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return;
+    Values& values = tree[key];
+    wchar_t name[512];
+    BYTE data[4096];
+    for (DWORD i = 0;; ++i) {
+      DWORD nameLength = 512, size = sizeof data, type = 0;
+      if (RegEnumValueW(h, i, name, &nameLength, nullptr, &type, data, &size) != ERROR_SUCCESS) break;
+      values[sys::Narrow(std::wstring_view(name, nameLength))] = {type, Bytes(data, data + size)};
+    }
+    std::vector<std::string> subkeys;
+    for (DWORD i = 0;; ++i) {
+      DWORD nameLength = 512;
+      if (RegEnumKeyExW(h, i, name, &nameLength, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+      subkeys.push_back(sys::Narrow(std::wstring_view(name, nameLength)));
+    }
+    RegCloseKey(h);
+    for (const std::string& sub : subkeys) DumpKey(key.empty() ? sub : key + "\\" + sub, tree);
+  }
+
+  std::string path_;
+};
+
+// Imports a file the way an undo does: the registry editor, silently, waiting for it to end.
+void ImportWithRegedit(const std::string& file) {
+  wchar_t windows[MAX_PATH];
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  std::wstring command = L"\"" + std::wstring(windows) + L"\\regedit.exe\" /s \"" + sys::Widen(file) + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+      << GetLastError();
+  WaitForSingleObject(process.hProcess, INFINITE);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+std::string Block(const SnapshotItem& item) { return tweakmanager::RenderRegSnapshot({item}); }
+
+TEST(RegSnapshotText, ValueLinesByStoredType) {
+  TestKey key;
+  struct Case {
+    const char* name;
+    DWORD type;
+    Bytes data;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"v", REG_DWORD, Dword(10), "\"v\"=dword:0000000a"},
+      {"b", REG_BINARY, {1, 2, 3, 4}, "\"b\"=hex:01,02,03,04"},
+      {"b6", REG_BINARY, {1, 2, 3, 4, 0xab, 0xcd}, "\"b6\"=hex:01,02,03,04,AB,CD"},
+      {"empty", REG_BINARY, {}, "\"empty\"=hex:"},
+      {"", REG_SZ, Sz("x"), "@=\"x\""},
+      {"a\\b\"c", REG_SZ, Sz("1\\2\"3"), "\"a\\\\b\\\"c\"=\"1\\\\2\\\"3\""},
+      {"lines", REG_SZ, Sz("a\r\nb"), "\"lines\"=hex(1):61,0D,0A,62,00"},
+      {"e", REG_EXPAND_SZ, Sz("ab"), "\"e\"=hex(2):61,62,00"},
+      {"m", REG_MULTI_SZ, Multi({"a", "b"}), "\"m\"=hex(7):61,00,62,00,00"},
+      {"q", REG_QWORD, {1, 2, 3, 4, 5, 6, 7, 0xf8}, "\"q\"=hex(b):01,02,03,04,05,06,07,F8"},
+      {"n", REG_NONE, {}, "\"n\"=hex(0):"},
+      {"short", REG_DWORD, {1, 2}, "\"short\"=hex(4):01,02"},
+  };
+  for (const Case& c : cases) {
+    key.Set("", c.name, c.type, c.data);
+    SnapshotItem item = key.Item("", c.name);
+    EXPECT_EQ(Block(item), ";" + item.title + "\r\n[HKEY_CURRENT_USER" + key.Path() + "]\r\n" + c.line + "\r\n\r\n")
+        << c.name;
+  }
+  SnapshotItem absent = key.Item("", "absent");
+  EXPECT_EQ(Block(absent), ";" + absent.title + "\r\n[HKEY_CURRENT_USER" + key.Path() + "]\r\n\"absent\"=-\r\n\r\n");
+  SnapshotItem missingKey = key.Item("Missing", "v");
+  EXPECT_EQ(Block(missingKey), ";" + missingKey.title + "\r\n[-HKEY_CURRENT_USER" + key.Path("Missing") + "]\r\n\r\n");
+}
+
+TEST(RegSnapshotText, LongHexWrapsLikeTheRegistryEditorAndKeepsEveryByte) {
+  TestKey key;
+  Bytes data = Sequence(100);
+  key.Set("", "long", REG_BINARY, data);
+  std::string block = Block(key.Item("", "long"));
+  std::istringstream lines(block);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 81u) << line;  // 80 and the CR
+  EXPECT_GE(Count(block, ",\\\r\n  "), 3u);
+  std::string expected = "\"long\"=hex:";
+  char digits[4];
+  for (uint8_t byte : data) {
+    std::snprintf(digits, sizeof digits, "%02X,", byte);
+    expected += digits;
+  }
+  expected.back() = '\r';
+  EXPECT_NE(sys::ReplaceAll(block, "\\\r\n  ", "").find(expected), std::string::npos) << block;
+}
+
+TEST(RegSnapshotText, HexBytesText) {
+  EXPECT_EQ(tweakmanager::HexBytesText("ab"), "61,62,00");
+  EXPECT_EQ(tweakmanager::HexBytesText(""), "00");
+  EXPECT_EQ(tweakmanager::HexBytesText(std::string(40, 'z')).size(), 40u * 3 + 2);  // one line, never wrapped
+}
+
+TEST(RegSnapshotFile, HeaderOnceWhenAppendingAndNewRecordsReplaceStaleFiles) {
+  TestKey key;
+  TempFolder folder;
+  key.Set("", "v", REG_DWORD, Dword(1));
+  std::string file = folder.Path() + "\\export.reg";
+
+  ASSERT_EQ(tweakmanager::WriteRegSnapshot(file, {key.Item("", "v")}, SnapshotTarget::kAppend), kOk);
+  key.Set("", "v", REG_DWORD, Dword(2));
+  ASSERT_EQ(tweakmanager::WriteRegSnapshot(file, {key.Item("", "v")}, SnapshotTarget::kAppend), kOk);
+  std::string text = ReadFile(file);
+  EXPECT_TRUE(text.starts_with("REGEDIT4\r\n\r\n;--------------- Windows registry file -----------;\r\n")) << text;
+  EXPECT_EQ(Count(text, "REGEDIT4"), 1u);
+  EXPECT_EQ(Count(text, "dword:00000001"), 1u);
+  EXPECT_EQ(Count(text, "dword:00000002"), 1u);
+  EXPECT_EQ(Count(text, "\n"), Count(text, "\r\n"));
+  std::istringstream lines(text);
+  std::string line;
+  std::getline(lines, line);
+  std::getline(lines, line);
+  for (int i = 0; i < 4; ++i) {
+    std::getline(lines, line);
+    EXPECT_EQ(line.size(), 52u) << line;  // 51 and the CR
+    EXPECT_TRUE(line.starts_with(";-") && line.ends_with("-;\r")) << line;
+  }
+  std::getline(lines, line);
+  EXPECT_EQ(line, "\r");
+
+  // A stale undo file of the same number, even a read-only one, is replaced, not appended to.
+  std::string undo =
+      folder.Write("0.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Stale]\r\n\"x\"=\"1\"\r\n\r\n");
+  SetFileAttributesW(sys::Widen(undo).c_str(), FILE_ATTRIBUTE_READONLY);
+  ASSERT_EQ(tweakmanager::WriteRegSnapshot(undo, {key.Item("", "v")}, SnapshotTarget::kNewFile), kOk);
+  EXPECT_EQ(ReadFile(undo), tweakmanager::RegSnapshotHeader() + tweakmanager::RenderRegSnapshot({key.Item("", "v")}));
+
+  // An empty file chosen for an export gets the header the registry editor needs.
+  std::string empty = folder.Write("empty.reg", "");
+  ASSERT_EQ(tweakmanager::WriteRegSnapshot(empty, {key.Item("", "v")}, SnapshotTarget::kAppend), kOk);
+  EXPECT_TRUE(ReadFile(empty).starts_with("REGEDIT4\r\n"));
+
+  EXPECT_EQ(tweakmanager::WriteRegSnapshot(folder.Path() + "\\no such folder\\1.reg", {}, SnapshotTarget::kNewFile),
+            static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+}
+
+TEST(RegSnapshotFile, TextIsWrittenInTheAnsiCodePage) {
+  TestKey key;
+  TempFolder folder;
+  std::string national = NationalText();
+  key.Set("", "t", REG_SZ, Sz(national));
+  key.Set("", "e", REG_EXPAND_SZ, Sz(national));
+  std::string file = folder.Path() + "\\1.reg";
+  ASSERT_EQ(tweakmanager::WriteRegSnapshot(file, {key.Item("", "t"), key.Item("", "e")}, SnapshotTarget::kNewFile),
+            kOk);
+  std::string text = ReadFile(file);
+  EXPECT_NE(text.find("\"t\"=\"" + sys::Utf8ToAnsi(national) + "\""), std::string::npos);
+  EXPECT_NE(text.find("\"e\"=hex(2):" + tweakmanager::HexBytesText(national)), std::string::npos);
+}
+
+// Everything recorded comes back when the registry editor imports the file after the places were changed.
+TEST(RegSnapshotRoundTrip, RegeditRestoresEveryRecordedPlace) {
+  TestKey key;
+  TempFolder folder;
+  std::string national = NationalText();
+  const struct {
+    const char* name;
+    DWORD type;
+    Bytes data;
+  } values[] = {
+      {"sz", REG_SZ, Sz("say \"hi\" to \\\\server\\share\\ " + national)},
+      {"", REG_SZ, Sz("default value")},
+      {"odd \"name\" \\ here", REG_DWORD, Dword(7)},
+      {"lines", REG_SZ, Sz("one\r\ntwo")},
+      {"ex", REG_EXPAND_SZ, Sz("%SystemRoot%\\system32;" + national)},
+      {"dw", REG_DWORD, Dword(0xdeadbeef)},
+      {"bin0", REG_BINARY, {}},
+      {"bin3", REG_BINARY, {0xff, 0, 0x10}},
+      {"bin20", REG_BINARY, Sequence(20)},
+      {"bin300", REG_BINARY, Sequence(300)},
+      {"multi", REG_MULTI_SZ, Multi({"first", national, "third"})},
+      {"qw", REG_QWORD, {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"none", REG_NONE, {9, 8, 7}},
+      {"none0", REG_NONE, {}},
+  };
+  std::vector<SnapshotItem> items;
+  for (const auto& v : values) {
+    key.Set("Values", v.name, v.type, v.data);
+    items.push_back(key.Item("Values", v.name));
+  }
+  items.push_back(key.Item("Values", "absent"));
+  items.push_back(key.Item("Missing", "x"));
+  // A key check box whose Delete_key_path names another key, and an edit that deletes its own key.
+  key.Set("Tree", "", REG_SZ, Sz("tree default"));
+  key.Set("Tree", "n", REG_DWORD, Dword(3));
+  key.Set("Tree\\A", "multi", REG_MULTI_SZ, Multi({"x", "y"}));
+  key.Set("Tree\\A\\Deep", "bin", REG_BINARY, Sequence(40));
+  key.MakeKey("Tree\\B");
+  items.push_back(key.Item("Values", "", "Tree"));
+  key.Set("Own", "v", REG_SZ, Sz("own"));
+  key.Set("Own", "other", REG_EXPAND_SZ, Sz("%TEMP%"));
+  key.Set("Own\\Sub", "q", REG_QWORD, Sequence(8));
+  items.push_back(key.Item("Own", "v", "Own"));
+  auto original = key.Dump();
+
+  std::string file = folder.Path() + "\\0.reg";
+  ASSERT_EQ(tweakmanager::WriteRegSnapshot(file, items, SnapshotTarget::kNewFile), kOk);
+
+  // What applying may do: change values and their types, delete values and keys, create what was absent.
+  key.Set("Values", "sz", REG_SZ, Sz("changed"));
+  key.Set("Values", "", REG_DWORD, Dword(1));
+  key.Set("Values", "lines", REG_SZ, Sz("one line"));
+  key.Set("Values", "ex", REG_SZ, Sz("plain now"));
+  key.Set("Values", "dw", REG_DWORD, Dword(0));
+  key.Set("Values", "bin0", REG_BINARY, {1});
+  key.Set("Values", "bin3", REG_BINARY, {1, 2, 3, 4});
+  key.Set("Values", "bin20", REG_BINARY, {5});
+  key.Set("Values", "multi", REG_SZ, Sz("single"));
+  key.DeleteValue("Values", "qw");
+  key.DeleteValue("Values", "none");
+  key.DeleteValue("Values", "odd \"name\" \\ here");
+  key.Set("Values", "absent", REG_SZ, Sz("created"));
+  key.Set("Missing", "x", REG_DWORD, Dword(1));
+  key.DeleteTree("Tree");
+  key.DeleteTree("Own");
+  ASSERT_NE(key.Dump(), original);
+
+  ImportWithRegedit(file);
+  auto restored = key.Dump();
+  EXPECT_EQ(restored.size(), original.size());
+  for (const auto& [path, expected] : original) {
+    ASSERT_TRUE(restored.count(path)) << "key " << path;
+    for (const auto& [name, value] : expected) {
+      ASSERT_TRUE(restored[path].count(name)) << path << " value " << name;
+      EXPECT_EQ(restored[path][name].first, value.first) << path << " value " << name;
+      EXPECT_EQ(restored[path][name].second, value.second) << path << " value " << name;
+    }
+    EXPECT_EQ(restored[path].size(), expected.size()) << path;
+  }
+  EXPECT_FALSE(restored.count("Missing"));
+}
+
+TEST(RegSnapshotItems, PluginObjectsAndTheKeysTheyDelete) {
+  TempFolder folder;
+  std::string file =
+      folder.Write("p.plg",
+                   "[main]\r\nversion=1\r\nobjects=plain,locked,note,box,path,edit,both,machine,hive\r\n"
+                   "[english]\r\nplain_title=Plain one\r\nsub=Expanded\r\n"
+                   "[plain]\r\nType=CheckBox\r\nKeyPath=\\Software\\A\r\nValName=v\r\n"
+                   "[locked]\r\nType=edit\r\nreadonly=1\r\nKeyPath=\\Software\\B\r\n"
+                   "[note]\r\nType=label\r\nKeyPath=\\Software\\C\r\n"
+                   "[box]\r\nType=checkbox\r\nKeyPath=\\Software\\[sub]\r\nDelete_key=1\r\n"
+                   "[path]\r\nType=checkbox\r\nRootKey=hkey_local_machine\r\nKeyPath=\\Software\\D\r\n"
+                   "Delete_key=0\r\nDelete_key_path=\\Software\\[sub]\\Old\r\n"
+                   "[edit]\r\nType=edit\r\nKeyPath=\\Software\\E\r\nValName=e\r\nDelete_key_if_empty=1\r\n"
+                   "[both]\r\nType=edit\r\nKeyPath=\\Software\\F\r\nDelete_key_if_empty=1\r\n"
+                   "Delete_value_if_empty=1\r\n"
+                   "[machine]\r\nType=spinedit\r\nKeyPath=\\Software\\G\r\nKeyPathAllusers=\\Software\\H\r\n"
+                   "ValName=n\r\n"
+                   "[hive]\r\nType=combobox\r\nRootKeyAllUsers=hkey_users\r\nKeyPath=\\Software\\I\r\n");
+  sys::IniReader ini(file);
+  tweakmanager::PluginFile plugin(ini, "english", "XP");
+
+  std::vector<SnapshotItem> items = tweakmanager::SnapshotItems(plugin, false, false);
+  ASSERT_EQ(items.size(), 7u);
+  auto expect = [](const SnapshotItem& item, std::string root, std::string path, std::string value,
+                   std::string deleted) {
+    EXPECT_EQ(item.rootName, root);
+    EXPECT_EQ(item.keyPath, path);
+    EXPECT_EQ(item.valueName, value);
+    EXPECT_EQ(item.deletedKeyPath, deleted);
+  };
+  EXPECT_EQ(items[0].title, "Plain one");
+  expect(items[0], "HKEY_CURRENT_USER", "\\Software\\A", "v", "");
+  expect(items[1], "HKEY_CURRENT_USER", "\\Software\\Expanded", "", "\\Software\\Expanded");
+  expect(items[2], "HKEY_LOCAL_MACHINE", "\\Software\\D", "", "\\Software\\Expanded\\Old");
+  expect(items[3], "HKEY_CURRENT_USER", "\\Software\\E", "e", "\\Software\\E");
+  expect(items[4], "HKEY_CURRENT_USER", "\\Software\\F", "", "");
+  expect(items[5], "HKEY_CURRENT_USER", "\\Software\\G", "n", "");
+  expect(items[6], "HKEY_CURRENT_USER", "\\Software\\I", "", "");
+
+  std::vector<SnapshotItem> allUsers = tweakmanager::SnapshotItems(plugin, true, true);
+  ASSERT_EQ(allUsers.size(), 2u);
+  expect(allUsers[0], "HKEY_CURRENT_USER", "\\Software\\H", "n", "");  // an all-users path keeps the root
+  expect(allUsers[1], "HKEY_USERS", "\\Software\\I", "", "");
+}
+
+}  // namespace

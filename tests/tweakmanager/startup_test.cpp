@@ -1,0 +1,168 @@
+// The tweak manager started as a user starts it: a real process in a fresh program folder.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "sys/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path TestsFolder() {
+  wchar_t path[MAX_PATH];
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return fs::path(path).parent_path();
+}
+
+// A fresh suite folder with the tweak manager and main.dll in it.
+class ProgramFolder {
+ public:
+  ProgramFolder() {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    path_ = fs::path(temp) / ("zarnik_startup_" + std::to_string(GetCurrentProcessId()) + "_" +
+                              std::to_string(counter_++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+    fs::copy_file(TestsFolder() / "telquara.exe", path_ / "telquara.exe");
+    fs::copy_file(TestsFolder() / "main.dll", path_ / "main.dll");
+  }
+  ~ProgramFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& Path() const { return path_; }
+  void Write(const fs::path& relative, const std::string& bytes) const {
+    fs::create_directories((path_ / relative).parent_path());
+    std::ofstream(path_ / relative, std::ios::binary) << bytes;
+  }
+
+ private:
+  fs::path path_;
+  static inline int counter_ = 0;
+};
+
+class Process {
+ public:
+  explicit Process(const fs::path& exe) {
+    std::wstring command = L"\"" + exe.wstring() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              exe.parent_path().c_str(), &startup, &info_);
+  }
+  ~Process() {
+    if (!started_) return;
+    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(info_.hProcess, 1);
+      WaitForSingleObject(info_.hProcess, 5000);
+    }
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+  }
+  bool Started() const { return started_; }
+  DWORD Id() const { return info_.dwProcessId; }
+  // The exit code, or STILL_ACTIVE when it did not end within the time.
+  DWORD WaitExit(DWORD ms) const {
+    WaitForSingleObject(info_.hProcess, ms);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(info_.hProcess, &code);
+    return code;
+  }
+
+ private:
+  PROCESS_INFORMATION info_{};
+  bool started_ = false;
+};
+
+std::string WindowText(HWND hwnd) {
+  wchar_t text[512];
+  int n = GetWindowTextW(hwnd, text, 512);
+  return sys::Narrow(std::wstring_view(text, n));
+}
+
+// The visible main window of the process once its caption carries the loading time.
+HWND WaitForMainWindow(DWORD processId, DWORD ms = 60000) {
+  struct Search {
+    DWORD pid;
+    HWND found;
+  } search{processId, nullptr};
+  for (DWORD waited = 0; waited < ms; waited += 100) {
+    EnumWindows(
+        [](HWND hwnd, LPARAM param) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(param);
+          DWORD pid = 0;
+          GetWindowThreadProcessId(hwnd, &pid);
+          if (pid == s->pid && IsWindowVisible(hwnd) && WindowText(hwnd).find(" ]") != std::string::npos) {
+            s->found = hwnd;
+            return FALSE;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    Sleep(100);
+  }
+  return nullptr;
+}
+
+void CloseProgram(HWND main, const Process& process) {
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  EXPECT_NE(process.WaitExit(20000), STILL_ACTIVE);
+}
+
+}  // namespace
+
+TEST(TweakManagerStartup, ShowsMainWindowWithLoadingTimeAndMakesFolders) {
+  ProgramFolder folder;
+  Process program(folder.Path() / "telquara.exe");
+  ASSERT_TRUE(program.Started());
+  HWND main = WaitForMainWindow(program.Id());
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(std::regex_match(WindowText(main),
+                               std::regex(R"(Tweak Manager - All Themes  \[ Time of the loading - \d+ msec \])")))
+      << WindowText(main);
+  for (const char* sub : {"Plugins", "Skins", "Update", "Logs", "Language", "Undo", "Undo\\Telquara"})
+    EXPECT_TRUE(fs::is_directory(folder.Path() / sub)) << sub;
+  // getos maps this system to an OsCode: no operating-system dialog is open.
+  HWND osDialog = FindWindowW(nullptr, L"Zarnik Tweaker Professional");
+  EXPECT_TRUE(osDialog == nullptr || !IsWindowVisible(osDialog));
+  CloseProgram(main, program);
+}
+
+TEST(TweakManagerStartup, SecondStartBringsTheFirstCopyBackAndEnds) {
+  ProgramFolder folder;
+  Process first(folder.Path() / "telquara.exe");
+  HWND main = WaitForMainWindow(first.Id());
+  ASSERT_NE(main, nullptr);
+  ShowWindow(main, SW_MINIMIZE);
+  for (int i = 0; i < 50 && !IsIconic(main); ++i) Sleep(100);
+  ASSERT_TRUE(IsIconic(main));
+
+  Process second(folder.Path() / "telquara.exe");
+  ASSERT_TRUE(second.Started());
+  EXPECT_EQ(second.WaitExit(30000), 0u);
+  for (int i = 0; i < 50 && IsIconic(main); ++i) Sleep(100);
+  EXPECT_FALSE(IsIconic(main));
+  EXPECT_TRUE(IsWindowVisible(main));
+  CloseProgram(main, first);
+}
+
+TEST(TweakManagerStartup, LanguageFileReplacesCaptionsAndMessages) {
+  ProgramFolder folder;
+  folder.Write("ralvinto.ini", "[main]\r\nlanguage=german\r\n");
+  folder.Write("Language\\telquara_german.lng",
+               "[main]\r\nDisplayname=Deutsch\r\nname=german\r\n"
+               "[messages]\r\n65=Ladezeit -\r\n66=ms\r\n14=Alle Themen\r\n");
+  Process program(folder.Path() / "telquara.exe");
+  HWND main = WaitForMainWindow(program.Id());
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(std::regex_match(WindowText(main), std::regex(R"(Tweak Manager - Alle Themen  \[ Ladezeit - \d+ ms \])")))
+      << WindowText(main);
+  CloseProgram(main, program);
+}

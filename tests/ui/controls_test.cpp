@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sys/text.h"
+#include "ui/application.h"
+#include "ui/checkbox.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/memo.h"
+#include "ui/panel.h"
+#include "ui/radiogroup.h"
+#include "ui/splitter.h"
+#include "ui/timer.h"
+#include "ui_test_support.h"
+
+namespace {
+
+using uitest::PostKey;
+using uitest::PostText;
+using uitest::Pump;
+using uitest::PumpUntil;
+
+class TOptionsForm : public ui::Form {
+ public:
+  TOptionsForm() : Form(nullptr, "OptionsForm") {
+    SetClientSize(400, 300);
+    Edit1.SetBounds(8, 8, 150, 21);
+    Memo1.SetBounds(8, 40, 150, 60);
+    CheckBox1.SetBounds(8, 110, 150, 17);
+    CheckBox1.SetCaption("Show tips next time");
+    RadioGroup1.SetBounds(170, 8, 220, 120);
+    RadioGroup1.SetCaption("Support systems");
+    RadioGroup1.SetColumns(2);
+    RadioGroup1.SetItems(
+        {"Windows 95", "Windows 98", "Windows ME", "Windows NT", "Windows 2000", "Windows XP", "Windows 2003 Server"});
+    for (ui::Control* c : std::vector<ui::Control*>{&Edit1, &Memo1, &CheckBox1, &RadioGroup1}) {
+      c->OnChange = [this, c] { events.push_back("change " + c->Name()); };
+      c->OnClick = [this, c] { events.push_back("click " + c->Name()); };
+    }
+  }
+
+  HWND RadioButton(const char* text) const {
+    return FindWindowExW(RadioGroup1.Handle(), nullptr, L"Button", sys::Widen(text).c_str());
+  }
+
+  std::vector<std::string> events;
+  ui::Edit Edit1{this, "Edit1"};
+  ui::Memo Memo1{this, "Memo1"};
+  ui::CheckBox CheckBox1{this, "CheckBox1"};
+  ui::RadioGroup RadioGroup1{this, "RadioGroup1"};
+};
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.Show();
+    Pump();
+  }
+  TOptionsForm form;
+};
+
+}  // namespace
+
+TEST_F(ControlsTest, ValuesSetByCodeFireNoEvents) {
+  form.Edit1.SetText("typed by code");
+  form.Memo1.SetLines({"one", "two"});
+  form.Memo1.AddLine("three");
+  form.CheckBox1.SetChecked(true);
+  form.RadioGroup1.SetItemIndex(5);
+  form.RadioGroup1.SetItems({"a", "b"});
+  Pump();
+  EXPECT_TRUE(form.events.empty());
+  EXPECT_EQ(form.Memo1.Lines(), (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_EQ(form.RadioGroup1.ItemIndex(), 1);  // kept within the new items
+}
+
+TEST_F(ControlsTest, TheUsersActionsFireTheirEvents) {
+  form.Edit1.SetFocus();
+  PostText(form.Edit1.Handle(), L"ab");
+  Pump();
+  EXPECT_EQ(form.Edit1.Text(), "ab");
+  bool doubleClicked = false;
+  form.Edit1.OnDblClick = [&] { doubleClicked = true; };
+  SendMessageW(form.Edit1.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  EXPECT_TRUE(doubleClicked);
+
+  SendMessageW(form.CheckBox1.Handle(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(form.CheckBox1.Checked());
+
+  SendMessageW(form.RadioButton("Windows XP"), BM_CLICK, 0, 0);
+  EXPECT_EQ(form.RadioGroup1.ItemIndex(), 5);
+  SendMessageW(form.RadioButton("Windows XP"), BM_CLICK, 0, 0);  // the same item again: no change
+  PostKey(form.RadioButton("Windows XP"), VK_DOWN);
+  Pump();
+  EXPECT_EQ(form.RadioGroup1.ItemIndex(), 6);
+  EXPECT_EQ(SendMessageW(form.RadioButton("Windows 2003 Server"), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageW(form.RadioButton("Windows XP"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(form.events, (std::vector<std::string>{"change Edit1", "change Edit1", "click CheckBox1",
+                                                   "click RadioGroup1", "click RadioGroup1"}));
+}
+
+TEST_F(ControlsTest, ColoursComeFromTheControlOrItsParent) {
+  ui::Panel splash(&form, "SplashPanel");
+  splash.SetColor(ui::clWhite);
+  ui::Label label(&splash, "Label1");
+  EXPECT_EQ(label.EffectiveColor(), ui::clWhite);  // drawn on the panel's white
+  label.SetCaption("Hi to all!!!");
+  // The panel hands the label its drawing (labels have no control identifier).
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, label.Width(), label.Height());
+  HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+  DRAWITEMSTRUCT item{
+      ODT_STATIC, 0, 0, ODA_DRAWENTIRE, 0, label.Handle(), memory, {0, 0, label.Width(), label.Height()}, 0};
+  EXPECT_EQ(SendMessageW(splash.Handle(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item)), TRUE);
+  EXPECT_EQ(GetPixel(memory, label.Width() - 1, label.Height() - 1), RGB(255, 255, 255));
+  SelectObject(memory, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(form.Edit1.EffectiveColor(), ui::clWindow);
+  EXPECT_EQ(form.CheckBox1.EffectiveColor(), ui::clBtnFace);
+
+  // The parent hands the colour messages of a native control back to it.
+  form.Edit1.SetColor(ui::clYellow);
+  ui::Font font = form.Edit1.GetFont();
+  font.color = ui::clRed;
+  form.Edit1.SetFont(font);
+  HDC dc = GetDC(form.Edit1.Handle());
+  auto brush = reinterpret_cast<HBRUSH>(SendMessageW(form.Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                                                     reinterpret_cast<LPARAM>(form.Edit1.Handle())));
+  EXPECT_EQ(brush, ui::ColorBrush(ui::clYellow));
+  EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 0));
+  EXPECT_EQ(GetTextColor(dc), RGB(255, 0, 0));
+  ReleaseDC(form.Edit1.Handle(), dc);
+}
+
+TEST_F(ControlsTest, EditLimitsWhatTheUserTypes) {
+  form.Edit1.SetMaxLength(3);
+  form.Edit1.SetFocus();
+  PostText(form.Edit1.Handle(), L"abcdef");
+  Pump();
+  EXPECT_EQ(form.Edit1.Text(), "abc");
+
+  form.Edit1.SetText("");
+  form.Edit1.SetReadOnly(true);
+  PostText(form.Edit1.Handle(), L"x");
+  Pump();
+  EXPECT_EQ(form.Edit1.Text(), "");
+
+  form.Edit1.SetPasswordChar(L'*');
+  EXPECT_EQ(SendMessageW(form.Edit1.Handle(), EM_GETPASSWORDCHAR, 0, 0), L'*');
+  form.Edit1.SetText("\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c");  // "пароль" stays what it is
+  EXPECT_EQ(form.Edit1.Text(), "\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c");
+}
+
+TEST_F(ControlsTest, MemoWordWrapAndScrollBarsKeepTheText) {
+  form.Memo1.SetLines({"first", "second"});
+  form.Memo1.SetReadOnly(true);
+  HWND before = form.Memo1.Handle();
+  form.Memo1.SetWordWrap(false);
+  EXPECT_NE(form.Memo1.Handle(), before);  // the edit control takes wrapping only when made
+  EXPECT_TRUE(GetWindowLongW(form.Memo1.Handle(), GWL_STYLE) & ES_AUTOHSCROLL);
+  EXPECT_TRUE(GetWindowLongW(form.Memo1.Handle(), GWL_STYLE) & ES_READONLY);
+  EXPECT_EQ(form.Memo1.Lines(), (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(ui::Control::FromHandle(form.Memo1.Handle()), &form.Memo1);
+  EXPECT_EQ(ui::Control::FromHandle(before), nullptr);
+
+  form.Memo1.SetScrollBars(ui::ScrollBars::Vertical);
+  LONG style = GetWindowLongW(form.Memo1.Handle(), GWL_STYLE);
+  EXPECT_TRUE(style & WS_VSCROLL);
+  EXPECT_FALSE(style & WS_HSCROLL);
+}
+
+TEST_F(ControlsTest, LabelSizesToItsText) {
+  ui::Label label(&form, "Label1");
+  label.SetBounds(10, 10, 0, 0);
+  label.SetCaption("Short");
+  int shortWidth = label.Width();
+  label.SetCaption("A much longer caption");
+  EXPECT_GT(label.Width(), shortWidth);
+  int lineHeight = label.Height();
+  EXPECT_GT(lineHeight, 0);
+
+  ui::Font bold = label.GetFont();
+  bold.bold = true;
+  int plainWidth = label.Width();
+  label.SetFont(bold);
+  EXPECT_GT(label.Width(), plainWidth);
+
+  label.SetWordWrap(true);
+  label.SetWidth(60);
+  label.SetCaption("A much longer caption");
+  EXPECT_EQ(label.Width(), 60);
+  EXPECT_GT(label.Height(), lineHeight);
+
+  // Right-aligned, the right edge stays.
+  ui::Label right(&form, "Label2");
+  right.SetAlignment(ui::TextAlign::Right);
+  right.SetCaption("x");
+  right.SetBounds(100, 40, right.Width(), right.Height());
+  int edge = right.Left() + right.Width();
+  right.SetCaption("wider text");
+  EXPECT_EQ(right.Left() + right.Width(), edge);
+}
+
+TEST_F(ControlsTest, DockedControlsShareTheParentAndTheSplitterResizes) {
+  ui::Panel top(&form, "TopPanel"), left(&form, "LeftPanel"), client(&form, "ClientPanel");
+  top.SetHeight(30);
+  top.SetAlign(ui::Align::Top);
+  left.SetWidth(100);
+  left.SetAlign(ui::Align::Left);
+  ui::Splitter splitter(&form, "Splitter1");
+  client.SetAlign(ui::Align::Client);
+  ui::Panel inner(&client, "InnerPanel");
+  client.SetBevelOuter(ui::Bevel::Lowered);
+  client.SetBorderWidth(2);
+  inner.SetAlign(ui::Align::Bottom);
+  inner.SetHeight(20);
+
+  int w = form.ClientWidth(), h = form.ClientHeight();
+  EXPECT_EQ(top.Left(), 0);
+  EXPECT_EQ(top.Width(), w);
+  EXPECT_EQ(left.Top(), 30);
+  EXPECT_EQ(left.Height(), h - 30);
+  EXPECT_EQ(splitter.Left(), 100);
+  EXPECT_EQ(client.Left(), 103);
+  EXPECT_EQ(client.Width(), w - 103);
+  // Inside the bevel and the border of the client panel.
+  EXPECT_EQ(inner.Left(), 3);
+  EXPECT_EQ(inner.Top(), client.Height() - 3 - 20);
+
+  // The user drags the splitter 40 pixels to the right.
+  bool moved = false;
+  splitter.OnMoved = [&] { moved = true; };
+  SendMessageW(splitter.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 10));
+  SendMessageW(splitter.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(41, 10));
+  SendMessageW(splitter.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(41, 10));
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(left.Width(), 140);
+  EXPECT_EQ(splitter.Left(), 140);
+  EXPECT_EQ(client.Left(), 143);
+
+  // A hidden docked control gives its room back; the form's resize realigns.
+  top.Hide();
+  EXPECT_EQ(left.Top(), 0);
+  form.SetClientSize(500, 300);
+  EXPECT_EQ(client.Width(), 500 - 143);
+}
+
+TEST_F(ControlsTest, ChildrenTakeTheFormsFontUnlessTheyHaveTheirOwn) {
+  ui::Font own;
+  own.name = "Courier New";
+  own.size = 12;
+  form.CheckBox1.SetFont(own);
+  ui::Font large;
+  large.size = 14;
+  form.SetFont(large);
+  HFONT formFont = form.FontHandle();
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(form.Edit1.Handle(), WM_GETFONT, 0, 0)), formFont);
+  EXPECT_EQ(form.Memo1.GetFont().size, 14);
+  EXPECT_EQ(form.CheckBox1.GetFont().name, "Courier New");
+  EXPECT_NE(reinterpret_cast<HFONT>(SendMessageW(form.CheckBox1.Handle(), WM_GETFONT, 0, 0)), formFont);
+}
+
+TEST_F(ControlsTest, TimerTicksWhileEnabled) {
+  ui::Timer timer(&form, "Timer1");
+  int ticks = 0;
+  timer.SetInterval(10);
+  timer.OnTimer = [&] {
+    if (++ticks == 3) timer.SetEnabled(false);
+  };
+  EXPECT_TRUE(PumpUntil([&] { return ticks == 3; }));
+  EXPECT_FALSE(timer.Enabled());
+}

@@ -1,0 +1,199 @@
+#include "ui/form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/dialogs.h"
+#include "ui/edit.h"
+#include "ui/label.h"
+#include "ui/memo.h"
+#include "ui/scripted_dialogs.h"
+#include "ui_test_support.h"
+
+namespace {
+
+using uitest::PostKey;
+using uitest::Pump;
+using uitest::PumpUntil;
+
+// A small dialog as the programs write them: members named as the design names them.
+class TNameForm : public ui::Form {
+ public:
+  explicit TNameForm(ui::Component* owner = nullptr) : Form(owner, "NameForm") {
+    SetCaption("Name");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetClientSize(300, 120);
+    Label1.SetCaption("Name:");
+    Label1.SetBounds(8, 8, 0, 0);
+    Edit1.SetBounds(8, 28, 200, 21);
+    Memo1.SetBounds(8, 52, 200, 40);
+    OkButton.SetCaption("OK");
+    OkButton.SetBounds(216, 8, 75, 25);
+    OkButton.SetDefault(true);
+    OkButton.SetModalResult(ui::ModalResult::Ok);
+    CancelButton.SetCaption("Cancel");
+    CancelButton.SetBounds(216, 40, 75, 25);
+    CancelButton.SetCancel(true);
+    CancelButton.SetModalResult(ui::ModalResult::Cancel);
+  }
+
+  ui::Label Label1{this, "Label1"};
+  ui::Edit Edit1{this, "Edit1"};
+  ui::Memo Memo1{this, "Memo1"};
+  ui::Button OkButton{this, "OkButton"};
+  ui::Button CancelButton{this, "CancelButton"};
+};
+
+// Modal runs go through the system dialogs unless a test scripts them.
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ui::SetDialogs(nullptr); }
+  void TearDown() override { Pump(); }
+};
+
+}  // namespace
+
+TEST_F(FormTest, ShowModalReturnsTheModalResultOfTheClickedButton) {
+  TNameForm form;
+  std::vector<std::string> events;
+  form.OnShow = [&] { events.push_back("show"); };
+  form.OnCloseQuery = [&](bool& canClose) { events.push_back("closequery"); };
+  form.OnClose = [&](ui::CloseAction& action) { events.push_back("close"); };
+  form.CancelButton.OnClick = [&] { events.push_back("cancel click"); };
+  PostMessageW(form.CancelButton.Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(form.ShowModal(), ui::ModalResult::Cancel);
+  EXPECT_EQ(events, (std::vector<std::string>{"show", "cancel click", "closequery", "close"}));
+  EXPECT_FALSE(form.Visible());
+  EXPECT_FALSE(IsWindowVisible(form.Handle()));
+
+  PostMessageW(form.OkButton.Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(form.ShowModal(), ui::ModalResult::Ok);
+}
+
+TEST_F(FormTest, EnterClicksTheDefaultButtonAndEscapeTheCancelButton) {
+  TNameForm form;
+  form.SetActiveControl(&form.Edit1);
+  PostKey(form.Edit1.Handle(), VK_RETURN);
+  EXPECT_EQ(form.ShowModal(), ui::ModalResult::Ok);
+
+  // The memo keeps Enter for a new line; Escape still cancels.
+  form.SetActiveControl(&form.Memo1);
+  form.Memo1.OnChange = [&] { PostKey(form.Memo1.Handle(), VK_ESCAPE); };
+  PostKey(form.Memo1.Handle(), VK_RETURN);
+  EXPECT_EQ(form.ShowModal(), ui::ModalResult::Cancel);
+  EXPECT_EQ(form.Memo1.Text(), "\r\n");
+}
+
+TEST_F(FormTest, CloseQueryCanKeepAModalFormOpen) {
+  TNameForm form;
+  int asked = 0;
+  form.OnCloseQuery = [&](bool& canClose) { canClose = ++asked > 1; };
+  PostMessageW(form.OkButton.Handle(), BM_CLICK, 0, 0);
+  PostMessageW(form.Handle(), WM_CLOSE, 0, 0);  // the title bar's close button
+  EXPECT_EQ(form.ShowModal(), ui::ModalResult::Cancel);
+  EXPECT_EQ(asked, 2);
+}
+
+TEST_F(FormTest, ModelessCloseRunsTheCloseHandlersAndTheirAction) {
+  TNameForm form;
+  form.Show();
+  EXPECT_TRUE(IsWindowVisible(form.Handle()));
+  form.OnClose = [](ui::CloseAction& action) { action = ui::CloseAction::None; };
+  SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindowVisible(form.Handle()));
+  form.OnClose = nullptr;
+  SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindowVisible(form.Handle()));
+  EXPECT_TRUE(IsWindow(form.Handle()));  // hidden, not destroyed
+
+  // A form that frees itself on close is deleted once the message is handled.
+  auto* owned = new TNameForm(&ui::App());
+  bool destroyed = false;
+  owned->OnDestroy = [&] { destroyed = true; };
+  owned->OnClose = [](ui::CloseAction& action) { action = ui::CloseAction::Free; };
+  HWND handle = owned->Handle();
+  owned->Show();
+  owned->Close();
+  EXPECT_FALSE(destroyed);
+  Pump();
+  EXPECT_TRUE(destroyed);
+  EXPECT_FALSE(IsWindow(handle));
+  EXPECT_EQ(ui::App().Find("NameForm"), nullptr);
+}
+
+TEST_F(FormTest, ScreenCentredFormWithClientSize) {
+  TNameForm form;
+  form.SetPosition(ui::FormPosition::ScreenCenter);
+  form.SetClientSize(400, 200);
+  EXPECT_EQ(form.ClientWidth(), 400);
+  EXPECT_EQ(form.ClientHeight(), 200);
+  form.Show();
+  int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_NEAR(form.Left() + form.Width() / 2, screenWidth / 2, 1);
+  EXPECT_NEAR(form.Top() + form.Height() / 2, screenHeight / 2, 1);
+  // Later showings keep where the user put it.
+  form.Hide();
+  form.SetBounds(10, 20, form.Width(), form.Height());
+  form.Show();
+  EXPECT_EQ(form.Left(), 10);
+}
+
+TEST_F(FormTest, StylesOfBorderAndStayOnTop) {
+  TNameForm form;
+  form.SetBorderStyle(ui::BorderStyle::None);
+  EXPECT_FALSE(GetWindowLongW(form.Handle(), GWL_STYLE) & WS_CAPTION);
+  form.SetBorderStyle(ui::BorderStyle::ToolWindow);
+  EXPECT_TRUE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  form.SetStayOnTop(true);
+  EXPECT_TRUE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  form.SetStayOnTop(false);
+  EXPECT_FALSE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+TEST_F(FormTest, KeyPreviewSeesKeysBeforeTheControl) {
+  TNameForm form;
+  std::vector<std::string> keys;
+  form.SetKeyPreview(true);
+  form.OnKeyDown = [&](WORD& key, ui::ShiftState) {
+    keys.push_back("form " + std::to_string(key));
+    if (key == VK_F1) key = 0;  // help: the control never sees it
+  };
+  form.Edit1.OnKeyDown = [&](WORD& key, ui::ShiftState) { keys.push_back("edit " + std::to_string(key)); };
+  form.Show();
+  form.Edit1.SetFocus();
+  PostKey(form.Edit1.Handle(), VK_F1);
+  PostKey(form.Edit1.Handle(), VK_F2);
+  Pump();
+  EXPECT_EQ(keys, (std::vector<std::string>{"form 112", "form 113", "edit 113"}));
+}
+
+TEST_F(FormTest, TabMovesThroughTheTabStopsWithEnterAndExitEvents) {
+  TNameForm form;
+  std::vector<std::string> events;
+  for (ui::Control* c : std::vector<ui::Control*>{&form.Edit1, &form.Memo1, &form.OkButton}) {
+    c->OnEnter = [&events, c] { events.push_back("enter " + c->Name()); };
+    c->OnExit = [&events, c] { events.push_back("exit " + c->Name()); };
+  }
+  form.Show();
+  form.Edit1.SetFocus();
+  EXPECT_EQ(form.ActiveControl(), &form.Edit1);
+  PostKey(form.Edit1.Handle(), VK_TAB);
+  Pump();
+  EXPECT_TRUE(form.Memo1.Focused());
+  PostKey(form.Memo1.Handle(), VK_TAB);  // the memo passes Tab on
+  Pump();
+  EXPECT_TRUE(form.OkButton.Focused());
+  {
+    uitest::HeldKeys shift{VK_SHIFT};
+    PostKey(form.OkButton.Handle(), VK_TAB);
+    Pump();
+  }
+  EXPECT_TRUE(form.Memo1.Focused());
+  EXPECT_EQ(events, (std::vector<std::string>{"enter Edit1", "exit Edit1", "enter Memo1", "exit Memo1",
+                                              "enter OkButton", "exit OkButton", "enter Memo1"}));
+}

@@ -1,0 +1,159 @@
+#include "ui/menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sys/text.h"
+#include "ui/application.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui_test_support.h"
+
+namespace {
+
+using uitest::PostKey;
+using uitest::Pump;
+
+class TMainForm : public ui::Form {
+ public:
+  TMainForm() : Form(nullptr, "mainform") {
+    SetMenu(&MainMenu1);
+    Undo1.SetShortCut("Ctrl+Z");
+    Reread1.SetShortCut("F5");
+    RestartWindows1.SetShortCut("Shift+Del");
+    RestartWindows1.SetVisible(false);  // hidden, its shortcut still works
+    Disabled1.SetShortCut("F6");
+    Disabled1.SetEnabled(false);
+    Nested1.SetShortCut("F7");
+    Filter1.SetEnabled(false);
+    Tree1.SetShortCut("F8");
+    for (ui::MenuItem* item : {&Undo1, &Reread1, &RestartWindows1, &Disabled1, &Nested1, &Tree1})
+      item->OnClick = [this, item] { clicks.push_back(item->Name()); };
+    Edit1.SetPopupMenu(&PopupMenu1);
+  }
+
+  // The texts of a menu's entries as Win32 holds them.
+  static std::vector<std::string> Entries(HMENU menu) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      wchar_t text[128] = {};
+      GetMenuStringW(menu, i, text, 128, MF_BYPOSITION);
+      entries.push_back(sys::Narrow(text));
+    }
+    return entries;
+  }
+
+  std::vector<std::string> clicks;
+  ui::MainMenu MainMenu1{this, "MainMenu1"};
+  ui::MenuItem File1{MainMenu1, "File1", "File"};
+  ui::MenuItem Undo1{&File1, "Undo1", "Cancel last change"};
+  ui::MenuItem Reread1{&File1, "Reread1", "Reread all plugins"};
+  ui::MenuItem N1{&File1, "N1", "-"};
+  ui::MenuItem RestartWindows1{&File1, "RestartWindows1", "Restart Windows"};
+  ui::MenuItem Disabled1{&File1, "Disabled1", "Disabled"};
+  ui::MenuItem Filter1{MainMenu1, "Filter1", "Filter"};
+  ui::MenuItem Nested1{&Filter1, "Nested1", "Under a disabled parent"};
+  ui::PopupMenu PopupMenu1{this, "PopupMenu1"};
+  ui::MenuItem Tree1{PopupMenu1, "Tree1", "Expand"};
+  ui::Edit Edit1{this, "Edit1"};
+};
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.Show();
+    form.Edit1.SetFocus();
+    Pump();
+  }
+  void Press(WORD key) {
+    PostKey(form.Edit1.Handle(), key);
+    Pump();
+  }
+  TMainForm form;
+};
+
+}  // namespace
+
+TEST_F(MenuTest, MenuShowsVisibleItemsWithTheirShortcuts) {
+  EXPECT_EQ(GetMenu(form.Handle()), form.MainMenu1.Handle());
+  EXPECT_EQ(TMainForm::Entries(form.MainMenu1.Handle()), (std::vector<std::string>{"File", "Filter"}));
+  EXPECT_EQ(TMainForm::Entries(form.File1.Handle()),
+            (std::vector<std::string>{"Cancel last change\tCtrl+Z", "Reread all plugins\tF5", "", "Disabled\tF6"}));
+  form.RestartWindows1.SetVisible(true);
+  form.Undo1.SetCaption("Undo");
+  EXPECT_EQ(TMainForm::Entries(form.File1.Handle()),
+            (std::vector<std::string>{"Undo\tCtrl+Z", "Reread all plugins\tF5", "", "Restart Windows\tShift+Del",
+                                      "Disabled\tF6"}));
+  EXPECT_EQ(GetMenuState(form.File1.Handle(), form.Disabled1.Command(), MF_BYCOMMAND) & MF_DISABLED, MF_DISABLED);
+  EXPECT_EQ(form.Find<ui::MenuItem>("restartwindows1"), &form.RestartWindows1);
+}
+
+TEST_F(MenuTest, ShortcutsOfTheActiveFormsMenusRunThroughTheMessageLoop) {
+  Press(VK_F5);
+  {
+    uitest::HeldKeys ctrl{VK_CONTROL};
+    Press('Z');
+  }
+  {
+    uitest::HeldKeys shift{VK_SHIFT};
+    Press(VK_DELETE);  // the hidden item
+  }
+  Press(VK_F6);  // disabled
+  Press(VK_F7);  // under a disabled parent
+  Press(VK_F8);  // the pop-up menu's item
+  Press('Z');    // without Ctrl: typed into the edit
+  EXPECT_EQ(form.clicks, (std::vector<std::string>{"Reread1", "Undo1", "RestartWindows1", "Tree1"}));
+  EXPECT_EQ(form.Edit1.Text(), "z");
+}
+
+TEST_F(MenuTest, ChoosingAnItemRunsItsClickWithCheckMarks) {
+  ui::MenuItem low(&form.Filter1, "Low", "Low"), high(&form.Filter1, "High", "High"),
+      flag(&form.Filter1, "Flag", "Flag");
+  for (ui::MenuItem* item : {&low, &high}) {
+    item->SetRadioItem(true);
+    item->SetAutoCheck(true);
+  }
+  flag.SetAutoCheck(true);
+  bool checkedInHandler = false;
+  flag.OnClick = [&] { checkedInHandler = flag.Checked(); };
+  low.SetChecked(true);
+  SendMessageW(form.Handle(), WM_COMMAND, high.Command(), 0);
+  SendMessageW(form.Handle(), WM_COMMAND, flag.Command(), 0);
+  EXPECT_FALSE(low.Checked());
+  EXPECT_TRUE(high.Checked());
+  EXPECT_TRUE(checkedInHandler);  // the mark toggles before the handler runs
+  EXPECT_EQ(GetMenuState(form.Filter1.Handle(), high.Command(), MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+  EXPECT_EQ(GetMenuState(form.Filter1.Handle(), low.Command(), MF_BYCOMMAND) & MF_CHECKED, 0u);
+}
+
+TEST_F(MenuTest, ItemsMadeAtRunTimeComeAndGo) {
+  auto* favourite = new ui::MenuItem(&form.File1, "Fav1", "favourite.plg");
+  EXPECT_EQ(TMainForm::Entries(form.File1.Handle()).back(), "favourite.plg");
+  UINT command = favourite->Command();
+  EXPECT_EQ(ui::MenuItem::FromCommand(command), favourite);
+  delete favourite;
+  EXPECT_EQ(TMainForm::Entries(form.File1.Handle()).back(), "Disabled\tF6");
+  EXPECT_EQ(ui::MenuItem::FromCommand(command), nullptr);
+}
+
+TEST_F(MenuTest, PopupAtAScreenPointRunsTheChosenItem) {
+  bool popped = false;
+  form.PopupMenu1.OnPopup = [&] { popped = true; };
+  // The user moves to the first item and takes it.
+  PostKey(form.Edit1.Handle(), VK_DOWN);
+  PostKey(form.Edit1.Handle(), VK_RETURN);
+  form.PopupMenu1.Popup(form.Left() + 20, form.Top() + 40, &form.Edit1);
+  EXPECT_TRUE(popped);
+  EXPECT_EQ(form.clicks, std::vector<std::string>{"Tree1"});
+}
+
+TEST_F(MenuTest, SelectingAnItemShowsItsHint) {
+  form.Reread1.SetHint("Reads the Plugins folder again");
+  SendMessageW(form.Handle(), WM_MENUSELECT, MAKEWPARAM(form.Reread1.Command(), MF_STRING),
+               reinterpret_cast<LPARAM>(form.File1.Handle()));
+  EXPECT_EQ(ui::App().Hint(), "Reads the Plugins folder again");
+  SendMessageW(form.Handle(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+  EXPECT_EQ(ui::App().Hint(), "");
+}

@@ -1,0 +1,53 @@
+// Helpers for tests on real windows: pumping the queue, keys as the user types them.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+#include "ui/application.h"
+
+namespace uitest {
+
+// Handles every waiting message.
+inline void Pump() { ui::App().ProcessMessages(); }
+
+// Pumps until the condition holds; the bound only keeps a broken test from hanging.
+inline bool PumpUntil(const std::function<bool()>& condition, DWORD boundMs = 5000) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    Pump();
+    if (condition()) return true;
+    if (GetTickCount() - start > boundMs) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+}
+
+// A key pressed and released on a window, through the message loop.
+inline void PostKey(HWND hwnd, WORD key) {
+  PostMessageW(hwnd, WM_KEYDOWN, key, 1);
+  PostMessageW(hwnd, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+}
+
+// Characters typed into a window.
+inline void PostText(HWND hwnd, const wchar_t* text) {
+  for (; *text; ++text) PostMessageW(hwnd, WM_CHAR, *text, 1);
+}
+
+// Holds modifier keys down in the thread's key state while it lives.
+class HeldKeys {
+ public:
+  explicit HeldKeys(std::initializer_list<BYTE> keys) {
+    GetKeyboardState(saved_);
+    BYTE state[256];
+    GetKeyboardState(state);
+    for (BYTE k : keys) state[k] = 0x80;
+    SetKeyboardState(state);
+  }
+  ~HeldKeys() { SetKeyboardState(saved_); }
+
+ private:
+  BYTE saved_[256];
+};
+
+}  // namespace uitest
