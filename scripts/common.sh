@@ -12,7 +12,7 @@ wine_env() {
   # Wine links profile folders into $HOME: give it a home inside the build tree.
   export HOME=$BUILD/winehome
   export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
-  { export LC_ALL=en_US.UTF-8; } 2>/dev/null
+  export LC_ALL=C.UTF-8
   mkdir -p "$HOME"
 }
 
@@ -39,7 +39,10 @@ start_display() {
     if [ -e /tmp/.X11-unix/X$n ]; then
       export DISPLAY=":$n"
       # Without a window manager, destroying a top-level window under Xvfb blocks ~2 s.
-      twm -display ":$n" >/dev/null 2>&1 &
+      # Placed at once: stock twm waits for a click to place a new top-level window.
+      mkdir -p "$BUILD"
+      printf 'RandomPlacement\nUsePPosition "on"\nNoGrabServer\n' >"$BUILD/twmrc"
+      twm -display ":$n" -f "$BUILD/twmrc" >/dev/null 2>&1 &
       WM_PID=$!
       return 0
     fi
