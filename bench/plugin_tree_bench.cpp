@@ -13,6 +13,8 @@
 
 #include "sys/text.h"
 #include "tweakmanager/plugin_tree.h"
+#include "ui/form.h"
+#include "ui/treeview.h"
 
 namespace {
 
@@ -90,6 +92,13 @@ size_t CountNodes(const tweakmanager::PluginTree::Nodes& nodes) {
   return n;
 }
 
+// Fills a tree view from the model as the main window does: drawing suspended, one item per node.
+void AddItems(ui::TreeView& view, ui::TreeItem parent, const tweakmanager::PluginTree::Nodes& nodes) {
+  for (const auto& node : nodes)
+    AddItems(view, view.Add(parent, node->text, node->imageIndex, node->selectedIndex, node->stateIndex, node.get()),
+             node->children);
+}
+
 double Milliseconds(const std::function<void()>& work) {
   auto start = std::chrono::steady_clock::now();
   work();
@@ -125,20 +134,34 @@ int main() {
   size_t read = 0, nodes = 0;
   ReadAllFiles(folder);  // warms the file cache for both
   // Rounds alternate, so both see the same state of the machine; the medians are compared.
-  std::vector<double> raw, tree;
+  ui::Form window(nullptr, "bench");
+  auto* view = new ui::TreeView(&window, &window, "PluginsTree");
+  view->SetBounds(0, 0, 300, 600);
+  window.Show();
+  std::vector<double> raw, tree, shown;
   for (int round = 0; round < kRounds; ++round) {
     raw.push_back(Milliseconds([&] { read = ReadAllFiles(folder); }));
     tree.push_back(Milliseconds([&] {
       tweakmanager::ReloadedTree reloaded = tweakmanager::ReloadPluginsTree(options, favorites, "Explorer\\Icons");
       nodes = CountNodes(reloaded.tree.Roots());
     }));
+    shown.push_back(Milliseconds([&] {
+      tweakmanager::ReloadedTree reloaded = tweakmanager::ReloadPluginsTree(options, favorites, "Explorer\\Icons");
+      view->BeginUpdate();
+      view->Clear();
+      AddItems(*view, nullptr, reloaded.tree.Roots());
+      view->EndUpdate();
+      UpdateWindow(view->Handle());
+    }));
   }
-  double rawMs = Median(raw), treeMs = Median(tree);
+  double rawMs = Median(raw), treeMs = Median(tree), shownMs = Median(shown);
 
   std::printf("plug-in files:        %d (%zu bytes, %zu read)\n", kPlugins, bytes, read);
   std::printf("tree model:           %.1f ms (%zu nodes), median of %d rounds\n", treeMs, nodes, kRounds);
   std::printf("list and read bytes:  %.1f ms\n", rawMs);
   std::printf("ratio:                %.2fx (goal: at most 2x)\n", treeMs / rawMs);
+  std::printf("tree view filled:     %.1f ms (%d items), model and view\n", shownMs, view->Count());
+  std::printf("view ratio:           %.2fx against reading the bytes\n", shownMs / rawMs);
 
   std::error_code ignored;
   std::filesystem::remove_all(native, ignored);

@@ -113,6 +113,10 @@ constexpr Key kPopupMenu4[] = {{0, "hidebutton"}, {1, "ChangeToolBar"}};
 constexpr Key kImageMenu[] = {{0, "Change1"}, {1, "View2"}, {2, "Clear1"}, {3, "Restore1"}};
 constexpr Key kOsForm[] = {{0, "Label1"}, {1, "RadioGroup1"}, {2, "Button1"}, {3, "Button2"}};
 
+// Section "ToolEditForm" (key 0, the caption, is read with the other window captions).
+constexpr Key kToolEditForm[] = {{1, "Label1"},    {2, "Label2"},    {3, "Label3"},  {4, "Label4"},
+                                 {5, "CheckBox1"}, {6, "CheckBox2"}, {7, "BitBtn1"}, {8, "BitBtn2"}};
+
 class Applier {
  public:
   explicit Applier(const sys::IniSource& file) : file_(file) {}
@@ -163,6 +167,15 @@ void ApplyRestartMenus(Applier& a, Tmainform& main) {
   }
 }
 
+constexpr Key kFavoritiesForm[] = {{1, "BitBtn5"}, {2, "BitBtn6"}, {3, "BitBtn7"}, {4, "BitBtn4"}};
+
+void ApplyFavForm(const sys::IniSource& file, Applier& a, TFavForm& form) {
+  a.Captions("FavoritiesForm", form, kFavoritiesForm);
+  for (int column = 0; column < 2; ++column)
+    form.ListView1->SetColumnCaption(
+        column, shared::ReadCaption(file, "FavoritiesForm", 5 + column, form.ListView1->ColumnCaption(column)));
+}
+
 // Windows whose key 0 of their section is the window's caption.
 void ApplyWindowCaptions(Applier& a, TweakForms& f) {
   a.Caption("FavoritiesForm", 0, f.FavForm);
@@ -194,6 +207,11 @@ void ApplyLanguage() {
   a.Captions("Popupmenu4", *forms.mainform, kPopupMenu4);
   ApplyWindowCaptions(a, forms);
   if (forms.OSForm) a.Captions("OSForm", *forms.OSForm, kOsForm);
+  if (forms.FavForm) ApplyFavForm(language.File(), a, *forms.FavForm);
+  // "Settings Form" (after the main menu, whose texts it copies) and "ToolBarForm".
+  if (forms.SettForm) forms.SettForm->ApplyLanguage(language.File());
+  if (forms.ToolBarForm) forms.ToolBarForm->ApplyLanguage(language.File());
+  if (forms.Tooleditform) a.Captions("ToolEditForm", *forms.Tooleditform, kToolEditForm);
 }
 
 }  // namespace tweakmanager

@@ -3,14 +3,19 @@
 // settings.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+#include <utility>
+#include <vector>
 
 namespace tweakmanager {
 
 struct TreeNode;
 class PluginFile;
 class Tmainform;
+class PluginTree;
 
 // Each part connects its own commands of the main window (menu items, buttons, tool buttons)
 // when the window is built.
@@ -35,12 +40,30 @@ void UpdateThemeCaption();
 void recClick();
 TreeNode* SelectedNode();
 void WriteLog(const std::string& line);  // log file and log window; callers decide whether to log
+// The theme the tree is restricted to (empty: all themes); callers reload the tree after a change.
+std::string& CurrentTheme();
+bool TreeLoading();  // the tree is being filled
+// The tree with exactly these plug-in files (the search window's show-all-hits command).
+void BuildTreeFromList(const std::vector<std::string>& paths);
+// Selects the node at a backslash path of captions; none when a part is missing.
+void SelectTreePath(const std::string& path);
+// 0 log off, 1 forced log off, 2 restart Windows, 3 reboot, 4 shut down; caption names it in the question.
+void ExitWindowsAction(int action, const std::string& caption);
 
 // Undo records, snapshots and tools.
 void ApplyClick();
 void LoadUndoHistory();
 void WriteFirstUndo();
 void LoadTools();
+// The tree the export "Save plugins in tree to *.reg" walks; the tree part installs its source.
+void SetPluginTreeSource(std::function<const PluginTree*()> source);
+// The settings page's tool grid: LoadTools hands it one (caption or "-", command) row per entry.
+void SetToolGridSink(std::function<void(const std::vector<std::pair<std::string, std::string>>&)> sink);
+// The tool editor for entry (1-based grid row) when editing (tag 1), for a new entry when adding (tag 0).
+// Returns the entry number saved, 0 when cancelled or the write failed.
+int ShowToolEditor(int tag, int entry);
+// Removes entry n from the tools file (the later entries move up) and reloads the tools.
+bool DeleteTool(int entry);
 
 // Settings file and dialog.
 void ReadSettings();

@@ -1,6 +1,10 @@
 // The windows of the tweak manager, created once at start-up in this order and hidden.
 #pragma once
 
+#include "tweakmanager/tooleditform.h"
+#include "tweakmanager/settform.h"
+#include "tweakmanager/favform.h"
+#include "tweakmanager/logform.h"
 #include "ui/form.h"
 
 namespace tweakmanager {
@@ -19,7 +23,6 @@ class TOSForm;
 TWEAK_PLAIN_FORM(TEditForm, "Редактор плагинов")
 TWEAK_PLAIN_FORM(TSubjForm, "Themes")
 TWEAK_PLAIN_FORM(TForm1, "Choose theme")
-TWEAK_PLAIN_FORM(TSettForm, "Preference")
 TWEAK_PLAIN_FORM(TEditObjectForm, "Редактор параметров")
 TWEAK_PLAIN_FORM(TFormTips, "Tips")
 TWEAK_PLAIN_FORM(TStatisticForm, "Show Statistics")
@@ -27,12 +30,8 @@ TWEAK_PLAIN_FORM(TForm3, "Icon chooser")
 TWEAK_PLAIN_FORM(TForm7, "Change password")
 TWEAK_PLAIN_FORM(Taddthemeform, "Add/Delete from theme")
 TWEAK_PLAIN_FORM(TForm8, "Search")
-TWEAK_PLAIN_FORM(TTooleditform, "Tool editor")
 TWEAK_PLAIN_FORM(Tos_Form, "Редактирование данных для определенной ОС")
 TWEAK_PLAIN_FORM(TNetForm, "Connect with remoute computer")
-TWEAK_PLAIN_FORM(TToolBarForm, "Customize ToolBar")
-TWEAK_PLAIN_FORM(TLogForm, "Log window")
-TWEAK_PLAIN_FORM(TFavForm, "Favorities editor")
 TWEAK_PLAIN_FORM(TViewForm, "Viewer")
 
 #undef TWEAK_PLAIN_FORM

@@ -1,5 +1,7 @@
 #include "tweakmanager/mainform.h"
 
+#include <cmath>
+
 #include "tweakmanager/commands.h"
 #include "tweakmanager/startup.h"
 #include "tweakmanager/tweak_state.h"
@@ -198,17 +200,7 @@ void Tmainform::BuildMenus() {
 }
 
 void Tmainform::BuildParts() {
-  ToolBar1 = new ui::Panel(this, this, "ToolBar1");
-  ToolBar1->SetAlign(ui::Align::Top);
-  ToolBar1->SetHeight(42);
-  ToolBar1->SetBevelOuter(ui::Bevel::None);
-  ToolBar1->SetPopupMenu(PopupMenu4);
-
-  ToolBar2 = new ui::Panel(this, this, "ToolBar2");
-  ToolBar2->SetAlign(ui::Align::Top);
-  ToolBar2->SetHeight(30);
-  ToolBar2->SetBevelOuter(ui::Bevel::None);
-  ToolBar2->SetVisible(false);
+  BuildToolBar();
 
   Panel4 = new ui::Panel(this, this, "Panel4");
   Panel4->SetAlign(ui::Align::Top);
@@ -220,10 +212,21 @@ void Tmainform::BuildParts() {
   SpeedButton1->SetBounds(248, 2, 60, 23);
   SpeedButton1->SetCaption("Find");
 
-  PluginsTree = new ui::Panel(this, this, "PluginsTree");
+  ImageList1 = new ui::ImageList(this, "ImageList1");
+  ImageList1->AddSwatch(RGB(240, 200, 80), RGB(160, 120, 20));   // folder
+  ImageList1->AddSwatch(RGB(255, 225, 120), RGB(160, 120, 20));  // open folder
+  ImageList1->AddSwatch(RGB(90, 170, 90), RGB(30, 100, 30));     // supported plug-in
+  ImageList1->AddSwatch(RGB(140, 220, 140), RGB(30, 100, 30));
+  ImageList1->AddSwatch(RGB(170, 170, 170), RGB(100, 100, 100));  // not supported here
+  ImageList1->AddSwatch(RGB(210, 210, 210), RGB(100, 100, 100));
+  ImageList2 = new ui::ImageList(this, "ImageList2", 8, 16);
+  for (COLORREF c : {RGB(255, 255, 255), RGB(60, 120, 220), RGB(200, 80, 200), RGB(80, 180, 200), RGB(220, 120, 40)})
+    ImageList2->AddSwatch(c);
+  PluginsTree = new ui::TreeView(this, this, "PluginsTree");
   PluginsTree->SetAlign(ui::Align::Left);
   PluginsTree->SetWidth(260);
-  PluginsTree->SetBevelOuter(ui::Bevel::Lowered);
+  PluginsTree->SetImages(ImageList1);
+  PluginsTree->SetStateImages(ImageList2);
   PluginsTree->SetPopupMenu(PopupMenu1);
 
   Splitter1 = new ui::Splitter(this, this, "Splitter1");
@@ -233,6 +236,7 @@ void Tmainform::BuildParts() {
   Panel2->SetAlign(ui::Align::Bottom);
   Panel2->SetHeight(64);
   Panel2->SetBevelOuter(ui::Bevel::None);
+  Panel2->OnResize = [this] { Panel2Resize(); };
   ApplyButton = new ui::Button(this, Panel2, "ApplyButton");
   ApplyButton->SetCaption("Apply changes");
   ApplyButton->SetBounds(4, 4, 260, 25);
@@ -263,20 +267,81 @@ void Tmainform::BuildParts() {
   Splitter3 = new ui::Splitter(this, this, "Splitter3");
   Splitter3->SetAlign(ui::Align::Bottom);
 
-  plugin_window = new ui::Panel(this, this, "plugin_window");
+  plugin_window = new ui::ScrollBox(this, this, "plugin_window");
   plugin_window->SetAlign(ui::Align::Client);
-  plugin_window->SetBevelOuter(ui::Bevel::Lowered);
   plugin_window->SetColor(ui::clWindow);
 
   Panel3 = new ui::Panel(this, this, "Panel3");
   Panel3->SetVisible(false);
-  Image1 = new ui::Panel(this, Panel3, "Image1");
+  Image1 = new ui::Image(this, Panel3, "Image1");
   Image1->SetAlign(ui::Align::Client);
 
   Timer2 = new ui::Timer(this, "Timer2");
   Timer2->SetInterval(3000);
   Timer2->OnTimer = [this] { Timer2Timer(); };
   Timer2->SetEnabled(true);
+}
+
+void Tmainform::BuildToolBar() {
+  ImageList3 = new ui::ImageList(this, "ImageList3", 24, 24);
+  const COLORREF colours[] = {RGB(200, 60, 60),   RGB(220, 40, 40),  RGB(60, 120, 200), RGB(230, 180, 40),
+                              RGB(240, 200, 60),  RGB(90, 170, 90),  RGB(120, 200, 220), RGB(200, 80, 80),
+                              RGB(150, 150, 150), RGB(80, 80, 200),  RGB(120, 60, 160),  RGB(250, 240, 170),
+                              RGB(60, 160, 220)};
+  for (COLORREF c : colours) ImageList3->AddSwatch(c, RGB(60, 60, 60));
+  ToolBar1 = new ui::ToolBar(this, this, "ToolBar1");
+  ToolBar1->SetAlign(ui::Align::Top);
+  ToolBar1->SetFlat(true);
+  ToolBar1->SetImages(ImageList3);
+  ToolBar1->SetButtonSize(39, 38);
+  ToolBar1->SetHeight(42);
+  ToolBar1->SetPopupMenu(PopupMenu4);
+  using S = ui::ToolButtonStyle;
+  auto add = [this](const char* name, S style, int image) { return new ui::ToolButton(this, ToolBar1, name, style, image); };
+  ToolButton14 = add("ToolButton14", S::DropDown, 0);
+  ToolButton14->SetDropdownMenu(PopupMenu2);
+  recbutton = add("recbutton", S::Check, 1);
+  recbutton->SetDown(true);
+  ToolButton16 = add("ToolButton16", S::Check, 2);
+  ToolButton4 = add("ToolButton4", S::Separator, -1);
+  ToolButton11 = add("ToolButton11", S::Button, 3);
+  ToolButton7 = add("ToolButton7", S::Check, 4);
+  ToolButton10 = add("ToolButton10", S::Check, 5);
+  ToolButton8 = add("ToolButton8", S::Check, 6);
+  ToolButton9 = add("ToolButton9", S::Check, 7);
+  ToolButton12 = add("ToolButton12", S::Check, 8);
+  ToolButton5 = add("ToolButton5", S::Separator, -1);
+  ToolButton17 = add("ToolButton17", S::Button, 9);
+  ToolButton2 = add("ToolButton2", S::DropDown, 10);
+  ToolButton2->SetDropdownMenu(PopupMenu3);
+  ToolButton1 = add("ToolButton1", S::Separator, -1);
+  ToolButton3 = add("ToolButton3", S::Check, 11);
+  ToolButton3->SetDown(true);
+  ToolButton6 = add("ToolButton6", S::Button, 12);
+  PopupMenu4->OnPopup = [this] {
+    POINT p{};
+    GetCursorPos(&p);
+    ScreenToClient(ToolBar1->Handle(), &p);
+    popupButton_ = ToolBar1->ButtonAt(p.x, p.y);
+    hidebutton->SetEnabled(popupButton_ != nullptr);
+  };
+
+  ToolBar2 = new ui::ToolBar(this, this, "ToolBar2");
+  ToolBar2->SetAlign(ui::Align::Top);
+  ToolBar2->SetShowCaptions(true);
+  ToolBar2->SetFlat(true);
+  ToolBar2->SetHeight(30);
+  ToolBar2->SetVisible(false);
+}
+
+void Tmainform::Panel2Resize() {
+  int w = static_cast<int>(std::lround((Panel2->Width() - 10) / 2.0));
+  BestSpeed->SetBounds(4, BestSpeed->Top(), w, BestSpeed->Height());
+  Default->SetBounds(w + 4, Default->Top(), w, Default->Height());
+  BestSpeed->SetCaption(w > 130 ? Recommended1->Caption() : "");
+  Default->SetCaption(w > 130 ? SystemDefault1->Caption() : "");
+  BestSpeed->SetHint(Recommended1->Caption());
+  Default->SetHint(SystemDefault1->Caption());
 }
 
 void Tmainform::UpdateRestartCommands() {

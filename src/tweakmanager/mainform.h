@@ -7,12 +7,17 @@
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/form.h"
+#include "ui/image.h"
+#include "ui/imagelist.h"
 #include "ui/label.h"
 #include "ui/memo.h"
 #include "ui/menu.h"
 #include "ui/panel.h"
+#include "ui/scrollbox.h"
 #include "ui/splitter.h"
 #include "ui/timer.h"
+#include "ui/toolbar.h"
+#include "ui/treeview.h"
 
 namespace tweakmanager {
 
@@ -21,13 +26,19 @@ class Tmainform : public ui::Form {
   explicit Tmainform(ui::Component* owner);
 
   // Window parts.
-  ui::Panel* PluginsTree;
-  ui::Panel* ToolBar1;
-  ui::Panel* ToolBar2;
+  ui::TreeView* PluginsTree;
+  ui::ImageList* ImageList1;  // tree pictures
+  ui::ImageList* ImageList2;  // tree state pictures: the plug-in kind
+  ui::ImageList* ImageList3;  // tool buttons
+  ui::ToolBar* ToolBar1;
+  ui::ToolButton *ToolButton14, *recbutton, *ToolButton16, *ToolButton4, *ToolButton11, *ToolButton7, *ToolButton10,
+      *ToolButton8, *ToolButton9, *ToolButton12, *ToolButton5, *ToolButton17, *ToolButton2, *ToolButton1, *ToolButton3,
+      *ToolButton6;
+  ui::ToolBar* ToolBar2;  // the themes bar
   ui::Panel* Panel4;
   ui::Edit* Edit1;
   ui::Button* SpeedButton1;
-  ui::Panel* plugin_window;
+  ui::ScrollBox* plugin_window;
   ui::Panel* Panel2;
   ui::Button* ApplyButton;
   ui::Button* BestSpeed;
@@ -39,7 +50,7 @@ class Tmainform : public ui::Form {
   ui::Splitter* Splitter2;
   ui::Memo* Memo1;
   ui::Panel* Panel3;
-  ui::Panel* Image1;
+  ui::Image* Image1;
   ui::Timer* Timer2;
 
   // Main menu.
@@ -79,12 +90,18 @@ class Tmainform : public ui::Form {
 
   // Shows or hides the two "Restart Windows" commands for the current OsCode.
   void UpdateRestartCommands();
+  // The tool button PopupMenu4 was opened on; nullptr elsewhere.
+  ui::ToolButton* PopupButton() const { return popupButton_; }
+  void Panel2Resize();
+
   // The designed caption, before the loading time is appended.
   const std::string& BaseCaption() const { return baseCaption_; }
 
  private:
   void BuildMenus();
   void BuildParts();
+  void BuildToolBar();
+  ui::ToolButton* popupButton_ = nullptr;
   std::string baseCaption_ = kCaption;
   static constexpr const char* kCaption = "Tweak Manager";
 };

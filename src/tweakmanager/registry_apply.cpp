@@ -135,8 +135,10 @@ void ApplyCheckBox(const RegistryContext& context, std::string_view name, bool c
   // Delete_key "1": checked means the key is absent; "0": unchecked means absent.
   if (std::optional<bool> deleteKey = plugin.DeleteKey(name); deleteKey && *deleteKey == checked) {
     std::string deletePath = plugin.DeleteKeyPath(name);
-    LogWrite(context, "Write to registry - Delete key: " + target->rootName + target->path);
-    DeleteKeyBelowRoot(context, deletePath.empty() ? target->path : plugin.ExpandKeyPath(deletePath));
+    std::string deleted = deletePath.empty() ? target->path : plugin.ExpandKeyPath(deletePath);
+    // The key actually deleted, which Delete_key_path may name instead of the object's key.
+    LogWrite(context, "Write to registry - Delete key: " + target->rootName + deleted);
+    DeleteKeyBelowRoot(context, deleted);
     return;
   }
 

@@ -2,6 +2,7 @@
 
 #include "sys/text.h"
 #include "tweakmanager/forms.h"
+#include "tweakmanager/settform.h"
 #include "ui/checkbox.h"
 
 namespace tweakmanager {

@@ -31,6 +31,8 @@ class ProgramFolder {
     fs::create_directories(path_);
     fs::copy_file(TestsFolder() / "telquara.exe", path_ / "telquara.exe");
     fs::copy_file(TestsFolder() / "main.dll", path_ / "main.dll");
+    // Not the first run: the first run's snapshot and its notice are not what these tests are about.
+    Write("telquara.ini", "[Preference]\r\nFirstRun=0\r\n");
   }
   ~ProgramFolder() {
     std::error_code ignored;

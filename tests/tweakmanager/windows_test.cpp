@@ -38,12 +38,15 @@ class TweakWindows : public ::testing::Test {
            "[MainMenu]\r\n0=Datei\r\n2=\r\n17=Anwenden\r\n"
            "[Popupmenu3]\r\n0=Explorer neu laden\r\n"
            "[OSForm]\r\n1=Systeme\r\n";
+    std::ofstream(folder_ / "telquara.ini", std::ios::binary) << "[Preference]\r\nFirstRun=0\r\n";
     State().folders = CreateWorkFolders(sys::Narrow((folder_ / "telquara.exe").wstring()));
     LoadMessages(State().folders.programFolder, "german");
     CreateForms();
     ApplyLanguage();
   }
   static void TearDownTestSuite() {
+    // The program folder goes away with the suite: nothing after it may log there.
+    State().logEnabled = false;
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
   }

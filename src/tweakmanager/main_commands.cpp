@@ -1,0 +1,331 @@
+// The main window's own commands: the mirrored view switches, tree commands, help, clipboard,
+// About, the restart actions, and the log.
+#include <memory>
+
+#include "maindll/maindll.h"
+#include "sys/files.h"
+#include "sys/launcher.h"
+#include "sys/text.h"
+#include "tweakmanager/commands.h"
+#include "tweakmanager/forms.h"
+#include "tweakmanager/log_file.h"
+#include "tweakmanager/main_tree.h"
+#include "tweakmanager/mainform.h"
+#include "tweakmanager/messages.h"
+#include "tweakmanager/osform.h"
+#include "tweakmanager/plugin_format.h"
+#include "tweakmanager/settings_access.h"
+#include "tweakmanager/tweak_state.h"
+#include "tweakmanager/work_folders.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace tweakmanager {
+namespace {
+
+// A switch kept in a menu item, a tool button and a settings box.
+void Mirror(ui::MenuItem* item, ui::ToolButton* button, const char* box, std::function<void(bool fromMenu)> act) {
+  item->OnClick = [=] {
+    bool on = item->Checked();
+    if (button) button->SetDown(on);
+    SetSettingChecked(box, on);
+    act(true);
+  };
+  if (button)
+    button->OnClick = [=] {
+      bool on = button->Down();
+      item->SetChecked(on);
+      SetSettingChecked(box, on);
+      act(false);
+    };
+}
+
+void ShowModalForm(ui::Form* form) {
+  if (form) ui::CurrentDialogs().ShowModal(*form);
+}
+
+void ToggleAllUsersMode(bool on) {
+  Tmainform& m = *Forms().mainform;
+  State().allUsersMode = on;
+  m.AllUsersmode1->SetChecked(on);
+  m.ToolButton16->SetDown(on);
+  PluginsTreeChange(SelectedNode());
+}
+
+std::string CurrentPluginPath() {
+  if (PluginFile* plugin = CurrentPlugin()) return plugin->FileName();
+  TreeNode* node = SelectedNode();
+  return node && !node->data.IsFolder() ? node->data.path : std::string();
+}
+
+void DeleteFromTree() {
+  TreeNode* node = SelectedNode();
+  if (!node) return;
+  std::string text = Message(19) + " " + Message(25) + "\r\n" + node->text;
+  if (ui::CurrentDialogs().MessageDialog(text, Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  RemoveTreeNode(node);
+}
+
+void DeleteSource() {
+  TreeNode* node = SelectedNode();
+  if (!node) return;
+  std::string text = Message(10) + "\r\n" + node->text;
+  if (ui::CurrentDialogs().MessageDialog(text, Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  std::string path = node->data.path;
+  if (node->data.IsFolder() || !sys::FileExists(path)) return;
+  if (CurrentPlugin() && sys::SameText(CurrentPlugin()->FileName(), path)) DropCurrentPlugin();
+  RemoveTreeNode(node);
+  sys::DeleteFile(path);
+}
+
+std::string Quoted(const std::string& text) {
+  return text.find(' ') == std::string::npos && !text.empty() ? text : "\"" + text + "\"";
+}
+
+void EditSource() {
+  std::string path = CurrentPluginPath();
+  if (path.empty()) return;
+  std::string editor = SettingText("ExtPluginEditor", "");
+  if (editor.empty() || !sys::FileExists(editor)) editor = "notepad.exe";
+  // The file's path goes in quotes: Plugins folders often lie under "Program Files".
+  sys::CurrentLauncher().Start(Quoted(editor) + " \"" + path + "\"", SW_SHOWMAXIMIZED);
+}
+
+bool Inside(const ui::Control* control, const ui::Control* container) {
+  for (; control; control = control->Parent())
+    if (control == container) return true;
+  return false;
+}
+
+void CopyInfo() {
+  Tmainform& m = *Forms().mainform;
+  POINT p{};
+  GetCursorPos(&p);
+  std::string name;
+  if (ui::Control* under = ui::Control::FromWindowOrAncestor(WindowFromPoint(p)); under && under != m.plugin_window &&
+                                                                                   Inside(under, m.plugin_window))
+    name = under->Name();
+  const Language& language = CurrentLanguage();
+  if (language.Name() == "russian") {
+    ui::Font font = m.plugininfo->GetFont();
+    font.charset = RUSSIAN_CHARSET;
+    m.plugininfo->SetFont(font);
+  }
+  std::string title;
+  if (PluginFile* plugin = CurrentPlugin()) title = plugin->Ini().ReadString(language.Name(), name + "_title", "");
+  std::string text = m.Memo1->Text() + "\r\n" + Message(56) + ": " + title + "\r\n" + Message(55) + ": " +
+                     m.plugininfo->Text();
+  m.plugininfo->SetText(text);
+  SendMessageW(m.plugininfo->Handle(), EM_SETSEL, 0, -1);
+  SendMessageW(m.plugininfo->Handle(), WM_COPY, 0, 0);
+}
+
+void RefreshallClick() {
+  Tmainform& m = *Forms().mainform;
+  std::string text = m.Edit1->Text();
+  ui::Form* search = Forms().Form8;
+  if (!text.empty() && search) {
+    if (ui::Component* box = search->FindComponent("SeachComboBox")) box->SetCaption(text);
+    for (const char* button : {"Button1", "Button4"})
+      if (auto* control = search->Find<ui::Control>(button)) control->Click();
+    return;
+  }
+  ReloadPluginsTree();
+}
+
+void ToolBarDoubleClick() { ShowModalForm(Forms().ToolBarForm); }
+
+const char* RestartCaptionItem(int action) {
+  static const char* const kItems[] = {"Logoff2", "ReloadExplorer2", "RestartWindows2", "RebootComputer1",
+                                       "ShutdownComputer1"};
+  return kItems[action];
+}
+
+void Restart(int action) {
+  Tmainform& m = *Forms().mainform;
+  ExitWindowsAction(action, m.FindComponent(RestartCaptionItem(action))->Caption());
+}
+
+void AutoApply() {
+  if (!SettingChecked("autoapply", false)) return;
+  TreeNode* node = SelectedNode();
+  PluginFile* plugin = CurrentPlugin();
+  if (!node || node->data.IsFolder() || !plugin) return;
+  std::string type = plugin->Ini().ReadString("main", "plugintype", "");
+  if (type != "wizard" && type != "dll") ApplyClick();
+}
+
+}  // namespace
+
+std::string HelpTopicFor(const Tmainform& m, const ui::Control* focused) {
+  if (!focused) return "about.htm";
+  if (focused == m.PluginsTree) return "mainwindow.htm#z2";
+  if (focused == m.plugininfo || focused == m.Memo1) return "mainwindow.htm#z4";
+  if (Inside(focused, m.plugin_window) || Inside(focused, m.Panel2)) return "mainwindow.htm#z3";
+  if (Inside(focused, m.ToolBar2)) return "mainwindow.htm#z5";
+  if (Inside(focused, m.ToolBar1)) return "mainwindow.htm#z6";
+  if (focused == m.Edit1) return "mainwindow.htm#z7";
+  return "about.htm";
+}
+
+void WireMainCommands(Tmainform& m) {
+  auto reload = [](bool) { ReloadPluginsTree(); };
+  Mirror(m.show_only_support, m.ToolButton10, "support", reload);
+  Mirror(m.show_only_favorites, m.ToolButton7, "favorites", reload);
+  Mirror(m.show_only_new, m.ToolButton8, "new", reload);
+  Mirror(m.show_only_danger, m.ToolButton9, "danger", reload);
+  Mirror(m.notpath, m.ToolButton12, "nopaths", reload);
+  Mirror(m.ShowInfo, m.ToolButton3, "showinfo", [&m](bool fromMenu) {
+    bool on = m.ShowInfo->Checked();
+    m.ScrollBox1->SetVisible(on);
+    m.SetShowHint(!on);
+    if (fromMenu) m.Splitter3->SetVisible(on);
+  });
+  Mirror(m.Rec, m.recbutton, "rec", [&m](bool) { State().recordMode = m.Rec->Checked(); });
+  Mirror(m.ShowToolbar1, nullptr, "showtoolbar", [&m](bool) { m.ToolBar1->SetVisible(m.ShowToolbar1->Checked()); });
+  Mirror(m.ShowThemesPanel1, nullptr, "Showthemespanel",
+         [&m](bool) { m.ToolBar2->SetVisible(m.ShowThemesPanel1->Checked()); });
+  Mirror(m.Showplugininfo1, nullptr, "CheckBox7", [&m](bool) {
+    m.Memo1->SetVisible(m.Showplugininfo1->Checked());
+    m.Splitter2->SetVisible(m.Showplugininfo1->Checked());
+  });
+  Mirror(m.Showseachbar1, nullptr, "CheckBox6", [&m](bool) { m.Panel4->SetVisible(m.Showseachbar1->Checked()); });
+  Mirror(m.Showlogwindow1, nullptr, "CheckBox4", [&m](bool) {
+    if (Forms().LogForm) Forms().LogForm->SetVisible(m.Showlogwindow1->Checked());
+  });
+  Mirror(m.LogFile1, nullptr, "CheckBox3", [&m](bool) { State().logEnabled = m.LogFile1->Checked(); });
+
+  m.AllUsersmode1->OnClick = [] { ToggleAllUsersMode(!State().allUsersMode); };
+  m.ToolButton16->OnClick = [&m] { ToggleAllUsersMode(m.ToolButton16->Down()); };
+  m.ToolButton11->OnClick = [&m] { m.N10->Click(); };
+  m.N10->OnClick = [] { ShowModalForm(Forms().Form1); };
+  m.ToolButton17->OnClick = [&m] { m.Search->Click(); };
+  m.Search->OnClick = [] {
+    if (Forms().Form8) Forms().Form8->Show();
+  };
+  m.ShowStatistic1->OnClick = [] {
+    ui::HourglassCursor busy;
+    ShowModalForm(Forms().StatisticForm);
+  };
+  m.Settings1->OnClick = ToolBarDoubleClick;
+  m.ChangeToolBar->OnClick = ToolBarDoubleClick;
+  m.ToolBar1->OnDblClick = ToolBarDoubleClick;
+  m.hidebutton->OnClick = [&m] {
+    if (ui::ToolButton* button = m.PopupButton()) button->SetVisible(false);
+  };
+  m.Refreshall->OnClick = RefreshallClick;
+  m.SpeedButton1->OnClick = RefreshallClick;
+  m.Edit1->OnKeyDown = [](WORD& key, ui::ShiftState) {
+    if (key == VK_RETURN) {
+      key = 0;
+      RefreshallClick();
+    }
+  };
+  auto expand = [&m] { m.PluginsTree->Expand(m.PluginsTree->Selected(), true); };
+  auto collapse = [&m] { m.PluginsTree->Collapse(m.PluginsTree->Selected(), true); };
+  m.N22->OnClick = expand;
+  m.N14->OnClick = expand;
+  m.N23->OnClick = collapse;
+  m.N15->OnClick = collapse;
+  m.N26->OnClick = DeleteFromTree;
+  m.N20->OnClick = DeleteFromTree;
+  m.N27->OnClick = DeleteSource;
+  m.N19->OnClick = DeleteSource;
+  m.N25->OnClick = EditSource;
+  m.N17->OnClick = EditSource;
+  m.Addtotheme1->OnClick = [] { ShowModalForm(Forms().addthemeform); };
+  m.Addtotheme2->OnClick = [] { ShowModalForm(Forms().addthemeform); };
+  m.Recommended1->OnClick = [] { SetPresetValues("Recommended"); };
+  m.SystemDefault1->OnClick = [] { SetPresetValues("Default"); };
+  m.Apply->OnClick = [] { ApplyClick(); };
+  m.Changesystem->OnClick = [] {
+    if (TOSForm* os = Forms().OSForm) {
+      os->Label1->SetCaption(Message(35));
+      ShowModalForm(os);
+    }
+  };
+  m.addfavorites->OnClick = AddFavoritesClick;
+  m.N1->OnClick = AddFavoritesClick;
+  m.Loadallfavoritiesintree1->OnClick = LoadAllFavoritesInTree;
+  m.Editfavorities1->OnClick = [] { ShowModalForm(Forms().FavForm); };
+  const std::pair<ui::MenuItem*, int> restarts[] = {
+      {m.ReloadExplorer1, 1}, {m.Logoff1, 0}, {m.RebootComputer2, 3}, {m.RestartWindows1, 2}, {m.ShutdownComputer2, 4},
+      {m.ReloadExplorer2, 1}, {m.Logoff2, 0}, {m.RebootComputer1, 3}, {m.RestartWindows2, 2}, {m.ShutdownComputer1, 4}};
+  for (auto [item, action] : restarts) item->OnClick = [action] { Restart(action); };
+  m.ToolButton2->OnClick = [] { Restart(1); };
+  m.Tips1->OnClick = [] {
+    if (Forms().FormTips) Forms().FormTips->Show();
+  };
+  auto about = [] { ShowAboutForm(ExecutablePath().c_str()); };
+  m.About1->OnClick = about;
+  m.ToolButton6->OnClick = about;
+  m.N3->OnClick = [] { ui::App().HelpTopic("about.htm"); };
+  m.CopyInfotoclipboard1->OnClick = CopyInfo;
+  m.OnKeyDown = [&m](WORD& key, ui::ShiftState) {
+    if (key != VK_F1) return;
+    key = 0;
+    ui::App().HelpTopic(HelpTopicFor(m, m.ActiveControl()));
+  };
+
+  ui::TreeView& tree = *m.PluginsTree;
+  tree.OnChanging = [](ui::TreeItem, bool&) { AutoApply(); };
+  tree.OnSelect = [](ui::TreeItem item) {
+    if (!TreeLoading()) PluginsTreeChange(static_cast<TreeNode*>(Forms().mainform->PluginsTree->ItemData(item)));
+  };
+  tree.OnCustomDrawItem = DrawTreeItem;
+  tree.OnKeyDown = [&tree](WORD& key, ui::ShiftState) {
+    if (key == VK_ADD) tree.Expand(tree.Selected(), true);
+  };
+  m.PopupMenu1->OnPopup = [&tree] {
+    if (ui::TreeItem item = tree.Selected()) TreeView_SelectItem(tree.Handle(), item);
+  };
+}
+
+void recClick() {
+  Tmainform* m = Forms().mainform;
+  if (!m) return;
+  bool on = State().recordMode;
+  m->Rec->SetChecked(on);
+  m->recbutton->SetDown(on);
+  SetSettingChecked("rec", on);
+}
+
+void ExitWindowsAction(int action, const std::string& caption) {
+  if (SettingChecked("Shutdown", true) &&
+      ui::CurrentDialogs().MessageDialog(Message(19) + " " + caption + " ?", "", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    return;
+  SaveSettings();
+  sys::Launcher& launcher = sys::CurrentLauncher();
+  const std::string& os = State().osCode;
+  switch (action) {
+    case 0: launcher.ExitWindows(EWX_LOGOFF); break;
+    case 1:
+      if (!IsNtFamily(os) && (os == "98" || os == "ME"))
+        launcher.Start("rundll32 shell32,SHExitWindowsEx 0", SW_SHOWNORMAL);
+      else
+        launcher.ExitWindows(EWX_FORCE);
+      break;
+    case 2:
+      if (!IsNtFamily(os)) launcher.Start("rundll.exe user.exe,exitwindowsexec", SW_SHOWNORMAL);
+      break;
+    case 3: launcher.ExitWindows(EWX_REBOOT); break;
+    case 4: launcher.ExitWindows(EWX_SHUTDOWN); break;
+  }
+}
+
+// The log
+
+void WriteLog(const std::string& line) {
+  static std::unique_ptr<LogFile> log;
+  const std::string& folder = State().folders.logsFolder;
+  if (!log || log->FileName() != folder + "\\telquara.log") {
+    log = std::make_unique<LogFile>(folder);
+    log->SetSink([](const std::string& text) {
+      if (TLogForm* form = Forms().LogForm) form->Memo1->AddLine(text);
+    });
+  }
+  log->SetLimit({SettingChecked("CheckBox5", true), SettingNumber("SpinEdit3", 500)});
+  log->WriteLog(line);
+}
+
+}  // namespace tweakmanager

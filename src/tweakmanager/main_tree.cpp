@@ -1,0 +1,283 @@
+// The plug-in tree of the main window: the view filled from the tree model, selection by path,
+// drawing, and the favourites menu and commands.
+#include <unordered_map>
+
+#include "sys/files.h"
+#include "sys/text.h"
+#include "tweakmanager/commands.h"
+#include "tweakmanager/favorites.h"
+#include "tweakmanager/forms.h"
+#include "tweakmanager/main_tree.h"
+#include "tweakmanager/mainform.h"
+#include "tweakmanager/messages.h"
+#include "tweakmanager/plugin_tree.h"
+#include "tweakmanager/settings_access.h"
+#include "tweakmanager/tweak_state.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace tweakmanager {
+namespace {
+
+constexpr intptr_t kFavoriteTag = 777;
+constexpr size_t kFixedFavoriteItems = 4;  // add, load all, edit, separator
+
+struct TreeState {
+  PluginTree model;
+  std::unordered_map<const TreeNode*, ui::TreeItem> items;
+  bool loading = false;
+  std::string theme;
+};
+
+TreeState& View() {
+  static TreeState view;
+  return view;
+}
+
+class LoadingScope {
+ public:
+  LoadingScope() : was_(View().loading) { View().loading = true; }
+  ~LoadingScope() { View().loading = was_; }
+
+ private:
+  bool was_;
+};
+
+FavoritesFile Favorites() { return FavoritesFile(FavoritesFilePath(State().folders.programFolder)); }
+
+void AddItems(ui::TreeView& tree, ui::TreeItem parent, const PluginTree::Nodes& nodes) {
+  for (const auto& node : nodes) {
+    ui::TreeItem item =
+        tree.Add(parent, node->text, node->imageIndex, node->selectedIndex, node->stateIndex, node.get());
+    View().items[node.get()] = item;
+    AddItems(tree, item, node->children);
+  }
+}
+
+void ForgetItems(const TreeNode& node) {
+  View().items.erase(&node);
+  for (const auto& child : node.children) ForgetItems(*child);
+}
+
+// Replaces the view's items by the model's; drawing is suspended meanwhile.
+void ShowModel(Tmainform& main, PluginTree model) {
+  ui::TreeView& tree = *main.PluginsTree;
+  tree.BeginUpdate();
+  struct End {
+    ui::TreeView& tree;
+    ~End() { tree.EndUpdate(); }
+  } end{tree};
+  tree.Clear();
+  View().items.clear();
+  View().model = std::move(model);
+  AddItems(tree, nullptr, View().model.Roots());
+}
+
+void SelectNode(const TreeNode* node) {
+  Tmainform* main = Forms().mainform;
+  auto it = node ? View().items.find(node) : View().items.end();
+  main->PluginsTree->Select(it == View().items.end() ? nullptr : it->second);
+}
+
+// The commands that need a node, off when the tree is empty.
+void DisableEmptyTreeCommands(Tmainform& m) {
+  for (ui::MenuItem* item : {m.Apply, m.addfavorites, m.Addtotheme1, m.Addtotheme2, m.N22, m.N23, m.N25, m.N17,
+                             m.N26, m.N27, m.N20, m.N19, m.N14, m.N15, m.N16, m.Editplugin, m.Recommended1,
+                             m.Savecurrentsystemstate1, m.Savesettingstofile1, m.N1})
+    item->SetEnabled(false);
+  for (ui::Control* button : {static_cast<ui::Control*>(m.ApplyButton), static_cast<ui::Control*>(m.BestSpeed),
+                              static_cast<ui::Control*>(m.Default)})
+    button->SetEnabled(false);
+  m.Newplugin1->SetEnabled(true);
+  m.plugininfo->Clear();
+  m.addfavorites->SetCaption(Message(8));
+  m.N1->SetCaption(Message(8));
+}
+
+std::string SelectedPluginPath() {
+  if (PluginFile* plugin = CurrentPlugin()) return plugin->FileName();
+  TreeNode* node = SelectedNode();
+  return node && !node->data.IsFolder() ? node->data.path : std::string();
+}
+
+}  // namespace
+
+TreeOptions CurrentTreeOptions() {
+  Tmainform& m = *Forms().mainform;
+  TreeOptions o;
+  o.pluginsFolder = State().folders.pluginsFolder;
+  o.languageName = CurrentLanguage().Name();
+  o.osCode = State().osCode;
+  o.currentTheme = View().theme;
+  o.filters.onlySupported = m.show_only_support->Checked();
+  o.filters.onlyFavorites = m.show_only_favorites->Checked();
+  o.filters.onlyNew = m.show_only_new->Checked();
+  o.filters.hideDanger = m.show_only_danger->Checked();
+  o.filters.withoutPaths = m.notpath->Checked();
+  o.newDays = SettingNumber("SpinEdit1", 7);
+  o.today = Today();
+  o.advancedMode = SettingChecked("treeadv", false);
+  o.noName = Message(6);
+  return o;
+}
+
+const PluginTree& TreeModel() { return View().model; }
+
+std::string& CurrentTheme() { return View().theme; }
+bool TreeLoading() { return View().loading; }
+
+TreeNode* SelectedNode() {
+  Tmainform* main = Forms().mainform;
+  if (!main) return nullptr;
+  return static_cast<TreeNode*>(main->PluginsTree->ItemData(main->PluginsTree->Selected()));
+}
+
+void ReloadPluginsTree() {
+  Tmainform* main = Forms().mainform;
+  if (!main) return;
+  ui::HourglassCursor busy;
+  {
+    LoadingScope loading;
+    std::string previous = GetTreePath(View().model, SelectedNode());
+    ReloadedTree reloaded = tweakmanager::ReloadPluginsTree(CurrentTreeOptions(), Favorites().Read(), previous);
+    const TreeNode* selected = reloaded.selected;
+    ShowModel(*main, std::move(reloaded.tree));
+    SelectNode(selected);
+  }
+  if (View().model.Empty()) DisableEmptyTreeCommands(*main);
+}
+
+void BuildTreeFromList(const std::vector<std::string>& paths) {
+  Tmainform* main = Forms().mainform;
+  if (!main) return;
+  ui::HourglassCursor busy;
+  LoadingScope loading;
+  ShowModel(*main, tweakmanager::BuildTreeFromList(paths, CurrentTreeOptions(), Favorites().Read()));
+}
+
+void SelectTreePath(const std::string& path) {
+  if (!Forms().mainform) return;
+  ui::TreeView& tree = *Forms().mainform->PluginsTree;
+  tree.BeginUpdate();
+  SelectNode(View().model.FindPath(path));
+  tree.EndUpdate();
+}
+
+void RemoveTreeNode(TreeNode* node) {
+  if (!node) return;
+  auto it = View().items.find(node);
+  if (it != View().items.end()) Forms().mainform->PluginsTree->Delete(it->second);
+  ForgetItems(*node);
+  View().model.Remove(node);
+}
+
+void DrawTreeItem(ui::TreeItem item, ui::TreeItemDraw& draw) {
+  auto* node = static_cast<const TreeNode*>(Forms().mainform->PluginsTree->ItemData(item));
+  if (!node) return;
+  if (node->data.danger) draw.fontColor = RGB(255, 0, 0);
+  if (node->data.IsFolder()) return;
+  draw.bold = node->data.favorite;
+  draw.italic = node->data.isNew;
+}
+
+void UpdateThemeCaption() {
+  Tmainform* main = Forms().mainform;
+  if (!main) return;
+  std::string text = View().theme.empty() ? Message(14) : View().theme;
+  main->SetCaption("Tweak Manager - " + text);
+  for (ui::ToolButton* button : main->ToolBar2->Buttons())
+    button->SetDown(sys::SameText(button->Caption(), text));
+}
+
+void ThemeButtonClick(const std::string& caption) {
+  View().theme = caption == Message(14) ? std::string() : caption;
+  UpdateThemeCaption();
+  if (ui::Component* edit = Forms().SettForm ? Forms().SettForm->FindComponent("temaEdit") : nullptr)
+    edit->SetCaption(View().theme);
+  ReloadPluginsTree();
+  ui::TreeView& tree = *Forms().mainform->PluginsTree;
+  if (tree.Count() > 0) tree.Select(tree.TopItem() ? tree.TopItem() : tree.First());
+}
+
+// Favourites
+
+void LoadFavorites() {
+  Tmainform* main = Forms().mainform;
+  if (!main) return;
+  ui::MenuItem& menu = *main->Favorities1;
+  while (menu.Items().size() > kFixedFavoriteItems) menu.Items().back()->Free();
+  new ui::MenuItem(&menu, "", "-");
+  FavoriteList favorites;
+  try {
+    favorites = Favorites().Load();
+  } catch (const std::exception&) {
+    favorites = Favorites().Read();  // a folder that cannot take the new file: the menu just stays empty
+  }
+  for (const FavoriteEntry& entry :
+       FavoriteEntries(favorites, State().folders.pluginsFolder, CurrentLanguage().Name())) {
+    if (!entry.exists) continue;
+    auto* item = new ui::MenuItem(&menu, "", entry.caption);
+    item->SetHint(entry.line);
+    item->SetTag(kFavoriteTag);
+    std::string line = entry.line;
+    item->OnClick = [line] { JumpToFavorite(line); };
+  }
+}
+
+void JumpToFavorite(const std::string& line) {
+  Tmainform& main = *Forms().mainform;
+  if (main.PluginsTree->CanFocus()) main.PluginsTree->SetFocus();
+  FavoriteTarget target = FavoriteTreePath(line, CurrentTreeOptions());
+  if (target.status == FavoriteTarget::Status::kOutsideTheme) {
+    if (ui::CurrentDialogs().MessageDialog(Message(33), Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    View().theme.clear();
+    UpdateThemeCaption();
+    ReloadPluginsTree();
+    target = FavoriteTreePath(line, CurrentTreeOptions());
+  }
+  if (target.status == FavoriteTarget::Status::kFound) SelectTreePath(target.path);
+}
+
+void AddFavoritesClick() {
+  Tmainform& m = *Forms().mainform;
+  std::string path = SelectedPluginPath();
+  if (path.empty()) return;
+  std::string name = path.substr(path.find_last_of("\\/") + 1);
+  if (m.addfavorites->Tag() == 0) {
+    m.addfavorites->SetTag(1);
+    m.N1->SetTag(1);
+    m.addfavorites->SetCaption(Message(7));
+    m.N1->SetCaption(Message(7));
+    Favorites().Add(path);
+  } else {
+    m.addfavorites->SetTag(0);
+    m.N1->SetTag(0);
+    m.addfavorites->SetCaption(Message(8));
+    m.N1->SetCaption(Message(8));
+    std::vector<ui::MenuItem*> items = m.Favorities1->Items();
+    for (ui::MenuItem* item : items)
+      if (item->Tag() == kFavoriteTag && sys::SameText(item->Hint(), name)) {
+        item->Free();
+        break;
+      }
+    std::vector<std::string> lines;
+    for (ui::MenuItem* item : m.Favorities1->Items())
+      if (item->Tag() == kFavoriteTag) lines.push_back(item->Hint());
+    Favorites().Save(lines);
+  }
+  LoadFavorites();
+  if (TreeNode* node = SelectedNode()) node->data.favorite = !node->data.favorite;
+  m.PluginsTree->Invalidate();
+}
+
+void LoadAllFavoritesInTree() {
+  Tmainform& m = *Forms().mainform;
+  m.ToolButton7->SetDown(true);
+  SetSettingChecked("favorites", true);
+  m.show_only_favorites->SetChecked(true);
+  View().theme.clear();
+  UpdateThemeCaption();
+  ReloadPluginsTree();
+}
+
+}  // namespace tweakmanager

@@ -1,0 +1,349 @@
+#include "tweakmanager/plugin_controls.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "shared/split_list.h"
+#include "sys/text.h"
+#include "tweakmanager/messages.h"
+#include "tweakmanager/plugin_window.h"
+#include "ui/dialogs.h"
+
+namespace tweakmanager {
+namespace {
+
+void TrackHover(ui::Control& control) {
+  control.OnMouseEnter = [&control] { ShowHoverPicture(control.Name()); };
+  control.OnMouseLeave = [] { HideHoverPicture(); };
+}
+
+// Window colour of "r g b"; numbers that are none count as 0.
+ui::Color ColorOfText(const std::string& text) {
+  std::vector<std::string> parts = shared::SplitToList(text, ' ');
+  int rgb[3] = {0, 0, 0};
+  for (size_t i = 0; i < 3 && i < parts.size(); ++i) rgb[i] = std::clamp(sys::StrToIntDef(parts[i], 0), 0, 255);
+  return RGB(rgb[0], rgb[1], rgb[2]);
+}
+
+std::string TextOfColor(ui::Color color) {
+  COLORREF c = ui::ToColorRef(color);
+  return std::to_string(GetRValue(c)) + " " + std::to_string(GetGValue(c)) + " " + std::to_string(GetBValue(c));
+}
+
+ui::Control* FindControl(ui::Control* window, std::string_view name) {
+  return name.empty() ? nullptr : window->Find<ui::Control>(name);
+}
+
+struct Dependency {
+  std::string source;
+  std::vector<std::string> dependents;
+};
+std::vector<Dependency>& Dependencies() {
+  static std::vector<Dependency> table;
+  return table;
+}
+
+}  // namespace
+
+Kcheckbox::Kcheckbox(ui::Control* window, std::string name) : ui::CheckBox(window, window, std::move(name)) {
+  TrackHover(*this);
+}
+
+Kedit::Kedit(ui::Control* window, std::string name) : ui::Edit(window, window, std::move(name)) { TrackHover(*this); }
+
+void Kedit::SetColorEdit(bool colorEdit) {
+  colorEdit_ = colorEdit;
+  OnDblClick = colorEdit ? std::function<void()>([this] { ChooseColor(); }) : nullptr;
+  if (colorEdit) UpdateColors(false);
+}
+
+void Kedit::UpdateColors(bool complementText) {
+  std::string text = Text();
+  ui::Color color = ColorOfText(text.empty() && !complementText ? "0 0 128" : text);
+  SetColor(color);
+  if (complementText) {
+    ui::Font font = GetFont();
+    font.color = RGB(255 - GetRValue(color), 255 - GetGValue(color), 255 - GetBValue(color));
+    SetFont(font);
+  }
+}
+
+bool Kedit::Command(WORD code) {
+  if (code == EN_CHANGE && colorEdit_) UpdateColors(true);
+  return ui::Edit::Command(code);
+}
+
+void Kedit::ChooseColor() {
+  ui::Color color = GetColor();
+  if (!ui::CurrentDialogs().ColorDialog(color)) return;
+  SetColor(color);
+  SetText(TextOfColor(color));
+}
+
+Kspinedit::Kspinedit(ui::Control* window, std::string name) : ui::SpinEdit(window, window, std::move(name)) {
+  TrackHover(*this);
+}
+
+KCombobox::KCombobox(ui::Control* window, std::string name) : ui::ComboBox(window, window, std::move(name)) {
+  TrackHover(*this);
+}
+
+KImage::KImage(ui::Control* window, std::string name) : ui::Image(window, window, std::move(name)) {
+  TrackHover(*this);
+}
+
+int LayoutStartTop() {
+  HDC dc = GetDC(nullptr);
+  int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  return MulDiv(8, dpi, 72);
+}
+
+ui::Label* CreateLabel(ui::Control* window, const std::string& name, const std::string& caption, int left, int height,
+                       int width, int top) {
+  auto* label = new ui::Label(window, window, name);
+  if (height == 0) {
+    ui::Font font = window->GetFont();
+    HDC dc = GetDC(window->Handle());
+    HGDIOBJ old = SelectObject(dc, window->FontHandle());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(window->Handle(), dc);
+    height = metrics.tmHeight;
+  }
+  if (width == 0) width = 1000;
+  label->SetBounds(left, top, width, height);
+  label->SetAutoSize(false);
+  label->SetWordWrap(true);
+  label->SetCaption(caption);
+  label->SetBounds(left, top, width, height);
+  // Fit the width to the text, at most the given width.
+  label->SetWordWrap(false);
+  label->SetAutoSize(true);
+  if (label->Width() > width) {
+    label->SetAutoSize(false);
+    label->SetWordWrap(true);
+    label->SetAutoSize(true);
+    label->SetBounds(left, top, width, height);
+  }
+  return label;
+}
+
+int MeasureTextWidth(ui::Control* window, const std::string& text) {
+  HDC dc = GetDC(window->Handle());
+  if (!dc) return 200;
+  HGDIOBJ old = SelectObject(dc, window->FontHandle());
+  std::wstring wide = sys::Widen(text);
+  SIZE size{};
+  BOOL ok = GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(window->Handle(), dc);
+  return ok ? static_cast<int>(size.cx) : 200;
+}
+
+ui::Button* CreateButton(ui::Control* window, const PluginFile& plugin, const std::string& caption,
+                         const std::string& command, int left, ui::Edit* ownerEdit, int height, int width, int top) {
+  std::string name = ownerEdit ? ownerEdit->Name() + std::string(kDialogButtonSuffix) : std::string();
+  auto* button = new ui::Button(window, window, name);
+  button->SetCaption(caption);
+  button->SetHint(ownerEdit ? ownerEdit->Name() : command);
+  button->SetShowHint(false);
+  button->SetBounds(left, top, width, height);
+  std::string kind = sys::LowerCase(command);
+  const PluginFile* file = &plugin;
+  if (kind == "open_folder" || kind == "open_file" || kind == "open_picture" || kind == "open_ico")
+    button->OnClick = [window, file, button, kind] { DialogButtonClick(window, *file, *button, kind); };
+  else
+    button->OnClick = [command] { RunPluginButton(command); };
+  return button;
+}
+
+Kcheckbox* CreateCheckBox(ui::Control* window, const PluginFile& plugin, const std::string& name,
+                          const std::string& caption, const std::string& hint, bool checked, int left, int top) {
+  auto* box = new Kcheckbox(window, name);
+  box->SetCaption(caption);
+  box->SetHint(hint);
+  box->SetChecked(checked);
+  std::string measured = caption;
+  if (measured.empty()) measured = plugin.Ini().ReadString(plugin_keys::kEnglish, name + "_title", "");
+  box->SetBounds(left, top, MeasureTextWidth(window, measured) + box->Height() + 5, box->Height());
+  if (plugin.ReadOnly(name)) box->SetEnabled(false);
+  return box;
+}
+
+Kedit* CreateEdit(ui::Control* window, const std::string& name, const std::string& text, const std::string& hint,
+                  bool color, bool password, bool readOnly, int width, int top, int left) {
+  auto* edit = new Kedit(window, name);
+  edit->SetText(text);
+  edit->SetHint(hint);
+  edit->SetBounds(left, top, width, edit->Height());
+  if (readOnly) {
+    edit->SetReadOnly(true);
+    edit->SetColor(ui::clBtnFace);
+  }
+  if (password) edit->SetPasswordChar(L'*');
+  if (color) edit->SetColorEdit(true);
+  return edit;
+}
+
+Kspinedit* CreateSpinEdit(ui::Control* window, const PluginFile& plugin, const std::string& name,
+                          const std::string& hint, int64_t shownValue, int width, int top, int left) {
+  auto* spin = new Kspinedit(window, name);
+  spin->SetHint(hint);
+  spin->SetBounds(left, top, width, spin->Height());
+  // Equal bounds mean no bounds; the first value is shown as read.
+  int low = plugin.MinValue(name), high = plugin.MaxValue(name);
+  if (low == high) {
+    low = INT_MIN + 1;
+    high = INT_MAX;
+  }
+  spin->SetRange(std::min(low, static_cast<int>(std::clamp<int64_t>(shownValue, INT_MIN + 1, INT_MAX))),
+                 std::max(high, static_cast<int>(std::clamp<int64_t>(shownValue, INT_MIN + 1, INT_MAX))));
+  spin->SetValue(static_cast<int>(std::clamp<int64_t>(shownValue, INT_MIN + 1, INT_MAX)));
+  spin->SetRange(low, high);
+  if (plugin.ReadOnly(name)) spin->SetEnabled(false);
+  return spin;
+}
+
+KCombobox* CreateComboBox(ui::Control* window, const PluginFile& plugin, const std::string& name,
+                          const std::string& hint, const std::vector<std::string>& items, int itemIndex, int width,
+                          int top, int left) {
+  auto* combo = new KCombobox(window, name);
+  combo->SetHint(hint);
+  combo->SetItems(items);
+  combo->SetItemIndex(itemIndex);
+  if (width == 0) width = 4 * window->GetFont().size + combo->WidestItem();
+  combo->SetBounds(left, top, width, combo->Height());
+  if (plugin.ReadOnly(name)) combo->SetEnabled(false);
+  return combo;
+}
+
+KImage* CreateImage(ui::Control* window, const std::string& name, const std::string& path, const std::string& hint,
+                    bool stretch, int height, int width, int top, int left) {
+  auto* image = new KImage(window, name);
+  image->SetHint(hint);
+  image->SetBounds(left, top, width, height);
+  image->SetStretch(stretch);
+  image->SetProportional(stretch);
+  image->SetCenter(true);
+  if (!path.empty() && GetFileAttributesW(sys::Widen(path).c_str()) != INVALID_FILE_ATTRIBUTES)
+    image->LoadFromFile(path);
+  return image;
+}
+
+int PlaceTitle(PluginLayout& layout, ui::Control& control, const std::string& title, TitlePlacement placement) {
+  if (placement == TitlePlacement::kNone) return control.Top() + control.Height() + 3;
+  ui::Label* label =
+      CreateLabel(layout.window, control.Name() + std::string(kTitleLabelSuffix), title, control.Left(), 0, 0,
+                  control.Top());
+  switch (placement) {
+    case TitlePlacement::kRight:
+      label->SetLeft(control.Left() + control.Width() + layout.titleOffset + 5);
+      return control.Top() + control.Height() + 3;
+    case TitlePlacement::kTop: {
+      control.SetTop(label->Top() + label->Height() + 2);
+      if (auto* button = layout.window->Find<ui::Button>(control.Name() + std::string(kDialogButtonSuffix)))
+        button->SetTop(control.Top());
+      if (auto* marker = layout.window->Find<ui::Control>(control.Name() + std::string(kAllUsersMarkerSuffix)))
+        marker->SetTop(control.Top());
+      return control.Top() + control.Height() + 3;
+    }
+    case TitlePlacement::kLeft:
+      control.SetLeft(label->Left() + label->Width() + 3);
+      return control.Top() + control.Height() + 3;
+    case TitlePlacement::kBottom:
+      label->SetTop(control.Top() + control.Height() + 2);
+      return label->Top() + label->Height() + 3;
+    case TitlePlacement::kNone:
+      break;
+  }
+  return control.Top() + control.Height() + 3;
+}
+
+void AddDialogButton(PluginLayout& layout, Kedit& edit, const std::string& kind, bool allUsersObject, bool profy) {
+  int b = allUsersObject && profy ? 20 : 0;
+  int side = edit.Height();
+  CreateButton(layout.window, *layout.plugin, "..", kind, edit.Width() + b + 8, &edit, side, side, edit.Top());
+  layout.titleOffset = b + side + 2;
+}
+
+void AddAllUsersMarker(PluginLayout& layout, ui::Control& control, bool hasDialogButton) {
+  constexpr int kMarkerWidth = 16;
+  auto* marker = new ui::Label(layout.window, layout.window, control.Name() + std::string(kAllUsersMarkerSuffix));
+  marker->SetAutoSize(false);
+  marker->SetCaption("\xE2\x97\x86");  // a diamond: the object has an all-users variant
+  marker->SetFont(ui::Font{.color = ui::clMaroon});
+  marker->SetBounds(control.Left(), control.Top(), kMarkerWidth, control.Height());
+  control.SetLeft(control.Left() + 18);
+  layout.titleOffset = hasDialogButton ? kMarkerWidth + 6 : 0;
+}
+
+void DialogButtonClick(ui::Control* window, const PluginFile& plugin, ui::Button& button, const std::string& kind) {
+  auto* edit = window->Find<ui::Edit>(button.Hint());
+  if (!edit) return;
+  ui::Dialogs& dialogs = ui::CurrentDialogs();
+  if (kind == "open_folder") {
+    constexpr unsigned kFolderFlags = 20;  // BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT... as the plug-ins expect
+    edit->SetText(dialogs.BrowseForFolder(Message(13), kFolderFlags, 0));
+    return;
+  }
+  ui::FileDialogOptions options;
+  options.fileName = edit->Text();
+  if (kind == "open_file" || kind == "open_picture") {
+    options.filter = plugin.DialogFilter(edit->Name());
+  } else {
+    // The icon chooser is not built yet: icons are picked from files.
+    options.filter = "Icons (*.ico)|*.ico|*.*|*.*";
+  }
+  if (dialogs.OpenFile(options)) edit->SetText(options.fileName);
+}
+
+void InstallDependencies(ui::Control* window, const PluginFile& plugin, const std::vector<std::string>& objectNames) {
+  std::vector<Dependency>& table = Dependencies();
+  table.clear();
+  for (const std::string& name : objectNames) {
+    ui::Control* control = FindControl(window, name);
+    if (!control || plugin.DblList(name).empty()) continue;
+    bool isBox = dynamic_cast<ui::CheckBox*>(control) != nullptr;
+    if (!isBox && !dynamic_cast<ui::ComboBox*>(control) && !dynamic_cast<ui::Edit*>(control)) continue;
+    if (table.size() >= kMaxDependencySources) break;  // the table has no more slots
+    table.push_back({name, plugin.DblList(name)});
+    const PluginFile* file = &plugin;
+    auto handler = [window, file, control] { DependencyChange(window, *file, *control); };
+    if (isBox)
+      control->OnClick = handler;
+    else
+      control->OnChange = handler;
+    DependencyChange(window, plugin, *control);
+  }
+}
+
+void DependencyChange(ui::Control* window, const PluginFile& plugin, ui::Control& sender) {
+  const std::vector<Dependency>& table = Dependencies();
+  auto it = std::find_if(table.begin(), table.end(), [&](const Dependency& d) { return d.source == sender.Name(); });
+  if (it == table.end()) return;
+  std::string dblValue = plugin.DblValue(sender.Name());
+  bool atValue = false;
+  if (auto* box = dynamic_cast<ui::CheckBox*>(&sender)) {
+    atValue = box->Checked() == (sys::StrToIntDef(dblValue, 0) != 0);
+  } else if (auto* combo = dynamic_cast<ui::ComboBox*>(&sender)) {
+    atValue = combo->ItemIndex() == sys::StrToIntDef(dblValue, 0);
+  } else if (auto* spin = dynamic_cast<ui::SpinEdit*>(&sender)) {
+    int64_t value = 0;
+    if (!sys::TryStrToInt64(spin->Text(), value)) spin->SetValue(0);
+    atValue = spin->Value() == sys::StrToInt64Def(dblValue, 0);
+  } else if (auto* edit = dynamic_cast<ui::Edit*>(&sender)) {
+    atValue = edit->Text() == dblValue;
+  }
+  for (const std::string& name : it->dependents) {
+    ui::Control* dependent = FindControl(window, name);
+    if (!dependent) continue;
+    dependent->SetEnabled(!atValue);
+    if (ui::Control* button = FindControl(window, name + std::string(kDialogButtonSuffix))) button->SetEnabled(!atValue);
+    if (ui::Control* label = FindControl(window, name + std::string(kTitleLabelSuffix))) label->SetEnabled(!atValue);
+  }
+}
+
+}  // namespace tweakmanager

@@ -1,0 +1,178 @@
+// The main window's undo commands: Apply with recording, the history pop-up, the history limit,
+// clearing, the first-run snapshot and its restore.
+#include "tweakmanager/undo.h"
+
+#include <windows.h>
+
+#include <memory>
+
+#include "sys/files.h"
+#include "sys/launcher.h"
+#include "sys/text.h"
+#include "tweakmanager/commands.h"
+#include "tweakmanager/exports.h"
+#include "tweakmanager/forms.h"
+#include "tweakmanager/log_file.h"
+#include "tweakmanager/mainform.h"
+#include "tweakmanager/messages.h"
+#include "tweakmanager/plugin_tree.h"
+#include "tweakmanager/settings_access.h"
+#include "tweakmanager/tweak_state.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace tweakmanager {
+namespace {
+
+std::unique_ptr<UndoHistory>& HistoryHolder() {
+  static std::unique_ptr<UndoHistory> history;
+  return history;
+}
+
+UndoLog WritingLog() {
+  const TweakState& s = State();
+  if (!s.logEnabled || !s.logWriting) return {};
+  return [](const std::string& line) { WriteLog(line); };
+}
+
+std::string NowStamp() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return TimeStampText(now);
+}
+
+void EnableUndoCommands(bool enabled) {
+  Tmainform* main = Forms().mainform;
+  if (!main) return;
+  for (ui::MenuItem* item : {main->Cancellastchange1, main->Cancelchange1, main->ClearUndohistory1})
+    if (item) item->SetEnabled(enabled);
+  if (auto* button = main->FindComponent("ToolButton14")) {
+    if (auto* control = dynamic_cast<ui::Control*>(button)) control->SetEnabled(enabled);
+  }
+}
+
+void CopyOverKeepingAttributes(const std::string& from, const std::string& to) {
+  std::wstring target = sys::Widen(to);
+  DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(target.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+  CopyFileW(sys::Widen(from).c_str(), target.c_str(), FALSE);
+  if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(target.c_str(), attributes);
+}
+
+}  // namespace
+
+UndoHistory* History() { return HistoryHolder().get(); }
+
+void InstallUndoHistory(sys::IniFile& index, const std::string& undoFolder, ui::PopupMenu& menu) {
+  auto history = std::make_unique<UndoHistory>(index, undoFolder, menu);
+  history->onEnable = EnableUndoCommands;
+  history->onRestored = [] { PluginsTreeChange(SelectedNode()); };
+  HistoryHolder() = std::move(history);
+}
+
+void LimitUndoHistory() {
+  if (UndoHistory* history = History())
+    history->Limit(SettingText("ComboBox1", "Limited") == "Limited", SettingNumber("SpinEdit2", 20));
+}
+
+void LoadUndoHistory() {
+  TweakState& s = State();
+  Tmainform* main = Forms().mainform;
+  if (!s.undoIndex || !main) return;
+  InstallUndoHistory(*s.undoIndex, s.folders.undoFolder, *main->PopupMenu2);
+  History()->Load();
+}
+
+void ApplyClick() {
+  ui::HourglassCursor hourglass;
+  PluginFile* plugin = CurrentPlugin();
+  std::string kind = plugin ? plugin->PluginType() : "";
+  if (plugin && State().recordMode && kind == "registry" && History()) {
+    History()->log = WritingLog();
+    if (History()->RecordRegistry(*plugin, State().allUsersMode, NowStamp())) LimitUndoHistory();
+  }
+  if (kind == "registry") ApplyRegistryPlugin();
+}
+
+void ToolButton14Click() {
+  if (UndoHistory* history = History()) history->UndoLast();
+}
+
+void Cancelchange1Click() {
+  Tmainform* main = Forms().mainform;
+  if (!main || !History() || History()->Sections().empty()) return;
+  POINT at;
+  GetCursorPos(&at);
+  main->PopupMenu2->Popup(at.x, at.y);
+}
+
+void ClearUndohistory1Click() {
+  if (UndoHistory* history = History()) history->Clear();
+}
+
+bool WriteFirstUndo(const std::string& snapshot) {
+  TweakState& s = State();
+  if (!sys::DirectoryExists(s.folders.pluginsFolder)) return false;
+  if (s.undoIndex) s.undoIndex->WriteString("main", "First_Undo", snapshot);
+  sys::DeleteFile(snapshot);
+  UndoLog log = WritingLog();
+  std::string failed;
+  for (const sys::FolderEntry& entry : sys::ListFolder(s.folders.pluginsFolder)) {
+    if (entry.attributes == FILE_ATTRIBUTE_DIRECTORY) continue;
+    sys::IniReader ini(s.folders.pluginsFolder + "\\" + entry.name);
+    if (!IsPluginFile(ini)) continue;
+    PluginFile plugin(ini, CurrentLanguage().Name(), s.osCode);
+    if (plugin.PluginType() != "registry") continue;
+    std::string error;
+    if (!WritePluginSnapshot(snapshot, plugin, false, false, false, log, &error) ||
+        !WritePluginSnapshot(snapshot, plugin, true, true, false, log, &error)) {
+      failed = error;
+      break;
+    }
+  }
+  if (failed.empty())
+    ui::ShowMessage(Message(26));
+  else
+    ui::ShowMessage("The system state could not be recorded:\n" + failed);
+  return failed.empty();
+}
+
+void WriteFirstUndo() { WriteFirstUndo(State().folders.undoFolder + "\\first_undo.reg"); }
+
+bool RestoreFirstRun() {
+  TweakState& s = State();
+  if (!s.undoIndex) return false;
+  std::string snapshot = s.undoIndex->ReadString("main", "First_Undo", "");
+  if (!sys::FileExists(snapshot)) return false;
+  if (ui::CurrentDialogs().MessageDialog(Message(16), Message(9), MB_ICONQUESTION | MB_YESNO) != IDYES) return false;
+  if (!sys::CurrentLauncher().StartAndWait("regedit /s \"" + snapshot + "\"", SW_SHOWNORMAL)) {
+    ui::ShowMessage("The registry editor could not be started, so the system was not restored.\n"
+                    "The snapshot is kept: " + snapshot);
+    return false;
+  }
+  for (const auto& [key, value] : s.undoIndex->ReadSectionValues("First_undo_list")) {
+    size_t comma = value.find(',');
+    if (comma == std::string::npos) continue;
+    CopyOverKeepingAttributes(value.substr(0, comma), value.substr(comma + 1));
+  }
+  if (ui::CurrentDialogs().MessageDialog(Message(27), Message(9), MB_ICONQUESTION | MB_YESNO) == IDYES) {
+    if (Tmainform* main = Forms().mainform) main->RebootComputer1->Click();
+  }
+  return true;
+}
+
+void WireUndoCommands(Tmainform& form) {
+  form.Apply->OnClick = ApplyClick;
+  form.ApplyButton->OnClick = ApplyClick;
+  form.Cancellastchange1->OnClick = ToolButton14Click;
+  form.Cancelchange1->OnClick = Cancelchange1Click;
+  form.ClearUndohistory1->OnClick = ClearUndohistory1Click;
+  form.Fisrt1->OnClick = [] { RestoreFirstRun(); };
+  if (auto* button = dynamic_cast<ui::Control*>(form.FindComponent("ToolButton14"))) button->OnClick = ToolButton14Click;
+  form.Savecurrentsystemstate1->OnClick = Savecurrentsystemstate1Click;
+  form.Savesettingtofile1->OnClick = Savesettingstofile1Click;
+  form.Savesettingstofile1->OnClick = Savesettingstofile1Click;
+  EnableUndoCommands(false);
+}
+
+}  // namespace tweakmanager

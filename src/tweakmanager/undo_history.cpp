@@ -1,0 +1,176 @@
+#include "tweakmanager/undo_history.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "sys/files.h"
+#include "sys/launcher.h"
+#include "sys/text.h"
+#include "tweakmanager/execute_section.h"
+#include "tweakmanager/messages.h"
+#include "tweakmanager/reg_snapshot.h"
+#include "tweakmanager/tweak_state.h"
+#include "ui/dialogs.h"
+
+namespace tweakmanager {
+namespace {
+
+constexpr const char* kMainSection = "main";
+constexpr const char* kCount = "count";
+
+void DeleteUndoFile(const std::string& file) {
+  if (file.empty()) return;
+  std::wstring wide = sys::Widen(file);
+  DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    SetFileAttributesW(wide.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+  sys::DeleteFile(file);
+}
+
+}  // namespace
+
+bool WritePluginSnapshot(const std::string& file, const PluginFile& plugin, bool allUsersMode, bool allUsersOnly,
+                         bool newFile, const UndoLog& log, std::string* error) {
+  if (log) log("Writing undo to file: " + file);
+  DWORD result = WriteRegSnapshot(file, SnapshotItems(plugin, allUsersMode, allUsersOnly),
+                                  newFile ? SnapshotTarget::kNewFile : SnapshotTarget::kAppend);
+  if (result == ERROR_SUCCESS) return true;
+  if (error) *error = file + ": " + sys::ErrorText(result);
+  return false;
+}
+
+std::string UndoItemCaption(const sys::IniSource& index, const std::string& section) {
+  return index.ReadString(section, "type", "") + " - " + index.ReadString(section, "name", "") + " - " +
+         index.ReadString(section, "timeanddate", "");
+}
+
+UndoHistory::UndoHistory(sys::IniFile& index, std::string undoFolder, ui::PopupMenu& menu)
+    : index_(index), undoFolder_(std::move(undoFolder)), menu_(menu) {}
+
+bool UndoHistory::IsRecordSection(const std::string& section) const {
+  std::string lower = sys::LowerCase(section);
+  return lower != "main" && lower != "first_undo_list";
+}
+
+void UndoHistory::Rebuild() {
+  // The item being clicked runs its handler still: it is hidden now and deleted with the next rebuild.
+  delete retired_;
+  retired_ = nullptr;
+  std::vector<ui::MenuItem*> items = menu_.Items().Items();
+  for (ui::MenuItem* item : items) {
+    if (item == clicking_) {
+      item->SetVisible(false);
+      retired_ = item;
+    } else {
+      delete item;
+    }
+  }
+  for (const std::string& section : sections_) {
+    auto* item = new ui::MenuItem(menu_, {}, UndoItemCaption(index_, section));
+    item->SetHint(section);
+    item->OnClick = [this, item] {
+      clicking_ = item;
+      UndoSection(item->Hint());
+      clicking_ = nullptr;
+    };
+  }
+  if (onEnable) onEnable(!sections_.empty());
+}
+
+void UndoHistory::Load() {
+  sections_.clear();
+  for (const std::string& section : index_.ReadSections()) {
+    if (!IsRecordSection(section)) continue;
+    if (sys::FileExists(index_.ReadString(section, "undofile", "")))
+      sections_.insert(sections_.begin(), section);
+    else
+      index_.EraseSection(section);
+  }
+  Rebuild();
+}
+
+bool UndoHistory::RecordRegistry(const PluginFile& plugin, bool allUsersMode, const std::string& timeStamp) {
+  std::string n = index_.ReadString(kMainSection, kCount, "0");
+  std::string file = undoFolder_ + "\\" + n + ".reg";
+  std::string error;
+  if (!WritePluginSnapshot(file, plugin, allUsersMode, false, true, log, &error)) {
+    ui::ShowMessage("The undo record could not be written, so this change cannot be undone:\n" + error);
+    return false;
+  }
+  // A stale section of the same number (an index edited by hand) must not mix with the new record.
+  index_.EraseSection(n);
+  index_.WriteString(kMainSection, kCount, sys::IntToStr(sys::StrToInt64Def(n, 0) + 1));
+  index_.WriteString(n, "Type", "Registry");
+  index_.WriteString(n, "Name", plugin.Ini().ReadString(plugin.LanguageName(), "name", ""));
+  index_.WriteString(n, "TimeAndDate", timeStamp);
+  index_.WriteString(n, "UndoFile", file);
+  index_.WriteString(n, "PluginFile", plugin.FileName());
+  sections_.erase(std::remove(sections_.begin(), sections_.end(), n), sections_.end());
+  sections_.insert(sections_.begin(), n);
+  Rebuild();
+  return true;
+}
+
+void UndoHistory::RemoveRecord(const std::string& section) {
+  index_.EraseSection(section);
+  sections_.erase(std::remove(sections_.begin(), sections_.end(), section), sections_.end());
+}
+
+void UndoHistory::Limit(bool limited, int limitCount) {
+  if (!limited || static_cast<int>(sections_.size()) <= limitCount || sections_.empty()) return;
+  std::string oldest = sections_.back();
+  std::string file = index_.ReadString(oldest, "undofile", "");
+  RemoveRecord(oldest);
+  DeleteUndoFile(file);
+  Rebuild();
+}
+
+bool UndoHistory::Undo(const ui::MenuItem& item) { return UndoSection(item.Hint()); }
+
+bool UndoHistory::UndoSection(const std::string& section) {
+  std::string file = index_.ReadString(section, "undofile", "");
+  std::string type = sys::LowerCase(index_.ReadString(section, "type", ""));
+  sys::IniReader pluginIni(index_.ReadString(section, "pluginfile", ""));
+
+  if (type == "registry" && sys::FileExists(file)) {
+    if (!sys::CurrentLauncher().StartAndWait(editorCommand + "\"" + file + "\"", SW_HIDE)) {
+      ui::ShowMessage("The registry editor could not be started, so the change was not undone.\n"
+                      "The undo record and its file are kept: " + file);
+      return false;
+    }
+  } else if (type == "ini" && sys::FileExists(file)) {
+    // Copying an INI backup back needs the ini plug-in's target: kept until that can be done.
+    ui::ShowMessage("This change of an INI file cannot be undone here. Its backup is kept: " + file);
+    return false;
+  }
+  DeleteUndoFile(file);
+  PluginFile plugin(pluginIni, "english", State().osCode);
+  RunExecuteSection(plugin);
+  RemoveRecord(section);
+  Rebuild();
+  if (onRestored) onRestored();
+  return true;
+}
+
+bool UndoHistory::UndoLast() {
+  if (sections_.empty()) return false;
+  std::string newest = sections_.front();
+  return UndoSection(newest);
+}
+
+UndoHistory::~UndoHistory() = default;
+
+void UndoHistory::Clear() {
+  if (ui::CurrentDialogs().MessageDialog(Message(17), Message(9), MB_ICONQUESTION | MB_YESNO) != IDYES) return;
+  for (const std::string& section : index_.ReadSections()) {
+    if (!IsRecordSection(section)) continue;
+    DeleteUndoFile(index_.ReadString(section, "undofile", ""));
+    index_.EraseSection(section);
+  }
+  index_.DeleteKey(kMainSection, kCount);
+  sections_.clear();
+  Rebuild();
+}
+
+}  // namespace tweakmanager

@@ -1,0 +1,74 @@
+#include "ui/combobox.h"
+
+#include <algorithm>
+
+#include "sys/text.h"
+
+namespace ui {
+namespace {
+constexpr int kDropHeight = 200;
+}
+
+ComboBox::ComboBox(Control* parent, std::string name) : ComboBox(parent, parent, std::move(name)) {}
+
+ComboBox::ComboBox(Component* owner, Control* parent, std::string name) : Control(owner, parent, std::move(name)) {
+  // The height includes the drop-down list.
+  CreateHandle(L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 145, kDropHeight);
+}
+
+void ComboBox::SetItems(const std::vector<std::string>& items) {
+  SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+  for (const std::string& item : items)
+    SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sys::Widen(item).c_str()));
+}
+
+int ComboBox::Count() const { return static_cast<int>(SendMessageW(Handle(), CB_GETCOUNT, 0, 0)); }
+
+std::vector<std::string> ComboBox::Items() const {
+  std::vector<std::string> items;
+  for (int i = 0, n = Count(); i < n; ++i) {
+    std::wstring text(SendMessageW(Handle(), CB_GETLBTEXTLEN, i, 0), L'\0');
+    SendMessageW(Handle(), CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+    items.push_back(sys::Narrow(text));
+  }
+  return items;
+}
+
+int ComboBox::ItemIndex() const { return static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0)); }
+
+void ComboBox::SetItemIndex(int index) {
+  SendMessageW(Handle(), CB_SETCURSEL, index >= 0 && index < Count() ? index : -1, 0);
+}
+
+std::string ComboBox::Caption() const {
+  int index = ItemIndex();
+  if (index < 0) return {};
+  return Items()[index];
+}
+
+int ComboBox::WidestItem() const {
+  HDC dc = GetDC(Handle());
+  HGDIOBJ old = SelectObject(dc, FontHandle());
+  int widest = 0;
+  for (const std::string& item : Items()) {
+    std::wstring text = sys::Widen(item);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    widest = std::max(widest, static_cast<int>(size.cx));
+  }
+  SelectObject(dc, old);
+  ReleaseDC(Handle(), dc);
+  return widest;
+}
+
+void ComboBox::SetBounds(int left, int top, int width, int height) {
+  Control::SetBounds(left, top, width, std::max(height, kDropHeight));
+}
+
+bool ComboBox::Command(WORD code) {
+  if (code != CBN_SELCHANGE) return false;
+  if (OnChange) OnChange();
+  return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,35 @@
+// Combo box in drop-down list style: the user picks one of the items. OnChange fires for the user's
+// choice, not for an index set by code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace ui {
+
+class ComboBox : public Control {
+ public:
+  explicit ComboBox(Control* parent, std::string name = {});
+  ComboBox(Component* owner, Control* parent, std::string name = {});
+
+  void SetItems(const std::vector<std::string>& items);
+  std::vector<std::string> Items() const;
+  int Count() const;
+  // -1: no item selected. An index outside the items selects none.
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  // Width of the widest item in the control's font.
+  int WidestItem() const;
+  // The text of the selected item, empty when none is.
+  std::string Caption() const override;
+  // The height is the closed control's; the list drops below it.
+  void SetBounds(int left, int top, int width, int height) override;
+
+ protected:
+  bool Command(WORD code) override;
+  Color DefaultColor() const override { return clWindow; }
+};
+
+}  // namespace ui

@@ -1,0 +1,97 @@
+// Tree view: items with a text, image, selected and state image, and a data pointer the caller
+// owns. Selecting an item, by the user or by code, runs OnChanging (which may refuse) and then
+// OnChange; nothing runs while the items are being cleared.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/control.h"
+
+namespace ui {
+
+class ImageList;
+
+using TreeItem = HTREEITEM;
+
+// What the custom-draw handler may change for one item.
+struct TreeItemDraw {
+  Color fontColor = clNone;  // clNone: the tree's colour
+  bool bold = false;
+  bool italic = false;
+};
+
+class TreeView : public Control {
+ public:
+  explicit TreeView(Control* parent, std::string name = {});
+  TreeView(Component* owner, Control* parent, std::string name = {});
+  ~TreeView() override;
+
+  // Adds the item as the last child of parent (nullptr: the root level). stateIndex -1 keeps none.
+  TreeItem Add(TreeItem parent, const std::string& text, int imageIndex = -1, int selectedIndex = -1,
+               int stateIndex = -1, void* data = nullptr);
+  // Removes the item and its descendants.
+  void Delete(TreeItem item);
+  void Clear();
+  int Count() const;
+
+  std::string ItemText(TreeItem item) const;
+  void* ItemData(TreeItem item) const;
+  int ItemImage(TreeItem item) const;
+  int ItemSelectedImage(TreeItem item) const;
+  int ItemStateImage(TreeItem item) const;  // -1 when none
+  bool Expanded(TreeItem item) const;
+
+  TreeItem First() const;  // the first item of the root level
+  TreeItem Next(TreeItem item) const;
+  TreeItem FirstChild(TreeItem item) const;
+  TreeItem ParentItem(TreeItem item) const;
+  TreeItem TopItem() const;
+  // The item at a client point; nullptr when none.
+  TreeItem ItemAt(int x, int y) const;
+
+  TreeItem Selected() const;
+  // Runs OnChanging and OnChange as a choice of the user does; nullptr clears the selection.
+  void Select(TreeItem item);
+
+  // With allDescendants every level below the item is expanded (collapsed) too.
+  void Expand(TreeItem item, bool allDescendants);
+  void Collapse(TreeItem item, bool allDescendants);
+
+  // Drawing suspended until the matching EndUpdate; nests.
+  void BeginUpdate();
+  void EndUpdate();
+  bool Updating() const { return updating_ > 0; }
+
+  void SetImages(ImageList* images);
+  void SetStateImages(ImageList* images);
+
+  bool WantsKey(WPARAM key) const override { return key == VK_RETURN; }
+
+  // Before the selection moves to item; setting allow to false keeps it where it is.
+  std::function<void(TreeItem item, bool& allow)> OnChanging;
+  std::function<void(TreeItem item)> OnSelect;  // after the selection moved (item may be nullptr)
+  std::function<void(TreeItem item)> OnExpanded;
+  std::function<void(TreeItem item, TreeItemDraw& draw)> OnCustomDrawItem;
+
+ protected:
+  bool Notify(NMHDR& header, LRESULT& result) override;
+  LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+  Color DefaultColor() const override { return clWindow; }
+  void FontChanged() override;
+
+ private:
+  TVITEMW GetItem(TreeItem item, UINT mask) const;
+  void ExpandAll(TreeItem item, UINT action);
+  HFONT StyledFont(bool bold, bool italic);
+
+  int updating_ = 0;
+  bool clearing_ = false;
+  std::unique_ptr<ui::FontHandle> styled_[4];
+};
+
+}  // namespace ui

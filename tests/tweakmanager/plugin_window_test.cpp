@@ -1,0 +1,237 @@
+// The plug-in window on a real main window: plug-ins read into controls that show the registry, changed
+// as a user would and applied back.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+#include "sys/text.h"
+#include "tweakmanager/commands.h"
+#include "tweakmanager/forms.h"
+#include "tweakmanager/mainform.h"
+#include "tweakmanager/messages.h"
+#include "tweakmanager/plugin_controls.h"
+#include "tweakmanager/plugin_tree.h"
+#include "tweakmanager/plugin_window.h"
+#include "tweakmanager/registry_object.h"
+#include "tweakmanager/tweak_state.h"
+#include "ui/application.h"
+#include "ui/scripted_dialogs.h"
+
+namespace fs = std::filesystem;
+using namespace tweakmanager;
+
+namespace {
+
+// A main window of its own (the program's forms are made once per executable elsewhere), a fresh folder
+// for the plug-ins and a unique test key.
+class PluginWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    previous_ = Forms().mainform;
+    form_ = new Tmainform(&ui::App());
+    Forms().mainform = form_;
+  }
+  static void TearDownTestSuite() {
+    Forms().mainform = previous_;
+    delete form_;
+  }
+  PluginWindowTest() {
+    static std::atomic<int> counter{0};
+    std::string unique = std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++counter);
+    key_ = "Software\\ZarnikTests\\PluginWindow_" + unique;
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder_ = fs::path(temp) / ("zarnik_plugin_window_" + unique);
+    fs::create_directories(folder_);
+    State().osCode = "XP";
+    State().allUsersMode = false;
+    form_->Prof->SetChecked(false);
+  }
+  ~PluginWindowTest() override {
+    PluginsTreeChange(nullptr);
+    if (State().registry) State().registry->CloseKey();
+    RegDeleteTreeW(HKEY_CURRENT_USER, sys::Widen(key_).c_str());
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  // Writes the plug-in (every "%KEY%" is the test key's path) and selects its node.
+  std::string Write(const std::string& text, const std::string& file = "test.plg") {
+    std::string path = sys::Narrow((folder_ / file).wstring());
+    std::ofstream(folder_ / file, std::ios::binary) << sys::ReplaceAll(text, "%KEY%", "\\" + key_);
+    return path;
+  }
+  void Select(const std::string& path, int image = kSupportedImage) {
+    node_.text = "Test";
+    node_.imageIndex = image;
+    node_.data.path = path;
+    node_.data.kind = "registry";
+    PluginsTreeChange(&node_);
+  }
+  template <class T>
+  T* Control(const std::string& name) {
+    return form_->plugin_window->Find<T>(name);
+  }
+  void SetDword(const std::string& name, DWORD value) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, sys::Widen(key_).c_str(), sys::Widen(name).c_str(), REG_DWORD, &value,
+                    sizeof value);
+  }
+  std::optional<DWORD> Dword(const std::string& name) {
+    DWORD value = 0, size = sizeof value;
+    if (RegGetValueW(HKEY_CURRENT_USER, sys::Widen(key_).c_str(), sys::Widen(name).c_str(), RRF_RT_REG_DWORD,
+                     nullptr, &value, &size) != ERROR_SUCCESS)
+      return std::nullopt;
+    return value;
+  }
+  bool KeyExists(const std::string& sub) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, sys::Widen(key_ + "\\" + sub).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+      return false;
+    RegCloseKey(key);
+    return true;
+  }
+  bool ApplyEnabled() { return form_->Apply->Enabled() && form_->ApplyButton->Enabled(); }
+
+  static inline Tmainform* form_ = nullptr;
+  static inline Tmainform* previous_ = nullptr;
+  std::string key_;
+  fs::path folder_;
+  TreeNode node_;
+};
+
+const char* kPlugin =
+    "[main]\nversion=1\nobjects=bit,scaled,gone,choice,text,broken\nSupport=XP\n"
+    "[english]\nname=Test\nbit_title=Bit three\nscaled_title=Scaled\ngone_title=Gone\nchoice_title=Choice\n"
+    "choice_Items=one,two,three\ntext_title=Text\n"
+    "[bit]\nType=checkbox\nKeyPath=%KEY%\nValName=flags\nValType=REG_DWORD\nBitState=1\nBitNum=3\nValTrue=1\n"
+    "[scaled]\nType=spinedit\nKeyPath=%KEY%\nValName=size\nValType=REG_DWORD\nScale=0.5\ntitletype=Top\n"
+    "[gone]\nType=checkbox\nKeyPath=%KEY%\\Sub\nDelete_key=1\n"
+    "[choice]\nType=combobox\nKeyPath=%KEY%\nValName=mode\nValType=REG_DWORD\nValCase=10,20,30\ndefault=1\n"
+    "titletype=Left\n"
+    "[text]\nType=edit\nKeyPathXP=%KEY%\nKeyPath=\\Software\\ZarnikTests\\Wrong\nValName=name\nValType=REG_SZ\n"
+    "default=abc\ntitletype=Bottom\n"
+    "[broken]\nType=slider\n";
+
+}  // namespace
+
+TEST_F(PluginWindowTest, ControlsShowTheRegistryAndApplyWritesItBack) {
+  ui::ScriptedDialogs dialogs;  // no question is expected: any would be a failure, not a wait
+  ui::DialogsScope scope(dialogs);
+  SetDword("flags", 1);
+  SetDword("size", 30);
+  SetDword("mode", 99);  // no case matches: the default item
+  Select(Write(kPlugin));
+  ASSERT_NE(CurrentPlugin(), nullptr);
+  EXPECT_TRUE(form_->plugin_window->Visible());
+  EXPECT_TRUE(ApplyEnabled());
+
+  auto* bit = Control<Kcheckbox>("bit");
+  auto* scaled = Control<Kspinedit>("scaled");
+  auto* gone = Control<Kcheckbox>("gone");
+  auto* choice = Control<KCombobox>("choice");
+  auto* text = Control<Kedit>("text");
+  ASSERT_TRUE(bit && scaled && gone && choice && text);
+  EXPECT_FALSE(bit->Checked());
+  EXPECT_EQ(scaled->Value(), 15);
+  EXPECT_TRUE(gone->Checked());  // the key is absent
+  EXPECT_EQ(choice->ItemIndex(), 1);
+  EXPECT_EQ(text->Text(), "abc");  // the per-system key path, value absent: the default
+  auto* unknown = Control<ui::Label>("broken");
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_EQ(unknown->Caption(), Message(12));
+
+  // Titles: right of the check box, above the spin edit, left of the combo box, below the edit.
+  auto* bitTitle = Control<ui::Label>("bitllabel");
+  ASSERT_NE(bitTitle, nullptr);
+  EXPECT_EQ(bitTitle->Left(), bit->Left() + bit->Width() + 5);
+  EXPECT_EQ(bit->Top(), LayoutStartTop());
+  auto* scaledTitle = Control<ui::Label>("scaledllabel");
+  EXPECT_EQ(scaled->Top(), scaledTitle->Top() + scaledTitle->Height() + 2);
+  auto* choiceTitle = Control<ui::Label>("choicellabel");
+  EXPECT_EQ(choice->Left(), choiceTitle->Left() + choiceTitle->Width() + 3);
+  auto* textTitle = Control<ui::Label>("textllabel");
+  EXPECT_EQ(textTitle->Top(), text->Top() + text->Height() + 2);
+
+  SendMessageW(bit->Handle(), BM_CLICK, 0, 0);
+  SendMessageW(choice->Handle(), CB_SETCURSEL, 2, 0);
+  SendMessageW(form_->plugin_window->Handle(), WM_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(choice->Handle()));
+  ApplyRegistryPlugin();
+  EXPECT_EQ(Dword("flags"), 9u);
+  EXPECT_EQ(Dword("size"), 30u);
+  EXPECT_EQ(Dword("mode"), 30u);
+  EXPECT_FALSE(KeyExists("Sub"));
+
+  SendMessageW(bit->Handle(), BM_CLICK, 0, 0);
+  ApplyRegistryPlugin();
+  EXPECT_EQ(Dword("flags"), 1u);
+  EXPECT_TRUE(dialogs.Failures().empty()) << dialogs.Failures().front();
+}
+
+TEST_F(PluginWindowTest, DeclinedConfirmationLeavesNothingToApply) {
+  SetDword("flags", 1);
+  std::string path = Write(kPlugin);
+  Select(path);
+  ASSERT_NE(CurrentPlugin(), nullptr);
+
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectMessage(Message(11), IDNO);
+  {
+    ui::DialogsScope scope(dialogs);
+    Select(path, kUnsupportedImage);
+  }
+  EXPECT_TRUE(dialogs.Satisfied());
+  EXPECT_EQ(CurrentPlugin(), nullptr);
+  EXPECT_FALSE(ApplyEnabled());
+  EXPECT_FALSE(form_->Editplugin->Enabled());
+  EXPECT_TRUE(form_->plugin_window->Controls().empty());
+  ApplyRegistryPlugin();
+  EXPECT_EQ(Dword("flags"), 1u);
+}
+
+TEST_F(PluginWindowTest, PresetsAndDependencies) {
+  Select(Write("[main]\nversion=1\nobjects=memory,switch,other\n[english]\nswitch_title=S\n"
+               "[memory]\nType=spinedit\nKeyPath=%KEY%\nValName=m\nrecommended=RAM*2\ndefault=7\n"
+               "[switch]\nType=checkbox\nKeyPath=%KEY%\nValName=s\nValTrue=1\nDblList=other\n"
+               "[other]\nType=edit\nKeyPath=%KEY%\nValName=o\nDialogButton=open_file\n"));
+  auto* memory = Control<Kspinedit>("memory");
+  auto* box = Control<Kcheckbox>("switch");
+  auto* other = Control<Kedit>("other");
+  auto* button = Control<ui::Button>("otherbutton");
+  ASSERT_TRUE(memory && box && other && button);
+  EXPECT_FALSE(other->Enabled());  // unchecked is the Dblvalue
+  EXPECT_FALSE(button->Enabled());
+  SendMessageW(box->Handle(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(other->Enabled());
+  EXPECT_TRUE(button->Enabled());
+
+  SetPresetValues("Recommended");
+  EXPECT_EQ(memory->Value(), static_cast<int>(2 * PhysicalMemoryMb()));
+  SetPresetValues("Default");
+  EXPECT_EQ(memory->Value(), 7);
+
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectOpenFile("*.*", "C:\\chosen.txt");
+  {
+    ui::DialogsScope scope(dialogs);
+    button->Click();
+  }
+  EXPECT_EQ(other->Text(), "C:\\chosen.txt");
+}
+
+TEST_F(PluginWindowTest, BrokenPluginsNeverWriteAnything) {
+  // A vanished file, no sections at all, absurd numbers: an empty or default window and no key.
+  Select(sys::Narrow((folder_ / "missing.plg").wstring()));
+  EXPECT_TRUE(form_->plugin_window->Controls().empty());
+  ApplyRegistryPlugin();
+  Select(Write("[main]\nversion=1\nobjects=a,,b\n[a]\nType=spinedit\nKeyPath=%KEY%\nValName=v\nScale=abc\n"
+               "minvalue=99999999999\nWidth=-5\n[b]\nType=checkbox\nRootKey=HKEY_NOWHERE\nKeyPath=%KEY%\n"
+               "ValName=w\nValType=REG_DWORD\nValTrue=1\nBitState=1\nBitNum=200\n"));
+  EXPECT_FALSE(KeyExists(""));
+  SendMessageW(Control<Kcheckbox>("b")->Handle(), BM_CLICK, 0, 0);
+  EXPECT_NO_THROW(ApplyRegistryPlugin());
+  EXPECT_EQ(Dword("w"), std::nullopt);
+}
