@@ -7,7 +7,7 @@ SUITE_DIR_NAME="Zarnik Utilities"
 wine_env() {
   export WINEPREFIX=$PREFIX
   export WINEDEBUG=${WINEDEBUG:--all}
-  export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+  export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe=d"
   export WINEARCH=win64
   # Wine links profile folders into $HOME: give it a home inside the build tree.
   export HOME=$BUILD/winehome

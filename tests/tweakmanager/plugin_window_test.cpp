@@ -48,6 +48,7 @@ class PluginWindowTest : public ::testing::Test {
     fs::create_directories(folder_);
     State().osCode = "XP";
     State().allUsersMode = false;
+    State().logEnabled = false;
     form_->Prof->SetChecked(false);
   }
   ~PluginWindowTest() override {
@@ -231,6 +232,7 @@ TEST_F(PluginWindowTest, BrokenPluginsNeverWriteAnything) {
                "minvalue=99999999999\nWidth=-5\n[b]\nType=checkbox\nRootKey=HKEY_NOWHERE\nKeyPath=%KEY%\n"
                "ValName=w\nValType=REG_DWORD\nValTrue=1\nBitState=1\nBitNum=200\n"));
   EXPECT_FALSE(KeyExists(""));
+  ASSERT_NE(Control<Kcheckbox>("b"), nullptr);
   SendMessageW(Control<Kcheckbox>("b")->Handle(), BM_CLICK, 0, 0);
   EXPECT_NO_THROW(ApplyRegistryPlugin());
   EXPECT_EQ(Dword("w"), std::nullopt);
