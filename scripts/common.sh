@@ -41,7 +41,7 @@ start_display() {
       # Without a window manager, destroying a top-level window under Xvfb blocks ~2 s.
       # Placed at once: stock twm waits for a click to place a new top-level window.
       mkdir -p "$BUILD"
-      printf 'RandomPlacement\nUsePPosition "on"\nNoGrabServer\n' >"$BUILD/twmrc"
+      printf 'RandomPlacement\nUsePPosition "on"\nNoGrabServer\nDecorateTransients\n' >"$BUILD/twmrc"
       twm -display ":$n" -f "$BUILD/twmrc" >/dev/null 2>&1 &
       WM_PID=$!
       return 0

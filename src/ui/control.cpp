@@ -263,7 +263,13 @@ Color Control::EffectiveColor() const {
 
 void Control::SetAlign(Align align) {
   if (align_ == align) return;
+  // Turning between a side dock and a top or bottom dock swaps width and height, so a bar keeps
+  // its thickness across the new direction.
+  auto vertical = [](Align a) { return a == Align::Left || a == Align::Right; };
+  auto horizontal = [](Align a) { return a == Align::Top || a == Align::Bottom; };
+  bool turned = (vertical(align_) && horizontal(align)) || (horizontal(align_) && vertical(align));
   align_ = align;
+  if (turned) SetBounds(Left(), Top(), Height(), Width());
   if (parent_) parent_->AlignControls();
 }
 

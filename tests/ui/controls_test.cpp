@@ -249,6 +249,17 @@ TEST_F(ControlsTest, DockedControlsShareTheParentAndTheSplitterResizes) {
   EXPECT_EQ(left.Top(), 0);
   form.SetClientSize(500, 300);
   EXPECT_EQ(client.Width(), 500 - 143);
+
+  // A splitter turned to the bottom keeps its thickness and leaves the room above to the others.
+  ui::Panel bottom(&form, "BottomPanel");
+  bottom.SetHeight(50);
+  bottom.SetAlign(ui::Align::Bottom);
+  ui::Splitter across(&form, "Splitter2");
+  across.SetAlign(ui::Align::Bottom);
+  EXPECT_EQ(across.Height(), 3);
+  EXPECT_EQ(across.Width(), 500);
+  EXPECT_EQ(across.Top(), 300 - 50 - 3);
+  EXPECT_EQ(left.Height(), 300 - 50 - 3);
 }
 
 TEST_F(ControlsTest, ChildrenTakeTheFormsFontUnlessTheyHaveTheirOwn) {
