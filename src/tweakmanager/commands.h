@@ -55,8 +55,6 @@ void ApplyClick();
 void LoadUndoHistory();
 void WriteFirstUndo();
 void LoadTools();
-// The tree the export "Save plugins in tree to *.reg" walks; the tree part installs its source.
-void SetPluginTreeSource(std::function<const PluginTree*()> source);
 // The settings page's tool grid: LoadTools hands it one (caption or "-", command) row per entry.
 void SetToolGridSink(std::function<void(const std::vector<std::pair<std::string, std::string>>&)> sink);
 // The tool editor for entry (1-based grid row) when editing (tag 1), for a new entry when adding (tag 0).

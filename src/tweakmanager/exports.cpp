@@ -4,6 +4,7 @@
 
 #include "sys/ini.h"
 #include "tweakmanager/commands.h"
+#include "tweakmanager/main_tree.h"
 #include "tweakmanager/messages.h"
 #include "tweakmanager/tweak_state.h"
 #include "tweakmanager/undo_history.h"
@@ -11,11 +12,6 @@
 
 namespace tweakmanager {
 namespace {
-
-std::function<const PluginTree*()>& TreeSource() {
-  static std::function<const PluginTree*()> source;
-  return source;
-}
 
 UndoLog WritingLog() {
   const TweakState& s = State();
@@ -41,8 +37,6 @@ bool ExportNodes(const std::string& file, const PluginTree::Nodes& nodes, bool a
 
 }  // namespace
 
-void SetPluginTreeSource(std::function<const PluginTree*()> source) { TreeSource() = std::move(source); }
-
 bool ExportTreeToReg(const std::string& file, const PluginTree& tree, bool allUsersMode, std::string* error) {
   return ExportNodes(file, tree.Roots(), allUsersMode, error);
 }
@@ -54,10 +48,8 @@ void Savecurrentsystemstate1Click() {
   options.fileName = "Tweak Manager export";
   options.overwritePrompt = true;
   if (!ui::CurrentDialogs().SaveFile(options)) return;
-  const PluginTree* tree = TreeSource() ? TreeSource()() : nullptr;
-  if (!tree) return;
   std::string error;
-  if (!ExportTreeToReg(options.fileName, *tree, State().allUsersMode, &error))
+  if (!ExportTreeToReg(options.fileName, TreeModel(), State().allUsersMode, &error))
     ui::ShowMessage("The plug-ins could not be saved:\n" + error);
 }
 

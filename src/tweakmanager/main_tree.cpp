@@ -11,6 +11,7 @@
 #include "tweakmanager/mainform.h"
 #include "tweakmanager/messages.h"
 #include "tweakmanager/plugin_tree.h"
+#include "tweakmanager/settings.h"
 #include "tweakmanager/settings_access.h"
 #include "tweakmanager/tweak_state.h"
 #include "ui/application.h"
@@ -26,7 +27,6 @@ struct TreeState {
   PluginTree model;
   std::unordered_map<const TreeNode*, ui::TreeItem> items;
   bool loading = false;
-  std::string theme;
 };
 
 TreeState& View() {
@@ -108,7 +108,7 @@ TreeOptions CurrentTreeOptions() {
   o.pluginsFolder = State().folders.pluginsFolder;
   o.languageName = CurrentLanguage().Name();
   o.osCode = State().osCode;
-  o.currentTheme = View().theme;
+  o.currentTheme = Settings().currentTheme;
   o.filters.onlySupported = m.show_only_support->Checked();
   o.filters.onlyFavorites = m.show_only_favorites->Checked();
   o.filters.onlyNew = m.show_only_new->Checked();
@@ -123,7 +123,7 @@ TreeOptions CurrentTreeOptions() {
 
 const PluginTree& TreeModel() { return View().model; }
 
-std::string& CurrentTheme() { return View().theme; }
+std::string& CurrentTheme() { return Settings().currentTheme; }
 bool TreeLoading() { return View().loading; }
 
 TreeNode* SelectedNode() {
@@ -183,17 +183,17 @@ void DrawTreeItem(ui::TreeItem item, ui::TreeItemDraw& draw) {
 void UpdateThemeCaption() {
   Tmainform* main = Forms().mainform;
   if (!main) return;
-  std::string text = View().theme.empty() ? Message(14) : View().theme;
+  std::string text = Settings().currentTheme.empty() ? Message(14) : Settings().currentTheme;
   main->SetCaption("Tweak Manager - " + text);
   for (ui::ToolButton* button : main->ToolBar2->Buttons())
     button->SetDown(sys::SameText(button->Caption(), text));
 }
 
 void ThemeButtonClick(const std::string& caption) {
-  View().theme = caption == Message(14) ? std::string() : caption;
+  Settings().currentTheme = caption == Message(14) ? std::string() : caption;
   UpdateThemeCaption();
   if (ui::Component* edit = Forms().SettForm ? Forms().SettForm->FindComponent("temaEdit") : nullptr)
-    edit->SetCaption(View().theme);
+    edit->SetCaption(Settings().currentTheme);
   ReloadPluginsTree();
   ui::TreeView& tree = *Forms().mainform->PluginsTree;
   if (tree.Count() > 0) tree.Select(tree.TopItem() ? tree.TopItem() : tree.First());
@@ -230,7 +230,7 @@ void JumpToFavorite(const std::string& line) {
   FavoriteTarget target = FavoriteTreePath(line, CurrentTreeOptions());
   if (target.status == FavoriteTarget::Status::kOutsideTheme) {
     if (ui::CurrentDialogs().MessageDialog(Message(33), Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-    View().theme.clear();
+    Settings().currentTheme.clear();
     UpdateThemeCaption();
     ReloadPluginsTree();
     target = FavoriteTreePath(line, CurrentTreeOptions());
@@ -275,7 +275,7 @@ void LoadAllFavoritesInTree() {
   m.ToolButton7->SetDown(true);
   SetSettingChecked("favorites", true);
   m.show_only_favorites->SetChecked(true);
-  View().theme.clear();
+  Settings().currentTheme.clear();
   UpdateThemeCaption();
   ReloadPluginsTree();
 }

@@ -203,6 +203,7 @@ Kspinedit* CreateSpinEdit(ui::Control* window, const PluginFile& plugin, const s
                  std::max(high, static_cast<int>(std::clamp<int64_t>(shownValue, INT_MIN + 1, INT_MAX))));
   spin->SetValue(static_cast<int>(std::clamp<int64_t>(shownValue, INT_MIN + 1, INT_MAX)));
   spin->SetRange(low, high);
+  spin->SetIncrement(plugin.Increment(name));
   if (plugin.ReadOnly(name)) spin->SetEnabled(false);
   return spin;
 }

@@ -10,6 +10,7 @@
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
 #include "tweakmanager/forms.h"
+#include "tweakmanager/main_tree.h"
 #include "tweakmanager/mainform.h"
 #include "tweakmanager/messages.h"
 #include "tweakmanager/settform.h"
@@ -399,7 +400,7 @@ void SaveSettings() {
   putBool("flag_ShowInfo", f.showinfo->Checked());
   put("subject", st.currentTheme);
   putBool("notpaths", f.nopaths->Checked());
-  std::string path = st.treePath ? st.treePath() : "";
+  std::string path = Forms().mainform ? GetTreePath(TreeModel(), SelectedNode()) : "";
   put("LastPosition", path.empty() ? st.lastPosition : path);
   putBool("recmode", s.recordMode);
   putInt("limitUndo", f.ComboBox1->ItemIndex());
@@ -458,7 +459,7 @@ void SelectLastPosition() {
   const SettingsState& st = Settings();
   std::string path = State().settings ? State().settings->ReadString(kPreference, "LastPosition", st.lastPosition)
                                       : st.lastPosition;
-  if (st.selectTreePath) st.selectTreePath(path);
+  SelectTreePath(path);
 }
 
 }  // namespace tweakmanager

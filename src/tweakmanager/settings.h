@@ -41,10 +41,6 @@ struct SettingsState {
   std::string lastPosition;
   int pluginInfoHeight = 0;  // Memo1's; 0: its own
   bool readingSettings = false;
-  // Selects a tree path in the main window's tree (set by the tree's owner); SelectLastPosition uses it.
-  std::function<void(const std::string& path)> selectTreePath;
-  // The selected tree path; empty keeps the stored LastPosition.
-  std::function<std::string()> treePath;
   SIZE toolButtonSize{34, 34};
   // Where the program registers its application path (tests point it elsewhere).
   HKEY appPathsRoot = HKEY_LOCAL_MACHINE;

@@ -30,6 +30,17 @@ void SpinEdit::SetRange(int minimum, int maximum) {
   min_ = minimum;
   max_ = std::max(minimum, maximum);
   SendMessageW(arrows_, UDM_SETRANGE32, min_, max_);
+  // Typing is limited to digits only while a negative number is out of range.
+  if (min_ >= 0)
+    ChangeStyle(ES_NUMBER, 0);
+  else
+    ChangeStyle(0, ES_NUMBER);
+}
+
+void SpinEdit::SetIncrement(int increment) {
+  increment_ = std::max(increment, 1);
+  UDACCEL accel{0, static_cast<UINT>(increment_)};
+  SendMessageW(arrows_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
 }
 
 int SpinEdit::Value() const {

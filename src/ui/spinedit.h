@@ -1,4 +1,4 @@
-// Number edit: digits only, with up and down arrows; the value is clamped to its range when read.
+// Number edit: digits only (and a minus sign when the range goes below 0), with up and down arrows; the value is clamped to its range when read.
 // Its caption is the number as typed.
 #pragma once
 
@@ -15,6 +15,9 @@ class SpinEdit : public Edit {
   void SetRange(int minimum, int maximum);
   int MinValue() const { return min_; }
   int MaxValue() const { return max_; }
+  // The step of the arrows and arrow keys (1 by default; 0 or less counts as 1).
+  void SetIncrement(int increment);
+  int Increment() const { return increment_; }
   // The typed number within the range; the minimum when nothing valid is typed.
   int Value() const;
   void SetValue(int value);
@@ -26,6 +29,7 @@ class SpinEdit : public Edit {
   HWND arrows_ = nullptr;
   int min_ = 0;
   int max_ = 0x7FFFFFFF;
+  int increment_ = 1;
 };
 
 }  // namespace ui

@@ -47,6 +47,18 @@ TEST(NumberControls, ValuesClampAndCaptionsAreNumbers) {
   EXPECT_EQ(spin.Caption(), "100");
   spin.SetCaption("abc");
   EXPECT_EQ(spin.Value(), 1);
+
+  // The arrows step by the increment; a range below 0 lets the user type the minus sign.
+  spin.SetValue(10);
+  spin.SetIncrement(5);
+  spin.SetFocus();
+  SendMessageW(spin.Handle(), WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(spin.Value(), 15);
+  spin.SetRange(-50, 50);
+  spin.SetCaption("");
+  SendMessageW(spin.Handle(), WM_CHAR, L'-', 0);
+  SendMessageW(spin.Handle(), WM_CHAR, L'7', 0);
+  EXPECT_EQ(spin.Value(), -7);
   ui::TrackBar bar(&form, "Bar");
   bar.SetRange(0, 255);
   bar.SetPosition(300);
