@@ -58,11 +58,6 @@ ui::ComboBox* List(ui::Component* owner, ui::Control* page, const char* name, st
   return combo;
 }
 
-ui::MenuItem* MainItem(const char* name) {
-  Tmainform* main = Forms().mainform;
-  return main ? main->Find<ui::MenuItem>(name) : nullptr;
-}
-
 }  // namespace
 
 TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {

@@ -16,10 +16,6 @@ constexpr const char* kSeparatorRow = "-----------------------------------------
 // Rows of the record, all-users, show-only-supported and hide-danger buttons: hidden in simple mode.
 constexpr int kExpertRows[] = {1, 2, 6, 8};
 
-void Lock(ui::Control* control, bool enabled) {
-  if (control) control->SetEnabled(enabled);
-}
-
 void SetItem(std::string_view name, bool checked, bool enabled) {
   if (auto* item = dynamic_cast<ui::MenuItem*>(MainPart(name))) {
     item->SetChecked(checked);
