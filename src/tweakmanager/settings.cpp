@@ -72,9 +72,11 @@ void FirstRunActions() {
   ui::App().ProcessMessages();
   WriteFirstUndo();
   RegisterAppPath();
-  if (s.osCode == "XP" && ui::CurrentDialogs().MessageDialog(Message(52), Message(9), MB_ICONQUESTION | MB_YESNO) == IDYES)
-    sys::CurrentLauncher().ShellExecute("", shared::ExpandEnvVars("%windir%\\system32\\restore\\rstrui.exe"), "", "",
-                                        SW_SHOWNORMAL);
+  if (s.osCode == "XP" && ui::CurrentDialogs().MessageDialog(Message(52), Message(9), MB_ICONQUESTION | MB_YESNO) == IDYES) {
+    std::string restore = shared::ExpandEnvVars("%windir%\\system32\\restore\\rstrui.exe");
+    if (!sys::CurrentLauncher().ShellExecute("", restore, "", "", SW_SHOWNORMAL))
+      ui::ShowMessage("System Restore could not be started:\n" + restore);
+  }
   // Recorded at once: a run that ends without SaveSettings must not take the snapshot again.
   s.settings->WriteBool(kPreference, "FirstRun", false);
 }

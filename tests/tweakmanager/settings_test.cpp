@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../shared/temp_folder.h"
+#include "sys/launcher.h"
 #include "sys/files.h"
 #include "sys/ini.h"
 #include "sys/registry.h"
@@ -150,6 +151,25 @@ TEST_F(SettingsFile, FirstStartOnOtherSystemsDoesNotAskAboutRestore) {
     ReadSettings();
   }
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
+}
+
+TEST_F(SettingsFile, RestoreThatCannotStartIsReported) {
+  State().osCode = "XP";
+  sys::RecordingLauncher launcher;
+  launcher.succeed = false;
+  sys::Launcher* previous = sys::SetLauncher(&launcher);
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectMessage("", IDOK);
+  dialogs.ExpectMessage("Do you want to making system BackUp?", IDYES);
+  dialogs.ExpectMessage("rstrui.exe", IDOK);
+  {
+    ui::DialogsScope scope(dialogs);
+    ReadSettings();
+  }
+  sys::SetLauncher(previous);
+  EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
+  ASSERT_EQ(launcher.calls.size(), 1u);
+  EXPECT_TRUE(sys::EndsText("\\system32\\restore\\rstrui.exe", launcher.calls[0].file)) << launcher.calls[0].file;
 }
 
 TEST_F(SettingsFile, CloseWritesEveryDefault) {
