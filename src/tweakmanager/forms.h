@@ -61,5 +61,7 @@ struct TweakForms {
 };
 
 TweakForms& Forms();
+// Clears every slot that holds the form; its destructor calls it, so no slot outlives its window.
+void ForgetForm(const void* form);
 
 }  // namespace tweakmanager

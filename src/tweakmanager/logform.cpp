@@ -21,4 +21,6 @@ TLogForm::TLogForm(ui::Component* owner) : ui::Form(owner, "LogForm") {
   };
 }
 
+TLogForm::~TLogForm() { ForgetForm(this); }
+
 }  // namespace tweakmanager

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tweakmanager/commands.h"
+#include "tweakmanager/forms.h"
 #include "tweakmanager/startup.h"
 #include "tweakmanager/tweak_state.h"
 #include "ui/application.h"
@@ -351,6 +352,8 @@ void Tmainform::UpdateRestartCommands() {
 }
 
 void Tmainform::FormCreate() { MainFormCreate(*this); }
+Tmainform::~Tmainform() { ForgetForm(this); }
+
 void Tmainform::FormShow() { MainFormShow(*this); }
 void Tmainform::FormClose(ui::CloseAction& action) { MainFormClose(*this); }
 void Tmainform::FormDestroy() { ui::App().HelpCommand(HELP_QUIT, 0); }

@@ -110,9 +110,11 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
   BitBtn15->OnClick = [] {
     if (Forms().FavForm) Forms().FavForm->ShowModal();
   };
-  SetToolGridSink([this](const std::vector<std::pair<std::string, std::string>>& rows) {
-    StringGrid1->Clear();
-    for (const auto& [caption, command] : rows) StringGrid1->AddItem(caption, {command});
+  SetToolGridSink([](const std::vector<std::pair<std::string, std::string>>& rows) {
+    TSettForm* form = Forms().SettForm;
+    if (!form) return;
+    form->StringGrid1->Clear();
+    for (const auto& [caption, command] : rows) form->StringGrid1->AddItem(caption, {command});
   });
   BitBtn11->OnClick = [] { ShowToolEditor(0, 0); };
   BitBtn13->OnClick = [this] {
@@ -128,8 +130,11 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
 }
 
 TSettForm::~TSettForm() {
+  ForgetForm(this);
   if (LangImageList) ImageList_Destroy(LangImageList);
 }
+
+TToolBarForm::~TToolBarForm() { ForgetForm(this); }
 
 void TSettForm::BuildPages() {
   auto page = [this](const char* name, const char* caption) {

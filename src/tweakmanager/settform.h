@@ -119,6 +119,7 @@ class TSettForm : public ui::Form {
 class TToolBarForm : public ui::Form {
  public:
   explicit TToolBarForm(ui::Component* owner);
+  ~TToolBarForm() override;
   static constexpr const char* kDesignCaption = "Toolbar settings";
 
   ui::ListView* ListView1;
