@@ -65,4 +65,16 @@ Launcher& CurrentLauncher();
 // Installs a launcher (nullptr restores the system one); returns the previous one.
 Launcher* SetLauncher(Launcher* launcher);
 
+// Installs a launcher while it lives.
+class LauncherScope {
+ public:
+  explicit LauncherScope(Launcher& launcher) : previous_(SetLauncher(&launcher)) {}
+  ~LauncherScope() { SetLauncher(previous_); }
+  LauncherScope(const LauncherScope&) = delete;
+  LauncherScope& operator=(const LauncherScope&) = delete;
+
+ private:
+  Launcher* previous_;
+};
+
 }  // namespace sys

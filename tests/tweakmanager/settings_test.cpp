@@ -29,21 +29,10 @@ class SettingsFile : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = Forms();
-    main_ = std::make_unique<Tmainform>(nullptr);
-    sett_ = std::make_unique<TSettForm>(nullptr);
-    bar_ = std::make_unique<TToolBarForm>(nullptr);
-    log_ = std::make_unique<TLogForm>(nullptr);
-    TweakForms& f = Forms();
-    f.mainform = main_.get();
-    f.SettForm = sett_.get();
-    f.ToolBarForm = bar_.get();
-    f.LogForm = log_.get();
-    f.Form1 = nullptr;
-    f.Form8 = nullptr;
+    NewWindows();
+    Forms().Form1 = nullptr;
+    Forms().Form8 = nullptr;
     TweakState& s = State();
-    savedState_[0] = s.recordMode;
-    savedState_[1] = s.allUsersMode;
-    savedState_[2] = s.logEnabled;
     s.folders = CreateWorkFolders(folder_.Path() + "\\telquara.exe");
     s.osCode = "2000";
     LoadMessages(s.folders.programFolder, "english");
@@ -64,12 +53,9 @@ class SettingsFile : public ::testing::Test {
     bar_.reset();
     sett_.reset();
     main_.reset();
-    s.recordMode = savedState_[0];
-    s.allUsersMode = savedState_[1];
-    s.logEnabled = savedState_[2];
   }
-  // New windows, as a new start makes.
-  void TearDownWindowsOnly() {
+  // New windows, as a new start makes (the switches of the program state are put back after each test).
+  void NewWindows() {
     log_.reset();
     bar_.reset();
     sett_.reset();
@@ -105,7 +91,6 @@ class SettingsFile : public ::testing::Test {
   testing_support::TempFolder folder_;
   std::string appKey_;
   TweakForms saved_;
-  bool savedState_[3] = {};
   std::unique_ptr<Tmainform> main_;
   std::unique_ptr<TSettForm> sett_;
   std::unique_ptr<TToolBarForm> bar_;
@@ -157,7 +142,7 @@ TEST_F(SettingsFile, RestoreThatCannotStartIsReported) {
   State().osCode = "XP";
   sys::RecordingLauncher launcher;
   launcher.succeed = false;
-  sys::Launcher* previous = sys::SetLauncher(&launcher);
+  sys::LauncherScope launching(launcher);
   ui::ScriptedDialogs dialogs;
   dialogs.ExpectMessage("", IDOK);
   dialogs.ExpectMessage("Do you want to making system BackUp?", IDYES);
@@ -166,7 +151,6 @@ TEST_F(SettingsFile, RestoreThatCannotStartIsReported) {
     ui::DialogsScope scope(dialogs);
     ReadSettings();
   }
-  sys::SetLauncher(previous);
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
   ASSERT_EQ(launcher.calls.size(), 1u);
   EXPECT_TRUE(sys::EndsText("\\system32\\restore\\rstrui.exe", launcher.calls[0].file)) << launcher.calls[0].file;
@@ -241,7 +225,7 @@ TEST_F(SettingsFile, EveryOptionSurvivesARestart) {
   SaveSettings();
 
   // A fresh start on new windows.
-  TearDownWindowsOnly();
+  NewWindows();
   Restart();
   ReadQuietly();
   TSettForm& g = *sett_;

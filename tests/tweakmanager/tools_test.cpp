@@ -74,12 +74,12 @@ TEST(ToolsMenu, ItemsRunTheirCommandsAndFallBackToTheShell) {
   ui::PopupMenu menu(nullptr, "Tools1");
   FillToolsMenu(menu.Items(), shared::ReadToolList(file), "english", "XP");
   sys::RecordingLauncher launcher;
-  sys::Launcher* previous = sys::SetLauncher(&launcher);
-
-  menu.Items().Items()[0]->Click();
-  launcher.succeed = false;
-  menu.Items().Items()[0]->Click();
-  sys::SetLauncher(previous);
+  {
+    sys::LauncherScope scope(launcher);
+    menu.Items().Items()[0]->Click();
+    launcher.succeed = false;
+    menu.Items().Items()[0]->Click();
+  }
 
   ASSERT_EQ(launcher.calls.size(), 3u);
   EXPECT_EQ(launcher.calls[0].kind, "start");

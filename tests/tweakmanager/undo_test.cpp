@@ -90,13 +90,6 @@ class UndoTest : public testing_support::RegistryObjectFixture {
   int restored_ = 0;
 };
 
-// Installs a recording launcher while it lives.
-struct LauncherScope {
-  explicit LauncherScope(sys::Launcher& launcher) : previous(sys::SetLauncher(&launcher)) {}
-  ~LauncherScope() { sys::SetLauncher(previous); }
-  sys::Launcher* previous;
-};
-
 TEST_F(UndoTest, RecordApplyUndoRestoresTheRegistryThroughRegedit) {
   PrepareRegistry();
   Load(kPlugin);
@@ -148,7 +141,7 @@ TEST_F(UndoTest, EditorThatCannotStartKeepsRecordAndFile) {
   Load(kPlugin);
   std::string n = Record();
   sys::RecordingLauncher launcher;
-  LauncherScope scope(launcher);
+  sys::LauncherScope scope(launcher);
   ui::ScriptedDialogs dialogs;
   ui::DialogsScope dialogsScope(dialogs);
 
@@ -233,7 +226,7 @@ TEST_F(UndoTest, LoadKeepsRecordsWithFilesNewestFirst) {
 
   // A record whose file vanished since: no import, its [Execute] runs, the record goes.
   sys::RecordingLauncher launcher;
-  LauncherScope scope(launcher);
+  sys::LauncherScope scope(launcher);
   std::string plugin = folder_.Write("p.plg", "[main]\r\nversion=1\r\n[Execute]\r\nRun=notepad.exe\r\n");
   index_.WriteString("0", "PluginFile", plugin);
   sys::DeleteFile(f0);
@@ -324,7 +317,7 @@ TEST_F(FirstRunTest, FailuresAreReportedInsteadOfSuccess) {
   State().undoIndex->WriteString("main", "First_Undo", snapshot);
   sys::RecordingLauncher launcher;
   launcher.succeed = false;
-  LauncherScope scope(launcher);
+  sys::LauncherScope scope(launcher);
   dialogs.ExpectMessage("Do you really want to restore condition", IDYES);
   dialogs.ExpectMessage("could not be started", IDOK);
   EXPECT_FALSE(RestoreFirstRun());

@@ -231,9 +231,10 @@ TEST_F(MainWindow, ShortcutsMirrorsAndEditSource) {
   ReloadPluginsTree();
   Find("Root one");
   sys::RecordingLauncher launcher;
-  sys::Launcher* previous = sys::SetLauncher(&launcher);
-  Choose(Main().N25);
-  sys::SetLauncher(previous);
+  {
+    sys::LauncherScope scope(launcher);
+    Choose(Main().N25);
+  }
   ASSERT_EQ(launcher.calls.size(), 1u);
   EXPECT_EQ(launcher.calls[0].file, "notepad.exe \"" + State().folders.pluginsFolder + "\\root.plg\"");
   EXPECT_EQ(launcher.calls[0].showCommand, SW_SHOWMAXIMIZED);
@@ -259,7 +260,7 @@ TEST_F(MainWindow, LogGoesToFileAndWindowAndRotates) {
 
 TEST_F(MainWindow, RestartActionsAskAndGoThroughTheLauncher) {
   sys::RecordingLauncher launcher;
-  sys::Launcher* previous = sys::SetLauncher(&launcher);
+  sys::LauncherScope launching(launcher);
   ui::ScriptedDialogs dialogs;
   ui::DialogsScope scope(dialogs);
   SetSettingChecked("Shutdown", true);
@@ -270,7 +271,6 @@ TEST_F(MainWindow, RestartActionsAskAndGoThroughTheLauncher) {
   dialogs.ExpectMessage("Reload Explorer", IDOK).ExpectMessage("Restart Windows", IDOK);
   Main().ToolButton2->Click();
   ExitWindowsAction(2, "Restart Windows");  // nothing on the NT family
-  sys::SetLauncher(previous);
   EXPECT_TRUE(dialogs.Satisfied());
   ASSERT_EQ(launcher.calls.size(), 2u);
   EXPECT_EQ(launcher.calls[0].flags, static_cast<unsigned>(EWX_SHUTDOWN));
