@@ -33,7 +33,7 @@ int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 class Reader {
  public:
-  explicit Reader(const sys::IniFile& file) : file_(file) {}
+  explicit Reader(const sys::IniSource& file) : file_(file) {}
   bool Bool(const char* key, bool fallback) const { return file_.ReadBool(kPreference, key, fallback); }
   int Int(const char* key, int fallback) const {
     int64_t value = file_.ReadInteger(kPreference, key, fallback);
@@ -49,7 +49,7 @@ class Reader {
   }
 
  private:
-  const sys::IniFile& file_;
+  const sys::IniSource& file_;
 };
 
 std::string StartLine() {
@@ -132,7 +132,7 @@ RECT NormalRect(const ui::Form& form, bool* maximized = nullptr) {
   return placement.rcNormalPosition;
 }
 
-void ReadSearch(const sys::IniFile& file, const Reader& r) {
+void ReadSearch(const sys::IniSource& file, const Reader& r) {
   SearchSettings& search = Settings().search;
   search.dinamic = r.Bool("SearchDinamic", false);
   search.caseSensitive = r.Bool("SearchCase", false);
@@ -202,7 +202,8 @@ void ReadSettings() {
   TweakState& s = State();
   TweakForms& forms = Forms();
   if (!s.settings || !forms.SettForm || !forms.mainform) return;
-  const sys::IniFile& file = *s.settings;
+  // The file parsed once: some eighty keys through the profile functions would cost ~20 ms here.
+  const sys::IniReader file(s.settings->FileName());
   TSettForm& f = *forms.SettForm;
   Tmainform& main = *forms.mainform;
   SettingsState& st = Settings();
