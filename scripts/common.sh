@@ -41,9 +41,27 @@ start_display() {
       # Without a window manager, destroying a top-level window under Xvfb blocks ~2 s.
       # Placed at once: stock twm waits for a click to place a new top-level window.
       mkdir -p "$BUILD"
-      printf 'RandomPlacement\nUsePPosition "on"\nNoGrabServer\nDecorateTransients\n' >"$BUILD/twmrc"
-      twm -display ":$n" -f "$BUILD/twmrc" >/dev/null 2>&1 &
+      # Only the server's built-in "fixed" font exists here: twm quits at start with its defaults.
+      cat >"$BUILD/twmrc" <<'TWMRC'
+TitleFont "fixed"
+ResizeFont "fixed"
+MenuFont "fixed"
+IconFont "fixed"
+IconManagerFont "fixed"
+RandomPlacement
+UsePPosition "on"
+NoGrabServer
+DecorateTransients
+TWMRC
+      LC_ALL=C twm -display ":$n" -f "$BUILD/twmrc" >"$BUILD/twm.log" 2>&1 &
       WM_PID=$!
+      sleep 0.5
+      if ! kill -0 "$WM_PID" 2>/dev/null; then
+        echo "the window manager (twm) did not start on $DISPLAY:" >&2
+        cat "$BUILD/twm.log" >&2
+        kill "$XVFB_PID" 2>/dev/null
+        return 1
+      fi
       return 0
     fi
     kill "$XVFB_PID" 2>/dev/null
