@@ -1,16 +1,13 @@
-#include "tweakmanager/log_file.h"
+#include "shared/log_file.h"
 
 #include <cstdint>
 
 #include "sys/files.h"
 #include "sys/text.h"
-#include "tweakmanager/text_file.h"
+#include "shared/text_file.h"
 
-namespace tweakmanager {
+namespace shared {
 namespace {
-
-constexpr std::string_view kLogFileName = "telquara.log";
-constexpr std::string_view kRotatedPrefix = "telquara_";
 
 std::string Text(const wchar_t* text, int n) { return n > 0 ? sys::Narrow(std::wstring_view(text, n - 1)) : ""; }
 
@@ -31,14 +28,15 @@ std::string TimeStampText(const SYSTEMTIME& time) {
          std::to_string(time.wHour) + "." + std::to_string(time.wMinute) + "." + std::to_string(time.wSecond);
 }
 
-std::string LogStartLine(const SYSTEMTIME& time) {
-  return "----------- Tweak Manager started at " + ShortDate(time) + " " + LongTime(time) +
+std::string LogStartLine(std::string_view program, const SYSTEMTIME& time) {
+  return "----------- " + std::string(program) + " started at " + ShortDate(time) + " " + LongTime(time) +
          "----------------------------------";
 }
 
-LogFile::LogFile(std::string logsFolder, Clock clock)
+LogFile::LogFile(std::string logsFolder, LogNames names, Clock clock)
     : logsFolder_(std::move(logsFolder)),
-      fileName_(logsFolder_ + "\\" + std::string(kLogFileName)),
+      names_(std::move(names)),
+      fileName_(logsFolder_ + "\\" + names_.baseName + ".log"),
       clock_(std::move(clock)) {}
 
 SYSTEMTIME LogFile::Now() const {
@@ -52,7 +50,7 @@ bool LogFile::RotateIfFull() {
   if (!limit_.restrictSize) return false;
   int64_t size = sys::FileSize(fileName_);
   if (size < 0 || size < static_cast<int64_t>(limit_.sizeKb) * 1024) return false;
-  std::string rotated = logsFolder_ + "\\" + std::string(kRotatedPrefix) + TimeStampText(Now()) + ".log";
+  std::string rotated = logsFolder_ + "\\" + names_.baseName + "_" + TimeStampText(Now()) + ".log";
   return sys::RenameFile(fileName_, rotated);
 }
 
@@ -63,10 +61,10 @@ void LogFile::Append(const std::string& line) {
 
 void LogFile::WriteLog(std::string_view line) {
   // A failed rename (a second rotation within one second) leaves the old file to append to.
-  if (RotateIfFull()) Append(LogStartLine(Now()));
+  if (RotateIfFull()) Append(LogStartLine(names_.program, Now()));
   Append(std::string(line));
 }
 
-void LogFile::WriteStartLine() { WriteLog(LogStartLine(Now())); }
+void LogFile::WriteStartLine() { WriteLog(LogStartLine(names_.program, Now())); }
 
-}  // namespace tweakmanager
+}  // namespace shared

@@ -1,6 +1,6 @@
-// The tweak manager's log: LogsFolder\telquara.log, one line per entry ended by CR LF, appended and
-// closed for each line, ANSI code page on disk. With the size restriction on, a file that has reached
-// the size is renamed to telquara_<time stamp>.log and a new file starts with the start line.
+// A program's log: LogsFolder\<base>.log, one line per entry ended by CR LF, appended and closed for
+// each line, ANSI code page on disk. With the size restriction on, a file that has reached the size is
+// renamed to <base>_<time stamp>.log and a new file starts with the start line.
 #pragma once
 
 #include <windows.h>
@@ -9,12 +9,19 @@
 #include <string>
 #include <string_view>
 
-namespace tweakmanager {
+namespace shared {
 
 // year.month.day-hour.minute.second without leading zeros (2006.12.3-9.5.7).
 std::string TimeStampText(const SYSTEMTIME& time);
-// "----------- Tweak Manager started at " + short date + " " + long time + "------...", in the user's formats.
-std::string LogStartLine(const SYSTEMTIME& time);
+// "----------- " + program + " started at " + short date + " " + long time + "------...", in the user's
+// formats.
+std::string LogStartLine(std::string_view program, const SYSTEMTIME& time);
+
+// The file's base name ("telquara") and the program's name in the start line ("Tweak Manager").
+struct LogNames {
+  std::string baseName;
+  std::string program;
+};
 
 struct LogLimit {
   bool restrictSize = false;  // "Restrict log file size"
@@ -26,7 +33,7 @@ class LogFile {
   using Clock = std::function<SYSTEMTIME()>;             // local time; the system's when empty
   using Sink = std::function<void(const std::string&)>;  // the log window's memo
 
-  explicit LogFile(std::string logsFolder, Clock clock = {});
+  LogFile(std::string logsFolder, LogNames names, Clock clock = {});
 
   const std::string& FileName() const { return fileName_; }
   void SetLimit(LogLimit limit) { limit_ = limit; }
@@ -45,10 +52,11 @@ class LogFile {
   void Append(const std::string& line);
 
   std::string logsFolder_;
+  LogNames names_;
   std::string fileName_;
   Clock clock_;
   Sink sink_;
   LogLimit limit_;
 };
 
-}  // namespace tweakmanager
+}  // namespace shared

@@ -1,4 +1,4 @@
-#include "tweakmanager/reg_snapshot.h"
+#include "shared/regedit4.h"
 
 #include <cstdio>
 #include <optional>
@@ -6,7 +6,7 @@
 #include "sys/registry.h"
 #include "sys/text.h"
 
-namespace tweakmanager {
+namespace shared {
 namespace {
 
 constexpr std::string_view kEol = "\r\n";
@@ -185,38 +185,15 @@ void AppendItem(sys::Registry& reg, const SnapshotItem& item, std::string& out) 
 
 }  // namespace
 
-std::vector<SnapshotItem> SnapshotItems(const PluginFile& plugin, bool allUsersMode, bool allUsersOnly) {
-  std::vector<SnapshotItem> items;
-  for (const std::string& object : plugin.Objects()) {
-    if (plugin.ReadOnly(object)) continue;
-    if (allUsersOnly && !plugin.IsAllUsersObject(object)) continue;
-    std::string type = plugin.Type(object);
-    if (type != "combobox" && type != "checkbox" && type != "edit" && type != "spinedit") continue;
-    SnapshotItem item;
-    item.title = plugin.Title(object);
-    item.rootName = plugin.RootKey(object, allUsersMode);
-    item.keyPath = plugin.ExpandKeyPath(plugin.KeyPath(object, allUsersMode));
-    item.valueName = plugin.ValName(object);
-    if (type == "checkbox" && plugin.DeleteKey(object)) {
-      std::string deleted = plugin.DeleteKeyPath(object);
-      item.deletedKeyPath = deleted.empty() ? item.keyPath : plugin.ExpandKeyPath(deleted);
-    } else if (type == "edit" && plugin.DeleteKeyIfEmpty(object) && !plugin.DeleteValueIfEmpty(object)) {
-      item.deletedKeyPath = item.keyPath;
-    }
-    items.push_back(std::move(item));
-  }
-  return items;
-}
-
-std::string RegSnapshotHeader() {
-  std::string out;
-  for (std::string_view line :
-       {"REGEDIT4", "", ";--------------- Windows registry file -----------;",
-        ";-------- Zarnik Utilities Tweak Manager ---------;", ";------ Import it with the registry editor -------;",
-        ";-------- to restore the recorded values ---------;", ""}) {
+std::string RegFileHeader(std::span<const std::string_view> commentLines) {
+  std::string out = "REGEDIT4";
+  out += kEol;
+  out += kEol;
+  for (std::string_view line : commentLines) {
     out += line;
     out += kEol;
   }
+  out += kEol;
   return out;
 }
 
@@ -227,7 +204,8 @@ std::string RenderRegSnapshot(const std::vector<SnapshotItem>& items) {
   return out;
 }
 
-DWORD WriteRegSnapshot(const std::string& fileName, const std::vector<SnapshotItem>& items, SnapshotTarget target) {
+DWORD WriteRegSnapshot(const std::string& fileName, std::string_view header, const std::vector<SnapshotItem>& items,
+                       SnapshotTarget target) {
   std::string text = RenderRegSnapshot(items);
   std::wstring name = sys::Widen(fileName);
   if (target == SnapshotTarget::kNewFile) {
@@ -245,7 +223,7 @@ DWORD WriteRegSnapshot(const std::string& fileName, const std::vector<SnapshotIt
   DWORD error = ERROR_SUCCESS;
   if (!GetFileSizeEx(file, &size)) error = GetLastError();
   if (error == ERROR_SUCCESS) {
-    std::string bytes = sys::Utf8ToAnsi((size.QuadPart == 0 ? RegSnapshotHeader() : std::string()) + text);
+    std::string bytes = sys::Utf8ToAnsi((size.QuadPart == 0 ? std::string(header) : std::string()) + text);
     DWORD written = 0;
     if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
       error = GetLastError();
@@ -260,4 +238,4 @@ std::string HexBytesText(std::string_view text) {
   return HexList(sys::Utf8ToAnsi(text) + std::string(1, '\0'), std::nullopt);
 }
 
-}  // namespace tweakmanager
+}  // namespace shared

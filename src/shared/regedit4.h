@@ -1,5 +1,5 @@
-// Registry snapshots as REGEDIT4 text: what undo records, the first-run snapshot and the exports hold.
-// Importing such a text with the registry editor puts the recorded places back as they were.
+// Registry snapshots as REGEDIT4 text: the current state of chosen registry places, written so that
+// importing the text with the registry editor puts those places back as they were.
 #pragma once
 
 #include <windows.h>
@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tweakmanager/plugin_format.h"
+#include <span>
 
-namespace tweakmanager {
+namespace shared {
 
 // One registry place to record, under a root given by its full name ("HKEY_CURRENT_USER").
 struct SnapshotItem {
@@ -23,26 +23,23 @@ struct SnapshotItem {
   std::string deletedKeyPath;
 };
 
-// The places a registry plug-in's objects change: objects that are not read-only and of type checkbox, edit,
-// spinedit or combobox, with the root and key path of the given mode (placeholders expanded). In the
-// all-users-only pass, only objects that name an all-users root or path.
-std::vector<SnapshotItem> SnapshotItems(const PluginFile& plugin, bool allUsersMode, bool allUsersOnly);
-
-// The file header: "REGEDIT4", an empty line, four framed comment lines, an empty line.
-std::string RegSnapshotHeader();
+// A file header: "REGEDIT4", an empty line, the comment lines (each written as given), an empty line.
+std::string RegFileHeader(std::span<const std::string_view> commentLines);
 
 // The current registry state of the items as REGEDIT4 blocks (UTF-8, CR LF line ends, no header). A key
 // that does not exist is written as a key deletion, a value that does not exist as a value deletion.
 std::string RenderRegSnapshot(const std::vector<SnapshotItem>& items);
 
-// How the file is opened: exports and the first-run snapshot append to what is there (the header is written
-// only into a new or empty file); an undo record starts a new file, removing one left with the same name.
+// How the file is opened: appending to what is there (the header is written only into a new or empty
+// file), or starting a new file, removing one left with the same name.
 enum class SnapshotTarget { kAppend, kNewFile };
 
-// Renders the items and writes them in the ANSI code page. Returns ERROR_SUCCESS or the Win32 error.
-DWORD WriteRegSnapshot(const std::string& fileName, const std::vector<SnapshotItem>& items, SnapshotTarget target);
+// Renders the items and writes them in the ANSI code page, after the header in a new or empty file.
+// Returns ERROR_SUCCESS or the Win32 error.
+DWORD WriteRegSnapshot(const std::string& fileName, std::string_view header, const std::vector<SnapshotItem>& items,
+                       SnapshotTarget target);
 
 // The hex(2) form of a text: each byte of its ANSI form as two upper-case hex digits and ",", then "00".
 std::string HexBytesText(std::string_view text);
 
-}  // namespace tweakmanager
+}  // namespace shared

@@ -1,9 +1,9 @@
-#include "tweakmanager/text_file.h"
+#include "shared/text_file.h"
 
 #include "sys/files.h"
 #include "sys/text.h"
 
-namespace tweakmanager {
+namespace shared {
 namespace {
 
 [[noreturn]] void Fail(std::string_view action, std::string_view fileName) {
@@ -48,4 +48,4 @@ void AppendText(std::string_view fileName, std::string_view text) {
   if (!sys::AppendFileBytes(fileName, sys::Utf8ToAnsi(text))) Fail("write", fileName);
 }
 
-}  // namespace tweakmanager
+}  // namespace shared

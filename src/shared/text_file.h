@@ -1,5 +1,5 @@
-// Whole 8-bit text files (ANSI code page on disk, UTF-8 inside) for the small files the tweak manager
-// writes itself: the favourites file and the log. Failures raise TextFileError.
+// Whole 8-bit text files (ANSI code page on disk, UTF-8 inside) for the small files the programs write
+// themselves, such as lists and logs. Failures raise TextFileError.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tweakmanager {
+namespace shared {
 
 // A file that could not be read or written; keeps the Win32 error code.
 class TextFileError : public std::runtime_error {
@@ -30,4 +30,4 @@ void WriteTextLines(std::string_view fileName, const std::vector<std::string>& l
 // Appends text to the end of the file, creating it when missing.
 void AppendText(std::string_view fileName, std::string_view text);
 
-}  // namespace tweakmanager
+}  // namespace shared

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shared/language.h"
+#include "shared/language_applier.h"
 #include "tweakmanager/forms.h"
 #include "tweakmanager/mainform.h"
 #include "tweakmanager/messages.h"
@@ -14,10 +15,7 @@
 namespace tweakmanager {
 namespace {
 
-struct Key {
-  int key;
-  const char* name;
-};
+using Key = shared::CaptionKey;
 
 // Section "MainMenu": key, menu item.
 constexpr Key kMainMenu[] = {
@@ -117,29 +115,7 @@ constexpr Key kOsForm[] = {{0, "Label1"}, {1, "RadioGroup1"}, {2, "Button1"}, {3
 constexpr Key kToolEditForm[] = {{1, "Label1"},    {2, "Label2"},    {3, "Label3"},  {4, "Label4"},
                                  {5, "CheckBox1"}, {6, "CheckBox2"}, {7, "BitBtn1"}, {8, "BitBtn2"}};
 
-class Applier {
- public:
-  explicit Applier(const sys::IniSource& file) : file_(file) {}
-
-  // Reads key of section into the component's caption; returns the resulting text.
-  std::string Caption(std::string_view section, int key, ui::Component* component) {
-    if (!component) return {};
-    std::string text = shared::ReadCaption(file_, section, key, component->Caption());
-    component->SetCaption(text);
-    return text;
-  }
-
-  void Captions(std::string_view section, const ui::Component& root, std::span<const Key> keys) {
-    for (const Key& k : keys) Caption(section, k.key, root.FindComponent(k.name));
-  }
-
-  static void Copy(ui::Component* to, const ui::Component* from) {
-    if (to && from) to->SetCaption(from->Caption());
-  }
-
- private:
-  const sys::IniSource& file_;
-};
+using Applier = shared::LanguageApplier;
 
 void ApplyMainMenu(Applier& a, Tmainform& main) {
   a.Captions("MainMenu", main, kMainMenu);

@@ -4,7 +4,7 @@
 #include "sys/ini.h"
 #include "sys/text.h"
 #include "tweakmanager/plugin_format.h"
-#include "tweakmanager/text_file.h"
+#include "shared/text_file.h"
 
 namespace tweakmanager {
 
@@ -34,34 +34,34 @@ std::vector<FavoriteEntry> FavoriteEntries(const FavoriteList& favorites, std::s
 }
 
 FavoriteList FavoritesFile::Read() const {
-  std::optional<std::vector<std::string>> lines = ReadTextLines(fileName_);
+  std::optional<std::vector<std::string>> lines = shared::ReadTextLines(fileName_);
   return lines ? FavoriteList(std::move(*lines)) : FavoriteList();
 }
 
 FavoriteList FavoritesFile::Load() const {
-  std::optional<std::vector<std::string>> lines = ReadTextLines(fileName_);
+  std::optional<std::vector<std::string>> lines = shared::ReadTextLines(fileName_);
   if (!lines) {
-    WriteTextLines(fileName_, {});
+    shared::WriteTextLines(fileName_, {});
     return FavoriteList();
   }
   return FavoriteList(std::move(*lines));
 }
 
-void FavoritesFile::Save(const std::vector<std::string>& lines) const { WriteTextLines(fileName_, lines); }
+void FavoritesFile::Save(const std::vector<std::string>& lines) const { shared::WriteTextLines(fileName_, lines); }
 
 void FavoritesFile::Add(std::string_view pluginPath) const {
-  std::vector<std::string> lines = ReadTextLines(fileName_).value_or(std::vector<std::string>());
+  std::vector<std::string> lines = shared::ReadTextLines(fileName_).value_or(std::vector<std::string>());
   lines.emplace_back(sys::ExtractFileName(pluginPath));
-  WriteTextLines(fileName_, lines);
+  shared::WriteTextLines(fileName_, lines);
 }
 
 bool FavoritesFile::Remove(std::string_view pluginPath) const {
-  std::vector<std::string> lines = ReadTextLines(fileName_).value_or(std::vector<std::string>());
+  std::vector<std::string> lines = shared::ReadTextLines(fileName_).value_or(std::vector<std::string>());
   std::string name = sys::LowerCase(sys::ExtractFileName(pluginPath));
   for (auto it = lines.begin(); it != lines.end(); ++it) {
     if (sys::LowerCase(*it) != name) continue;
     lines.erase(it);
-    WriteTextLines(fileName_, lines);
+    shared::WriteTextLines(fileName_, lines);
     return true;
   }
   return false;

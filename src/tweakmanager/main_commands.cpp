@@ -8,7 +8,7 @@
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
 #include "tweakmanager/forms.h"
-#include "tweakmanager/log_file.h"
+#include "shared/log_file.h"
 #include "tweakmanager/main_tree.h"
 #include "tweakmanager/mainform.h"
 #include "tweakmanager/messages.h"
@@ -316,10 +316,10 @@ void ExitWindowsAction(int action, const std::string& caption) {
 // The log
 
 void WriteLog(const std::string& line) {
-  static std::unique_ptr<LogFile> log;
+  static std::unique_ptr<shared::LogFile> log;
   const std::string& folder = State().folders.logsFolder;
   if (!log || log->FileName() != folder + "\\telquara.log") {
-    log = std::make_unique<LogFile>(folder);
+    log = std::make_unique<shared::LogFile>(folder, shared::LogNames{"telquara", "Tweak Manager"});
     log->SetSink([](const std::string& text) {
       if (TLogForm* form = Forms().LogForm) form->Memo1->AddLine(text);
     });

@@ -87,17 +87,8 @@ constexpr std::array<std::string_view, 67> kDefaultMessages = {
 
 std::span<const std::string_view> DefaultMessages() { return kDefaultMessages; }
 
-void Language::Load(std::string_view programFolder, std::string_view languageName,
-                    const std::function<void()>& processMessages) {
-  list_ = shared::ScanLanguageList(std::string(programFolder) + "Language", kLanguagePrefix);
-  name_ = shared::SafeLanguageName(languageName);
-  file_ = sys::IniReader(shared::LanguageFilePath(programFolder, kLanguagePrefix, name_));
-  if (processMessages) processMessages();
-  messages_.Fill(file_, DefaultMessages());
-}
-
 Language& CurrentLanguage() {
-  static Language language;
+  static Language language(kLanguagePrefix, kDefaultMessages);
   return language;
 }
 

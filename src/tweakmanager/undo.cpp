@@ -12,7 +12,7 @@
 #include "tweakmanager/commands.h"
 #include "tweakmanager/exports.h"
 #include "tweakmanager/forms.h"
-#include "tweakmanager/log_file.h"
+#include "shared/log_file.h"
 #include "tweakmanager/mainform.h"
 #include "tweakmanager/messages.h"
 #include "tweakmanager/plugin_tree.h"
@@ -38,7 +38,7 @@ UndoLog WritingLog() {
 std::string NowStamp() {
   SYSTEMTIME now;
   GetLocalTime(&now);
-  return TimeStampText(now);
+  return shared::TimeStampText(now);
 }
 
 void EnableUndoCommands(bool enabled) {

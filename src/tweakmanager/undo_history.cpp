@@ -9,7 +9,7 @@
 #include "sys/text.h"
 #include "tweakmanager/execute_section.h"
 #include "tweakmanager/messages.h"
-#include "tweakmanager/reg_snapshot.h"
+#include "tweakmanager/plugin_snapshot.h"
 #include "tweakmanager/tweak_state.h"
 #include "ui/dialogs.h"
 
@@ -33,8 +33,8 @@ void DeleteUndoFile(const std::string& file) {
 bool WritePluginSnapshot(const std::string& file, const PluginFile& plugin, bool allUsersMode, bool allUsersOnly,
                          bool newFile, const UndoLog& log, std::string* error) {
   if (log) log("Writing undo to file: " + file);
-  DWORD result = WriteRegSnapshot(file, SnapshotItems(plugin, allUsersMode, allUsersOnly),
-                                  newFile ? SnapshotTarget::kNewFile : SnapshotTarget::kAppend);
+  DWORD result = shared::WriteRegSnapshot(file, RegSnapshotHeader(), SnapshotItems(plugin, allUsersMode, allUsersOnly),
+                                          newFile ? shared::SnapshotTarget::kNewFile : shared::SnapshotTarget::kAppend);
   if (result == ERROR_SUCCESS) return true;
   if (error) *error = file + ": " + sys::ErrorText(result);
   return false;

@@ -1,4 +1,4 @@
-#include "tweakmanager/log_file.h"
+#include "shared/log_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include "shared/temp_folder.h"
 #include "sys/files.h"
 #include "sys/text.h"
-#include "tweakmanager/text_file.h"
+#include "shared/text_file.h"
 
-using namespace tweakmanager;
+using namespace shared;
 using testing_support::TempFolder;
 
 namespace {
@@ -27,6 +27,7 @@ SYSTEMTIME At(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD seco
 }
 
 const SYSTEMTIME kMoment = At(2006, 12, 3, 9, 5, 7);
+const LogNames kNames{"telquara", "Tweak Manager"};
 
 std::vector<std::string> Lines(const std::string& fileName) {
   return ReadTextLines(fileName).value_or(std::vector<std::string>{"<missing>"});
@@ -34,7 +35,7 @@ std::vector<std::string> Lines(const std::string& fileName) {
 
 // A log in a fresh folder with a fixed clock, its lines also collected from the sink.
 struct LogFixture {
-  LogFixture() : log(temp.Path(), [] { return kMoment; }) {
+  LogFixture() : log(temp.Path(), kNames, [] { return kMoment; }) {
     log.SetSink([this](const std::string& line) { shown.push_back(line); });
   }
   std::string Rotated() const { return temp.Path() + "\\telquara_2006.12.3-9.5.7.log"; }
@@ -49,7 +50,7 @@ struct LogFixture {
 TEST(LogFile, TimeStampAndStartLine) {
   EXPECT_EQ(TimeStampText(kMoment), "2006.12.3-9.5.7");
   EXPECT_EQ(TimeStampText(At(2010, 10, 31, 23, 59, 0)), "2010.10.31-23.59.0");
-  std::string line = LogStartLine(kMoment);
+  std::string line = LogStartLine("Tweak Manager", kMoment);
   EXPECT_EQ(line.rfind("----------- Tweak Manager started at ", 0), 0u) << line;
   EXPECT_TRUE(line.ends_with("9:05:07----------------------------------") ||
               line.ends_with("9:05:07 AM----------------------------------"))
@@ -91,8 +92,8 @@ TEST(LogFile, RotatesWhenRestrictedAndTheFileHasReachedTheSize) {
     f.log.WriteLog("next");
     if (c.rotates) {
       EXPECT_EQ(Lines(f.Rotated()), (std::vector<std::string>{old}));
-      EXPECT_EQ(Lines(f.log.FileName()), (std::vector<std::string>{LogStartLine(kMoment), "next"}));
-      EXPECT_EQ(f.shown, (std::vector<std::string>{LogStartLine(kMoment), "next"}));
+      EXPECT_EQ(Lines(f.log.FileName()), (std::vector<std::string>{LogStartLine("Tweak Manager", kMoment), "next"}));
+      EXPECT_EQ(f.shown, (std::vector<std::string>{LogStartLine("Tweak Manager", kMoment), "next"}));
     } else {
       EXPECT_FALSE(sys::FileExists(f.Rotated()));
       EXPECT_EQ(Lines(f.log.FileName()), (std::vector<std::string>{old, "next"}));
@@ -115,7 +116,7 @@ TEST(LogFile, FailedRenameAppendsToTheOldFile) {
 
 TEST(LogFile, UnwritableFileRaisesWithTheSystemCode) {
   TempFolder temp;
-  LogFile log(temp.Path() + "\\no such folder");
+  LogFile log(temp.Path() + "\\no such folder", kNames);
   bool shown = false;
   log.SetSink([&](const std::string&) { shown = true; });
   try {

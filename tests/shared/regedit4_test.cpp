@@ -1,4 +1,4 @@
-#include "tweakmanager/reg_snapshot.h"
+#include "shared/regedit4.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -17,10 +17,19 @@
 namespace {
 
 using testing_support::TempFolder;
-using tweakmanager::SnapshotItem;
-using tweakmanager::SnapshotTarget;
+using shared::SnapshotItem;
+using shared::SnapshotTarget;
 using Bytes = std::vector<uint8_t>;
 constexpr DWORD kOk = ERROR_SUCCESS;
+
+// A header as a program writes it: four framed comment lines.
+const std::string& Header() {
+  static constexpr std::string_view kLines[] = {
+      ";--------------- Windows registry file -----------;", ";-------- Zarnik Utilities Tweak Manager ---------;",
+      ";------ Import it with the registry editor -------;", ";-------- to restore the recorded values ---------;"};
+  static const std::string header = shared::RegFileHeader(kLines);
+  return header;
+}
 
 Bytes Sz(std::wstring_view text) {
   Bytes data((text.size() + 1) * sizeof(wchar_t), 0);
@@ -163,7 +172,7 @@ void ImportWithRegedit(const std::string& file) {
   CloseHandle(process.hProcess);
 }
 
-std::string Block(const SnapshotItem& item) { return tweakmanager::RenderRegSnapshot({item}); }
+std::string Block(const SnapshotItem& item) { return shared::RenderRegSnapshot({item}); }
 
 TEST(RegSnapshotText, ValueLinesByStoredType) {
   TestKey key;
@@ -218,9 +227,9 @@ TEST(RegSnapshotText, LongHexWrapsLikeTheRegistryEditorAndKeepsEveryByte) {
 }
 
 TEST(RegSnapshotText, HexBytesText) {
-  EXPECT_EQ(tweakmanager::HexBytesText("ab"), "61,62,00");
-  EXPECT_EQ(tweakmanager::HexBytesText(""), "00");
-  EXPECT_EQ(tweakmanager::HexBytesText(std::string(40, 'z')).size(), 40u * 3 + 2);  // one line, never wrapped
+  EXPECT_EQ(shared::HexBytesText("ab"), "61,62,00");
+  EXPECT_EQ(shared::HexBytesText(""), "00");
+  EXPECT_EQ(shared::HexBytesText(std::string(40, 'z')).size(), 40u * 3 + 2);  // one line, never wrapped
 }
 
 TEST(RegSnapshotFile, HeaderOnceWhenAppendingAndNewRecordsReplaceStaleFiles) {
@@ -229,9 +238,9 @@ TEST(RegSnapshotFile, HeaderOnceWhenAppendingAndNewRecordsReplaceStaleFiles) {
   key.Set("", "v", REG_DWORD, Dword(1));
   std::string file = folder.Path() + "\\export.reg";
 
-  ASSERT_EQ(tweakmanager::WriteRegSnapshot(file, {key.Item("", "v")}, SnapshotTarget::kAppend), kOk);
+  ASSERT_EQ(shared::WriteRegSnapshot(file, Header(), {key.Item("", "v")}, SnapshotTarget::kAppend), kOk);
   key.Set("", "v", REG_DWORD, Dword(2));
-  ASSERT_EQ(tweakmanager::WriteRegSnapshot(file, {key.Item("", "v")}, SnapshotTarget::kAppend), kOk);
+  ASSERT_EQ(shared::WriteRegSnapshot(file, Header(), {key.Item("", "v")}, SnapshotTarget::kAppend), kOk);
   std::string text = ReadFile(file);
   EXPECT_TRUE(text.starts_with("REGEDIT4\r\n\r\n;--------------- Windows registry file -----------;\r\n")) << text;
   EXPECT_EQ(Count(text, "REGEDIT4"), 1u);
@@ -254,15 +263,15 @@ TEST(RegSnapshotFile, HeaderOnceWhenAppendingAndNewRecordsReplaceStaleFiles) {
   std::string undo =
       folder.Write("0.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Stale]\r\n\"x\"=\"1\"\r\n\r\n");
   SetFileAttributesW(sys::Widen(undo).c_str(), FILE_ATTRIBUTE_READONLY);
-  ASSERT_EQ(tweakmanager::WriteRegSnapshot(undo, {key.Item("", "v")}, SnapshotTarget::kNewFile), kOk);
-  EXPECT_EQ(ReadFile(undo), tweakmanager::RegSnapshotHeader() + tweakmanager::RenderRegSnapshot({key.Item("", "v")}));
+  ASSERT_EQ(shared::WriteRegSnapshot(undo, Header(), {key.Item("", "v")}, SnapshotTarget::kNewFile), kOk);
+  EXPECT_EQ(ReadFile(undo), Header() + shared::RenderRegSnapshot({key.Item("", "v")}));
 
   // An empty file chosen for an export gets the header the registry editor needs.
   std::string empty = folder.Write("empty.reg", "");
-  ASSERT_EQ(tweakmanager::WriteRegSnapshot(empty, {key.Item("", "v")}, SnapshotTarget::kAppend), kOk);
+  ASSERT_EQ(shared::WriteRegSnapshot(empty, Header(), {key.Item("", "v")}, SnapshotTarget::kAppend), kOk);
   EXPECT_TRUE(ReadFile(empty).starts_with("REGEDIT4\r\n"));
 
-  EXPECT_EQ(tweakmanager::WriteRegSnapshot(folder.Path() + "\\no such folder\\1.reg", {}, SnapshotTarget::kNewFile),
+  EXPECT_EQ(shared::WriteRegSnapshot(folder.Path() + "\\no such folder\\1.reg", Header(), {}, SnapshotTarget::kNewFile),
             static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
 }
 
@@ -273,11 +282,11 @@ TEST(RegSnapshotFile, TextIsWrittenInTheAnsiCodePage) {
   key.Set("", "t", REG_SZ, Sz(national));
   key.Set("", "e", REG_EXPAND_SZ, Sz(national));
   std::string file = folder.Path() + "\\1.reg";
-  ASSERT_EQ(tweakmanager::WriteRegSnapshot(file, {key.Item("", "t"), key.Item("", "e")}, SnapshotTarget::kNewFile),
+  ASSERT_EQ(shared::WriteRegSnapshot(file, Header(), {key.Item("", "t"), key.Item("", "e")}, SnapshotTarget::kNewFile),
             kOk);
   std::string text = ReadFile(file);
   EXPECT_NE(text.find("\"t\"=\"" + sys::Utf8ToAnsi(national) + "\""), std::string::npos);
-  EXPECT_NE(text.find("\"e\"=hex(2):" + tweakmanager::HexBytesText(national)), std::string::npos);
+  EXPECT_NE(text.find("\"e\"=hex(2):" + shared::HexBytesText(national)), std::string::npos);
 }
 
 // Everything recorded comes back when the registry editor imports the file after the places were changed.
@@ -326,7 +335,7 @@ TEST(RegSnapshotRoundTrip, RegeditRestoresEveryRecordedPlace) {
   auto original = key.Dump();
 
   std::string file = folder.Path() + "\\0.reg";
-  ASSERT_EQ(tweakmanager::WriteRegSnapshot(file, items, SnapshotTarget::kNewFile), kOk);
+  ASSERT_EQ(shared::WriteRegSnapshot(file, Header(), items, SnapshotTarget::kNewFile), kOk);
 
   // What applying may do: change values and their types, delete values and keys, create what was absent.
   key.Set("Values", "sz", REG_SZ, Sz("changed"));
@@ -360,51 +369,6 @@ TEST(RegSnapshotRoundTrip, RegeditRestoresEveryRecordedPlace) {
     EXPECT_EQ(restored[path].size(), expected.size()) << path;
   }
   EXPECT_FALSE(restored.count("Missing"));
-}
-
-TEST(RegSnapshotItems, PluginObjectsAndTheKeysTheyDelete) {
-  TempFolder folder;
-  std::string file =
-      folder.Write("p.plg",
-                   "[main]\r\nversion=1\r\nobjects=plain,locked,note,box,path,edit,both,machine,hive\r\n"
-                   "[english]\r\nplain_title=Plain one\r\nsub=Expanded\r\n"
-                   "[plain]\r\nType=CheckBox\r\nKeyPath=\\Software\\A\r\nValName=v\r\n"
-                   "[locked]\r\nType=edit\r\nreadonly=1\r\nKeyPath=\\Software\\B\r\n"
-                   "[note]\r\nType=label\r\nKeyPath=\\Software\\C\r\n"
-                   "[box]\r\nType=checkbox\r\nKeyPath=\\Software\\[sub]\r\nDelete_key=1\r\n"
-                   "[path]\r\nType=checkbox\r\nRootKey=hkey_local_machine\r\nKeyPath=\\Software\\D\r\n"
-                   "Delete_key=0\r\nDelete_key_path=\\Software\\[sub]\\Old\r\n"
-                   "[edit]\r\nType=edit\r\nKeyPath=\\Software\\E\r\nValName=e\r\nDelete_key_if_empty=1\r\n"
-                   "[both]\r\nType=edit\r\nKeyPath=\\Software\\F\r\nDelete_key_if_empty=1\r\n"
-                   "Delete_value_if_empty=1\r\n"
-                   "[machine]\r\nType=spinedit\r\nKeyPath=\\Software\\G\r\nKeyPathAllusers=\\Software\\H\r\n"
-                   "ValName=n\r\n"
-                   "[hive]\r\nType=combobox\r\nRootKeyAllUsers=hkey_users\r\nKeyPath=\\Software\\I\r\n");
-  sys::IniReader ini(file);
-  tweakmanager::PluginFile plugin(ini, "english", "XP");
-
-  std::vector<SnapshotItem> items = tweakmanager::SnapshotItems(plugin, false, false);
-  ASSERT_EQ(items.size(), 7u);
-  auto expect = [](const SnapshotItem& item, std::string root, std::string path, std::string value,
-                   std::string deleted) {
-    EXPECT_EQ(item.rootName, root);
-    EXPECT_EQ(item.keyPath, path);
-    EXPECT_EQ(item.valueName, value);
-    EXPECT_EQ(item.deletedKeyPath, deleted);
-  };
-  EXPECT_EQ(items[0].title, "Plain one");
-  expect(items[0], "HKEY_CURRENT_USER", "\\Software\\A", "v", "");
-  expect(items[1], "HKEY_CURRENT_USER", "\\Software\\Expanded", "", "\\Software\\Expanded");
-  expect(items[2], "HKEY_LOCAL_MACHINE", "\\Software\\D", "", "\\Software\\Expanded\\Old");
-  expect(items[3], "HKEY_CURRENT_USER", "\\Software\\E", "e", "\\Software\\E");
-  expect(items[4], "HKEY_CURRENT_USER", "\\Software\\F", "", "");
-  expect(items[5], "HKEY_CURRENT_USER", "\\Software\\G", "n", "");
-  expect(items[6], "HKEY_CURRENT_USER", "\\Software\\I", "", "");
-
-  std::vector<SnapshotItem> allUsers = tweakmanager::SnapshotItems(plugin, true, true);
-  ASSERT_EQ(allUsers.size(), 2u);
-  expect(allUsers[0], "HKEY_CURRENT_USER", "\\Software\\H", "n", "");  // an all-users path keeps the root
-  expect(allUsers[1], "HKEY_USERS", "\\Software\\I", "", "");
 }
 
 }  // namespace

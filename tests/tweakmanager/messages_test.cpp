@@ -31,7 +31,7 @@ TEST_F(LanguageLoad, FileTextsOverrideDefaultsWhereNonEmpty) {
   folder_.Write("Language\\telquara_russian.lng",
                 "[main]\r\nDisplayname=Russkij\r\nname=russian\r\n"
                 "[messages]\r\n0=Neizvestnaya OS\r\n6=\r\n70=Extra\r\n");
-  tweakmanager::Language language;
+  tweakmanager::Language language(tweakmanager::kLanguagePrefix, tweakmanager::DefaultMessages());
   language.Load(ProgramFolder(), "russian");
   EXPECT_EQ(language.Name(), "russian");
   EXPECT_EQ(language.Message(0), "Neizvestnaya OS");
@@ -60,7 +60,7 @@ TEST_F(LanguageLoad, UnsafeLanguageNameLoadsEnglish) {
   folder_.Write("Language\\telquara_english.lng", "[messages]\r\n0=From english\r\n");
   // Would resolve to <ProgramFolder>secret.lng without the rule.
   folder_.Write("secret.lng", "[messages]\r\n0=Leaked\r\n");
-  tweakmanager::Language language;
+  tweakmanager::Language language(tweakmanager::kLanguagePrefix, tweakmanager::DefaultMessages());
   language.Load(ProgramFolder(), "\\..\\..\\secret");
   EXPECT_EQ(language.Name(), "english");
   EXPECT_EQ(language.Message(0), "From english");

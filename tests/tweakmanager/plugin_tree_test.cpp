@@ -10,7 +10,7 @@
 #include "shared/temp_folder.h"
 #include "sys/files.h"
 #include "sys/text.h"
-#include "tweakmanager/text_file.h"
+#include "shared/text_file.h"
 
 using namespace tweakmanager;
 using namespace std::chrono;
@@ -374,7 +374,7 @@ TEST(Favorites, FileRoundTrip) {
   EXPECT_FALSE(file.Remove("none.plg"));
 
   file.Save({"z.plg", "a.plg"});
-  std::optional<std::vector<std::string>> raw = ReadTextLines(file.FileName());
+  std::optional<std::vector<std::string>> raw = shared::ReadTextLines(file.FileName());
   EXPECT_EQ(*raw, (std::vector<std::string>{"z.plg", "a.plg"}));
 
   // 8-bit lines in the ANSI code page, any line end.

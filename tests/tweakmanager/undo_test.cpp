@@ -12,7 +12,7 @@
 #include "tweakmanager/exports.h"
 #include "tweakmanager/messages.h"
 #include "tweakmanager/plugin_tree.h"
-#include "tweakmanager/reg_snapshot.h"
+#include "tweakmanager/plugin_snapshot.h"
 #include "tweakmanager/registry_apply.h"
 #include "tweakmanager/tweak_state.h"
 #include "tweakmanager/undo.h"
