@@ -1,5 +1,6 @@
 // Starting programs, shell verbs and ending the session go through one interface, so tests
-// record what would run instead of running it where running it is not the point.
+// record what would run instead of running it where running it is not the point
+// (tests/support/recording_launcher.h).
 #pragma once
 
 // The Windows headers define ShellExecute and ExitWindows as macros (ExitWindows with two
@@ -12,7 +13,6 @@
 #undef ExitWindows
 
 #include <string>
-#include <vector>
 
 namespace sys {
 
@@ -41,40 +41,9 @@ class SystemLauncher : public Launcher {
   bool ExitWindows(unsigned flags) override;
 };
 
-// Records every request; answers with `succeed`. For tests.
-class RecordingLauncher : public Launcher {
- public:
-  struct Call {
-    std::string kind;                            // "shell", "start", "wait", "exit"
-    std::string verb, file, parameters, folder;  // "start" and "wait" hold the command line in file
-    int showCommand = 0;
-    unsigned flags = 0;
-  };
-  bool ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
-                    const std::string& folder, int showCommand) override;
-  bool Start(const std::string& commandLine, int showCommand) override;
-  bool StartAndWait(const std::string& commandLine, int showCommand) override;
-  bool ExitWindows(unsigned flags) override;
-
-  std::vector<Call> calls;
-  bool succeed = true;
-};
-
 // The launcher the programs use; the system one unless a test installs another.
 Launcher& CurrentLauncher();
 // Installs a launcher (nullptr restores the system one); returns the previous one.
 Launcher* SetLauncher(Launcher* launcher);
-
-// Installs a launcher while it lives.
-class LauncherScope {
- public:
-  explicit LauncherScope(Launcher& launcher) : previous_(SetLauncher(&launcher)) {}
-  ~LauncherScope() { SetLauncher(previous_); }
-  LauncherScope(const LauncherScope&) = delete;
-  LauncherScope& operator=(const LauncherScope&) = delete;
-
- private:
-  Launcher* previous_;
-};
 
 }  // namespace sys

@@ -1,6 +1,6 @@
 // Everything that asks the user or waits for a modal window goes through Dialogs: message boxes,
 // the input box, file, colour, font and folder dialogs, and modal forms. The system one calls
-// Win32; tests install a scripted one (scripted_dialogs.h).
+// Win32; tests install a scripted one (tests/support/scripted_dialogs.h).
 #pragma once
 
 #include <string>

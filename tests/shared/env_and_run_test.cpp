@@ -3,6 +3,7 @@
 
 #include "shared/expand_env_vars.h"
 #include "shared/run_command_line.h"
+#include "support/recording_launcher.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
 

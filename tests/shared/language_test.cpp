@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/temp_folder.h"
+#include "support/temp_folder.h"
 #include "sys/ini.h"
 
 using testing_support::TempFolder;

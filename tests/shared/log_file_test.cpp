@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/temp_folder.h"
+#include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/text.h"
 #include "shared/text_file.h"

@@ -10,7 +10,8 @@
 #include <map>
 #include <sstream>
 
-#include "shared/temp_folder.h"
+#include "support/registry_key.h"
+#include "support/temp_folder.h"
 #include "sys/ini.h"
 #include "sys/text.h"
 
@@ -19,7 +20,7 @@ namespace {
 using testing_support::TempFolder;
 using shared::SnapshotItem;
 using shared::SnapshotTarget;
-using Bytes = std::vector<uint8_t>;
+using Bytes = testing_support::TestRegistryKey::Bytes;
 constexpr DWORD kOk = ERROR_SUCCESS;
 
 // A header as a program writes it: four framed comment lines.
@@ -69,56 +70,10 @@ size_t Count(std::string_view text, std::string_view part) {
   return n;
 }
 
-// A fresh key under HKCU\Software\ZarnikTests, removed with everything below it afterwards.
-class TestKey {
+// The test key, with the snapshot item of one of its values.
+class TestKey : public testing_support::TestRegistryKey {
  public:
-  TestKey() {
-    static std::atomic<int> counter{0};
-    path_ = "\\Software\\ZarnikTests\\Snapshot_" + std::to_string(GetCurrentProcessId()) + "_" +
-            std::to_string(++counter) + "_" + std::to_string(GetTickCount64());
-  }
-  ~TestKey() {
-    RegDeleteTreeW(HKEY_CURRENT_USER, Sub("").c_str());
-    RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\ZarnikTests");  // only when no other test left keys there
-  }
-
-  // "\"-rooted path of a key below the test key ("" is the test key).
-  std::string Path(std::string_view below = "") const {
-    return below.empty() ? path_ : path_ + "\\" + std::string(below);
-  }
-
-  void Set(std::string_view key, std::string_view name, DWORD type, const Bytes& data) const {
-    HKEY h;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Sub(key).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr),
-              ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueExW(h, sys::Widen(name).c_str(), 0, type, data.empty() ? nullptr : data.data(),
-                             static_cast<DWORD>(data.size())),
-              ERROR_SUCCESS);
-    RegCloseKey(h);
-  }
-  void MakeKey(std::string_view key) const {
-    HKEY h;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Sub(key).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr),
-              ERROR_SUCCESS);
-    RegCloseKey(h);
-  }
-  void DeleteValue(std::string_view key, std::string_view name) const {
-    HKEY h;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, Sub(key).c_str(), 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
-    ASSERT_EQ(RegDeleteValueW(h, sys::Widen(name).c_str()), ERROR_SUCCESS);
-    RegCloseKey(h);
-  }
-  void DeleteTree(std::string_view key) const {
-    ASSERT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, Sub(key).c_str()), ERROR_SUCCESS);
-  }
-
-  // Every key below the test key (relative path) with its values (name -> type and bytes).
-  using Values = std::map<std::string, std::pair<DWORD, Bytes>>;
-  std::map<std::string, Values> Dump() const {
-    std::map<std::string, Values> tree;
-    DumpKey("", tree);
-    return tree;
-  }
+  TestKey() : TestRegistryKey("Snapshot") {}
 
   SnapshotItem Item(std::string_view key, std::string_view value, std::string_view deleted = "") const {
     SnapshotItem item;
@@ -129,32 +84,6 @@ class TestKey {
     if (!deleted.empty()) item.deletedKeyPath = Path(deleted);
     return item;
   }
-
- private:
-  std::wstring Sub(std::string_view key) const { return sys::Widen(Path(key).substr(1)); }
-
-  void DumpKey(const std::string& key, std::map<std::string, Values>& tree) const {
-    HKEY h;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, Sub(key).c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return;
-    Values& values = tree[key];
-    wchar_t name[512];
-    BYTE data[4096];
-    for (DWORD i = 0;; ++i) {
-      DWORD nameLength = 512, size = sizeof data, type = 0;
-      if (RegEnumValueW(h, i, name, &nameLength, nullptr, &type, data, &size) != ERROR_SUCCESS) break;
-      values[sys::Narrow(std::wstring_view(name, nameLength))] = {type, Bytes(data, data + size)};
-    }
-    std::vector<std::string> subkeys;
-    for (DWORD i = 0;; ++i) {
-      DWORD nameLength = 512;
-      if (RegEnumKeyExW(h, i, name, &nameLength, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-      subkeys.push_back(sys::Narrow(std::wstring_view(name, nameLength)));
-    }
-    RegCloseKey(h);
-    for (const std::string& sub : subkeys) DumpKey(key.empty() ? sub : key + "\\" + sub, tree);
-  }
-
-  std::string path_;
 };
 
 // Imports a file the way an undo does: the registry editor, silently, waiting for it to end.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shared/temp_folder.h"
+#include "support/temp_folder.h"
 #include "sys/ini.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "support/recording_launcher.h"
 #include "sys/launcher.h"
 #include "sys/registry.h"
 

@@ -7,8 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "shared/temp_folder.h"
+#include "support/temp_folder.h"
 #include "sys/ini.h"
+#include "support/recording_launcher.h"
 #include "sys/launcher.h"
 
 namespace {

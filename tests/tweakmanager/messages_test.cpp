@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shared/temp_folder.h"
+#include "support/temp_folder.h"
 
 using testing_support::TempFolder;
 

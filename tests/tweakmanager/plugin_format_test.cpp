@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shared/date_dots.h"
-#include "shared/temp_folder.h"
+#include "support/temp_folder.h"
 #include "sys/ini.h"
 
 using testing_support::TempFolder;

@@ -18,7 +18,7 @@
 #include "tweakmanager/registry_object.h"
 #include "tweakmanager/tweak_state.h"
 #include "ui/application.h"
-#include "ui/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 namespace fs = std::filesystem;
 using namespace tweakmanager;

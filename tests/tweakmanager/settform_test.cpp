@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "../shared/temp_folder.h"
+#include "support/temp_folder.h"
 #include "sys/ini.h"
 #include "tweakmanager/forms.h"
 #include "tweakmanager/mainform.h"

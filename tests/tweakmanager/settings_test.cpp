@@ -5,7 +5,8 @@
 
 #include <memory>
 
-#include "../shared/temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/recording_launcher.h"
 #include "sys/launcher.h"
 #include "sys/files.h"
 #include "sys/ini.h"
@@ -18,7 +19,7 @@
 #include "tweakmanager/settings.h"
 #include "tweakmanager/tweak_state.h"
 #include "tweakmanager/work_folders.h"
-#include "ui/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 using namespace tweakmanager;
 

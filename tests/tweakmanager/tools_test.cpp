@@ -6,9 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "shared/temp_folder.h"
+#include "support/temp_folder.h"
 #include "shared/tool_list_file.h"
 #include "sys/ini.h"
+#include "support/recording_launcher.h"
 #include "sys/launcher.h"
 #include "tweakmanager/tooleditform.h"
 #include "tweakmanager/tools_menu.h"

@@ -8,6 +8,7 @@
 
 #include "registry_test_fixture.h"
 #include "sys/files.h"
+#include "support/recording_launcher.h"
 #include "sys/launcher.h"
 #include "tweakmanager/exports.h"
 #include "tweakmanager/messages.h"
@@ -18,7 +19,7 @@
 #include "tweakmanager/undo.h"
 #include "tweakmanager/undo_history.h"
 #include "ui/menu.h"
-#include "ui/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 using namespace tweakmanager;
 

@@ -16,7 +16,7 @@
 #include "tweakmanager/tweak_state.h"
 #include "tweakmanager/work_folders.h"
 #include "ui/application.h"
-#include "ui/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 namespace fs = std::filesystem;
 using namespace tweakmanager;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/recording_launcher.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
@@ -19,7 +20,7 @@
 #include "tweakmanager/tweak_state.h"
 #include "tweakmanager/work_folders.h"
 #include "ui/application.h"
-#include "ui/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 namespace fs = std::filesystem;
 using namespace tweakmanager;

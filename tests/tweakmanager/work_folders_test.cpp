@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "shared/temp_folder.h"
+#include "support/temp_folder.h"
 #include "sys/text.h"
 
 using testing_support::TempFolder;

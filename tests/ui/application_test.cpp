@@ -14,9 +14,9 @@
 #include "ui/label.h"
 #include "ui/menu.h"
 #include "ui/panel.h"
-#include "ui/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "ui/timer.h"
-#include "ui_test_support.h"
+#include "support/pump.h"
 
 namespace {
 

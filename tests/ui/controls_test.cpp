@@ -14,7 +14,7 @@
 #include "ui/radiogroup.h"
 #include "ui/splitter.h"
 #include "ui/timer.h"
-#include "ui_test_support.h"
+#include "support/pump.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/form.h"
-#include "ui/scripted_dialogs.h"
-#include "ui_test_support.h"
+#include "support/scripted_dialogs.h"
+#include "support/pump.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/memo.h"
-#include "ui/scripted_dialogs.h"
-#include "ui_test_support.h"
+#include "support/scripted_dialogs.h"
+#include "support/pump.h"
 
 namespace {
 

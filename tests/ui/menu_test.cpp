@@ -9,7 +9,7 @@
 #include "ui/application.h"
 #include "ui/edit.h"
 #include "ui/form.h"
-#include "ui_test_support.h"
+#include "support/pump.h"
 
 namespace {
 

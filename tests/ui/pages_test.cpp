@@ -7,7 +7,7 @@
 #include "ui/pagecontrol.h"
 #include "ui/spinedit.h"
 #include "ui/trackbar.h"
-#include "ui_test_support.h"
+#include "support/pump.h"
 
 namespace {
 
