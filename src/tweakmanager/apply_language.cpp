@@ -1,15 +1,10 @@
-// Texts of the windows from the language file: each key is read with the text the control carries
-// at that moment as the default, so a missing key keeps it and an empty key empties it.
+// Texts of the windows from the language file, by the caption rule of the language applier.
 #include <string>
 
 #include "shared/language.h"
 #include "shared/language_applier.h"
-#include "tweakmanager/forms.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
-#include "tweakmanager/osform.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/startup.h"
-#include "tweakmanager/tweak_state.h"
 #include "ui/application.h"
 
 namespace tweakmanager {
@@ -117,7 +112,7 @@ constexpr Key kToolEditForm[] = {{1, "Label1"},    {2, "Label2"},    {3, "Label3
 
 using Applier = shared::LanguageApplier;
 
-void ApplyMainMenu(Applier& a, Tmainform& main) {
+void ApplyMainMenu(const Applier& a, Tmainform& main) {
   a.Captions("MainMenu", main, kMainMenu);
   Applier::Copy(main.ApplyButton, main.Apply);
   Applier::Copy(main.BestSpeed, main.Recommended1);
@@ -136,7 +131,7 @@ void ApplyMainMenu(Applier& a, Tmainform& main) {
   }
 }
 
-void ApplyRestartMenus(Applier& a, Tmainform& main) {
+void ApplyRestartMenus(const Applier& a, Tmainform& main) {
   for (const Twin& t : kRestart) {
     std::string text = a.Caption("Popupmenu3", t.key, main.FindComponent(t.menuItem));
     if (ui::Component* twin = main.FindComponent(t.toolItem)) twin->SetCaption(text);
@@ -145,49 +140,53 @@ void ApplyRestartMenus(Applier& a, Tmainform& main) {
 
 constexpr Key kFavoritiesForm[] = {{1, "BitBtn5"}, {2, "BitBtn6"}, {3, "BitBtn7"}, {4, "BitBtn4"}};
 
-void ApplyFavForm(const sys::IniSource& file, Applier& a, TFavForm& form) {
+void ApplyFavForm(const sys::IniSource& file, const Applier& a, TFavForm& form) {
   a.Captions("FavoritiesForm", form, kFavoritiesForm);
   for (int column = 0; column < 2; ++column)
     form.ListView1->SetColumnCaption(
         column, shared::ReadCaption(file, "FavoritiesForm", 5 + column, form.ListView1->ColumnCaption(column)));
 }
 
-// Windows whose key 0 of their section is the window's caption.
-void ApplyWindowCaptions(Applier& a, TweakForms& f) {
-  a.Caption("FavoritiesForm", 0, f.FavForm);
-  a.Caption("ToolBarForm", 0, f.ToolBarForm);
-  a.Caption("LogForm", 0, f.LogForm);
-  a.Caption("addthemeform", 0, f.addthemeform);
-  a.Caption("IconForm", 0, f.Form3);
-  a.Caption("SearchForm", 0, f.Form8);
-  a.Caption("PassForm", 0, f.Form7);
-  a.Caption("ToolEditForm", 0, f.Tooleditform);
-  a.Caption("Theme Form", 0, f.Form1);
-  a.Caption("Tips Form", 0, f.FormTips);
-  if (f.StatisticForm) f.StatisticForm->SetCaption(f.mainform->ShowStatistic1->Caption());
-  if (f.SettForm) f.SettForm->SetCaption(f.mainform->N9->Caption());
-}
-
 }  // namespace
 
+void TweakManager::ApplyTexts(ui::Form& form, const shared::LanguageApplier& a) {
+  const sys::IniSource& file = a.File();
+  Tmainform* main = forms.mainform.IfCreated();
+  if (&form == main) {
+    ApplyMainMenu(a, *main);
+    a.Captions("ImageMenu", *main, kImageMenu);
+    ApplyRestartMenus(a, *main);
+    a.Captions("Popupmenu4", *main, kPopupMenu4);
+    return;
+  }
+  // Windows whose key 0 of their section is the window's caption.
+  const std::pair<const ui::Form*, const char*> captions[] = {
+      {forms.FavForm.IfCreated(), "FavoritiesForm"}, {forms.ToolBarForm.IfCreated(), "ToolBarForm"},
+      {forms.LogForm.IfCreated(), "LogForm"},        {forms.addthemeform.IfCreated(), "addthemeform"},
+      {forms.Form3.IfCreated(), "IconForm"},         {forms.Form8.IfCreated(), "SearchForm"},
+      {forms.Form7.IfCreated(), "PassForm"},         {forms.Tooleditform.IfCreated(), "ToolEditForm"},
+      {forms.Form1.IfCreated(), "Theme Form"},       {forms.FormTips.IfCreated(), "Tips Form"},
+  };
+  for (const auto& [window, section] : captions)
+    if (window == &form) a.Caption(section, 0, &form);
+  if (auto* favorites = dynamic_cast<TFavForm*>(&form)) ApplyFavForm(file, a, *favorites);
+  if (auto* bar = dynamic_cast<TToolBarForm*>(&form)) bar->ApplyLanguage(file);
+  if (auto* tools = dynamic_cast<TTooleditform*>(&form)) a.Captions("ToolEditForm", *tools, kToolEditForm);
+  if (auto* os = dynamic_cast<TOSForm*>(&form)) a.Captions("OSForm", *os, kOsForm);
+  if (auto* statistics = dynamic_cast<TStatisticForm*>(&form); statistics && main)
+    statistics->SetCaption(main->ShowStatistic1->Caption());
+  // "Settings Form" copies texts of the main menu, which has its texts already.
+  if (auto* settings = dynamic_cast<TSettForm*>(&form)) {
+    if (main) settings->SetCaption(main->N9->Caption());
+    settings->ApplyLanguage(file);
+  }
+}
+
 void ApplyLanguage() {
-  const Language& language = CurrentLanguage();
-  ui::App().SetHelpFile(State().folders.programFolder + "Language\\zarnikutilities_guide_" + language.Name() +
-                        ".chm");
-  TweakForms& forms = Forms();
-  if (!forms.mainform) return;
-  Applier a(language.File());
-  ApplyMainMenu(a, *forms.mainform);
-  a.Captions("ImageMenu", *forms.mainform, kImageMenu);
-  ApplyRestartMenus(a, *forms.mainform);
-  a.Captions("Popupmenu4", *forms.mainform, kPopupMenu4);
-  ApplyWindowCaptions(a, forms);
-  if (forms.OSForm) a.Captions("OSForm", *forms.OSForm, kOsForm);
-  if (forms.FavForm) ApplyFavForm(language.File(), a, *forms.FavForm);
-  // "Settings Form" (after the main menu, whose texts it copies) and "ToolBarForm".
-  if (forms.SettForm) forms.SettForm->ApplyLanguage(language.File());
-  if (forms.ToolBarForm) forms.ToolBarForm->ApplyLanguage(language.File());
-  if (forms.Tooleditform) a.Captions("ToolEditForm", *forms.Tooleditform, kToolEditForm);
+  TweakManager& p = Program();
+  ui::App().SetHelpFile(p.Folder() + "Language\\zarnikutilities_guide_" + p.Language().Name() + ".chm");
+  if (!p.forms.mainform.IfCreated()) return;
+  p.ApplyLanguage();
 }
 
 }  // namespace tweakmanager

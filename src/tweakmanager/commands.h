@@ -1,12 +1,11 @@
 // The tweak manager's parts call each other through these routines, so each part lives in its
 // own files: the plug-in window, the main window and tree, the undo records and tools, and the
-// settings.
+// settings. Their state is the program object's (program.h).
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <utility>
 #include <vector>
 
@@ -40,6 +39,8 @@ void UpdateThemeCaption();
 void recClick();
 TreeNode* SelectedNode();
 void WriteLog(const std::string& line);  // log file and log window; callers decide whether to log
+// "----------- Tweak Manager started at " + date + " " + time + "-----...", as logging starts.
+void WriteStartLine();
 // The theme the tree is restricted to (empty: all themes); callers reload the tree after a change.
 std::string& CurrentTheme();
 bool TreeLoading();  // the tree is being filled
@@ -55,8 +56,6 @@ void ApplyClick();
 void LoadUndoHistory();
 void WriteFirstUndo();
 void LoadTools();
-// The settings page's tool grid: LoadTools hands it one (caption or "-", command) row per entry.
-void SetToolGridSink(std::function<void(const std::vector<std::pair<std::string, std::string>>&)> sink);
 // The tool editor for entry (1-based grid row) when editing (tag 1), for a new entry when adding (tag 0).
 // Returns the entry number saved, 0 when cancelled or the write failed.
 int ShowToolEditor(int tag, int entry);

@@ -5,8 +5,7 @@
 #include "sys/ini.h"
 #include "tweakmanager/commands.h"
 #include "tweakmanager/main_tree.h"
-#include "tweakmanager/messages.h"
-#include "tweakmanager/tweak_state.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/undo_history.h"
 #include "ui/dialogs.h"
 
@@ -14,7 +13,7 @@ namespace tweakmanager {
 namespace {
 
 UndoLog WritingLog() {
-  const TweakState& s = State();
+  const TweakSettings& s = Settings();
   if (!s.logEnabled || !s.logWriting) return {};
   return [](const std::string& line) { WriteLog(line); };
 }
@@ -23,7 +22,7 @@ UndoLog WritingLog() {
 bool ExportNode(const std::string& file, const TreeNode& node, bool allUsersMode, std::string* error) {
   if (node.data.IsFolder() || node.data.kind != "registry") return true;
   sys::IniReader ini(node.data.path);
-  PluginFile plugin(ini, CurrentLanguage().Name(), State().osCode);
+  PluginFile plugin(ini, CurrentLanguage().Name(), Program().osCode);
   return WritePluginSnapshot(file, plugin, allUsersMode, false, false, WritingLog(), error);
 }
 
@@ -49,7 +48,7 @@ void Savecurrentsystemstate1Click() {
   options.overwritePrompt = true;
   if (!ui::CurrentDialogs().SaveFile(options)) return;
   std::string error;
-  if (!ExportTreeToReg(options.fileName, TreeModel(), State().allUsersMode, &error))
+  if (!ExportTreeToReg(options.fileName, TreeModel(), Settings().allUsersMode, &error))
     ui::ShowMessage("The plug-ins could not be saved:\n" + error);
 }
 
@@ -67,7 +66,7 @@ void Savesettingstofile1Click() {
     return;
   }
   std::string error;
-  if (!ExportNode(options.fileName, *node, State().allUsersMode, &error))
+  if (!ExportNode(options.fileName, *node, Settings().allUsersMode, &error))
     ui::ShowMessage("The settings could not be saved:\n" + error);
 }
 

@@ -2,8 +2,7 @@
 
 #include "tweakmanager/commands.h"
 #include "tweakmanager/favorites.h"
-#include "tweakmanager/messages.h"
-#include "tweakmanager/tweak_state.h"
+#include "tweakmanager/program.h"
 
 namespace tweakmanager {
 
@@ -58,7 +57,7 @@ TFavForm::TFavForm(ui::Component* owner) : ui::Form(owner, "FavForm") {
 
 void TFavForm::LoadFavouritesList() {
   ListView1->Clear();
-  FavoritesFile file(FavoritesFilePath(State().folders.programFolder));
+  FavoritesFile file(FavoritesFilePath(Program().Folder()));
   FavoriteList favorites;
   try {
     favorites = file.Load();
@@ -66,14 +65,14 @@ void TFavForm::LoadFavouritesList() {
     favorites = file.Read();
   }
   for (const FavoriteEntry& entry :
-       FavoriteEntries(favorites, State().folders.pluginsFolder, CurrentLanguage().Name()))
+       FavoriteEntries(favorites, Program().Folders().pluginsFolder, CurrentLanguage().Name()))
     ListView1->AddRow({entry.exists ? entry.caption : std::string(kFileNotFoundCaption), entry.line});
 }
 
 void TFavForm::SaveFavouritesList() {
   std::vector<std::string> lines;
   for (int i = 0; i < ListView1->Count(); ++i) lines.push_back(ListView1->CellText(i, 1));
-  FavoritesFile(FavoritesFilePath(State().folders.programFolder)).Save(lines);
+  FavoritesFile(FavoritesFilePath(Program().Folder())).Save(lines);
   ReloadPluginsTree();
   LoadFavorites();
   Close();

@@ -1,18 +1,18 @@
-// The windows of the tweak manager, created once at start-up in this order and hidden.
+// The windows of the tweak manager.
 #pragma once
 
-#include "tweakmanager/tooleditform.h"
-#include "tweakmanager/settform.h"
+#include "shared/program_base.h"
 #include "tweakmanager/favform.h"
 #include "tweakmanager/logform.h"
+#include "tweakmanager/mainform.h"
+#include "tweakmanager/osform.h"
+#include "tweakmanager/settform.h"
+#include "tweakmanager/tooleditform.h"
 #include "ui/form.h"
 
 namespace tweakmanager {
 
-class Tmainform;
-class TOSForm;
-
-// Windows that the later parts of the program fill in; each is a named, empty form for now.
+// Windows without controls of their own: a named form with its designed caption.
 #define TWEAK_PLAIN_FORM(ClassName, Caption)              \
   class ClassName : public ui::Form {                      \
    public:                                                 \
@@ -36,32 +36,51 @@ TWEAK_PLAIN_FORM(TViewForm, "Viewer")
 
 #undef TWEAK_PLAIN_FORM
 
-// Every window of the program; null until created.
+// Every window of the program, in the order the program body creates them (the first is the main
+// window); each is created when first needed.
 struct TweakForms {
-  Tmainform* mainform = nullptr;
-  TEditForm* EditForm = nullptr;
-  TSubjForm* SubjForm = nullptr;
-  TForm1* Form1 = nullptr;
-  TSettForm* SettForm = nullptr;
-  TEditObjectForm* EditObjectForm = nullptr;
-  TFormTips* FormTips = nullptr;
-  TStatisticForm* StatisticForm = nullptr;
-  TForm3* Form3 = nullptr;
-  TForm7* Form7 = nullptr;
-  Taddthemeform* addthemeform = nullptr;
-  TForm8* Form8 = nullptr;
-  TTooleditform* Tooleditform = nullptr;
-  TOSForm* OSForm = nullptr;
-  Tos_Form* os_Form = nullptr;
-  TNetForm* NetForm = nullptr;
-  TToolBarForm* ToolBarForm = nullptr;
-  TLogForm* LogForm = nullptr;
-  TFavForm* FavForm = nullptr;
-  TViewForm* ViewForm = nullptr;
-};
+  explicit TweakForms(shared::ProgramBase& program)
+      : mainform(program),
+        EditForm(program),
+        SubjForm(program),
+        Form1(program),
+        SettForm(program),
+        EditObjectForm(program),
+        FormTips(program),
+        StatisticForm(program),
+        Form3(program),
+        Form7(program),
+        addthemeform(program),
+        Form8(program),
+        Tooleditform(program),
+        OSForm(program),
+        os_Form(program),
+        NetForm(program),
+        ToolBarForm(program),
+        LogForm(program),
+        FavForm(program),
+        ViewForm(program) {}
 
-TweakForms& Forms();
-// Clears every slot that holds the form; its destructor calls it, so no slot outlives its window.
-void ForgetForm(const void* form);
+  shared::FormSlot<Tmainform> mainform;
+  shared::FormSlot<TEditForm> EditForm;
+  shared::FormSlot<TSubjForm> SubjForm;
+  shared::FormSlot<TForm1> Form1;
+  shared::FormSlot<TSettForm> SettForm;
+  shared::FormSlot<TEditObjectForm> EditObjectForm;
+  shared::FormSlot<TFormTips> FormTips;
+  shared::FormSlot<TStatisticForm> StatisticForm;
+  shared::FormSlot<TForm3> Form3;
+  shared::FormSlot<TForm7> Form7;
+  shared::FormSlot<Taddthemeform> addthemeform;
+  shared::FormSlot<TForm8> Form8;
+  shared::FormSlot<TTooleditform> Tooleditform;
+  shared::FormSlot<TOSForm> OSForm;
+  shared::FormSlot<Tos_Form> os_Form;
+  shared::FormSlot<TNetForm> NetForm;
+  shared::FormSlot<TToolBarForm> ToolBarForm;
+  shared::FormSlot<TLogForm> LogForm;
+  shared::FormSlot<TFavForm> FavForm;
+  shared::FormSlot<TViewForm> ViewForm;
+};
 
 }  // namespace tweakmanager

@@ -1,8 +1,6 @@
 #include "tweakmanager/logform.h"
 
-#include "tweakmanager/forms.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/settings_access.h"
+#include "tweakmanager/program.h"
 
 namespace tweakmanager {
 
@@ -16,11 +14,10 @@ TLogForm::TLogForm(ui::Component* owner) : ui::Form(owner, "LogForm") {
   Memo1->SetReadOnly(true);
   Memo1->SetScrollBars(ui::ScrollBars::Vertical);
   OnClose = [](ui::CloseAction&) {
-    SetSettingChecked("CheckBox4", false);
-    if (Tmainform* main = Forms().mainform) main->Showlogwindow1->SetChecked(false);
+    Settings().showLogWindow = false;
+    Program().SettingsChanged();
+    if (Tmainform* main = Forms().mainform.IfCreated()) main->Showlogwindow1->SetChecked(false);
   };
 }
-
-TLogForm::~TLogForm() { ForgetForm(this); }
 
 }  // namespace tweakmanager

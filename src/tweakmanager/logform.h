@@ -9,7 +9,6 @@ namespace tweakmanager {
 class TLogForm : public ui::Form {
  public:
   explicit TLogForm(ui::Component* owner);
-  ~TLogForm() override;
   static constexpr const char* kDesignCaption = "Log window";
 
   ui::Memo* Memo1;

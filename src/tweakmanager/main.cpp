@@ -1,5 +1,9 @@
 #include <windows.h>
 
+#include "shared/program_base.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/startup.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return tweakmanager::RunTweakManager(); }
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  return shared::RunProgramBody(tweakmanager::kApplicationTitle, tweakmanager::RunTweakManager);
+}

@@ -6,16 +6,11 @@
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
-#include "tweakmanager/commands.h"
-#include "tweakmanager/forms.h"
 #include "shared/log_file.h"
+#include "tweakmanager/commands.h"
 #include "tweakmanager/main_tree.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
-#include "tweakmanager/osform.h"
 #include "tweakmanager/plugin_format.h"
-#include "tweakmanager/settings_access.h"
-#include "tweakmanager/tweak_state.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/work_folders.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -23,30 +18,46 @@
 namespace tweakmanager {
 namespace {
 
-// A switch kept in a menu item, a tool button and a settings box.
-void Mirror(ui::MenuItem* item, ui::ToolButton* button, const char* box, std::function<void(bool fromMenu)> act) {
+using Store = std::function<void(bool on)>;
+
+// A switch kept in a menu item, a tool button and an option of the settings.
+void Mirror(ui::MenuItem* item, ui::ToolButton* button, Store store, std::function<void(bool fromMenu)> act) {
   item->OnClick = [=] {
     bool on = item->Checked();
     if (button) button->SetDown(on);
-    SetSettingChecked(box, on);
+    store(on);
     act(true);
   };
   if (button)
     button->OnClick = [=] {
       bool on = button->Down();
       item->SetChecked(on);
-      SetSettingChecked(box, on);
+      store(on);
       act(false);
     };
 }
 
-void ShowModalForm(ui::Form* form) {
-  if (form) ui::CurrentDialogs().ShowModal(*form);
+Store Option(bool TweakSettings::*member) {
+  return [member](bool on) {
+    Settings().*member = on;
+    Program().SettingsChanged();
+  };
 }
 
+// The settings dialog's box that waits for Apply follows the switch.
+Store PendingBox(ui::CheckBox* TSettForm::*box) {
+  return [box](bool on) {
+    if (TSettForm* dialog = Forms().SettForm.IfCreated()) (dialog->*box)->SetChecked(on);
+  };
+}
+
+void ShowModalForm(ui::Form& form) { ui::CurrentDialogs().ShowModal(form); }
+
+Tmainform& Main() { return *Forms().mainform; }
+
 void ToggleAllUsersMode(bool on) {
-  Tmainform& m = *Forms().mainform;
-  State().allUsersMode = on;
+  Tmainform& m = Main();
+  Settings().allUsersMode = on;
   m.AllUsersmode1->SetChecked(on);
   m.ToolButton16->SetDown(on);
   PluginsTreeChange(SelectedNode());
@@ -85,7 +96,7 @@ std::string Quoted(const std::string& text) {
 void EditSource() {
   std::string path = CurrentPluginPath();
   if (path.empty()) return;
-  std::string editor = SettingText("ExtPluginEditor", "");
+  std::string editor = Settings().externalEditor;
   if (editor.empty() || !sys::FileExists(editor)) editor = "notepad.exe";
   // The file's path goes in quotes: Plugins folders often lie under "Program Files".
   sys::CurrentLauncher().Start(Quoted(editor) + " \"" + path + "\"", SW_SHOWMAXIMIZED);
@@ -98,14 +109,14 @@ bool Inside(const ui::Control* control, const ui::Control* container) {
 }
 
 void CopyInfo() {
-  Tmainform& m = *Forms().mainform;
+  Tmainform& m = Main();
   POINT p{};
   GetCursorPos(&p);
   std::string name;
   if (ui::Control* under = ui::Control::FromWindowOrAncestor(WindowFromPoint(p)); under && under != m.plugin_window &&
                                                                                    Inside(under, m.plugin_window))
     name = under->Name();
-  const Language& language = CurrentLanguage();
+  const shared::ProgramLanguage& language = CurrentLanguage();
   if (language.Name() == "russian") {
     ui::Font font = m.plugininfo->GetFont();
     font.charset = RUSSIAN_CHARSET;
@@ -121,10 +132,10 @@ void CopyInfo() {
 }
 
 void RefreshallClick() {
-  Tmainform& m = *Forms().mainform;
+  Tmainform& m = Main();
   std::string text = m.Edit1->Text();
-  ui::Form* search = Forms().Form8;
-  if (!text.empty() && search) {
+  if (!text.empty()) {
+    ui::Form* search = &*Forms().Form8;
     if (ui::Component* box = search->FindComponent("SeachComboBox")) box->SetCaption(text);
     for (const char* button : {"Button1", "Button4"})
       if (auto* control = search->Find<ui::Control>(button)) control->Click();
@@ -133,7 +144,7 @@ void RefreshallClick() {
   ReloadPluginsTree();
 }
 
-void ToolBarDoubleClick() { ShowModalForm(Forms().ToolBarForm); }
+void ToolBarDoubleClick() { ShowModalForm(*Forms().ToolBarForm); }
 
 const char* RestartCaptionItem(int action) {
   static const char* const kItems[] = {"Logoff2", "ReloadExplorer2", "RestartWindows2", "RebootComputer1",
@@ -142,12 +153,12 @@ const char* RestartCaptionItem(int action) {
 }
 
 void Restart(int action) {
-  Tmainform& m = *Forms().mainform;
+  Tmainform& m = Main();
   ExitWindowsAction(action, m.FindComponent(RestartCaptionItem(action))->Caption());
 }
 
 void AutoApply() {
-  if (!SettingChecked("autoapply", false)) return;
+  if (!Settings().autoApply) return;
   TreeNode* node = SelectedNode();
   PluginFile* plugin = CurrentPlugin();
   if (!node || node->data.IsFolder() || !plugin) return;
@@ -170,42 +181,46 @@ std::string HelpTopicFor(const Tmainform& m, const ui::Control* focused) {
 
 void WireMainCommands(Tmainform& m) {
   auto reload = [](bool) { ReloadPluginsTree(); };
-  Mirror(m.show_only_support, m.ToolButton10, "support", reload);
-  Mirror(m.show_only_favorites, m.ToolButton7, "favorites", reload);
-  Mirror(m.show_only_new, m.ToolButton8, "new", reload);
-  Mirror(m.show_only_danger, m.ToolButton9, "danger", reload);
-  Mirror(m.notpath, m.ToolButton12, "nopaths", reload);
-  Mirror(m.ShowInfo, m.ToolButton3, "showinfo", [&m](bool fromMenu) {
+  Mirror(m.show_only_support, m.ToolButton10, Option(&TweakSettings::onlySupported), reload);
+  Mirror(m.show_only_favorites, m.ToolButton7, Option(&TweakSettings::onlyFavorites), reload);
+  Mirror(m.show_only_new, m.ToolButton8, Option(&TweakSettings::onlyNew), reload);
+  Mirror(m.show_only_danger, m.ToolButton9, Option(&TweakSettings::hideDanger), reload);
+  Mirror(m.notpath, m.ToolButton12, Option(&TweakSettings::noPaths), reload);
+  Mirror(m.ShowInfo, m.ToolButton3, Option(&TweakSettings::showInfo), [&m](bool fromMenu) {
     bool on = m.ShowInfo->Checked();
     m.ScrollBox1->SetVisible(on);
     m.SetShowHint(!on);
     if (fromMenu) m.Splitter3->SetVisible(on);
   });
-  Mirror(m.Rec, m.recbutton, "rec", [&m](bool) { State().recordMode = m.Rec->Checked(); });
-  Mirror(m.ShowToolbar1, nullptr, "showtoolbar", [&m](bool) { m.ToolBar1->SetVisible(m.ShowToolbar1->Checked()); });
-  Mirror(m.ShowThemesPanel1, nullptr, "Showthemespanel",
+  Mirror(m.Rec, m.recbutton, PendingBox(&TSettForm::rec), [&m](bool) { Settings().recordMode = m.Rec->Checked(); });
+  Mirror(m.ShowToolbar1, nullptr, Option(&TweakSettings::showToolbar),
+         [&m](bool) { m.ToolBar1->SetVisible(m.ShowToolbar1->Checked()); });
+  Mirror(m.ShowThemesPanel1, nullptr, Option(&TweakSettings::showThemesPanel),
          [&m](bool) { m.ToolBar2->SetVisible(m.ShowThemesPanel1->Checked()); });
-  Mirror(m.Showplugininfo1, nullptr, "CheckBox7", [&m](bool) {
+  Mirror(m.Showplugininfo1, nullptr, Option(&TweakSettings::showPluginInfo), [&m](bool) {
     m.Memo1->SetVisible(m.Showplugininfo1->Checked());
     m.Splitter2->SetVisible(m.Showplugininfo1->Checked());
   });
-  Mirror(m.Showseachbar1, nullptr, "CheckBox6", [&m](bool) { m.Panel4->SetVisible(m.Showseachbar1->Checked()); });
-  Mirror(m.Showlogwindow1, nullptr, "CheckBox4", [&m](bool) {
-    if (Forms().LogForm) Forms().LogForm->SetVisible(m.Showlogwindow1->Checked());
+  Mirror(m.Showseachbar1, nullptr, Option(&TweakSettings::showSearchBar),
+         [&m](bool) { m.Panel4->SetVisible(m.Showseachbar1->Checked()); });
+  Mirror(m.Showlogwindow1, nullptr, Option(&TweakSettings::showLogWindow), [&m](bool) {
+    if (m.Showlogwindow1->Checked())
+      Forms().LogForm->Show();
+    else if (TLogForm* log = Forms().LogForm.IfCreated())
+      log->Hide();
   });
-  Mirror(m.LogFile1, nullptr, "CheckBox3", [&m](bool) { State().logEnabled = m.LogFile1->Checked(); });
+  Mirror(m.LogFile1, nullptr, PendingBox(&TSettForm::CheckBox3),
+         [&m](bool) { Settings().logEnabled = m.LogFile1->Checked(); });
 
-  m.AllUsersmode1->OnClick = [] { ToggleAllUsersMode(!State().allUsersMode); };
+  m.AllUsersmode1->OnClick = [] { ToggleAllUsersMode(!Settings().allUsersMode); };
   m.ToolButton16->OnClick = [&m] { ToggleAllUsersMode(m.ToolButton16->Down()); };
   m.ToolButton11->OnClick = [&m] { m.N10->Click(); };
-  m.N10->OnClick = [] { ShowModalForm(Forms().Form1); };
+  m.N10->OnClick = [] { ShowModalForm(*Forms().Form1); };
   m.ToolButton17->OnClick = [&m] { m.Search->Click(); };
-  m.Search->OnClick = [] {
-    if (Forms().Form8) Forms().Form8->Show();
-  };
+  m.Search->OnClick = [] { Forms().Form8->Show(); };
   m.ShowStatistic1->OnClick = [] {
     ui::HourglassCursor busy;
-    ShowModalForm(Forms().StatisticForm);
+    ShowModalForm(*Forms().StatisticForm);
   };
   m.Settings1->OnClick = ToolBarDoubleClick;
   m.ChangeToolBar->OnClick = ToolBarDoubleClick;
@@ -233,29 +248,26 @@ void WireMainCommands(Tmainform& m) {
   m.N19->OnClick = DeleteSource;
   m.N25->OnClick = EditSource;
   m.N17->OnClick = EditSource;
-  m.Addtotheme1->OnClick = [] { ShowModalForm(Forms().addthemeform); };
-  m.Addtotheme2->OnClick = [] { ShowModalForm(Forms().addthemeform); };
+  m.Addtotheme1->OnClick = [] { ShowModalForm(*Forms().addthemeform); };
+  m.Addtotheme2->OnClick = [] { ShowModalForm(*Forms().addthemeform); };
   m.Recommended1->OnClick = [] { SetPresetValues("Recommended"); };
   m.SystemDefault1->OnClick = [] { SetPresetValues("Default"); };
   m.Apply->OnClick = [] { ApplyClick(); };
   m.Changesystem->OnClick = [] {
-    if (TOSForm* os = Forms().OSForm) {
-      os->Label1->SetCaption(Message(35));
-      ShowModalForm(os);
-    }
+    TOSForm& os = *Forms().OSForm;
+    os.Label1->SetCaption(Message(35));
+    ShowModalForm(os);
   };
   m.addfavorites->OnClick = AddFavoritesClick;
   m.N1->OnClick = AddFavoritesClick;
   m.Loadallfavoritiesintree1->OnClick = LoadAllFavoritesInTree;
-  m.Editfavorities1->OnClick = [] { ShowModalForm(Forms().FavForm); };
+  m.Editfavorities1->OnClick = [] { ShowModalForm(*Forms().FavForm); };
   const std::pair<ui::MenuItem*, int> restarts[] = {
       {m.ReloadExplorer1, 1}, {m.Logoff1, 0}, {m.RebootComputer2, 3}, {m.RestartWindows1, 2}, {m.ShutdownComputer2, 4},
       {m.ReloadExplorer2, 1}, {m.Logoff2, 0}, {m.RebootComputer1, 3}, {m.RestartWindows2, 2}, {m.ShutdownComputer1, 4}};
   for (auto [item, action] : restarts) item->OnClick = [action] { Restart(action); };
   m.ToolButton2->OnClick = [] { Restart(1); };
-  m.Tips1->OnClick = [] {
-    if (Forms().FormTips) Forms().FormTips->Show();
-  };
+  m.Tips1->OnClick = [] { Forms().FormTips->Show(); };
   auto about = [] { ShowAboutForm(ExecutablePath().c_str()); };
   m.About1->OnClick = about;
   m.ToolButton6->OnClick = about;
@@ -270,7 +282,7 @@ void WireMainCommands(Tmainform& m) {
   ui::TreeView& tree = *m.PluginsTree;
   tree.OnChanging = [](ui::TreeItem, bool&) { AutoApply(); };
   tree.OnSelect = [](ui::TreeItem item) {
-    if (!TreeLoading()) PluginsTreeChange(static_cast<TreeNode*>(Forms().mainform->PluginsTree->ItemData(item)));
+    if (!TreeLoading()) PluginsTreeChange(static_cast<TreeNode*>(Main().PluginsTree->ItemData(item)));
   };
   tree.OnCustomDrawItem = DrawTreeItem;
   tree.OnKeyDown = [&tree](WORD& key, ui::ShiftState) {
@@ -282,21 +294,21 @@ void WireMainCommands(Tmainform& m) {
 }
 
 void recClick() {
-  Tmainform* m = Forms().mainform;
+  Tmainform* m = Forms().mainform.IfCreated();
   if (!m) return;
-  bool on = State().recordMode;
+  bool on = Settings().recordMode;
   m->Rec->SetChecked(on);
   m->recbutton->SetDown(on);
-  SetSettingChecked("rec", on);
+  PendingBox(&TSettForm::rec)(on);
 }
 
 void ExitWindowsAction(int action, const std::string& caption) {
-  if (SettingChecked("Shutdown", true) &&
+  if (Settings().confirmShutdown &&
       ui::CurrentDialogs().MessageDialog(Message(19) + " " + caption + " ?", "", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
     return;
   SaveSettings();
   sys::Launcher& launcher = sys::CurrentLauncher();
-  const std::string& os = State().osCode;
+  const std::string& os = Program().osCode;
   switch (action) {
     case 0: launcher.ExitWindows(EWX_LOGOFF); break;
     case 1:
@@ -315,17 +327,26 @@ void ExitWindowsAction(int action, const std::string& caption) {
 
 // The log
 
-void WriteLog(const std::string& line) {
-  static std::unique_ptr<shared::LogFile> log;
-  const std::string& folder = State().folders.logsFolder;
-  if (!log || log->FileName() != folder + "\\telquara.log") {
-    log = std::make_unique<shared::LogFile>(folder, shared::LogNames{"telquara", "Tweak Manager"});
-    log->SetSink([](const std::string& text) {
-      if (TLogForm* form = Forms().LogForm) form->Memo1->AddLine(text);
+namespace {
+
+shared::LogFile& Log() {
+  TweakManager& p = Program();
+  const std::string& folder = p.Folders().logsFolder;
+  if (!p.log || p.log->FileName() != folder + "\\telquara.log") {
+    p.log = std::make_unique<shared::LogFile>(folder, shared::LogNames{"telquara", kApplicationTitle});
+    p.log->SetSink([](const std::string& text) {
+      Program().logLines.push_back(text);
+      if (TLogForm* form = Forms().LogForm.IfCreated()) form->Memo1->AddLine(text);
     });
   }
-  log->SetLimit({SettingChecked("CheckBox5", true), SettingNumber("SpinEdit3", 500)});
-  log->WriteLog(line);
+  p.log->SetLimit({p.settings.restrictLogSize, p.settings.logSize});
+  return *p.log;
 }
+
+}  // namespace
+
+void WriteLog(const std::string& line) { Log().WriteLog(line); }
+
+void WriteStartLine() { Log().WriteStartLine(); }
 
 }  // namespace tweakmanager

@@ -6,14 +6,10 @@
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
 #include "tweakmanager/favorites.h"
-#include "tweakmanager/forms.h"
 #include "tweakmanager/main_tree.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
 #include "tweakmanager/plugin_tree.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/settings_access.h"
-#include "tweakmanager/tweak_state.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -23,16 +19,9 @@ namespace {
 constexpr intptr_t kFavoriteTag = 777;
 constexpr size_t kFixedFavoriteItems = 4;  // add, load all, edit, separator
 
-struct TreeState {
-  PluginTree model;
-  std::unordered_map<const TreeNode*, ui::TreeItem> items;
-  bool loading = false;
-};
+TreeState& View() { return Program().tree; }
 
-TreeState& View() {
-  static TreeState view;
-  return view;
-}
+Tmainform* MainForm() { return Forms().mainform.IfCreated(); }
 
 class LoadingScope {
  public:
@@ -43,7 +32,7 @@ class LoadingScope {
   bool was_;
 };
 
-FavoritesFile Favorites() { return FavoritesFile(FavoritesFilePath(State().folders.programFolder)); }
+FavoritesFile Favorites() { return FavoritesFile(FavoritesFilePath(Program().Folder())); }
 
 void AddItems(ui::TreeView& tree, ui::TreeItem parent, const PluginTree::Nodes& nodes) {
   for (const auto& node : nodes) {
@@ -74,7 +63,7 @@ void ShowModel(Tmainform& main, PluginTree model) {
 }
 
 void SelectNode(const TreeNode* node) {
-  Tmainform* main = Forms().mainform;
+  Tmainform* main = MainForm();
   auto it = node ? View().items.find(node) : View().items.end();
   main->PluginsTree->Select(it == View().items.end() ? nullptr : it->second);
 }
@@ -103,37 +92,38 @@ std::string SelectedPluginPath() {
 }  // namespace
 
 TreeOptions CurrentTreeOptions() {
-  Tmainform& m = *Forms().mainform;
+  TweakManager& p = Program();
+  Tmainform& m = *p.forms.mainform;
   TreeOptions o;
-  o.pluginsFolder = State().folders.pluginsFolder;
+  o.pluginsFolder = p.Folders().pluginsFolder;
   o.languageName = CurrentLanguage().Name();
-  o.osCode = State().osCode;
-  o.currentTheme = Settings().currentTheme;
+  o.osCode = p.osCode;
+  o.currentTheme = p.currentTheme;
   o.filters.onlySupported = m.show_only_support->Checked();
   o.filters.onlyFavorites = m.show_only_favorites->Checked();
   o.filters.onlyNew = m.show_only_new->Checked();
   o.filters.hideDanger = m.show_only_danger->Checked();
   o.filters.withoutPaths = m.notpath->Checked();
-  o.newDays = SettingNumber("SpinEdit1", 7);
+  o.newDays = p.settings.newDays;
   o.today = Today();
-  o.advancedMode = SettingChecked("treeadv", false);
+  o.advancedMode = p.settings.advancedTree;
   o.noName = Message(6);
   return o;
 }
 
 const PluginTree& TreeModel() { return View().model; }
 
-std::string& CurrentTheme() { return Settings().currentTheme; }
+std::string& CurrentTheme() { return Program().currentTheme; }
 bool TreeLoading() { return View().loading; }
 
 TreeNode* SelectedNode() {
-  Tmainform* main = Forms().mainform;
+  Tmainform* main = MainForm();
   if (!main) return nullptr;
   return static_cast<TreeNode*>(main->PluginsTree->ItemData(main->PluginsTree->Selected()));
 }
 
 void ReloadPluginsTree() {
-  Tmainform* main = Forms().mainform;
+  Tmainform* main = MainForm();
   if (!main) return;
   ui::HourglassCursor busy;
   {
@@ -148,7 +138,7 @@ void ReloadPluginsTree() {
 }
 
 void BuildTreeFromList(const std::vector<std::string>& paths) {
-  Tmainform* main = Forms().mainform;
+  Tmainform* main = MainForm();
   if (!main) return;
   ui::HourglassCursor busy;
   LoadingScope loading;
@@ -156,8 +146,8 @@ void BuildTreeFromList(const std::vector<std::string>& paths) {
 }
 
 void SelectTreePath(const std::string& path) {
-  if (!Forms().mainform) return;
-  ui::TreeView& tree = *Forms().mainform->PluginsTree;
+  if (!MainForm()) return;
+  ui::TreeView& tree = *MainForm()->PluginsTree;
   tree.BeginUpdate();
   SelectNode(View().model.FindPath(path));
   tree.EndUpdate();
@@ -166,13 +156,13 @@ void SelectTreePath(const std::string& path) {
 void RemoveTreeNode(TreeNode* node) {
   if (!node) return;
   auto it = View().items.find(node);
-  if (it != View().items.end()) Forms().mainform->PluginsTree->Delete(it->second);
+  if (it != View().items.end()) MainForm()->PluginsTree->Delete(it->second);
   ForgetItems(*node);
   View().model.Remove(node);
 }
 
 void DrawTreeItem(ui::TreeItem item, ui::TreeItemDraw& draw) {
-  auto* node = static_cast<const TreeNode*>(Forms().mainform->PluginsTree->ItemData(item));
+  auto* node = static_cast<const TreeNode*>(MainForm()->PluginsTree->ItemData(item));
   if (!node) return;
   if (node->data.danger) draw.fontColor = RGB(255, 0, 0);
   if (node->data.IsFolder()) return;
@@ -181,28 +171,27 @@ void DrawTreeItem(ui::TreeItem item, ui::TreeItemDraw& draw) {
 }
 
 void UpdateThemeCaption() {
-  Tmainform* main = Forms().mainform;
+  Tmainform* main = MainForm();
   if (!main) return;
-  std::string text = Settings().currentTheme.empty() ? Message(14) : Settings().currentTheme;
+  std::string text = Program().currentTheme.empty() ? Message(14) : Program().currentTheme;
   main->SetCaption("Tweak Manager - " + text);
   for (ui::ToolButton* button : main->ToolBar2->Buttons())
     button->SetDown(sys::SameText(button->Caption(), text));
 }
 
 void ThemeButtonClick(const std::string& caption) {
-  Settings().currentTheme = caption == Message(14) ? std::string() : caption;
+  Program().currentTheme = caption == Message(14) ? std::string() : caption;
   UpdateThemeCaption();
-  if (ui::Component* edit = Forms().SettForm ? Forms().SettForm->FindComponent("temaEdit") : nullptr)
-    edit->SetCaption(Settings().currentTheme);
+  if (TSettForm* dialog = Forms().SettForm.IfCreated()) dialog->temaEdit->SetCaption(Program().currentTheme);
   ReloadPluginsTree();
-  ui::TreeView& tree = *Forms().mainform->PluginsTree;
+  ui::TreeView& tree = *MainForm()->PluginsTree;
   if (tree.Count() > 0) tree.Select(tree.TopItem() ? tree.TopItem() : tree.First());
 }
 
 // Favourites
 
 void LoadFavorites() {
-  Tmainform* main = Forms().mainform;
+  Tmainform* main = MainForm();
   if (!main) return;
   ui::MenuItem& menu = *main->Favorities1;
   while (menu.Items().size() > kFixedFavoriteItems) menu.Items().back()->Free();
@@ -214,7 +203,7 @@ void LoadFavorites() {
     favorites = Favorites().Read();  // a folder that cannot take the new file: the menu just stays empty
   }
   for (const FavoriteEntry& entry :
-       FavoriteEntries(favorites, State().folders.pluginsFolder, CurrentLanguage().Name())) {
+       FavoriteEntries(favorites, Program().Folders().pluginsFolder, CurrentLanguage().Name())) {
     if (!entry.exists) continue;
     auto* item = new ui::MenuItem(&menu, "", entry.caption);
     item->SetHint(entry.line);
@@ -225,12 +214,12 @@ void LoadFavorites() {
 }
 
 void JumpToFavorite(const std::string& line) {
-  Tmainform& main = *Forms().mainform;
+  Tmainform& main = *MainForm();
   if (main.PluginsTree->CanFocus()) main.PluginsTree->SetFocus();
   FavoriteTarget target = FavoriteTreePath(line, CurrentTreeOptions());
   if (target.status == FavoriteTarget::Status::kOutsideTheme) {
     if (ui::CurrentDialogs().MessageDialog(Message(33), Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-    Settings().currentTheme.clear();
+    Program().currentTheme.clear();
     UpdateThemeCaption();
     ReloadPluginsTree();
     target = FavoriteTreePath(line, CurrentTreeOptions());
@@ -239,7 +228,7 @@ void JumpToFavorite(const std::string& line) {
 }
 
 void AddFavoritesClick() {
-  Tmainform& m = *Forms().mainform;
+  Tmainform& m = *MainForm();
   std::string path = SelectedPluginPath();
   if (path.empty()) return;
   std::string name = path.substr(path.find_last_of("\\/") + 1);
@@ -271,11 +260,12 @@ void AddFavoritesClick() {
 }
 
 void LoadAllFavoritesInTree() {
-  Tmainform& m = *Forms().mainform;
+  Tmainform& m = *MainForm();
   m.ToolButton7->SetDown(true);
-  SetSettingChecked("favorites", true);
+  Settings().onlyFavorites = true;
+  Program().SettingsChanged();
   m.show_only_favorites->SetChecked(true);
-  Settings().currentTheme.clear();
+  Program().currentTheme.clear();
   UpdateThemeCaption();
   ReloadPluginsTree();
 }

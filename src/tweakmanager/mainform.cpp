@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "tweakmanager/commands.h"
-#include "tweakmanager/forms.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/startup.h"
-#include "tweakmanager/tweak_state.h"
 #include "ui/application.h"
 
 namespace tweakmanager {
@@ -346,13 +345,12 @@ void Tmainform::Panel2Resize() {
 }
 
 void Tmainform::UpdateRestartCommands() {
-  bool visible = !IsNtFamily(State().osCode);
+  bool visible = !IsNtFamily(Program().osCode);
   RestartWindows1->SetVisible(visible);
   RestartWindows2->SetVisible(visible);
 }
 
 void Tmainform::FormCreate() { MainFormCreate(*this); }
-Tmainform::~Tmainform() { ForgetForm(this); }
 
 void Tmainform::FormShow() { MainFormShow(*this); }
 void Tmainform::FormClose(ui::CloseAction& action) { MainFormClose(*this); }

@@ -24,7 +24,6 @@ namespace tweakmanager {
 class Tmainform : public ui::Form {
  public:
   explicit Tmainform(ui::Component* owner);
-  ~Tmainform() override;
 
   // Window parts.
   ui::TreeView* PluginsTree;

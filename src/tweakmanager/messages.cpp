@@ -87,16 +87,4 @@ constexpr std::array<std::string_view, 67> kDefaultMessages = {
 
 std::span<const std::string_view> DefaultMessages() { return kDefaultMessages; }
 
-Language& CurrentLanguage() {
-  static Language language(kLanguagePrefix, kDefaultMessages);
-  return language;
-}
-
-void LoadMessages(std::string_view programFolder, std::string_view languageName,
-                  const std::function<void()>& processMessages) {
-  CurrentLanguage().Load(programFolder, languageName, processMessages);
-}
-
-const std::string& Message(int n) { return CurrentLanguage().Message(n); }
-
 }  // namespace tweakmanager

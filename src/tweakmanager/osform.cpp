@@ -1,7 +1,6 @@
 #include "tweakmanager/osform.h"
 
-#include "tweakmanager/messages.h"
-#include "tweakmanager/tweak_state.h"
+#include "tweakmanager/program.h"
 #include "ui/dialogs.h"
 
 namespace tweakmanager {
@@ -43,7 +42,7 @@ void TOSForm::Button1Click() {
     ui::ShowMessage(Message(34));
     return;
   }
-  State().osCode = kOsCodes[row];
+  Program().osCode = kOsCodes[row];
   if (OnSystemChanged) OnSystemChanged();
   SetModalResult(ui::ModalResult::Ok);
   Close();

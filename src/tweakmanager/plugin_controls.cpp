@@ -6,7 +6,7 @@
 
 #include "shared/split_list.h"
 #include "sys/text.h"
-#include "tweakmanager/messages.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/plugin_window.h"
 #include "ui/dialogs.h"
 
@@ -35,14 +35,6 @@ ui::Control* FindControl(ui::Control* window, std::string_view name) {
   return name.empty() ? nullptr : window->Find<ui::Control>(name);
 }
 
-struct Dependency {
-  std::string source;
-  std::vector<std::string> dependents;
-};
-std::vector<Dependency>& Dependencies() {
-  static std::vector<Dependency> table;
-  return table;
-}
 
 }  // namespace
 
@@ -302,29 +294,27 @@ void DialogButtonClick(ui::Control* window, const PluginFile& plugin, ui::Button
 }
 
 void InstallDependencies(ui::Control* window, const PluginFile& plugin, const std::vector<std::string>& objectNames) {
-  std::vector<Dependency>& table = Dependencies();
-  table.clear();
+  size_t sources = 0;
   for (const std::string& name : objectNames) {
     ui::Control* control = FindControl(window, name);
     if (!control || plugin.DblList(name).empty()) continue;
     bool isBox = dynamic_cast<ui::CheckBox*>(control) != nullptr;
     if (!isBox && !dynamic_cast<ui::ComboBox*>(control) && !dynamic_cast<ui::Edit*>(control)) continue;
-    if (table.size() >= kMaxDependencySources) break;  // the table has no more slots
-    table.push_back({name, plugin.DblList(name)});
+    if (sources++ >= kMaxDependencySources) break;  // no more sources are served
     const PluginFile* file = &plugin;
-    auto handler = [window, file, control] { DependencyChange(window, *file, *control); };
+    auto handler = [window, file, control, dependents = plugin.DblList(name)] {
+      DependencyChange(window, *file, *control, dependents);
+    };
     if (isBox)
       control->OnClick = handler;
     else
       control->OnChange = handler;
-    DependencyChange(window, plugin, *control);
+    handler();
   }
 }
 
-void DependencyChange(ui::Control* window, const PluginFile& plugin, ui::Control& sender) {
-  const std::vector<Dependency>& table = Dependencies();
-  auto it = std::find_if(table.begin(), table.end(), [&](const Dependency& d) { return d.source == sender.Name(); });
-  if (it == table.end()) return;
+void DependencyChange(ui::Control* window, const PluginFile& plugin, ui::Control& sender,
+                      const std::vector<std::string>& dependents) {
   std::string dblValue = plugin.DblValue(sender.Name());
   bool atValue = false;
   if (auto* box = dynamic_cast<ui::CheckBox*>(&sender)) {
@@ -338,7 +328,7 @@ void DependencyChange(ui::Control* window, const PluginFile& plugin, ui::Control
   } else if (auto* edit = dynamic_cast<ui::Edit*>(&sender)) {
     atValue = edit->Text() == dblValue;
   }
-  for (const std::string& name : it->dependents) {
+  for (const std::string& name : dependents) {
     ui::Control* dependent = FindControl(window, name);
     if (!dependent) continue;
     dependent->SetEnabled(!atValue);

@@ -109,6 +109,8 @@ void DialogButtonClick(ui::Control* window, const PluginFile& plugin, ui::Button
 // Dependencies (DblList/Dblvalue) of the controls named in objectNames; at most 21 sources.
 inline constexpr size_t kMaxDependencySources = 21;
 void InstallDependencies(ui::Control* window, const PluginFile& plugin, const std::vector<std::string>& objectNames);
-void DependencyChange(ui::Control* window, const PluginFile& plugin, ui::Control& sender);
+// The sender's value disables or enables its dependents (and their dialog buttons and title labels).
+void DependencyChange(ui::Control* window, const PluginFile& plugin, ui::Control& sender,
+                      const std::vector<std::string>& dependents);
 
 }  // namespace tweakmanager

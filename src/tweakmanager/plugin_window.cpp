@@ -7,46 +7,33 @@
 #include "sys/files.h"
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
-#include "tweakmanager/forms.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
 #include "tweakmanager/plugin_controls.h"
 #include "tweakmanager/plugin_tree.h"
 #include "tweakmanager/registry_apply.h"
 #include "tweakmanager/execute_section.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/registry_object.h"
-#include "tweakmanager/settings_access.h"
-#include "tweakmanager/tweak_state.h"
 #include "ui/dialogs.h"
 
 namespace tweakmanager {
 namespace {
 
-struct LoadedPlugin {
-  sys::IniReader ini;
-  std::unique_ptr<PluginFile> file;
-};
-std::unique_ptr<LoadedPlugin>& Current() {
-  static std::unique_ptr<LoadedPlugin> current;
-  return current;
-}
+std::unique_ptr<LoadedPlugin>& Current() { return Program().currentPlugin; }
 
-std::vector<std::string>& ObjectNames() {
-  if (!State().objectNames) State().objectNames = std::make_unique<std::vector<std::string>>();
-  return *State().objectNames;
-}
+std::vector<std::string>& ObjectNames() { return Program().objectNames; }
 
-Tmainform* MainForm() { return Forms().mainform; }
+Tmainform* MainForm() { return Forms().mainform.IfCreated(); }
 
-bool ProfyMode() { return MainForm() && MainForm()->Prof->Checked(); }
+bool ProfyMode() { return ExpertMode(); }
 
 RegistryContext MakeContext(const PluginFile& plugin) {
-  TweakState& state = State();
-  if (!state.registry) state.registry = std::make_unique<sys::Registry>();
-  RegistryContext context{.plugin = plugin, .registry = *state.registry, .allUsersMode = state.allUsersMode};
+  TweakManager& p = Program();
+  if (!p.registry) p.registry = std::make_unique<sys::Registry>();
+  const TweakSettings& s = p.settings;
+  RegistryContext context{.plugin = plugin, .registry = *p.registry, .allUsersMode = s.allUsersMode};
   context.profyMode = ProfyMode();
-  context.logReading = state.logEnabled && state.logReading;
-  context.logWriting = state.logEnabled && state.logWriting;
+  context.logReading = s.logEnabled && s.logReading;
+  context.logWriting = s.logEnabled && s.logWriting;
   context.log = [](const std::string& line) { WriteLog(line); };
   context.notice = [](const std::string& text) { ui::ShowMessage(text); };
   context.placementLabel = Message(41);
@@ -98,7 +85,7 @@ void FillInformation(const TreeNode* node) {
 
 bool PluginIsDangerous(const std::string& path) {
   sys::IniReader ini(path);
-  return HasPluginFlag("danger", PluginFile(ini, CurrentLanguage().Name(), State().osCode));
+  return HasPluginFlag("danger", PluginFile(ini, CurrentLanguage().Name(), Program().osCode));
 }
 
 bool Confirm(const TreeNode& node, int message) {
@@ -188,7 +175,7 @@ void ReadRegistryPlugin(const std::string& path) {
   if (!sys::FileExists(path)) return;
   auto loaded = std::make_unique<LoadedPlugin>();
   loaded->ini.Open(path);
-  loaded->file = std::make_unique<PluginFile>(loaded->ini, CurrentLanguage().Name(), State().osCode);
+  loaded->file = std::make_unique<PluginFile>(loaded->ini, CurrentLanguage().Name(), Program().osCode);
   Current() = std::move(loaded);
   const PluginFile& plugin = *CurrentPlugin();
   RegistryContext context = MakeContext(plugin);
@@ -242,9 +229,9 @@ void PluginsTreeChange(TreeNode* node) {
         item->SetEnabled(false);
       ClearPanels();
     } else if (!data.path.empty()) {
-      if (SettingChecked("confirm_support", true) && node->imageIndex == kUnsupportedImage && !Confirm(*node, 11)) {
+      if (Settings().confirmSupport && node->imageIndex == kUnsupportedImage && !Confirm(*node, 11)) {
         Declined();
-      } else if (SettingChecked("confirm_danger", true) && PluginIsDangerous(data.path) && !Confirm(*node, 31)) {
+      } else if (Settings().confirmDanger && PluginIsDangerous(data.path) && !Confirm(*node, 31)) {
         Declined();
       } else {
         ui::HourglassCursor hourglass;

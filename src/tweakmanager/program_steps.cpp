@@ -1,6 +1,6 @@
 #include "tweakmanager/program_steps.h"
 
-#include "tweakmanager/forms.h"
+#include "tweakmanager/program.h"
 
 namespace tweakmanager {
 

@@ -6,11 +6,8 @@
 
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
-#include "tweakmanager/forms.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/tweak_state.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -101,21 +98,9 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
   BitBtn18->OnClick = [this] { FontClick(2); };
   BitBtn19->OnClick = [this] { FontClick(3); };
   BitBtn20->OnClick = [this] { BitBtn20Click(); };
-  BitBtn2->OnClick = [] {
-    if (Forms().ToolBarForm) Forms().ToolBarForm->ShowModal();
-  };
-  BitBtn3->OnClick = [] {
-    if (Forms().Form1) Forms().Form1->ShowModal();
-  };
-  BitBtn15->OnClick = [] {
-    if (Forms().FavForm) Forms().FavForm->ShowModal();
-  };
-  SetToolGridSink([](const std::vector<std::pair<std::string, std::string>>& rows) {
-    TSettForm* form = Forms().SettForm;
-    if (!form) return;
-    form->StringGrid1->Clear();
-    for (const auto& [caption, command] : rows) form->StringGrid1->AddItem(caption, {command});
-  });
+  BitBtn2->OnClick = [] { Forms().ToolBarForm->ShowModal(); };
+  BitBtn3->OnClick = [] { Forms().Form1->ShowModal(); };
+  BitBtn15->OnClick = [] { Forms().FavForm->ShowModal(); };
   BitBtn11->OnClick = [] { ShowToolEditor(0, 0); };
   BitBtn13->OnClick = [this] {
     if (int row = StringGrid1->ItemIndex(); row >= 0) ShowToolEditor(1, row + 1);
@@ -127,14 +112,136 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
     if (PageControl1->CanFocus()) PageControl1->SetFocus();
   };
   OnKeyDown = [this](WORD& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
+  BindSettings();
 }
 
 TSettForm::~TSettForm() {
-  ForgetForm(this);
   if (LangImageList) ImageList_Destroy(LangImageList);
 }
 
-TToolBarForm::~TToolBarForm() { ForgetForm(this); }
+void TSettForm::BindSettings() {
+  // The user's change of a control goes into its option at once; the control's own handler follows.
+  auto chain = [](std::function<void()>& event, std::function<void()> store) {
+    std::function<void()> then = std::move(event);
+    event = [store = std::move(store), then = std::move(then)] {
+      store();
+      if (then) then();
+    };
+  };
+  const std::pair<ui::CheckBox*, bool TweakSettings::*> boxes[] = {
+      {CheckBox1, &TweakSettings::saveScreenPos},   {Tipsbox, &TweakSettings::showTips},
+      {treeadv, &TweakSettings::advancedTree},      {support, &TweakSettings::onlySupported},
+      {favorites, &TweakSettings::onlyFavorites},   {newBox, &TweakSettings::onlyNew},
+      {danger, &TweakSettings::hideDanger},         {nopaths, &TweakSettings::noPaths},
+      {showtoolbar, &TweakSettings::showToolbar},   {Showthemespanel, &TweakSettings::showThemesPanel},
+      {CheckBox6, &TweakSettings::showSearchBar},   {Shutdown, &TweakSettings::confirmShutdown},
+      {confirm_support, &TweakSettings::confirmSupport}, {confirm_danger, &TweakSettings::confirmDanger},
+      {autoapply, &TweakSettings::autoApply},       {CheckBox4, &TweakSettings::showLogWindow},
+      {CheckBox5, &TweakSettings::restrictLogSize}, {CheckBox10, &TweakSettings::checkNewVersion},
+      {CheckBox2, &TweakSettings::rememberTheme},   {RunTheme, &TweakSettings::showThemeSelector},
+      {CheckBox11, &TweakSettings::themesBarFlatButtons}, {showinfo, &TweakSettings::showInfo},
+      {CheckBox7, &TweakSettings::showPluginInfo},
+  };
+  for (auto [box, member] : boxes) chain(box->OnClick, [box, member] { Settings().*member = box->Checked(); });
+  const std::pair<ui::SpinEdit*, int TweakSettings::*> spins[] = {
+      {SpinEdit1, &TweakSettings::newDays},   {SpinEdit2, &TweakSettings::limitCount},
+      {SpinEdit3, &TweakSettings::logSize},   {SpinEdit4, &TweakSettings::hintPause},
+      {SpinEdit5, &TweakSettings::hintHidePause},
+  };
+  for (auto [spin, member] : spins) chain(spin->OnChange, [spin, member] { Settings().*member = spin->Value(); });
+  const std::pair<ui::ComboBox*, int TweakSettings::*> lists[] = {
+      {ComboBox1, &TweakSettings::limitUndo}, {ComboBox2, &TweakSettings::checkNewVersionDays},
+      {ComboBox3, &TweakSettings::themesBarPos}, {ComboBox4, &TweakSettings::treePosition},
+  };
+  for (auto [list, member] : lists) chain(list->OnChange, [list, member] { Settings().*member = list->ItemIndex(); });
+  chain(TrackBar1->OnChange, [this] { Settings().logWindowAlpha = TrackBar1->Position(); });
+  chain(ExtPluginEditor->OnChange, [this] { Settings().externalEditor = ExtPluginEditor->Text(); });
+  chain(Edit5->OnChange, [this] { Settings().updateUrl = Edit5->Text(); });
+}
+
+void TSettForm::ShowSettings() {
+  const TweakSettings& s = Settings();
+  CheckBox1->SetChecked(s.saveScreenPos);
+  Tipsbox->SetChecked(s.showTips);
+  treeadv->SetChecked(s.advancedTree);
+  support->SetChecked(s.onlySupported);
+  favorites->SetChecked(s.onlyFavorites);
+  newBox->SetChecked(s.onlyNew);
+  danger->SetChecked(s.hideDanger);
+  nopaths->SetChecked(s.noPaths);
+  showtoolbar->SetChecked(s.showToolbar);
+  Showthemespanel->SetChecked(s.showThemesPanel);
+  CheckBox6->SetChecked(s.showSearchBar);
+  ComboBox4->SetItemIndex(s.treePosition);
+  ExtPluginEditor->SetCaption(s.externalEditor);
+  Shutdown->SetChecked(s.confirmShutdown);
+  confirm_support->SetChecked(s.confirmSupport);
+  confirm_danger->SetChecked(s.confirmDanger);
+  ComboBox1->SetItemIndex(s.limitUndo);
+  SpinEdit2->SetValue(s.limitCount);
+  autoapply->SetChecked(s.autoApply);
+  CheckBox4->SetChecked(s.showLogWindow);
+  CheckBox5->SetChecked(s.restrictLogSize);
+  SpinEdit3->SetValue(s.logSize);
+  TrackBar1->SetPosition(s.logWindowAlpha);
+  SpinEdit1->SetValue(s.newDays);
+  CheckBox10->SetChecked(s.checkNewVersion);
+  ComboBox2->SetItemIndex(s.checkNewVersionDays);
+  Edit5->SetCaption(s.updateUrl);
+  temaEdit->SetCaption(Program().currentTheme);
+  CheckBox2->SetChecked(s.rememberTheme);
+  RunTheme->SetChecked(s.showThemeSelector);
+  ComboBox3->SetItemIndex(s.themesBarPos);
+  CheckBox11->SetChecked(s.themesBarFlatButtons);
+  for (int i = 0; i < 4; ++i) FontEdit(i)->SetCaption(s.fonts[i]);
+  SpinEdit4->SetValue(s.hintPause);
+  SpinEdit5->SetValue(s.hintHidePause);
+  showinfo->SetChecked(s.showInfo);
+  CheckBox7->SetChecked(s.showPluginInfo);
+}
+
+void TSettForm::LoadSettings() {
+  const TweakSettings& s = Settings();
+  ShowSettings();
+  rec->SetChecked(s.recordMode);
+  CheckBox3->SetChecked(s.logEnabled);
+  CheckBox8->SetChecked(s.logReading);
+  CheckBox9->SetChecked(s.logWriting);
+  for (int i = 0; i < 4; ++i) {
+    if (s.fonts[i].empty()) continue;
+    ui::Font font = FontLabel(i)->GetFont();
+    ApplyFontText(s.fonts[i], font);
+    FontLabel(i)->SetFont(font);
+  }
+  TabSheet3Show();
+  ShowToolRows(Program().toolRows);
+}
+
+void TSettForm::ShowToolRows(const std::vector<std::pair<std::string, std::string>>& rows) {
+  StringGrid1->Clear();
+  for (const auto& [caption, command] : rows) StringGrid1->AddItem(caption, {command});
+}
+
+void TSettForm::ApplyExpertMode(bool fromMenu) {
+  ShowSettings();
+  if (ExpertMode()) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{rec, support, danger, treeadv, Shutdown, BitBtn8,
+                                                              autoapply, confirm_support, confirm_danger, CheckBox3})
+      c->SetEnabled(true);
+    recClick();
+    ComboBox1Change();
+    CheckBox3Click();
+    if (fromMenu) CheckBox7->SetEnabled(true);
+    return;
+  }
+  rec->SetChecked(true);
+  for (ui::CheckBox* box : {CheckBox3, CheckBox8, CheckBox9}) box->SetChecked(true);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           rec, support, danger, treeadv, Shutdown, BitBtn8, autoapply, confirm_support, confirm_danger, ComboBox1,
+           SpinEdit2, Label7, Label6, CheckBox3, CheckBox8, CheckBox9, CheckBox4, TrackBar1, Label11, Label2,
+           Label10, CheckBox5, SpinEdit3, Label9, CheckBox7})
+    c->SetEnabled(false);
+}
 
 void TSettForm::BuildPages() {
   auto page = [this](const char* name, const char* caption) {
@@ -323,18 +430,22 @@ void TSettForm::BitBtn14Click() {
   ui::FileDialogOptions options;
   options.filter = "*.*|*.*";
   options.fileName = ExtPluginEditor->Caption();
-  if (ui::CurrentDialogs().OpenFile(options)) ExtPluginEditor->SetCaption(options.fileName);
+  if (!ui::CurrentDialogs().OpenFile(options)) return;
+  ExtPluginEditor->SetCaption(options.fileName);
+  Settings().externalEditor = options.fileName;
 }
 
 void TSettForm::FontClick(int index) {
   ui::Font font = FontLabel(index)->GetFont();
   if (!ui::CurrentDialogs().FontDialog(font, 6, 16)) return;
   FontLabel(index)->SetFont(font);
-  FontEdit(index)->SetCaption(FontText(font));
+  Settings().fonts[index] = FontText(font);
+  FontEdit(index)->SetCaption(Settings().fonts[index]);
 }
 
 void TSettForm::BitBtn20Click() {
   for (int i = 0; i < 4; ++i) {
+    Settings().fonts[i].clear();
     FontEdit(i)->SetCaption("");
     FontLabel(i)->SetFont(GetFont());
   }
@@ -346,10 +457,10 @@ void TSettForm::TabSheet3Show() {
   if (LangImageList) ImageList_Destroy(LangImageList);
   int size = GetSystemMetrics(SM_CXSMICON);
   LangImageList = ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, 4, 4);
-  const Language& language = CurrentLanguage();
+  const shared::ProgramLanguage& language = CurrentLanguage();
   const shared::LanguageList& list = language.List();
   for (size_t i = 0; i < list.paths.size(); ++i) {
-    std::string icon = shared::FlagIconPath(State().folders.programFolder, list.names[i]);
+    std::string icon = shared::FlagIconPath(Program().Folder(), list.names[i]);
     HICON handle = static_cast<HICON>(
         LoadImageW(nullptr, sys::Widen(icon).c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE));
     if (handle) {

@@ -1,9 +1,14 @@
-// The settings dialog: the live store of most options (other parts read its boxes by name) and
-// Apply, which carries them into the main window.
+// The settings dialog: it shows and edits the options of the program's settings (a change by the user
+// goes into them at once), and Apply carries them into the main window. The record mode, the three log
+// boxes and the language choice wait for Apply.
 #pragma once
 
 #include <windows.h>
 #include <commctrl.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/button.h"
 #include "ui/checkbox.h"
@@ -104,6 +109,17 @@ class TSettForm : public ui::Form {
   void TabSheet3Show();
   // Texts of section "Settings Form".
   void ApplyLanguage(const sys::IniSource& file);
+
+  // Every control from the settings: the options, the record and log boxes from the switches, the
+  // font samples from their texts, and the language list (the settings load and the dialog's creation).
+  void LoadSettings();
+  // The options again, after the program changed them (the boxes waiting for Apply stay as they are).
+  void ShowSettings();
+  // Enables and locks the controls for the expert mode or the simple one; fromMenu: the mode was
+  // switched by the "PROFY mode" command.
+  void ApplyExpertMode(bool fromMenu);
+  // The tools file's entries in the grid of the Tools Editor page.
+  void ShowToolRows(const std::vector<std::pair<std::string, std::string>>& rows);
   // The help anchor of the page that holds the control ("#z1" ...); empty for others.
   static std::string HelpAnchor(const ui::Control* control);
 
@@ -113,13 +129,13 @@ class TSettForm : public ui::Form {
 
  private:
   void BuildPages();
+  void BindSettings();
   void FormKeyDown(WORD& key, ui::ShiftState shift);
 };
 
 class TToolBarForm : public ui::Form {
  public:
   explicit TToolBarForm(ui::Component* owner);
-  ~TToolBarForm() override;
   static constexpr const char* kDesignCaption = "Toolbar settings";
 
   ui::ListView* ListView1;
@@ -132,6 +148,10 @@ class TToolBarForm : public ui::Form {
   void ListView1Change(int row);
   void BitBtn1Click();
   void ApplyLanguage(const sys::IniSource& file);
+  // One row per control of the main tool bar, checked as the settings choose.
+  void FillRows();
+  // The rows' checks and the button size from the settings.
+  void ShowSettings();
 };
 
 }  // namespace tweakmanager

@@ -3,31 +3,35 @@
 #include <array>
 
 #include "shared/language.h"
+#include "shared/language_applier.h"
 #include "sys/files.h"
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
-#include "tweakmanager/forms.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/settform.h"
 #include "tweakmanager/settings.h"
 #include "tweakmanager/startup.h"
-#include "tweakmanager/tweak_state.h"
 #include "ui/application.h"
 
 namespace tweakmanager {
 namespace {
 
+constexpr const char* kSeparatorRow = "---------------------------------------------";
+
 void ShowLogWindow(bool show) {
-  if (TLogForm* log = Forms().LogForm) log->SetVisible(show);
+  if (show)
+    Forms().LogForm->Show();
+  else if (TLogForm* log = Forms().LogForm.IfCreated())
+    log->Hide();
 }
 
 }  // namespace
 
 void TSettForm::BitBtn4Click() {
   ui::HourglassCursor hourglass;
-  TweakState& s = State();
-  Tmainform* main = Forms().mainform;
+  TweakManager& p = Program();
+  TweakSettings& s = p.settings;
+  Tmainform* main = p.forms.mainform.IfCreated();
   // Fonts.
   if (main) {
     auto* pluginPanel = dynamic_cast<ui::Control*>(MainPart("Panel1"));
@@ -38,20 +42,20 @@ void TSettForm::BitBtn4Click() {
     main->ToolBar2->SetFont(Label16->GetFont());
   }
   // Filters and the description.
-  SetMirror("show_only_support", "ToolButton10", support->Checked());
-  SetMirror("ShowInfo", "ToolButton3", showinfo->Checked());
-  if (main) main->ScrollBox1->SetVisible(showinfo->Checked());
-  SetMirror("show_only_new", "ToolButton8", newBox->Checked());
-  SetMirror("show_only_favorites", "ToolButton7", favorites->Checked());
-  SetMirror("show_only_danger", "ToolButton9", danger->Checked());
-  SetMirror("notpath", "ToolButton12", nopaths->Checked());
+  SetMirror("show_only_support", "ToolButton10", s.onlySupported);
+  SetMirror("ShowInfo", "ToolButton3", s.showInfo);
+  if (main) main->ScrollBox1->SetVisible(s.showInfo);
+  SetMirror("show_only_new", "ToolButton8", s.onlyNew);
+  SetMirror("show_only_favorites", "ToolButton7", s.onlyFavorites);
+  SetMirror("show_only_danger", "ToolButton9", s.hideDanger);
+  SetMirror("notpath", "ToolButton12", s.noPaths);
   // Log.
   SetMirror("LogFile1", "", CheckBox3->Checked());
   s.logEnabled = CheckBox3->Checked();
   s.logWriting = CheckBox9->Checked();
   s.logReading = CheckBox8->Checked();
-  SetMirror("Showlogwindow1", "", CheckBox4->Checked());
-  ShowLogWindow(CheckBox4->Checked());
+  SetMirror("Showlogwindow1", "", s.showLogWindow);
+  ShowLogWindow(s.showLogWindow);
   // Record mode and the undo commands.
   SetMirror("Rec", "recbutton", rec->Checked());
   s.recordMode = rec->Checked();
@@ -60,118 +64,114 @@ void TSettForm::BitBtn4Click() {
   for (const char* item : {"Cancellastchange1", "Cancelchange1", "ClearUndohistory1"}) EnablePart(item, undoItems);
   // Tool bars.
   if (main) {
-    main->ToolBar1->SetVisible(showtoolbar->Checked());
-    main->ToolBar2->SetVisible(Showthemespanel->Checked());
+    main->ToolBar1->SetVisible(s.showToolbar);
+    main->ToolBar2->SetVisible(s.showThemesPanel);
   }
-  SetMirror("ShowToolbar1", "", showtoolbar->Checked());
-  SetMirror("ShowThemesPanel1", "", Showthemespanel->Checked());
-  int limitIndex = ComboBox1->ItemIndex(), themesSide = ComboBox3->ItemIndex(), treeSide = ComboBox4->ItemIndex();
+  SetMirror("ShowToolbar1", "", s.showToolbar);
+  SetMirror("ShowThemesPanel1", "", s.showThemesPanel);
   // Language.
-  const Language& language = CurrentLanguage();
+  const shared::ProgramLanguage& language = CurrentLanguage();
   std::string languageBefore = language.Name();
   int row = ListView1->ItemIndex();
   if (ListView1->Count() > 0 && row >= 0) {
     std::string file = ListView1->ItemText(row, 1);
     if (!sys::SameText(file, language.File().FileName())) {
-      if (s.settings) s.settings->WriteString(kPreference, "langfile", sys::ExtractFileName(file));
-      LoadMessages(s.folders.programFolder, s.queryLanguage ? s.queryLanguage() : language.Name(),
-                   [] { ui::App().ProcessMessages(); });
+      if (p.settingsFile) p.settingsFile->WriteString(kPreference, "langfile", sys::ExtractFileName(file));
+      p.LoadLanguage(p.queryLanguage ? p.queryLanguage() : language.Name(), [] { ui::App().ProcessMessages(); });
       tweakmanager::ApplyLanguage();
       LoadToolBarButtons();
       if (CurrentLanguage().Name() != languageBefore) {
-        Settings().currentTheme.clear();
+        p.currentTheme.clear();
         UpdateThemeCaption();
       }
     }
   }
-  temaEdit->SetCaption(Settings().currentTheme);
-  ComboBox1->SetItemIndex(limitIndex);
+  temaEdit->SetCaption(p.currentTheme);
   // Tree, tools and favourites.
   ReloadPluginsTree();
   LoadTools();
   LoadFavorites();
-  ApplyAutoApply(autoapply->Checked());
-  ShowPluginInfo(CheckBox7->Checked());
-  SetMirror("Showseachbar1", "", CheckBox6->Checked());
-  if (main) main->Panel4->SetVisible(CheckBox6->Checked());
-  ComboBox3->SetItemIndex(themesSide);
-  ComboBox4->SetItemIndex(treeSide);
-  ui::App().SetHintPause(SpinEdit4->Value());
-  ui::App().SetHintHidePause(SpinEdit5->Value());
+  ApplyAutoApply(s.autoApply);
+  ShowPluginInfo(s.showPluginInfo);
+  SetMirror("Showseachbar1", "", s.showSearchBar);
+  if (main) main->Panel4->SetVisible(s.showSearchBar);
+  ShowSettings();
+  ui::App().SetHintPause(s.hintPause);
+  ui::App().SetHintHidePause(s.hintHidePause);
 }
 
 void TSettForm::BitBtn1Click() {
-  CheckBox1->SetChecked(true);
-  support->SetChecked(true);
-  favorites->SetChecked(false);
-  newBox->SetChecked(false);
-  danger->SetChecked(true);
-  showinfo->SetChecked(true);
-  nopaths->SetChecked(false);
-  treeadv->SetChecked(false);
-  showtoolbar->SetChecked(true);
-  Showthemespanel->SetChecked(false);
-  CheckBox7->SetChecked(true);
-  CheckBox6->SetChecked(true);
-  SpinEdit1->SetValue(7);
-  Tipsbox->SetChecked(true);
-  ExtPluginEditor->SetCaption("");
-  Shutdown->SetChecked(true);
-  confirm_support->SetChecked(true);
-  confirm_danger->SetChecked(true);
-  ComboBox4->SetItemIndex(0);
+  TweakManager& p = Program();
+  TweakSettings& s = p.settings;
+  s.saveScreenPos = true;
+  s.onlySupported = true;
+  s.onlyFavorites = false;
+  s.onlyNew = false;
+  s.hideDanger = true;
+  s.showInfo = true;
+  s.noPaths = false;
+  s.advancedTree = false;
+  s.showToolbar = true;
+  s.showThemesPanel = false;
+  s.showPluginInfo = true;
+  s.showSearchBar = true;
+  s.newDays = 7;
+  s.showTips = true;
+  s.externalEditor.clear();
+  s.confirmShutdown = true;
+  s.confirmSupport = true;
+  s.confirmDanger = true;
+  s.treePosition = 0;
   ComboBox4Change();
-  autoapply->SetChecked(false);
+  s.autoApply = false;
   rec->SetChecked(true);
-  ComboBox1->SetItemIndex(1);
-  SpinEdit2->SetValue(30);
+  s.limitUndo = 1;
+  s.limitCount = 30;
   CheckBox3->SetChecked(true);
   CheckBox8->SetChecked(true);
   CheckBox9->SetChecked(true);
-  CheckBox4->SetChecked(false);
-  TrackBar1->SetPosition(255);
+  s.showLogWindow = false;
+  s.logWindowAlpha = 255;
   TrackBar1Change();
-  CheckBox5->SetChecked(true);
-  SpinEdit3->SetValue(500);
-  CheckBox10->SetChecked(false);
-  ComboBox2->SetItemIndex(4);
-  CheckBox2->SetChecked(true);
-  Settings().currentTheme.clear();
-  temaEdit->SetCaption("");
+  s.restrictLogSize = true;
+  s.logSize = 500;
+  s.checkNewVersion = false;
+  s.checkNewVersionDays = 4;
+  s.rememberTheme = true;
+  p.currentTheme.clear();
   UpdateThemeCaption();
-  ComboBox3->SetItemIndex(2);
+  s.themesBarPos = 2;
   ComboBox3Change();
-  CheckBox11->SetChecked(true);
+  s.themesBarFlatButtons = true;
   CheckBox11Click();
-  RunTheme->SetChecked(false);
+  s.showThemeSelector = false;
   BitBtn20Click();
-  SpinEdit4->SetValue(500);
-  SpinEdit5->SetValue(2500);
-  Edit5->SetCaption(kDefaultUpdateUrl);
+  s.hintPause = 500;
+  s.hintHidePause = 2500;
+  s.updateUrl = kDefaultUpdateUrl;
+  ShowSettings();
   recClick();
   ComboBox1Change();
   CheckBox3Click();
-  if (TToolBarForm* bar = Forms().ToolBarForm) {
-    for (int i = 0; i < bar->ListView1->Count(); ++i) {
-      bar->ListView1->SetChecked(i, true);
-      bar->ListView1Change(i);
-    }
-    bar->ComboBox1->SetItemIndex(2);
+  s.toolBarButtons.fill(true);
+  for (int i = 0; i < kToolBarControlCount; ++i) ShowToolBarButton(i, true);
+  s.toolBarIconSize = 2;
+  if (TToolBarForm* bar = p.forms.ToolBarForm.IfCreated()) {
+    bar->ShowSettings();
     bar->ComboBox1Change();
+  } else {
+    ApplyToolBarIconSize(s.toolBarIconSize);
   }
   BitBtn4Click();
 }
 
-void TSettForm::TrackBar1Change() { SetLogWindowAlpha(TrackBar1->Position()); }
+void TSettForm::TrackBar1Change() { SetLogWindowAlpha(Settings().logWindowAlpha); }
 
-void TSettForm::ComboBox3Change() { AlignThemesPanel(ComboBox3->ItemIndex()); }
+void TSettForm::ComboBox3Change() { AlignThemesPanel(Settings().themesBarPos); }
 
-void TSettForm::CheckBox11Click() {
-  // Flat buttons on the themes panel unless checked.
-  if (Tmainform* main = Forms().mainform) main->ToolBar2->SetFlat(!CheckBox11->Checked());
-}
+void TSettForm::CheckBox11Click() { ApplyThemesBarFlat(Settings().themesBarFlatButtons); }
 
-void TSettForm::ComboBox4Change() { AlignPluginsTree(ComboBox4->ItemIndex()); }
+void TSettForm::ComboBox4Change() { AlignPluginsTree(Settings().treePosition); }
 
 void TSettForm::ApplyLanguage(const sys::IniSource& file) {
   struct Key {
@@ -194,11 +194,8 @@ void TSettForm::ApplyLanguage(const sys::IniSource& file) {
   for (const Key& k : keys)
     k.component->SetCaption(shared::ReadCaption(file, section, k.key, k.component->Caption()));
   auto items = [&](ui::ComboBox* box, int firstKey) {
-    std::vector<std::string> texts = box->Items();
-    for (size_t i = 0; i < texts.size(); ++i)
-      texts[i] = shared::ReadCaption(file, section, firstKey + static_cast<int>(i), texts[i]);
     int chosen = box->ItemIndex();
-    box->SetItems(texts);
+    box->SetItems(shared::LanguageApplier(file).Items(section, firstKey, box->Items()));
     box->SetItemIndex(chosen);
   };
   items(ComboBox1, 25);
@@ -243,26 +240,50 @@ TToolBarForm::TToolBarForm(ui::Component* owner) : ui::Form(owner, "ToolBarForm"
   ListView1->SetCheckBoxes(true);
   ListView1->SetShowColumnHeaders(false);
   ListView1->AddColumn("", 260);
-  ComboBox1->OnChange = [this] { ComboBox1Change(); };
+  ComboBox1->OnChange = [this] {
+    Settings().toolBarIconSize = ComboBox1->ItemIndex();
+    ComboBox1Change();
+  };
   ListView1->OnItemChecked = [this](int row) { ListView1Change(row); };
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 
+void TToolBarForm::FillRows() {
+  ListView1->Clear();
+  Tmainform* main = Forms().mainform.IfCreated();
+  if (main) ListView1->SetSmallImages(main->ImageList3->Handle());
+  for (int i = 0; i < kToolBarControlCount; ++i) {
+    const char* name = kToolBarControls[i];
+    auto* button = name && main ? dynamic_cast<ui::ToolButton*>(main->FindComponent(name)) : nullptr;
+    std::string caption = button ? button->Caption() : std::string(name ? name : "");
+    if (caption.empty() && button) caption = button->Hint();
+    ListView1->AddItem(name ? caption : kSeparatorRow, {}, button ? button->ImageIndex() : -1);
+  }
+  ShowSettings();
+}
+
+void TToolBarForm::ShowSettings() {
+  const TweakSettings& s = Settings();
+  for (int i = 0; i < ListView1->Count() && i < kToolBarControlCount; ++i) ListView1->SetChecked(i, s.toolBarButtons[i]);
+  ComboBox1->SetItemIndex(s.toolBarIconSize);
+}
+
 void TToolBarForm::ComboBox1Change() {
-  static constexpr int kSizes[] = {18, 26, 34};
-  int index = ComboBox1->ItemIndex();
-  if (index >= 0 && index < 3) Settings().toolButtonSize = {kSizes[index], kSizes[index]};
-  ApplyToolButtonSize();
+  ApplyToolBarIconSize(ComboBox1->ItemIndex());
   if (ListView1->CanFocus()) ListView1->SetFocus();
   ListView1->SetItemIndex(ListView1->Count() > 0 ? 0 : -1);
 }
 
-void TToolBarForm::ListView1Change(int row) { ShowToolBarButton(row, ListView1->Checked(row)); }
+void TToolBarForm::ListView1Change(int row) {
+  if (row >= 0 && row < kToolBarControlCount) Settings().toolBarButtons[row] = ListView1->Checked(row);
+  ShowToolBarButton(row, ListView1->Checked(row));
+}
 
 void TToolBarForm::BitBtn1Click() {
+  Settings().toolBarIconSize = 2;
   ComboBox1->SetItemIndex(2);
   ComboBox1Change();
-  Settings().toolButtonSize.cx = 32;
+  Program().toolButtonSize.cx = 32;
   ApplyToolButtonSize();
   for (int i = 0; i < ListView1->Count(); ++i) {
     ListView1->SetChecked(i, true);

@@ -9,14 +9,9 @@
 #include "sys/registry.h"
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
-#include "tweakmanager/forms.h"
 #include "tweakmanager/main_tree.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
-#include "tweakmanager/settform.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/splash.h"
-#include "tweakmanager/startup.h"
-#include "tweakmanager/tweak_state.h"
 #include "tweakmanager/work_folders.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -31,54 +26,46 @@ constexpr const char* kSearchHistory = "Search_History";
 // Halves to even, as the class library rounds.
 int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-class Reader {
- public:
-  explicit Reader(const sys::IniSource& file) : file_(file) {}
-  bool Bool(const char* key, bool fallback) const { return file_.ReadBool(kPreference, key, fallback); }
-  int Int(const char* key, int fallback) const {
-    int64_t value = file_.ReadInteger(kPreference, key, fallback);
-    return value < INT32_MIN || value > INT32_MAX ? fallback : static_cast<int>(value);
-  }
-  // An integer within minimum..maximum; anything else gives the fallback.
-  int Range(const char* key, int fallback, int minimum, int maximum) const {
-    int value = Int(key, fallback);
-    return value < minimum || value > maximum ? fallback : value;
-  }
-  std::string Text(const char* key, const std::string& fallback) const {
-    return file_.ReadString(kPreference, key, fallback);
-  }
+std::optional<int> ReadInt(const sys::IniSource& file, const SettingKey& k) {
+  int64_t value = 0;
+  if (!sys::TryStrToInt64(file.ReadString(k.section, k.key, ""), value)) return std::nullopt;
+  if (value < k.minimum || value > k.maximum) return std::nullopt;
+  return static_cast<int>(value);
+}
 
- private:
-  const sys::IniSource& file_;
-};
-
-std::string StartLine() {
-  wchar_t date[128] = {}, time[128] = {};
-  GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, date, 128);
-  GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_NOSECONDS, nullptr, nullptr, time, 128);
-  return "----------- Tweak Manager started at " + sys::Narrow(date) + " " + sys::Narrow(time) +
-         "----------------------------------";
+// The text the file would hold for the member; a section member is handled apart.
+std::string TextOf(const SettingKey& k) {
+  return std::visit(
+      [](auto* member) -> std::string {
+        using T = std::remove_pointer_t<decltype(member)>;
+        if constexpr (std::is_same_v<T, bool>) return *member ? "1" : "0";
+        if constexpr (std::is_same_v<T, int>) return sys::IntToStr(*member);
+        if constexpr (std::is_same_v<T, std::optional<int>>) return member->has_value() ? sys::IntToStr(**member) : "";
+        if constexpr (std::is_same_v<T, std::string>) return *member;
+        return {};
+      },
+      k.value);
 }
 
 void RegisterAppPath() {
-  const SettingsState& st = Settings();
-  sys::Registry registry(st.appPathsRoot);
-  if (registry.OpenKey(st.appPathsKey, true)) registry.WriteString("", "\"" + ExecutablePath() + "\"");
+  const TweakManager& p = Program();
+  sys::Registry registry(p.appPathsRoot);
+  if (registry.OpenKey(p.appPathsKey, true)) registry.WriteString("", "\"" + ExecutablePath() + "\"");
 }
 
 void FirstRunActions() {
-  TweakState& s = State();
-  if (TSplash* splash = Splash()) splash->Progress(Message(64));
+  TweakManager& p = Program();
+  if (TSplash* splash = p.splash) splash->Progress(Message(64));
   ui::App().ProcessMessages();
   WriteFirstUndo();
   RegisterAppPath();
-  if (s.osCode == "XP" && ui::CurrentDialogs().MessageDialog(Message(52), Message(9), MB_ICONQUESTION | MB_YESNO) == IDYES) {
+  if (p.osCode == "XP" && ui::CurrentDialogs().MessageDialog(Message(52), Message(9), MB_ICONQUESTION | MB_YESNO) == IDYES) {
     std::string restore = shared::ExpandEnvVars("%windir%\\system32\\restore\\rstrui.exe");
     if (!sys::CurrentLauncher().ShellExecute("", restore, "", "", SW_SHOWNORMAL))
       ui::ShowMessage("System Restore could not be started:\n" + restore);
   }
   // Recorded at once: a run that ends without SaveSettings must not take the snapshot again.
-  s.settings->WriteBool(kPreference, "FirstRun", false);
+  p.settingsFile->WriteBool(kPreference, "FirstRun", false);
 }
 
 // Whether the rectangle shows at least partly on the desktop.
@@ -90,39 +77,33 @@ bool OnScreen(const RECT& r) {
   return IntersectRect(&both, &r, &desktop);
 }
 
-void ReadPlacement(const Reader& r, Tmainform& main, bool remembered) {
+int InRange(const std::optional<int>& value, int fallback, int minimum, int maximum) {
+  return value && *value >= minimum && *value <= maximum ? *value : fallback;
+}
+
+void ReadPlacement(const TweakSettings& s, Tmainform& main) {
   int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
   RECT d = DefaultPlacement(sw, sh);
   int width = d.right - d.left, height = d.bottom - d.top;
   int left = d.left, top = d.top, split = width / 2;
   bool maximized = false;
-  if (remembered) {
-    height = r.Range("Height", RoundEven(sh * 0.8), 100, 16 * sh);
-    width = r.Range("Width", RoundEven(sw * 0.8), 100, 16 * sw);
-    left = r.Int("ScreenX", RoundEven(sw / 2.0 - width / 2.0));
-    top = r.Int("ScreenY", RoundEven(sh / 2.0 - height / 2.0));
+  if (s.saveScreenPos) {
+    height = InRange(s.height, RoundEven(sh * 0.8), 100, 16 * sh);
+    width = InRange(s.width, RoundEven(sw * 0.8), 100, 16 * sw);
+    left = s.screenX.value_or(RoundEven(sw / 2.0 - width / 2.0));
+    top = s.screenY.value_or(RoundEven(sh / 2.0 - height / 2.0));
     RECT placed{left, top, left + width, top + height};
     if (!OnScreen(placed)) {
       left = RoundEven(sw / 2.0 - width / 2.0);
       top = RoundEven(sh / 2.0 - height / 2.0);
     }
-    split = r.Range("SplitPos", width / 2, 0, width);
-    maximized = r.Int("Windowstate", 0) == 1;
+    split = InRange(s.splitPos, width / 2, 0, width);
+    maximized = s.windowState.value_or(0) == 1;
   }
   main.SetWindowState(ui::WindowState::Normal);
   main.SetBounds(left, top, width, height);
   main.PluginsTree->SetWidth(split);
   if (maximized) main.SetWindowState(ui::WindowState::Maximized);
-}
-
-void SetForm(ui::Form* form, const Reader& r, const char* heightKey, const char* widthKey, const char* leftKey,
-             const char* topKey) {
-  if (!form) return;
-  int height = r.Range(heightKey, form->Height(), 50, 10000);
-  int width = r.Range(widthKey, form->Width(), 50, 10000);
-  int left = leftKey ? r.Int(leftKey, form->Left()) : form->Left();
-  int top = topKey ? r.Int(topKey, form->Top()) : form->Top();
-  form->SetBounds(left, top, width, height);
 }
 
 RECT NormalRect(const ui::Form& form, bool* maximized = nullptr) {
@@ -132,26 +113,192 @@ RECT NormalRect(const ui::Form& form, bool* maximized = nullptr) {
   return placement.rcNormalPosition;
 }
 
-void ReadSearch(const sys::IniSource& file, const Reader& r) {
-  SearchSettings& search = Settings().search;
-  search.dinamic = r.Bool("SearchDinamic", false);
-  search.caseSensitive = r.Bool("SearchCase", false);
-  search.inPluginNames = r.Bool("SearchInPlgName", true);
-  search.inParamNames = r.Bool("SearchInParamName", true);
-  search.inDescriptions = r.Bool("SearchInInfo", true);
-  search.inSources = r.Bool("SearchInSource", true);
-  search.optionsVisible = r.Bool("SearchOptionsVisible", true);
-  const int defaults[4] = {300, 80, 100, 250};
-  for (int i = 0; i < 4; ++i)
-    search.colWidths[i] = r.Range(("Col" + std::to_string(i) + "Width").c_str(), defaults[i], 0, 10000);
-  search.history = file.ReadSection(kSearchHistory);
+// The log window's place: the file's, or under the main window at its width.
+void PlaceLogWindow(TweakSettings& s, const Tmainform& main) {
+  s.logWindowWidth = InRange(s.logWindowWidth, main.Width(), 50, 20000);
+  s.logWindowLeft = s.logWindowLeft.value_or(main.Left());
+  s.logWindowTop = s.logWindowTop.value_or(main.Top() + main.Height() + 2);
+  RECT r{*s.logWindowLeft, *s.logWindowTop, *s.logWindowLeft + *s.logWindowWidth, *s.logWindowTop + s.logWindowHeight};
+  if (!OnScreen(r)) {
+    s.logWindowLeft = main.Left();
+    s.logWindowTop = main.Top();
+  }
+}
+
+void ApplyMainFonts(Tmainform& main, const std::array<ui::Font, 4>& fonts) {
+  auto* pluginPanel = dynamic_cast<ui::Control*>(MainPart("Panel1"));
+  (pluginPanel ? pluginPanel : main.plugin_window)->SetFont(fonts[0]);
+  main.PluginsTree->SetFont(fonts[1]);
+  main.ScrollBox1->SetFont(fonts[2]);
+  main.Panel4->SetFont(fonts[3]);
+  main.ToolBar2->SetFont(fonts[3]);
+}
+
+// What the windows hold that the file keeps: the placements, the tree's path and the panel sizes.
+void GatherWindowState(TweakManager& p, Tmainform& main) {
+  TweakSettings& s = p.settings;
+  bool maximized = false;
+  RECT r = NormalRect(main, &maximized);
+  s.windowState = maximized ? 1 : 0;
+  s.screenX = r.left;
+  s.screenY = r.top;
+  s.height = r.bottom - r.top;
+  s.width = r.right - r.left;
+  s.splitPos = main.PluginsTree->Width();
+  // A window never opened keeps the place it would have had; one without a remembered place is made to tell.
+  bool searchKnown = s.searchFormHeight && s.searchFormWidth && s.searchFormLeft && s.searchFormTop;
+  if (p.forms.Form8.IfCreated() || !searchKnown) {
+    RECT sr = NormalRect(*p.forms.Form8);
+    s.searchFormHeight = sr.bottom - sr.top;
+    s.searchFormWidth = sr.right - sr.left;
+    s.searchFormLeft = sr.left;
+    s.searchFormTop = sr.top;
+  }
+  if (p.forms.Form1.IfCreated() || !s.subjFormHeight || !s.subjFormWidth) {
+    s.subjFormHeight = p.forms.Form1->Height();
+    s.subjFormWidth = p.forms.Form1->Width();
+  }
+  s.subject = p.currentTheme;
+  std::string path = GetTreePath(p.tree.model, SelectedNode());
+  if (!path.empty()) s.lastPosition = path;
+  s.languageFile = sys::ExtractFileName(CurrentLanguage().File().FileName());
+  bool logKnown = s.logWindowWidth && s.logWindowLeft && s.logWindowTop;
+  if (p.forms.LogForm.IfCreated() || !logKnown) {
+    TLogForm& log = *p.forms.LogForm;
+    s.logWindowHeight = log.Height();
+    s.logWindowWidth = log.Width();
+    s.logWindowLeft = log.Left();
+    s.logWindowTop = log.Top();
+  }
+  s.infoSplitterPos = main.ScrollBox1->Height();
+  s.pluginInfoHeight = main.Memo1->Height();
 }
 
 }  // namespace
 
-SettingsState& Settings() {
-  static SettingsState state;
-  return state;
+std::vector<SettingKey> SettingKeys(TweakSettings& s) {
+  const char* p = kPreference;
+  std::vector<SettingKey> keys = {
+      {p, "FirstRun", &s.firstRun},
+      {p, "ShowTips", &s.showTips},
+      {p, "WindowState", &s.windowState},
+      {p, "ScreenX", &s.screenX},
+      {p, "ScreenY", &s.screenY},
+      {p, "Height", &s.height},
+      {p, "Width", &s.width},
+      {p, "SaveScreenPos", &s.saveScreenPos},
+      {p, "SplitPos", &s.splitPos},
+      {p, "Col0Width", &s.columnWidths[0], 0, 10000},
+      {p, "Col1Width", &s.columnWidths[1], 0, 10000},
+      {p, "Col2Width", &s.columnWidths[2], 0, 10000},
+      {p, "Col3Width", &s.columnWidths[3], 0, 10000},
+      {p, "SearchForm_Height", &s.searchFormHeight, 50, 10000},
+      {p, "SearchForm_Width", &s.searchFormWidth, 50, 10000},
+      {p, "SearchForm_Left", &s.searchFormLeft},
+      {p, "SearchForm_top", &s.searchFormTop},
+      {p, "SubjForm_Height", &s.subjFormHeight, 50, 10000},
+      {p, "SubjForm_Width", &s.subjFormWidth, 50, 10000},
+      {p, "SearchOptionsVisible", &s.searchOptionsVisible},
+      {p, "SearchDinamic", &s.searchDinamic},
+      {p, "SearchCase", &s.searchCase},
+      {p, "SearchInPlgName", &s.searchInPluginNames},
+      {p, "SearchInParamName", &s.searchInParamNames},
+      {p, "SearchInInfo", &s.searchInInfo},
+      {p, "SearchInSource", &s.searchInSource},
+      {kSearchHistory, "", &s.searchHistory},
+      {p, "flag_only_new", &s.onlyNew},
+      {p, "flag_only_favorites", &s.onlyFavorites},
+      {p, "flag_only_danger", &s.hideDanger},
+      {p, "flag_only_support", &s.onlySupported},
+      {p, "flag_ShowInfo", &s.showInfo},
+      {p, "subject", &s.subject},
+      {p, "notpaths", &s.noPaths},
+      {p, "LastPosition", &s.lastPosition},
+      {p, "recmode", &s.recordMode},
+      {p, "limitUndo", &s.limitUndo},
+      {p, "limitCount", &s.limitCount, 1, 10000},
+      {p, "newdays", &s.newDays, 0, 100000},
+      {p, "langfile", &s.languageFile},
+      {p, "showthemeselector", &s.showThemeSelector},
+      {p, "showadvansedtree", &s.advancedTree},
+      {p, "Remembertema", &s.rememberTheme},
+      {p, "ProfMode", &s.expertMode},
+      {p, "ConfirmShutdown", &s.confirmShutdown},
+      {p, "Allusersmode", &s.allUsersMode},
+      {p, "ShowToolbar", &s.showToolbar},
+      {p, "ShowThemesPanel", &s.showThemesPanel},
+      {p, "Autoapply", &s.autoApply},
+      {p, "ConfirmSupport", &s.confirmSupport},
+      {p, "ConfirmDanger", &s.confirmDanger},
+      {p, "ExtPluginsEditor", &s.externalEditor},
+      {p, "WriteLog", &s.logEnabled},
+      {p, "WritingLog", &s.logWriting},
+      {p, "ReadingLog", &s.logReading},
+      {p, "ShowLogWindow", &s.showLogWindow},
+      {p, "RestrictLogSize", &s.restrictLogSize},
+      {p, "logsize", &s.logSize, 1, 1000000},
+      {p, "ShowPluginInfo", &s.showPluginInfo},
+      {p, "ShowSeachBar", &s.showSearchBar},
+      {p, "LogWindowAlphaBlend", &s.logWindowAlpha, 0, 255},
+      {p, "LogWindowHeight", &s.logWindowHeight, 20, 10000},
+      {p, "LogWindowWidth", &s.logWindowWidth, 50, 20000},
+      {p, "LogWindowScreenX", &s.logWindowLeft},
+      {p, "LogWindowScreenY", &s.logWindowTop},
+      {p, "ToolBarIconSize", &s.toolBarIconSize, 0, 2},
+      {p, "CheckNewVer", &s.checkNewVersion},
+      {p, "CheckNewVer_days", &s.checkNewVersionDays, 0, 8},
+  };
+  for (int i = 0; i < kToolBarControlCount; ++i) keys.push_back({kToolBarButtons, std::to_string(i), &s.toolBarButtons[i]});
+  keys.push_back({p, "ThemesBarPos", &s.themesBarPos, 0, 3});
+  keys.push_back({p, "ThemesBarFlatButtons", &s.themesBarFlatButtons});
+  for (int i = 0; i < 4; ++i) keys.push_back({kFonts, std::to_string(i), &s.fonts[i]});
+  keys.push_back({p, "InfoSplitterPos", &s.infoSplitterPos, 0, 10000});
+  keys.push_back({p, "PluginInfoSplitterPosH", &s.pluginInfoHeight, 0, 10000});
+  keys.push_back({p, "HintHidePause", &s.hintHidePause, 0, 1000000});
+  keys.push_back({p, "HintPause", &s.hintPause, 0, 100000});
+  keys.push_back({p, "UpdateUrl", &s.updateUrl});
+  keys.push_back({p, "PluginsTree_pos", &s.treePosition, 0, 1});
+  return keys;
+}
+
+void ReadSettingsFile(const sys::IniSource& file, TweakSettings& settings) {
+  for (const SettingKey& k : SettingKeys(settings)) {
+    std::visit(
+        [&](auto* member) {
+          using T = std::remove_pointer_t<decltype(member)>;
+          if constexpr (std::is_same_v<T, bool>) {
+            *member = file.ReadBool(k.section, k.key, *member);
+          } else if constexpr (std::is_same_v<T, int>) {
+            if (std::optional<int> value = ReadInt(file, k)) *member = *value;
+          } else if constexpr (std::is_same_v<T, std::optional<int>>) {
+            if (std::optional<int> value = ReadInt(file, k)) *member = value;
+          } else if constexpr (std::is_same_v<T, std::string>) {
+            *member = file.ReadString(k.section, k.key, *member);
+          } else {
+            *member = file.ReadSection(k.section);
+          }
+        },
+        k.value);
+  }
+  // Any number but 1 is "Don't Limited".
+  settings.limitUndo = settings.limitUndo == 1 ? 1 : 0;
+}
+
+void WriteSettingsFile(sys::IniFile& file, const sys::IniSource& current, const TweakSettings& settings) {
+  for (const SettingKey& k : SettingKeys(const_cast<TweakSettings&>(settings))) {
+    if (auto* list = std::get_if<std::vector<std::string>*>(&k.value)) {
+      std::vector<std::string> entries = StorableHistory(**list);
+      if (current.SectionExists(k.section) && current.ReadSection(k.section) == entries) continue;
+      file.EraseSection(k.section);
+      for (const std::string& entry : entries) file.WriteString(k.section, entry, "");
+      continue;
+    }
+    // An empty optional is a value no window gave; the file keeps what it has.
+    if (auto* value = std::get_if<std::optional<int>*>(&k.value); value && !(*value)->has_value()) continue;
+    std::string text = TextOf(k);
+    if (current.ValueExists(k.section, k.key) && current.ReadString(k.section, k.key, "") == text) continue;
+    file.WriteString(k.section, k.key, text);
+  }
 }
 
 std::string FontText(const ui::Font& font) {
@@ -178,6 +325,12 @@ void ApplyFontText(const std::string& text, ui::Font& font) {
   font.underline = false;
 }
 
+ui::Font FontOfText(const std::string& text) {
+  ui::Font font;
+  ApplyFontText(text, font);
+  return font;
+}
+
 std::vector<std::string> StorableHistory(const std::vector<std::string>& entries) {
   std::vector<std::string> kept;
   for (const std::string& entry : entries) {
@@ -199,270 +352,110 @@ RECT DefaultPlacement(int screenWidth, int screenHeight) {
 }
 
 void ReadSettings() {
-  TweakState& s = State();
-  TweakForms& forms = Forms();
-  if (!s.settings || !forms.SettForm || !forms.mainform) return;
+  TweakManager& p = Program();
+  Tmainform* mainForm = p.forms.mainform.IfCreated();
+  if (!p.settingsFile || !mainForm) return;
+  Tmainform& main = *mainForm;
   // The file parsed once: some eighty keys through the profile functions would cost ~20 ms here.
-  const sys::IniReader file(s.settings->FileName());
-  TSettForm& f = *forms.SettForm;
-  Tmainform& main = *forms.mainform;
-  SettingsState& st = Settings();
-  Reader r(file);
-  st.readingSettings = true;
+  const sys::IniReader file(p.settingsFile->FileName());
+  TweakSettings& s = p.settings;
+  s = TweakSettings{};
+  ReadSettingsFile(file, s);
+  p.readingSettings = true;
+  TSettForm* dialog = p.forms.SettForm.IfCreated();
+  if (dialog) dialog->LoadSettings();
 
-  // Fonts.
-  for (int i = 0; i < 4; ++i) {
-    std::string text = file.ReadString(kFonts, std::to_string(i), "");
-    f.FontEdit(i)->SetCaption(text);
-    ui::Font font = f.FontLabel(i)->GetFont();
-    ApplyFontText(text, font);
-    if (!text.empty()) f.FontLabel(i)->SetFont(font);
-  }
-  auto* pluginPanel = dynamic_cast<ui::Control*>(MainPart("Panel1"));
-  (pluginPanel ? pluginPanel : main.plugin_window)->SetFont(f.Label3->GetFont());
-  main.PluginsTree->SetFont(f.Label14->GetFont());
-  main.ScrollBox1->SetFont(f.Label15->GetFont());
-  main.Panel4->SetFont(f.Label16->GetFont());
-  main.ToolBar2->SetFont(f.Label16->GetFont());
-
-  f.Tipsbox->SetChecked(r.Bool("ShowTips", true));
-  f.CheckBox1->SetChecked(r.Bool("SaveScreenPos", true));
-  ReadPlacement(r, main, f.CheckBox1->Checked());
-
-  SetForm(forms.Form1, r, "SubjForm_Height", "SubjForm_Width", nullptr, nullptr);
-  SetForm(forms.Form8, r, "SearchForm_Height", "SearchForm_Width", "SearchForm_left", "SearchForm_top");
-  ReadSearch(file, r);
+  ApplyMainFonts(main, {FontOfText(s.fonts[0]), FontOfText(s.fonts[1]), FontOfText(s.fonts[2]), FontOfText(s.fonts[3])});
+  ReadPlacement(s, main);
+  if (TForm1* themes = p.forms.Form1.IfCreated()) PlaceThemeChooser(*themes);
+  if (TForm8* search = p.forms.Form8.IfCreated()) PlaceSearchWindow(*search);
 
   struct Filter {
-    const char* key;
-    bool fallback;
-    ui::CheckBox* box;
+    bool value;
     const char* menu;
     const char* button;
   };
   const Filter filters[] = {
-      {"flag_only_support", true, f.support, "show_only_support", "ToolButton10"},
-      {"flag_ShowInfo", true, f.showinfo, "ShowInfo", "ToolButton3"},
-      {"flag_only_new", false, f.newBox, "show_only_new", "ToolButton8"},
-      {"flag_only_favorites", false, f.favorites, "show_only_favorites", "ToolButton7"},
-      {"flag_only_danger", false, f.danger, "show_only_danger", "ToolButton9"},
-      {"notpaths", false, f.nopaths, "notpath", "ToolButton12"},
+      {s.onlySupported, "show_only_support", "ToolButton10"}, {s.showInfo, "ShowInfo", "ToolButton3"},
+      {s.onlyNew, "show_only_new", "ToolButton8"},           {s.onlyFavorites, "show_only_favorites", "ToolButton7"},
+      {s.hideDanger, "show_only_danger", "ToolButton9"},     {s.noPaths, "notpath", "ToolButton12"},
   };
-  for (const Filter& filter : filters) {
-    filter.box->SetChecked(r.Bool(filter.key, filter.fallback));
-    SetMirror(filter.menu, filter.button, filter.box->Checked());
-  }
-  main.ScrollBox1->SetVisible(f.showinfo->Checked());
+  for (const Filter& filter : filters) SetMirror(filter.menu, filter.button, filter.value);
+  main.ScrollBox1->SetVisible(s.showInfo);
 
-  f.CheckBox2->SetChecked(r.Bool("Remembertema", true));
-  st.currentTheme = f.CheckBox2->Checked() ? r.Text("subject", "") : "";
-  f.temaEdit->SetCaption(st.currentTheme);
+  p.currentTheme = s.rememberTheme ? s.subject : "";
+  if (dialog) dialog->temaEdit->SetCaption(p.currentTheme);
   UpdateThemeCaption();
 
-  s.recordMode = r.Bool("recmode", true);
-  f.rec->SetChecked(s.recordMode);
   SetMirror("Rec", "recbutton", s.recordMode);
-  f.SpinEdit1->SetValue(r.Range("newdays", 7, 0, 100000));
-  f.TabSheet3Show();
-  f.ComboBox1->SetItemIndex(r.Int("limitUndo", 1) == 1 ? 1 : 0);
-  f.SpinEdit2->SetValue(r.Range("limitCount", 20, 1, 10000));
-  f.recClick();
+  if (dialog) dialog->recClick();
 
-  s.logWriting = r.Bool("WritingLog", true);
-  s.logReading = r.Bool("ReadingLog", true);
-  s.logEnabled = r.Bool("WriteLog", true);
-  f.CheckBox9->SetChecked(s.logWriting);
-  f.CheckBox8->SetChecked(s.logReading);
-  f.CheckBox3->SetChecked(s.logEnabled);
   SetMirror("LogFile1", "", s.logEnabled);
-  f.CheckBox3Click();
-  if (s.logEnabled) WriteLog(StartLine());
+  if (dialog) dialog->CheckBox3Click();
+  if (s.logEnabled) WriteStartLine();
 
-  f.CheckBox4->SetChecked(r.Bool("ShowLogWindow", false));
-  SetMirror("Showlogwindow1", "", f.CheckBox4->Checked());
-  if (TLogForm* log = forms.LogForm) {
-    int height = r.Range("LogWindowHeight", 80, 20, 10000);
-    int width = r.Range("LogWindowWidth", main.Width(), 50, 20000);
-    int left = r.Int("LogWindowScreenX", main.Left());
-    int top = r.Int("LogWindowScreenY", main.Top() + main.Height() + 2);
-    if (!OnScreen(RECT{left, top, left + width, top + height})) {
-      left = main.Left();
-      top = main.Top();
-    }
-    log->SetBounds(left, top, width, height);
-    if (f.CheckBox4->Checked()) log->Show();
+  SetMirror("Showlogwindow1", "", s.showLogWindow);
+  PlaceLogWindow(s, main);
+  if (TLogForm* log = s.showLogWindow ? &*p.forms.LogForm : p.forms.LogForm.IfCreated()) {
+    log->SetBounds(*s.logWindowLeft, *s.logWindowTop, *s.logWindowWidth, s.logWindowHeight);
+    if (s.showLogWindow) log->Show();
   }
+  SetLogWindowAlpha(s.logWindowAlpha);
 
-  f.CheckBox5->SetChecked(r.Bool("RestrictLogSize", true));
-  f.SpinEdit3->SetValue(r.Range("logsize", 500, 1, 1000000));
-  f.TrackBar1->SetPosition(r.Range("LogWindowAlphaBlend", 255, 0, 255));
-  f.TrackBar1Change();
-
-  if (r.Bool("FirstRun", true)) FirstRunActions();
-  std::string firstUndo = s.undoIndex ? s.undoIndex->ReadString("main", "First_Undo", "") : "";
+  if (s.firstRun) FirstRunActions();
+  std::string firstUndo = p.undoIndex ? p.undoIndex->ReadString("main", "First_Undo", "") : "";
   main.Fisrt1->SetEnabled(!firstUndo.empty() && sys::FileExists(firstUndo));
 
-  f.RunTheme->SetChecked(r.Bool("showthemeselector", false));
-  main.Prof->SetChecked(r.Bool("ProfMode", false));
-  if (f.RunTheme->Checked() && forms.Form1) forms.Form1->ShowModal();
+  main.Prof->SetChecked(s.expertMode);
+  if (s.showThemeSelector) p.forms.Form1->ShowModal();
 
-  f.CheckBox7->SetChecked(r.Bool("ShowPluginInfo", true));
-  ShowPluginInfo(f.CheckBox7->Checked());
-  main.Memo1->SetHeight(r.Range("PluginInfoSplitterPosH", main.Memo1->Height(), 0, 10000));
-  f.treeadv->SetChecked(r.Bool("showadvansedtree", true));
-  f.Shutdown->SetChecked(r.Bool("ConfirmShutdown", true));
-  f.confirm_support->SetChecked(r.Bool("ConfirmSupport", true));
-  f.confirm_danger->SetChecked(r.Bool("ConfirmDanger", true));
-  f.showtoolbar->SetChecked(r.Bool("ShowToolbar", true));
-  SetMirror("ShowToolbar1", "", f.showtoolbar->Checked());
-  main.ToolBar1->SetVisible(f.showtoolbar->Checked());
-  f.Showthemespanel->SetChecked(r.Bool("ShowThemesPanel", false));
-  SetMirror("ShowThemesPanel1", "", f.Showthemespanel->Checked());
-  main.ToolBar2->SetVisible(f.Showthemespanel->Checked());
-  s.allUsersMode = r.Bool("AllUsersmode", false);
+  ShowPluginInfo(s.showPluginInfo);
+  main.Memo1->SetHeight(InRange(s.pluginInfoHeight, main.Memo1->Height(), 0, 10000));
+  SetMirror("ShowToolbar1", "", s.showToolbar);
+  main.ToolBar1->SetVisible(s.showToolbar);
+  SetMirror("ShowThemesPanel1", "", s.showThemesPanel);
+  main.ToolBar2->SetVisible(s.showThemesPanel);
   SetMirror("AllUsersmode1", "ToolButton16", s.allUsersMode);
-  f.autoapply->SetChecked(r.Bool("Autoapply", false));
-  ApplyAutoApply(f.autoapply->Checked());
-  f.ExtPluginEditor->SetCaption(r.Text("ExtPluginsEditor", ""));
-  f.CheckBox6->SetChecked(r.Bool("ShowSeachBar", true));
-  SetMirror("Showseachbar1", "", f.CheckBox6->Checked());
-  main.Panel4->SetVisible(f.CheckBox6->Checked());
-  if (TToolBarForm* bar = forms.ToolBarForm) bar->ComboBox1->SetItemIndex(r.Range("ToolBarIconSize", 2, 0, 2));
-  f.CheckBox10->SetChecked(r.Bool("CheckNewVer", false));
-  f.ComboBox2->SetItemIndex(r.Range("CheckNewVer_days", 4, 0, f.ComboBox2->Count() - 1));
-  f.CheckBox11->SetChecked(r.Bool("ThemesBarFlatButtons", true));
-  f.CheckBox11Click();
-  f.ComboBox3->SetItemIndex(r.Range("ThemesBarPos", 2, 0, 3));
-  f.ComboBox3Change();
-  main.ScrollBox1->SetHeight(r.Range("InfoSplitterPos", 147, 0, 10000));
-  f.SpinEdit5->SetValue(r.Range("HintHidePause", 2500, 0, 1000000));
-  f.SpinEdit4->SetValue(r.Range("HintPause", 500, 0, 100000));
-  ui::App().SetHintHidePause(f.SpinEdit5->Value());
-  ui::App().SetHintPause(f.SpinEdit4->Value());
-  f.Edit5->SetCaption(r.Text("UpdateUrl", kDefaultUpdateUrl));
-  f.ComboBox4->SetItemIndex(r.Range("PluginsTree_pos", 0, 0, 1));
-  f.ComboBox4Change();
-  st.lastPosition = r.Text("LastPosition", "");
+  ApplyAutoApply(s.autoApply);
+  SetMirror("Showseachbar1", "", s.showSearchBar);
+  main.Panel4->SetVisible(s.showSearchBar);
+  ApplyThemesBarFlat(s.themesBarFlatButtons);
+  AlignThemesPanel(s.themesBarPos);
+  main.ScrollBox1->SetHeight(s.infoSplitterPos);
+  ui::App().SetHintHidePause(s.hintHidePause);
+  ui::App().SetHintPause(s.hintPause);
+  AlignPluginsTree(s.treePosition);
 
-  ApplyExpertMode(nullptr);
-  st.readingSettings = false;
+  ApplyExpertMode(nullptr, file);
+  p.readingSettings = false;
 }
 
 void SaveSettings() {
-  TweakState& s = State();
-  TweakForms& forms = Forms();
-  if (!s.settings || !forms.SettForm || !forms.mainform) return;
-  sys::IniFile& file = *s.settings;
-  TSettForm& f = *forms.SettForm;
-  Tmainform& main = *forms.mainform;
-  SettingsState& st = Settings();
-  auto put = [&](const char* key, const std::string& value) { file.WriteString(kPreference, key, value); };
-  auto putInt = [&](const char* key, int64_t value) { file.WriteInteger(kPreference, key, value); };
-  auto putBool = [&](const char* key, bool value) { file.WriteBool(kPreference, key, value); };
-
-  putBool("FirstRun", false);
-  putBool("ShowTips", f.Tipsbox->Checked());
-  bool maximized = false;
-  RECT r = NormalRect(main, &maximized);
-  putInt("WindowState", maximized ? 1 : 0);
-  putInt("ScreenX", r.left);
-  putInt("ScreenY", r.top);
-  putInt("Height", r.bottom - r.top);
-  putInt("Width", r.right - r.left);
-  putBool("SaveScreenPos", f.CheckBox1->Checked());
-  putInt("SplitPos", main.PluginsTree->Width());
-  const SearchSettings& search = st.search;
-  for (int i = 0; i < 4; ++i) putInt(("Col" + std::to_string(i) + "Width").c_str(), search.colWidths[i]);
-
-  if (forms.Form8) {
-    RECT sr = NormalRect(*forms.Form8);
-    putInt("SearchForm_Height", sr.bottom - sr.top);
-    putInt("SearchForm_Width", sr.right - sr.left);
-    putInt("SearchForm_Left", sr.left);
-    putInt("SearchForm_top", sr.top);
-  }
-  if (forms.Form1) {
-    putInt("SubjForm_Height", forms.Form1->Height());
-    putInt("SubjForm_Width", forms.Form1->Width());
-  }
-  putBool("SearchOptionsVisible", search.optionsVisible);
-  putBool("SearchDinamic", search.dinamic);
-  putBool("SearchCase", search.caseSensitive);
-  putBool("SearchInPlgName", search.inPluginNames);
-  putBool("SearchInParamName", search.inParamNames);
-  putBool("SearchInInfo", search.inDescriptions);
-  putBool("SearchInSource", search.inSources);
-
-  file.EraseSection(kSearchHistory);
-  for (const std::string& entry : StorableHistory(search.history)) file.WriteString(kSearchHistory, entry, "");
-
-  putBool("flag_only_new", f.newBox->Checked());
-  putBool("flag_only_favorites", f.favorites->Checked());
-  putBool("flag_only_danger", f.danger->Checked());
-  putBool("flag_only_support", f.support->Checked());
-  putBool("flag_ShowInfo", f.showinfo->Checked());
-  put("subject", st.currentTheme);
-  putBool("notpaths", f.nopaths->Checked());
-  std::string path = Forms().mainform ? GetTreePath(TreeModel(), SelectedNode()) : "";
-  put("LastPosition", path.empty() ? st.lastPosition : path);
-  putBool("recmode", s.recordMode);
-  putInt("limitUndo", f.ComboBox1->ItemIndex());
-  putInt("limitCount", f.SpinEdit2->Value());
-  putInt("newdays", f.SpinEdit1->Value());
-
-  put("langfile", sys::ExtractFileName(CurrentLanguage().File().FileName()));
-  putBool("showthemeselector", f.RunTheme->Checked());
-  putBool("showadvansedtree", f.treeadv->Checked());
-  putBool("Remembertema", f.CheckBox2->Checked());
-  putBool("ProfMode", main.Prof->Checked());
-  putBool("ConfirmShutdown", f.Shutdown->Checked());
-  putBool("Allusersmode", s.allUsersMode);
-  putBool("ShowToolbar", f.showtoolbar->Checked());
-  putBool("ShowThemesPanel", f.Showthemespanel->Checked());
-  putBool("Autoapply", f.autoapply->Checked());
-  putBool("ConfirmSupport", f.confirm_support->Checked());
-  putBool("ConfirmDanger", f.confirm_danger->Checked());
-  put("ExtPluginsEditor", f.ExtPluginEditor->Caption());
-  putBool("WriteLog", s.logEnabled);
-  putBool("WritingLog", s.logWriting);
-  putBool("ReadingLog", s.logReading);
-  putBool("ShowLogWindow", f.CheckBox4->Checked());
-  putBool("RestrictLogSize", f.CheckBox5->Checked());
-  putInt("logsize", f.SpinEdit3->Value());
-  putBool("ShowPluginInfo", f.CheckBox7->Checked());
-  putBool("ShowSeachBar", f.CheckBox6->Checked());
-  putInt("LogWindowAlphaBlend", f.TrackBar1->Position());
-  if (TLogForm* log = forms.LogForm) {
-    putInt("LogWindowHeight", log->Height());
-    putInt("LogWindowWidth", log->Width());
-    putInt("LogWindowScreenX", log->Left());
-    putInt("LogWindowScreenY", log->Top());
-  }
-  if (TToolBarForm* bar = forms.ToolBarForm) {
-    putInt("ToolBarIconSize", bar->ComboBox1->ItemIndex());
-  }
-  putBool("CheckNewVer", f.CheckBox10->Checked());
-  putInt("CheckNewVer_days", f.ComboBox2->ItemIndex());
-  if (TToolBarForm* bar = forms.ToolBarForm)
-    for (int i = 0; i < bar->ListView1->Count(); ++i)
-      file.WriteBool(kToolBarButtons, std::to_string(i), bar->ListView1->Checked(i));
-
-  putInt("ThemesBarPos", f.ComboBox3->ItemIndex());
-  putBool("ThemesBarFlatButtons", f.CheckBox11->Checked());
-  for (int i = 0; i < 4; ++i) file.WriteString(kFonts, std::to_string(i), f.FontEdit(i)->Caption());
-  putInt("InfoSplitterPos", main.ScrollBox1->Height());
-  putInt("PluginInfoSplitterPosH", main.Memo1->Height());
-  putInt("HintHidePause", f.SpinEdit5->Value());
-  putInt("HintPause", f.SpinEdit4->Value());
-  put("UpdateUrl", f.Edit5->Caption());
-  putInt("PluginsTree_pos", f.ComboBox4->ItemIndex());
+  TweakManager& p = Program();
+  Tmainform* main = p.forms.mainform.IfCreated();
+  if (!p.settingsFile || !main) return;
+  GatherWindowState(p, *main);
+  p.settings.firstRun = false;
+  const sys::IniReader current(p.settingsFile->FileName());
+  WriteSettingsFile(*p.settingsFile, current, p.settings);
 }
 
 void SelectLastPosition() {
-  const SettingsState& st = Settings();
-  std::string path = State().settings ? State().settings->ReadString(kPreference, "LastPosition", st.lastPosition)
-                                      : st.lastPosition;
+  const TweakManager& p = Program();
+  std::string path = p.settingsFile ? p.settingsFile->ReadString(kPreference, "LastPosition", p.settings.lastPosition)
+                                    : p.settings.lastPosition;
   SelectTreePath(path);
+}
+
+void PlaceThemeChooser(TForm1& form) {
+  const TweakSettings& s = Settings();
+  form.SetBounds(form.Left(), form.Top(), s.subjFormWidth.value_or(form.Width()), s.subjFormHeight.value_or(form.Height()));
+}
+
+void PlaceSearchWindow(TForm8& form) {
+  const TweakSettings& s = Settings();
+  form.SetBounds(s.searchFormLeft.value_or(form.Left()), s.searchFormTop.value_or(form.Top()),
+                 s.searchFormWidth.value_or(form.Width()), s.searchFormHeight.value_or(form.Height()));
 }
 
 }  // namespace tweakmanager

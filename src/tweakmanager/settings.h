@@ -1,57 +1,117 @@
-// The tweak manager's settings file telquara.ini: reading it into the settings dialog, the main
-// window and the flags at start-up, writing it back at close, the tool-bar button choice and the
-// expert ("PROFY") mode switch.
+// The tweak manager's settings file telquara.ini: the settings as a plain struct with one key table for
+// reading and writing, and the steps that read them into the windows at start-up and write them back at
+// close, the tool-bar button choice and the expert ("PROFY") mode switch.
 #pragma once
 
 #include <windows.h>
 
-#include <functional>
+#include <array>
+#include <climits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "sys/ini.h"
+#include "ui/component.h"
 #include "ui/graphics.h"
-
-namespace ui {
-class Component;
-class Control;
-}
 
 namespace tweakmanager {
 
+class TForm1;
+class TForm8;
+
 inline constexpr const char* kPreference = "Preference";
 inline constexpr const char* kDefaultUpdateUrl = "http://www.zarnik.com";
+// The controls of the main tool bar in order; null for a separator.
+inline constexpr const char* kToolBarControls[] = {
+    "ToolButton14", "recbutton", "ToolButton16", nullptr, "ToolButton11", "ToolButton7", "ToolButton10", "ToolButton8",
+    "ToolButton9",  "ToolButton12", nullptr, "ToolButton17", "ToolButton2", nullptr, "ToolButton3", "ToolButton6"};
+inline constexpr int kToolBarControlCount = 16;
 
-// The search window's options, kept here until that window is built.
-struct SearchSettings {
-  int height = 0, width = 0, left = 0, top = 0;  // 0: the window's own
-  bool dinamic = false, caseSensitive = false;
-  bool inPluginNames = true, inParamNames = true, inDescriptions = true, inSources = true;
-  bool optionsVisible = true;
-  int colWidths[4] = {300, 80, 100, 250};
-  std::vector<std::string> history;
-};
+// What telquara.ini holds, with the built-in defaults. Values that default to a window's own size or
+// place are empty until the file gives one. The options of the settings dialog live here (the dialog
+// shows and edits them); so do the five switches RecordMode, AllUsersMode, LogEnabled, LogReading and
+// LogWriting, which the dialog changes only by its Apply.
+struct TweakSettings {
+  // [Fonts] 0..3: the font texts of the plug-in window, the tree, the info window and the tool bars.
+  std::array<std::string, 4> fonts;
 
-// What the settings file holds beyond the dialog's controls.
-struct SettingsState {
-  SearchSettings search;
-  int subjFormHeight = 0, subjFormWidth = 0;  // 0: the form's own
-  std::string currentTheme;
+  // [Preference]
+  bool firstRun = true;
+  bool showTips = true;
+  std::optional<int> windowState, screenX, screenY, height, width, splitPos;
+  bool saveScreenPos = true;
+  std::array<int, 4> columnWidths = {300, 80, 100, 250};
+  std::optional<int> searchFormHeight, searchFormWidth, searchFormLeft, searchFormTop;
+  std::optional<int> subjFormHeight, subjFormWidth;
+  bool searchOptionsVisible = true;
+  bool searchDinamic = false, searchCase = false;
+  bool searchInPluginNames = true, searchInParamNames = true, searchInInfo = true, searchInSource = true;
+  bool onlyNew = false, onlyFavorites = false, hideDanger = false, onlySupported = true, showInfo = true;
+  std::string subject;
+  bool noPaths = false;
   std::string lastPosition;
-  int pluginInfoHeight = 0;  // Memo1's; 0: its own
-  bool readingSettings = false;
-  SIZE toolButtonSize{34, 34};
-  // Where the program registers its application path (tests point it elsewhere).
-  HKEY appPathsRoot = HKEY_LOCAL_MACHINE;
-  std::string appPathsKey = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\telquara.exe";
+  bool recordMode = true;
+  int limitUndo = 1;  // ComboBox1's index: 1 "Limited", 0 "Don't Limited"
+  int limitCount = 20;
+  int newDays = 7;
+  std::string languageFile;
+  bool showThemeSelector = false, advancedTree = true, rememberTheme = true, expertMode = false;
+  bool confirmShutdown = true, allUsersMode = false;
+  bool showToolbar = true, showThemesPanel = false, autoApply = false;
+  bool confirmSupport = true, confirmDanger = true;
+  std::string externalEditor;
+  bool logEnabled = true, logWriting = true, logReading = true;
+  bool showLogWindow = false, restrictLogSize = true;
+  int logSize = 500;
+  bool showPluginInfo = true, showSearchBar = true;
+  int logWindowAlpha = 255;
+  int logWindowHeight = 80;
+  std::optional<int> logWindowWidth, logWindowLeft, logWindowTop;
+  int toolBarIconSize = 2;
+  bool checkNewVersion = false;
+  int checkNewVersionDays = 4;  // ComboBox2's index
+  int themesBarPos = 2;
+  bool themesBarFlatButtons = true;
+  int infoSplitterPos = 147;
+  std::optional<int> pluginInfoHeight;
+  int hintHidePause = 2500, hintPause = 500;
+  std::string updateUrl = kDefaultUpdateUrl;
+  int treePosition = 0;  // ComboBox4's index: 0 left, 1 right
+
+  // [Search_History]: the search box's entries, in order.
+  std::vector<std::string> searchHistory;
+  // [ToolBarButtons] 0..15: the rows of the tool-bar settings list that are checked.
+  std::array<bool, kToolBarControlCount> toolBarButtons = [] {
+    std::array<bool, kToolBarControlCount> shown{};
+    shown.fill(true);
+    return shown;
+  }();
 };
-SettingsState& Settings();
+
+// One key of the file and the member that holds it; integers outside minimum..maximum read as unusable.
+struct SettingKey {
+  const char* section;
+  std::string key;
+  std::variant<bool*, int*, std::optional<int>*, std::string*, std::vector<std::string>*> value;
+  int minimum = INT_MIN;
+  int maximum = INT_MAX;
+};
+// Every key in the order the file is written; a vector member is a section of key names.
+std::vector<SettingKey> SettingKeys(TweakSettings& settings);
+// Every key from the file: an absent, non-numeric or out-of-range value leaves the member as it is.
+void ReadSettingsFile(const sys::IniSource& file, TweakSettings& settings);
+// Writes the keys whose text differs from what the file holds (current: the file parsed before).
+void WriteSettingsFile(sys::IniFile& file, const sys::IniSource& current, const TweakSettings& settings);
 
 // A font text: name "," size "," ("bold" or empty) "," ("italic" or empty).
 std::string FontText(const ui::Font& font);
 // Applies a font text to font: an empty text leaves it; empty parts take "MS Sans Serif" and 8.
 void ApplyFontText(const std::string& text, ui::Font& font);
+// The font a font text stands for, over the default font.
+ui::Font FontOfText(const std::string& text);
 
 // The search history entries that can be stored as key names: no "=", no leading ";" or "[", no
 // blank-only or blank-padded entry, and none equal to an earlier one but for letter case.
@@ -59,11 +119,17 @@ std::vector<std::string> StorableHistory(const std::vector<std::string>& entries
 
 // The main window's placement when none is remembered: 80 % of the screen, centred.
 RECT DefaultPlacement(int screenWidth, int screenHeight);
+// The theme chooser's size and the search window's place from the settings, where they hold one.
+void PlaceThemeChooser(TForm1& form);
+void PlaceSearchWindow(TForm8& form);
 
-// Fills the tool-bar settings list from ToolBar1 and shows the chosen buttons.
+// Fills the tool-bar choice from [ToolBarButtons] of the file (simple mode hides the expert buttons)
+// and shows the chosen buttons.
+void LoadToolBarButtons(const sys::IniSource& file);
 void LoadToolBarButtons();
-// sender: the "PROFY mode" menu item, or null from the settings load.
+// sender: the "PROFY mode" menu item, or null from the settings load (which passes the file it read).
 void ApplyExpertMode(const void* sender);
+void ApplyExpertMode(const void* sender, const sys::IniSource& file);
 // True in expert mode (the "PROFY mode" menu item checked).
 bool ExpertMode();
 
@@ -83,15 +149,14 @@ void AlignThemesPanel(int side);
 void ApplyAutoApply(bool autoApply);
 // Shows or hides the plug-in information memo and its splitter, with the menu check.
 void ShowPluginInfo(bool show);
-// The controls of the main tool bar in order; null for a separator.
-inline constexpr const char* kToolBarControls[] = {
-    "ToolButton14", "recbutton", "ToolButton16", nullptr, "ToolButton11", "ToolButton7", "ToolButton10", "ToolButton8",
-    "ToolButton9",  "ToolButton12", nullptr, "ToolButton17", "ToolButton2", nullptr, "ToolButton3", "ToolButton6"};
-inline constexpr int kToolBarControlCount = 16;
 void ShowToolBarButton(int index, bool show);
 // Gives the tool buttons of both tool bars the chosen size.
 void ApplyToolButtonSize();
+// The button size of index 0..2 (small, normal, large), given to the tool bar.
+void ApplyToolBarIconSize(int index);
 // The log window's opacity: 255 switches layering off.
 void SetLogWindowAlpha(int alpha);
+// The themes panel's buttons flat unless the option says otherwise.
+void ApplyThemesBarFlat(bool notFlat);
 
 }  // namespace tweakmanager

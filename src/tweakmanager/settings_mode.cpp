@@ -3,16 +3,12 @@
 
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
-#include "tweakmanager/forms.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/settform.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/tweak_state.h"
 
 namespace tweakmanager {
 namespace {
 
-constexpr const char* kSeparatorRow = "---------------------------------------------";
 // Rows of the record, all-users, show-only-supported and hide-danger buttons: hidden in simple mode.
 constexpr int kExpertRows[] = {1, 2, 6, 8};
 
@@ -35,7 +31,7 @@ void ToolButton(std::string_view name, bool down, bool enabled) {
 }  // namespace
 
 ui::Component* MainPart(std::string_view name) {
-  Tmainform* main = Forms().mainform;
+  Tmainform* main = Forms().mainform.IfCreated();
   return main ? main->FindComponent(name) : nullptr;
 }
 
@@ -52,7 +48,7 @@ void EnablePart(std::string_view name, bool enabled) {
 }
 
 void AlignPluginsTree(int side) {
-  Tmainform* main = Forms().mainform;
+  Tmainform* main = Forms().mainform.IfCreated();
   if (!main || side < 0 || side > 1) return;
   ui::Align align = side == 0 ? ui::Align::Left : ui::Align::Right;
   main->PluginsTree->SetAlign(align);
@@ -65,13 +61,17 @@ void AlignPluginsTree(int side) {
 }
 
 void AlignThemesPanel(int side) {
-  Tmainform* main = Forms().mainform;
+  Tmainform* main = Forms().mainform.IfCreated();
   static constexpr ui::Align kSides[] = {ui::Align::Top, ui::Align::Bottom, ui::Align::Left, ui::Align::Right};
   if (main && side >= 0 && side < 4) main->ToolBar2->SetAlign(kSides[side]);
 }
 
+void ApplyThemesBarFlat(bool notFlat) {
+  if (Tmainform* main = Forms().mainform.IfCreated()) main->ToolBar2->SetFlat(!notFlat);
+}
+
 void ApplyAutoApply(bool autoApply) {
-  Tmainform* main = Forms().mainform;
+  Tmainform* main = Forms().mainform.IfCreated();
   if (!main) return;
   main->ApplyButton->SetVisible(!autoApply);
   int button = main->ApplyButton->Height();
@@ -79,7 +79,7 @@ void ApplyAutoApply(bool autoApply) {
 }
 
 void ShowPluginInfo(bool show) {
-  Tmainform* main = Forms().mainform;
+  Tmainform* main = Forms().mainform.IfCreated();
   if (!main) return;
   main->Showplugininfo1->SetChecked(show);
   main->Memo1->SetVisible(show);
@@ -87,7 +87,7 @@ void ShowPluginInfo(bool show) {
 }
 
 void SetLogWindowAlpha(int alpha) {
-  TLogForm* log = Forms().LogForm;
+  TLogForm* log = Forms().LogForm.IfCreated();
   if (!log) return;
   HWND hwnd = log->Handle();
   LONG ex = GetWindowLongW(hwnd, GWL_EXSTYLE);
@@ -105,42 +105,52 @@ void ShowToolBarButton(int index, bool show) {
 }
 
 void ApplyToolButtonSize() {
-  SIZE size = Settings().toolButtonSize;
-  if (Tmainform* main = Forms().mainform) main->ToolBar1->SetButtonSize(size.cx, size.cy);
+  SIZE size = Program().toolButtonSize;
+  if (Tmainform* main = Forms().mainform.IfCreated()) main->ToolBar1->SetButtonSize(size.cx, size.cy);
 }
 
-bool ExpertMode() {
-  Tmainform* main = Forms().mainform;
-  return main && main->Prof->Checked();
+void ApplyToolBarIconSize(int index) {
+  static constexpr int kSizes[] = {18, 26, 34};
+  if (index >= 0 && index < 3) Program().toolButtonSize = {kSizes[index], kSizes[index]};
+  ApplyToolButtonSize();
+}
+
+bool ExpertMode() { return Settings().expertMode; }
+
+void LoadToolBarButtons(const sys::IniSource& file) {
+  TweakSettings& s = Settings();
+  for (int i = 0; i < kToolBarControlCount; ++i) {
+    bool shown = file.ReadBool("ToolBarButtons", std::to_string(i), true);
+    if (!ExpertMode())
+      for (int row : kExpertRows) shown = shown && row != i;
+    s.toolBarButtons[i] = shown;
+    ShowToolBarButton(i, shown);
+  }
+  if (TToolBarForm* bar = Forms().ToolBarForm.IfCreated()) {
+    bar->FillRows();
+    bar->ComboBox1Change();
+  } else {
+    ApplyToolBarIconSize(s.toolBarIconSize);
+  }
 }
 
 void LoadToolBarButtons() {
-  TToolBarForm* bar = Forms().ToolBarForm;
-  if (!bar) return;
-  const sys::IniFile* file = State().settings.get();
-  bar->ListView1->Clear();
-  if (Tmainform* main = Forms().mainform) bar->ListView1->SetSmallImages(main->ImageList3->Handle());
-  for (int i = 0; i < kToolBarControlCount; ++i) {
-    const char* name = kToolBarControls[i];
-    ui::ToolButton* button = name ? MainButton(name) : nullptr;
-    std::string caption = button ? button->Caption() : std::string(name ? name : "");
-    if (caption.empty() && button) caption = button->Hint();
-    bar->ListView1->AddItem(name ? caption : kSeparatorRow, {}, button ? button->ImageIndex() : -1);
-    bool shown = file ? file->ReadBool("ToolBarButtons", std::to_string(i), true) : true;
-    if (!ExpertMode())
-      for (int row : kExpertRows) shown = shown && row != i;
-    bar->ListView1->SetChecked(i, shown);
-    ShowToolBarButton(i, shown);
-  }
-  bar->ComboBox1Change();
+  const sys::IniFile* file = Program().settingsFile.get();
+  LoadToolBarButtons(sys::IniReader(file ? file->FileName() : std::string()));
 }
 
 void ApplyExpertMode(const void* sender) {
-  TweakForms& forms = Forms();
-  Tmainform* main = forms.mainform;
-  TSettForm* f = forms.SettForm;
-  if (!main || !f) return;
-  TweakState& s = State();
+  const sys::IniFile* file = Program().settingsFile.get();
+  ApplyExpertMode(sender, sys::IniReader(file ? file->FileName() : std::string()));
+}
+
+void ApplyExpertMode(const void* sender, const sys::IniSource& file) {
+  TweakManager& p = Program();
+  Tmainform* main = p.forms.mainform.IfCreated();
+  if (!main) return;
+  TweakSettings& s = p.settings;
+  TSettForm* dialog = p.forms.SettForm.IfCreated();
+  bool fromMenu = sender == main->Prof;
   const char* themeItems[] = {"Addtotheme1", "Addtotheme2"};
   if (ExpertMode()) {
     for (const char* name : {"recbutton", "Rec", "ToolButton10", "ToolButton16", "show_only_support", "show_only_danger",
@@ -148,103 +158,72 @@ void ApplyExpertMode(const void* sender) {
                              "Showlogwindow1"})
       EnablePart(name, true);
     for (const char* name : themeItems) EnablePart(name, true);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{f->rec, f->support, f->danger, f->treeadv, f->Shutdown,
-                                                              f->BitBtn8, f->autoapply, f->confirm_support,
-                                                              f->confirm_danger, f->CheckBox3})
-      c->SetEnabled(true);
-    f->recClick();
-    f->ComboBox1Change();
-    f->CheckBox3Click();
-    if (sender == main->Prof) {
-      f->treeadv->SetChecked(true);
-      f->CheckBox7->SetChecked(true);
+    if (fromMenu) {
+      s.advancedTree = true;
+      s.showPluginInfo = true;
       ShowPluginInfo(true);
       main->Showplugininfo1->SetEnabled(true);
-      f->CheckBox7->SetEnabled(true);
     }
   } else {
     s.recordMode = true;
     ToolButton("recbutton", true, false);
     SetItem("Rec", true, false);
-    f->rec->SetChecked(true);
-    f->rec->SetEnabled(false);
     s.allUsersMode = false;
     ToolButton("ToolButton16", false, false);
     SetItem("AllUsersmode1", false, false);
     ToolButton("ToolButton10", true, false);
     ToolButton("ToolButton9", true, false);
-    f->support->SetChecked(true);
-    f->danger->SetChecked(true);
-    f->support->SetEnabled(false);
-    f->danger->SetEnabled(false);
+    s.onlySupported = true;
+    s.hideDanger = true;
     SetItem("show_only_support", true, false);
     SetItem("show_only_danger", true, false);
     for (const char* name : {"N25", "N17", "N27", "newplugin", "Editplugin", "Changesystem"}) EnablePart(name, false);
     for (const char* name : themeItems) EnablePart(name, false);
     main->newplugin->SetShortCut("");
     main->Editplugin->SetShortCut("");
-    f->treeadv->SetChecked(false);
-    f->treeadv->SetEnabled(false);
-    f->Shutdown->SetChecked(true);
-    f->Shutdown->SetEnabled(false);
-    f->BitBtn8->SetEnabled(false);
-    f->autoapply->SetChecked(false);
-    f->autoapply->SetEnabled(false);
-    f->confirm_support->SetChecked(true);
-    f->confirm_danger->SetChecked(true);
-    f->confirm_support->SetEnabled(false);
-    f->confirm_danger->SetEnabled(false);
-    f->ComboBox1->SetItemIndex(1);
-    f->SpinEdit2->SetValue(30);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{f->ComboBox1, f->SpinEdit2, f->Label7, f->Label6})
-      c->SetEnabled(false);
-    for (ui::CheckBox* box : {f->CheckBox3, f->CheckBox8, f->CheckBox9}) {
-      box->SetChecked(true);
-      box->SetEnabled(false);
-    }
+    s.advancedTree = false;
+    s.confirmShutdown = true;
+    s.autoApply = false;
+    s.confirmSupport = true;
+    s.confirmDanger = true;
+    s.limitUndo = 1;
+    s.limitCount = 30;
     SetItem("LogFile1", true, false);
     s.logEnabled = s.logReading = s.logWriting = true;
-    f->CheckBox4->SetChecked(false);
-    f->CheckBox4->SetEnabled(false);
+    s.showLogWindow = false;
     SetItem("Showlogwindow1", false, false);
-    if (forms.LogForm) forms.LogForm->Hide();
-    f->TrackBar1->SetPosition(255);
-    f->TrackBar1Change();
-    f->CheckBox5->SetChecked(true);
-    f->SpinEdit3->SetValue(500);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{f->TrackBar1, f->Label11, f->Label2, f->Label10,
-                                                              f->CheckBox5, f->SpinEdit3, f->Label9})
-      c->SetEnabled(false);
-    f->CheckBox7->SetChecked(false);
+    if (TLogForm* log = p.forms.LogForm.IfCreated()) log->Hide();
+    s.logWindowAlpha = 255;
+    SetLogWindowAlpha(255);
+    s.restrictLogSize = true;
+    s.logSize = 500;
+    s.showPluginInfo = false;
     ShowPluginInfo(false);
     main->Showplugininfo1->SetEnabled(false);
-    f->CheckBox7->SetEnabled(false);
   }
-  if (!Settings().readingSettings) ReloadPluginsTree();
-  LoadToolBarButtons();
+  if (dialog) dialog->ApplyExpertMode(fromMenu);
+  if (!p.readingSettings) ReloadPluginsTree();
+  LoadToolBarButtons(file);
 }
 
 void ProfClick() {
-  if (sys::IniFile* file = State().settings.get())
+  TweakManager& p = Program();
+  if (sys::IniFile* file = p.settingsFile.get())
     for (int i = 0; i < kToolBarControlCount; ++i) file->WriteBool("ToolBarButtons", std::to_string(i), true);
-  Tmainform* main = Forms().mainform;
+  Tmainform* main = p.forms.mainform.IfCreated();
+  p.settings.expertMode = main && main->Prof->Checked();
   ApplyExpertMode(main ? main->Prof : nullptr);
 }
 
 void WireSettingsCommands(Tmainform& form) {
-  form.N9->OnClick = [] {
-    if (TSettForm* f = Forms().SettForm) f->Show();
-  };
+  form.N9->OnClick = [] { Forms().SettForm->Show(); };
   form.Language1->OnClick = [] {
-    if (TSettForm* f = Forms().SettForm) {
-      f->PageControl1->SetActivePageIndex(2);
-      f->Show();
-    }
+    TSettForm& f = *Forms().SettForm;
+    f.PageControl1->SetActivePageIndex(2);
+    f.Show();
   };
   form.Prof->OnClick = [] { ProfClick(); };
-  auto toolBar = [] {
-    if (TToolBarForm* bar = Forms().ToolBarForm) bar->ShowModal();
-  };
+  auto toolBar = [] { Forms().ToolBarForm->ShowModal(); };
   form.Settings1->OnClick = toolBar;
   form.ChangeToolBar->OnClick = toolBar;
 }

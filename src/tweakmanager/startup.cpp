@@ -9,43 +9,35 @@
 #include "shared/running_copy.h"
 #include "sys/files.h"
 #include "tweakmanager/commands.h"
-#include "tweakmanager/forms.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
-#include "tweakmanager/osform.h"
 #include "tweakmanager/plugin_tree.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/program_steps.h"
-#include "tweakmanager/settings_access.h"
 #include "tweakmanager/splash.h"
-#include "tweakmanager/tweak_state.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
 namespace tweakmanager {
 namespace {
 
-TSplash* g_splash = nullptr;
-bool g_shown = false;
-
 void Progress(int message) {
-  if (g_splash) g_splash->Progress(Message(message));
+  if (TSplash* splash = Program().splash) splash->Progress(Message(message));
   ui::App().ProcessMessages();
 }
 
 // Steps 1 to 15 of the first showing of the main window.
 void StartUpSteps(Tmainform& form) {
-  TweakState& s = State();
-  TweakForms& forms = Forms();
+  TweakManager& p = Program();
+  const WorkFolders& folders = p.Folders();
   LoadFolderList();
   Progress(59);
-  s.osCode = s.queryOs();
-  s.settings = std::make_unique<sys::IniFile>(s.folders.programFolder + "telquara.ini");
-  s.tools = std::make_unique<sys::IniFile>(s.folders.programFolder + "telquara_tools.ini");
-  if (!IsKnownOsCode(s.osCode)) ui::CurrentDialogs().ShowModal(*forms.OSForm);
-  int row = OsCodeRow(s.osCode);
-  if (row >= 0) forms.OSForm->RadioGroup1->SetItemIndex(row);
+  p.osCode = p.queryOs();
+  p.settingsFile = std::make_unique<sys::IniFile>(folders.programFolder + "telquara.ini");
+  p.toolsFile = std::make_unique<sys::IniFile>(folders.programFolder + "telquara_tools.ini");
+  if (!IsKnownOsCode(p.osCode)) ui::CurrentDialogs().ShowModal(*p.forms.OSForm);
+  int row = OsCodeRow(p.osCode);
+  if (TOSForm* os = p.forms.OSForm.IfCreated(); os && row >= 0) os->RadioGroup1->SetItemIndex(row);
   form.UpdateRestartCommands();
-  s.undoIndex = std::make_unique<sys::IniFile>(s.folders.undoFolder + "\\telquara_undo.ini");
+  p.undoIndex = std::make_unique<sys::IniFile>(folders.undoFolder + "\\telquara_undo.ini");
   LoadUndoHistory();
   Progress(60);
   LoadTools();
@@ -53,7 +45,7 @@ void StartUpSteps(Tmainform& form) {
   LoadFavorites();
   Progress(62);
   ReadSettings();
-  s.objectNames = std::make_unique<std::vector<std::string>>();
+  p.objectNames.clear();
   Progress(63);
   ReloadPluginsTree();
   SelectLastPosition();
@@ -62,61 +54,34 @@ void StartUpSteps(Tmainform& form) {
 
 }  // namespace
 
-TSplash* Splash() { return g_splash; }
-
 void CreateSplash() {
-  g_splash = new TSplash(&ui::App());
-  g_splash->Progress(Message(58));
-  g_splash->Show();
-  g_splash->Progress(Message(58));
+  TweakManager& p = Program();
+  p.splash = new TSplash(&ui::App());
+  p.splash->Progress(Message(58));
+  p.splash->Show();
+  p.splash->Progress(Message(58));
 }
 
 void FreeSplash() {
-  if (!g_splash) return;
-  g_splash->Free();
-  g_splash = nullptr;
+  TweakManager& p = Program();
+  if (!p.splash) return;
+  p.splash->Free();
+  p.splash = nullptr;
 }
 
-void CreateForms() {
-  ui::Application& app = ui::App();
-  TweakForms& f = Forms();
-  f.mainform = &app.CreateForm<Tmainform>();
-  f.EditForm = &app.CreateForm<TEditForm>();
-  f.SubjForm = &app.CreateForm<TSubjForm>();
-  f.Form1 = &app.CreateForm<TForm1>();
-  f.SettForm = &app.CreateForm<TSettForm>();
-  f.EditObjectForm = &app.CreateForm<TEditObjectForm>();
-  f.FormTips = &app.CreateForm<TFormTips>();
-  f.StatisticForm = &app.CreateForm<TStatisticForm>();
-  f.Form3 = &app.CreateForm<TForm3>();
-  f.Form7 = &app.CreateForm<TForm7>();
-  f.addthemeform = &app.CreateForm<Taddthemeform>();
-  f.Form8 = &app.CreateForm<TForm8>();
-  f.Tooleditform = &app.CreateForm<TTooleditform>();
-  f.OSForm = &app.CreateForm<TOSForm>();
-  f.os_Form = &app.CreateForm<Tos_Form>();
-  f.NetForm = &app.CreateForm<TNetForm>();
-  f.ToolBarForm = &app.CreateForm<TToolBarForm>();
-  f.LogForm = &app.CreateForm<TLogForm>();
-  f.FavForm = &app.CreateForm<TFavForm>();
-  f.ViewForm = &app.CreateForm<TViewForm>();
-  f.OSForm->OnSystemChanged = [] {
-    Forms().mainform->UpdateRestartCommands();
-    ReloadPluginsTree();
-    LoadTools();
-  };
-}
+void CreateForms() { Program().forms.mainform.Get(); }
 
 int RunTweakManager() {
-  TweakState& s = State();
-  s.startTick = GetTickCount();
+  TweakManager program;
+  ProgramScope scope(program);
+  program.startTick = GetTickCount();
   ui::Application& app = ui::App();
   app.SetTitle(kApplicationTitle);
   app.SetHelpFile("");
   shared::ActivateRunningCopy(kApplicationTitle, app.Handle());
   mutex();
-  s.folders = CreateWorkFolders(ExecutablePath());
-  LoadMessages(s.folders.programFolder, s.queryLanguage(), [] { ui::App().ProcessMessages(); });
+  program.SetFolders(CreateWorkFolders(ExecutablePath()));
+  program.LoadLanguage(program.queryLanguage(), [] { ui::App().ProcessMessages(); });
   CreateSplash();
   CreateForms();
   ApplyLanguage();
@@ -125,14 +90,15 @@ int RunTweakManager() {
 }
 
 void MainFormCreate(Tmainform& form) {
-  State().registry = std::make_unique<sys::Registry>();
+  Program().registry = std::make_unique<sys::Registry>();
   LoadPassword();
   CheckStartupPassword();
 }
 
 void MainFormShow(Tmainform& form) {
-  if (g_shown) return;
-  g_shown = true;
+  TweakManager& p = Program();
+  if (p.shown) return;
+  p.shown = true;
   std::exception_ptr error;
   try {
     StartUpSteps(form);
@@ -141,28 +107,27 @@ void MainFormShow(Tmainform& form) {
   }
   FreeSplash();
   SetForegroundWindow(form.Handle());
-  DWORD elapsed = GetTickCount() - State().startTick;
+  DWORD elapsed = GetTickCount() - p.startTick;
   form.SetCaption(form.Caption() + "  [ " + Message(65) + " " + std::to_string(elapsed) + " " + Message(66) + " ]");
   if (error) ui::App().HandleException(error);
 }
 
 void MainFormClose(Tmainform& form) {
+  TweakManager& p = Program();
   TreeNode* node = SelectedNode();
-  if (SettingChecked("autoapply", false) && node && !node->data.IsFolder()) ApplyClick();
+  if (p.settings.autoApply && node && !node->data.IsFolder()) ApplyClick();
   SaveSettings();
-  TweakState& s = State();
-  s.undoIndex.reset();
-  s.settings.reset();
-  s.objectNames.reset();
+  p.undoIndex.reset();
+  p.settingsFile.reset();
+  p.objectNames.clear();
 }
 
 void MainTimer2(Tmainform& form) {
   // While the main window is not active the timer keeps firing.
   if (GetActiveWindow() != form.Handle()) return;
   form.Timer2->SetEnabled(false);
-  const TweakState& s = State();
   if (ShowTipsNextTime() &&
-      sys::FileExists(s.folders.languageFolder + "\\telquara_" + CurrentLanguage().Name() + ".lng"))
+      sys::FileExists(Program().Folders().languageFolder + "\\telquara_" + CurrentLanguage().Name() + ".lng"))
     ShowTips();
 }
 

@@ -4,16 +4,14 @@
 namespace tweakmanager {
 
 class Tmainform;
-class TSplash;
 
 // The program body; returns the process exit code.
 int RunTweakManager();
 
-// Creates every window in the designed order; the first becomes the main window.
+// Creates the main window, the first of the windows; the others are created when first needed.
 void CreateForms();
 
-// The splash window while the start-up runs; null before and after.
-TSplash* Splash();
+// The splash window while the start-up runs (the program's `splash`).
 void CreateSplash();
 void FreeSplash();
 

@@ -2,9 +2,7 @@
 
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
-#include "tweakmanager/forms.h"
-#include "tweakmanager/messages.h"
-#include "tweakmanager/tweak_state.h"
+#include "tweakmanager/program.h"
 #include "ui/dialogs.h"
 
 namespace tweakmanager {
@@ -57,7 +55,7 @@ TTooleditform::TTooleditform(ui::Component* owner) : ui::Form(owner, "Tooleditfo
     Close();
   };
   OnShow = [this] {
-    if (State().tools) LoadToolEntry(*State().tools);
+    if (Program().toolsFile) LoadToolEntry(*Program().toolsFile);
   };
   Layout();
 }
@@ -137,7 +135,7 @@ shared::ToolEntryEdit TTooleditform::EditedEntry() const {
 
 void TTooleditform::BitBtn1Click() {
   savedEntry = 0;
-  if (sys::IniFile* tools = State().tools.get()) {
+  if (sys::IniFile* tools = Program().toolsFile.get()) {
     shared::ToolEntryEdit edited = EditedEntry();
     if (Tag() == 1)
       savedEntry = shared::SaveToolEntry(*tools, entry, edited) ? entry : 0;
@@ -151,8 +149,7 @@ void TTooleditform::BitBtn1Click() {
 }
 
 int ShowToolEditor(int tag, int entry) {
-  TTooleditform* editor = Forms().Tooleditform;
-  if (!editor) return 0;
+  TTooleditform* editor = &*Forms().Tooleditform;
   editor->SetTag(tag);
   editor->entry = entry;
   editor->languages = CurrentLanguage().List().names;
@@ -162,7 +159,7 @@ int ShowToolEditor(int tag, int entry) {
 }
 
 bool DeleteTool(int entry) {
-  sys::IniFile* tools = State().tools.get();
+  sys::IniFile* tools = Program().toolsFile.get();
   if (!tools) return false;
   bool deleted = shared::DeleteToolEntry(*tools, entry);
   LoadTools();

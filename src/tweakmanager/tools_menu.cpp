@@ -4,22 +4,9 @@
 
 #include "shared/run_command_line.h"
 #include "tweakmanager/commands.h"
-#include "tweakmanager/forms.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
-#include "tweakmanager/tweak_state.h"
+#include "tweakmanager/program.h"
 
 namespace tweakmanager {
-namespace {
-
-using GridSink = std::function<void(const ToolGridRows&)>;
-
-GridSink& Sink() {
-  static GridSink sink;
-  return sink;
-}
-
-}  // namespace
 
 ToolGridRows FillToolsMenu(ui::MenuItem& menu, const std::vector<shared::ToolEntry>& entries,
                            const std::string& languageName, const std::string& osCode) {
@@ -44,14 +31,12 @@ ToolGridRows FillToolsMenu(ui::MenuItem& menu, const std::vector<shared::ToolEnt
 
 void RunCommandLine(const ui::MenuItem& item) { shared::RunCommandLine(item.Hint()); }
 
-void SetToolGridSink(std::function<void(const ToolGridRows&)> sink) { Sink() = std::move(sink); }
-
 void LoadTools() {
-  TweakState& s = State();
-  Tmainform* main = Forms().mainform;
-  if (!s.tools || !main) return;
-  ToolGridRows rows = FillToolsMenu(*main->Tools1, shared::ReadToolList(*s.tools), CurrentLanguage().Name(), s.osCode);
-  if (Sink()) Sink()(rows);
+  TweakManager& p = Program();
+  Tmainform* main = p.forms.mainform.IfCreated();
+  if (!p.toolsFile || !main) return;
+  p.toolRows = FillToolsMenu(*main->Tools1, shared::ReadToolList(*p.toolsFile), CurrentLanguage().Name(), p.osCode);
+  if (TSettForm* dialog = p.forms.SettForm.IfCreated()) dialog->ShowToolRows(p.toolRows);
 }
 
 }  // namespace tweakmanager

@@ -10,7 +10,7 @@
 
 namespace tweakmanager {
 
-using ToolGridRows = std::vector<std::pair<std::string, std::string>>;  // caption or "-", command
+using ToolGridRows = std::vector<std::pair<std::string, std::string>>;  // caption or "-", command (program.h)
 
 // Replaces the items of menu by one item per entry offered on osCode (caption for languageName, hint and
 // click the command) and a separator item per separator entry; returns the grid rows of every entry.

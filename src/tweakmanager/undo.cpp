@@ -10,27 +10,18 @@
 #include "sys/launcher.h"
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
-#include "tweakmanager/exports.h"
-#include "tweakmanager/forms.h"
 #include "shared/log_file.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
+#include "tweakmanager/exports.h"
 #include "tweakmanager/plugin_tree.h"
-#include "tweakmanager/settings_access.h"
-#include "tweakmanager/tweak_state.h"
+#include "tweakmanager/program.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
 namespace tweakmanager {
 namespace {
 
-std::unique_ptr<UndoHistory>& HistoryHolder() {
-  static std::unique_ptr<UndoHistory> history;
-  return history;
-}
-
 UndoLog WritingLog() {
-  const TweakState& s = State();
+  const TweakSettings& s = Settings();
   if (!s.logEnabled || !s.logWriting) return {};
   return [](const std::string& line) { WriteLog(line); };
 }
@@ -42,7 +33,7 @@ std::string NowStamp() {
 }
 
 void EnableUndoCommands(bool enabled) {
-  Tmainform* main = Forms().mainform;
+  Tmainform* main = Forms().mainform.IfCreated();
   if (!main) return;
   for (ui::MenuItem* item : {main->Cancellastchange1, main->Cancelchange1, main->ClearUndohistory1})
     if (item) item->SetEnabled(enabled);
@@ -61,25 +52,24 @@ void CopyOverKeepingAttributes(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-UndoHistory* History() { return HistoryHolder().get(); }
+UndoHistory* History() { return Program().history.get(); }
 
 void InstallUndoHistory(sys::IniFile& index, const std::string& undoFolder, ui::PopupMenu& menu) {
   auto history = std::make_unique<UndoHistory>(index, undoFolder, menu);
   history->onEnable = EnableUndoCommands;
   history->onRestored = [] { PluginsTreeChange(SelectedNode()); };
-  HistoryHolder() = std::move(history);
+  Program().history = std::move(history);
 }
 
 void LimitUndoHistory() {
-  if (UndoHistory* history = History())
-    history->Limit(SettingText("ComboBox1", "Limited") == "Limited", SettingNumber("SpinEdit2", 20));
+  if (UndoHistory* history = History()) history->Limit(Settings().limitUndo == 1, Settings().limitCount);
 }
 
 void LoadUndoHistory() {
-  TweakState& s = State();
-  Tmainform* main = Forms().mainform;
-  if (!s.undoIndex || !main) return;
-  InstallUndoHistory(*s.undoIndex, s.folders.undoFolder, *main->PopupMenu2);
+  TweakManager& p = Program();
+  Tmainform* main = p.forms.mainform.IfCreated();
+  if (!p.undoIndex || !main) return;
+  InstallUndoHistory(*p.undoIndex, p.Folders().undoFolder, *main->PopupMenu2);
   History()->Load();
 }
 
@@ -87,9 +77,9 @@ void ApplyClick() {
   ui::HourglassCursor hourglass;
   PluginFile* plugin = CurrentPlugin();
   std::string kind = plugin ? plugin->PluginType() : "";
-  if (plugin && State().recordMode && kind == "registry" && History()) {
+  if (plugin && Settings().recordMode && kind == "registry" && History()) {
     History()->log = WritingLog();
-    if (History()->RecordRegistry(*plugin, State().allUsersMode, NowStamp())) LimitUndoHistory();
+    if (History()->RecordRegistry(*plugin, Settings().allUsersMode, NowStamp())) LimitUndoHistory();
   }
   if (kind == "registry") ApplyRegistryPlugin();
 }
@@ -99,7 +89,7 @@ void ToolButton14Click() {
 }
 
 void Cancelchange1Click() {
-  Tmainform* main = Forms().mainform;
+  Tmainform* main = Forms().mainform.IfCreated();
   if (!main || !History() || History()->Sections().empty()) return;
   POINT at;
   GetCursorPos(&at);
@@ -111,17 +101,18 @@ void ClearUndohistory1Click() {
 }
 
 bool WriteFirstUndo(const std::string& snapshot) {
-  TweakState& s = State();
-  if (!sys::DirectoryExists(s.folders.pluginsFolder)) return false;
-  if (s.undoIndex) s.undoIndex->WriteString("main", "First_Undo", snapshot);
+  TweakManager& p = Program();
+  const WorkFolders& folders = p.Folders();
+  if (!sys::DirectoryExists(folders.pluginsFolder)) return false;
+  if (p.undoIndex) p.undoIndex->WriteString("main", "First_Undo", snapshot);
   sys::DeleteFile(snapshot);
   UndoLog log = WritingLog();
   std::string failed;
-  for (const sys::FolderEntry& entry : sys::ListFolder(s.folders.pluginsFolder)) {
+  for (const sys::FolderEntry& entry : sys::ListFolder(folders.pluginsFolder)) {
     if (entry.attributes == FILE_ATTRIBUTE_DIRECTORY) continue;
-    sys::IniReader ini(s.folders.pluginsFolder + "\\" + entry.name);
+    sys::IniReader ini(folders.pluginsFolder + "\\" + entry.name);
     if (!IsPluginFile(ini)) continue;
-    PluginFile plugin(ini, CurrentLanguage().Name(), s.osCode);
+    PluginFile plugin(ini, CurrentLanguage().Name(), p.osCode);
     if (plugin.PluginType() != "registry") continue;
     std::string error;
     if (!WritePluginSnapshot(snapshot, plugin, false, false, false, log, &error) ||
@@ -137,12 +128,12 @@ bool WriteFirstUndo(const std::string& snapshot) {
   return failed.empty();
 }
 
-void WriteFirstUndo() { WriteFirstUndo(State().folders.undoFolder + "\\first_undo.reg"); }
+void WriteFirstUndo() { WriteFirstUndo(Program().Folders().undoFolder + "\\first_undo.reg"); }
 
 bool RestoreFirstRun() {
-  TweakState& s = State();
-  if (!s.undoIndex) return false;
-  std::string snapshot = s.undoIndex->ReadString("main", "First_Undo", "");
+  TweakManager& p = Program();
+  if (!p.undoIndex) return false;
+  std::string snapshot = p.undoIndex->ReadString("main", "First_Undo", "");
   if (!sys::FileExists(snapshot)) return false;
   if (ui::CurrentDialogs().MessageDialog(Message(16), Message(9), MB_ICONQUESTION | MB_YESNO) != IDYES) return false;
   if (!sys::CurrentLauncher().StartAndWait("regedit /s \"" + snapshot + "\"", SW_SHOWNORMAL)) {
@@ -150,13 +141,13 @@ bool RestoreFirstRun() {
                     "The snapshot is kept: " + snapshot);
     return false;
   }
-  for (const auto& [key, value] : s.undoIndex->ReadSectionValues("First_undo_list")) {
+  for (const auto& [key, value] : p.undoIndex->ReadSectionValues("First_undo_list")) {
     size_t comma = value.find(',');
     if (comma == std::string::npos) continue;
     CopyOverKeepingAttributes(value.substr(0, comma), value.substr(comma + 1));
   }
   if (ui::CurrentDialogs().MessageDialog(Message(27), Message(9), MB_ICONQUESTION | MB_YESNO) == IDYES) {
-    if (Tmainform* main = Forms().mainform) main->RebootComputer1->Click();
+    if (Tmainform* main = p.forms.mainform.IfCreated()) main->RebootComputer1->Click();
   }
   return true;
 }

@@ -8,9 +8,8 @@
 #include "sys/launcher.h"
 #include "sys/text.h"
 #include "tweakmanager/execute_section.h"
-#include "tweakmanager/messages.h"
 #include "tweakmanager/plugin_snapshot.h"
-#include "tweakmanager/tweak_state.h"
+#include "tweakmanager/program.h"
 #include "ui/dialogs.h"
 
 namespace tweakmanager {
@@ -145,7 +144,7 @@ bool UndoHistory::UndoSection(const std::string& section) {
     return false;
   }
   DeleteUndoFile(file);
-  PluginFile plugin(pluginIni, "english", State().osCode);
+  PluginFile plugin(pluginIni, "english", Program().osCode);
   RunExecuteSection(plugin);
   RemoveRecord(section);
   Rebuild();

@@ -1,4 +1,5 @@
 #include "tweakmanager/messages.h"
+#include "tweakmanager/program.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST_F(LanguageLoad, FileTextsOverrideDefaultsWhereNonEmpty) {
   folder_.Write("Language\\telquara_russian.lng",
                 "[main]\r\nDisplayname=Russkij\r\nname=russian\r\n"
                 "[messages]\r\n0=Neizvestnaya OS\r\n6=\r\n70=Extra\r\n");
-  tweakmanager::Language language(tweakmanager::kLanguagePrefix, tweakmanager::DefaultMessages());
+  shared::ProgramLanguage language(tweakmanager::kLanguagePrefix, tweakmanager::DefaultMessages());
   language.Load(ProgramFolder(), "russian");
   EXPECT_EQ(language.Name(), "russian");
   EXPECT_EQ(language.Message(0), "Neizvestnaya OS");
@@ -47,7 +48,8 @@ TEST_F(LanguageLoad, FileTextsOverrideDefaultsWhereNonEmpty) {
 
 TEST_F(LanguageLoad, MissingFileGivesDefaultsAndStaysOpenForReads) {
   int pumped = 0;
-  tweakmanager::LoadMessages(ProgramFolder(), "klingon", [&] { ++pumped; });
+  tweakmanager::Program().SetFolders(tweakmanager::CreateWorkFolders(ProgramFolder() + "telquara.exe"));
+  tweakmanager::Program().LoadLanguage("klingon", [&] { ++pumped; });
   EXPECT_EQ(pumped, 1);
   EXPECT_EQ(tweakmanager::CurrentLanguage().Name(), "klingon");
   EXPECT_TRUE(tweakmanager::CurrentLanguage().List().paths.empty());
@@ -60,7 +62,7 @@ TEST_F(LanguageLoad, UnsafeLanguageNameLoadsEnglish) {
   folder_.Write("Language\\telquara_english.lng", "[messages]\r\n0=From english\r\n");
   // Would resolve to <ProgramFolder>secret.lng without the rule.
   folder_.Write("secret.lng", "[messages]\r\n0=Leaked\r\n");
-  tweakmanager::Language language(tweakmanager::kLanguagePrefix, tweakmanager::DefaultMessages());
+  shared::ProgramLanguage language(tweakmanager::kLanguagePrefix, tweakmanager::DefaultMessages());
   language.Load(ProgramFolder(), "\\..\\..\\secret");
   EXPECT_EQ(language.Name(), "english");
   EXPECT_EQ(language.Message(0), "From english");

@@ -6,17 +6,15 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
-#include "tweakmanager/forms.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
 #include "tweakmanager/plugin_controls.h"
 #include "tweakmanager/plugin_tree.h"
 #include "tweakmanager/plugin_window.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/registry_object.h"
-#include "tweakmanager/tweak_state.h"
 #include "ui/application.h"
 #include "support/scripted_dialogs.h"
 
@@ -25,18 +23,19 @@ using namespace tweakmanager;
 
 namespace {
 
-// A main window of its own (the program's forms are made once per executable elsewhere), a fresh folder
-// for the plug-ins and a unique test key.
+// A program with its main window for the suite, a fresh folder for the plug-ins and a unique test key.
 class PluginWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    previous_ = Forms().mainform;
-    form_ = new Tmainform(&ui::App());
-    Forms().mainform = form_;
+    program_ = std::make_unique<TweakManager>();
+    ProgramScope scope(*program_);
+    program_->LoadLanguage("english");
+    form_ = &*program_->forms.mainform;
   }
   static void TearDownTestSuite() {
-    Forms().mainform = previous_;
-    delete form_;
+    ProgramScope scope(*program_);
+    program_.reset();
+    form_ = nullptr;
   }
   PluginWindowTest() {
     static std::atomic<int> counter{0};
@@ -46,14 +45,15 @@ class PluginWindowTest : public ::testing::Test {
     GetTempPathW(MAX_PATH, temp);
     folder_ = fs::path(temp) / ("zarnik_plugin_window_" + unique);
     fs::create_directories(folder_);
-    State().osCode = "XP";
-    State().allUsersMode = false;
-    State().logEnabled = false;
+    Program().osCode = "XP";
+    Settings().allUsersMode = false;
+    Settings().logEnabled = false;
+    Settings().expertMode = false;
     form_->Prof->SetChecked(false);
   }
   ~PluginWindowTest() override {
     PluginsTreeChange(nullptr);
-    if (State().registry) State().registry->CloseKey();
+    if (Program().registry) Program().registry->CloseKey();
     RegDeleteTreeW(HKEY_CURRENT_USER, sys::Widen(key_).c_str());
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
@@ -97,7 +97,8 @@ class PluginWindowTest : public ::testing::Test {
   bool ApplyEnabled() { return form_->Apply->Enabled() && form_->ApplyButton->Enabled(); }
 
   static inline Tmainform* form_ = nullptr;
-  static inline Tmainform* previous_ = nullptr;
+  static inline std::unique_ptr<TweakManager> program_;
+  ProgramScope scope_{*program_};
   std::string key_;
   fs::path folder_;
   TreeNode node_;

@@ -1,5 +1,5 @@
 // The settings dialog's own behaviour: the enabling rules, Apply into the main window, the
-// language list, its texts, and the options read by name.
+// language list, its texts, and its controls bound to the options.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -7,13 +7,8 @@
 
 #include "support/temp_folder.h"
 #include "sys/ini.h"
-#include "tweakmanager/forms.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
-#include "tweakmanager/settform.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/settings_access.h"
-#include "tweakmanager/tweak_state.h"
 #include "tweakmanager/work_folders.h"
 #include "ui/application.h"
 
@@ -24,58 +19,72 @@ namespace {
 class SettingsDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = Forms();
     folder_.Write("Language\\telquara_german.lng",
                   "[main]\r\nDisplayname=Deutsch\r\nname=german\r\n[Settings Form]\r\n1=Oberflaeche\r\n26=Begrenzt\r\n"
                   "[ToolBarForm]\r\n1=Knopfgroesse\r\n");
     folder_.Write("Language\\telquara_english.lng", "[main]\r\nDisplayname=English\r\nname=english\r\n");
-    State().folders = CreateWorkFolders(folder_.Path() + "\\telquara.exe");
-    State().settings = std::make_unique<sys::IniFile>(State().folders.programFolder + "telquara.ini");
-    LoadMessages(State().folders.programFolder, "german");
-    main_ = std::make_unique<Tmainform>(nullptr);
-    sett_ = std::make_unique<TSettForm>(nullptr);
-    bar_ = std::make_unique<TToolBarForm>(nullptr);
-    Forms().mainform = main_.get();
-    Forms().SettForm = sett_.get();
-    Forms().ToolBarForm = bar_.get();
+    Program().SetFolders(CreateWorkFolders(folder_.Path() + "\\telquara.exe"));
+    Program().settingsFile = std::make_unique<sys::IniFile>(Program().Folder() + "telquara.ini");
+    Program().LoadLanguage("german");
+    Settings().expertMode = true;
+    main_ = &*Forms().mainform;
+    sett_ = &*Forms().SettForm;
+    bar_ = &*Forms().ToolBarForm;
     main_->Prof->SetChecked(true);
   }
-  void TearDown() override {
-    Forms() = saved_;
-    bar_.reset();
-    sett_.reset();
-    main_.reset();
-    State().settings.reset();
-    Settings() = SettingsState{};
-  }
   testing_support::TempFolder folder_;
-  TweakForms saved_;
-  std::unique_ptr<Tmainform> main_;
-  std::unique_ptr<TSettForm> sett_;
-  std::unique_ptr<TToolBarForm> bar_;
+  Tmainform* main_ = nullptr;
+  TSettForm* sett_ = nullptr;
+  TToolBarForm* bar_ = nullptr;
 };
 
-TEST_F(SettingsDialog, OptionsAreReadByTheirNames) {
+// A click on a box, as the user makes it.
+void Click(ui::CheckBox* box) {
+  SendMessageW(box->Handle(), BM_CLICK, 0, 0);
+  ui::App().ProcessMessages();
+}
+
+TEST_F(SettingsDialog, OptionsFollowTheBoxesAndTheBoxesTheOptions) {
   TSettForm& f = *sett_;
-  for (const char* name : {"confirm_support", "confirm_danger", "autoapply", "Shutdown", "CheckBox5", "support",
-                           "favorites", "new", "danger", "nopaths", "showinfo", "rec", "showtoolbar",
-                           "Showthemespanel", "CheckBox3", "CheckBox4", "CheckBox6", "CheckBox7", "Tipsbox", "treeadv",
-                           "CheckBox1", "CheckBox2", "RunTheme"}) {
-    ASSERT_NE(f.Find<ui::CheckBox>(name), nullptr) << name;
-    SetSettingChecked(name, true);
-    EXPECT_TRUE(SettingChecked(name, false)) << name;
-    SetSettingChecked(name, false);
-    EXPECT_FALSE(SettingChecked(name, true)) << name;
+  TweakSettings& s = Settings();
+  const std::pair<const char*, bool TweakSettings::*> boxes[] = {
+      {"confirm_support", &TweakSettings::confirmSupport}, {"confirm_danger", &TweakSettings::confirmDanger},
+      {"autoapply", &TweakSettings::autoApply},           {"Shutdown", &TweakSettings::confirmShutdown},
+      {"CheckBox5", &TweakSettings::restrictLogSize},     {"support", &TweakSettings::onlySupported},
+      {"favorites", &TweakSettings::onlyFavorites},       {"new", &TweakSettings::onlyNew},
+      {"danger", &TweakSettings::hideDanger},             {"nopaths", &TweakSettings::noPaths},
+      {"showinfo", &TweakSettings::showInfo},             {"showtoolbar", &TweakSettings::showToolbar},
+      {"Showthemespanel", &TweakSettings::showThemesPanel}, {"CheckBox4", &TweakSettings::showLogWindow},
+      {"CheckBox6", &TweakSettings::showSearchBar},       {"CheckBox7", &TweakSettings::showPluginInfo},
+      {"Tipsbox", &TweakSettings::showTips},              {"treeadv", &TweakSettings::advancedTree},
+      {"CheckBox1", &TweakSettings::saveScreenPos},       {"CheckBox2", &TweakSettings::rememberTheme},
+      {"RunTheme", &TweakSettings::showThemeSelector},
+  };
+  for (const auto& [name, member] : boxes) {
+    auto* box = f.Find<ui::CheckBox>(name);
+    ASSERT_NE(box, nullptr) << name;
+    box->SetEnabled(true);
+    bool before = box->Checked();
+    Click(box);
+    EXPECT_EQ(s.*member, !before) << name;
+    s.*member = before;
+    f.ShowSettings();
+    EXPECT_EQ(box->Checked(), before) << name;
   }
-  f.SpinEdit3->SetValue(321);
-  f.SpinEdit1->SetValue(9);
-  f.SpinEdit2->SetValue(15);
-  EXPECT_EQ(SettingNumber("SpinEdit3", 0), 321);
-  EXPECT_EQ(SettingNumber("SpinEdit1", 0), 9);
-  EXPECT_EQ(SettingNumber("SpinEdit2", 0), 15);
-  f.ExtPluginEditor->SetCaption("notepad.exe");
-  EXPECT_EQ(SettingText("ExtPluginEditor", ""), "notepad.exe");
-  EXPECT_EQ(SettingText("temaEdit", "x"), "");
+  // The record mode waits for Apply.
+  bool recording = s.recordMode;
+  Click(f.rec);
+  EXPECT_EQ(s.recordMode, recording);
+  s.logSize = 321;
+  s.newDays = 9;
+  s.limitCount = 15;
+  s.externalEditor = "notepad.exe";
+  f.ShowSettings();
+  EXPECT_EQ(f.SpinEdit3->Value(), 321);
+  EXPECT_EQ(f.SpinEdit1->Value(), 9);
+  EXPECT_EQ(f.SpinEdit2->Value(), 15);
+  EXPECT_EQ(f.ExtPluginEditor->Caption(), "notepad.exe");
+  EXPECT_EQ(f.temaEdit->Caption(), "");
 }
 
 TEST_F(SettingsDialog, EnablingRulesFollowTheBoxes) {
@@ -104,13 +113,15 @@ TEST_F(SettingsDialog, EnablingRulesFollowTheBoxes) {
 
 TEST_F(SettingsDialog, ApplyCarriesTheBoxesIntoTheMainWindow) {
   TSettForm& f = *sett_;
-  f.favorites->SetChecked(true);
-  f.showtoolbar->SetChecked(false);
-  f.autoapply->SetChecked(true);
+  TweakSettings& s = Settings();
+  s.onlyFavorites = true;
+  s.showToolbar = false;
+  s.autoApply = true;
   f.rec->SetChecked(false);
   f.CheckBox9->SetChecked(false);
-  f.SpinEdit4->SetValue(750);
-  f.ComboBox4->SetItemIndex(1);
+  s.hintPause = 750;
+  s.treePosition = 1;
+  f.ShowSettings();
   f.ComboBox4Change();
   f.BitBtn4Click();
   EXPECT_TRUE(main_->show_only_favorites->Checked());
@@ -119,12 +130,10 @@ TEST_F(SettingsDialog, ApplyCarriesTheBoxesIntoTheMainWindow) {
   EXPECT_FALSE(main_->ShowToolbar1->Checked());
   EXPECT_FALSE(main_->ApplyButton->Visible());
   EXPECT_EQ(main_->Panel2->Height(), main_->ApplyButton->Height() + 8);
-  EXPECT_FALSE(State().recordMode);
-  EXPECT_FALSE(State().logWriting);
+  EXPECT_FALSE(Settings().recordMode);
+  EXPECT_FALSE(Settings().logWriting);
   EXPECT_EQ(ui::App().HintPause(), 750);
   EXPECT_EQ(main_->PluginsTree->GetAlign(), ui::Align::Right);
-  State().recordMode = true;
-  State().logWriting = true;
 }
 
 TEST_F(SettingsDialog, LanguageListSelectsTheCurrentFileAndTextsComeFromIt) {
@@ -134,7 +143,8 @@ TEST_F(SettingsDialog, LanguageListSelectsTheCurrentFileAndTextsComeFromIt) {
   int row = f.ListView1->ItemIndex();
   ASSERT_GE(row, 0);
   EXPECT_EQ(f.ListView1->ItemText(row, 0), "Deutsch");
-  f.ComboBox1->SetItemIndex(1);
+  Settings().limitUndo = 1;
+  f.ShowSettings();
   f.ApplyLanguage(CurrentLanguage().File());
   bar_->ApplyLanguage(CurrentLanguage().File());
   EXPECT_EQ(f.TabSheet1->Caption(), "Oberflaeche");
@@ -157,23 +167,20 @@ TEST_F(SettingsDialog, ToolBarDialogShowsAndSizesButtons) {
   EXPECT_FALSE(main_->ToolButton7->Visible());
   bar.BitBtn1Click();
   EXPECT_TRUE(main_->ToolButton7->Visible());
-  EXPECT_EQ(Settings().toolButtonSize.cx, 32);
-  EXPECT_EQ(Settings().toolButtonSize.cy, 34);
+  EXPECT_EQ(Program().toolButtonSize.cx, 32);
+  EXPECT_EQ(Program().toolButtonSize.cy, 34);
   sett_->BitBtn1Click();
-  EXPECT_EQ(Settings().toolButtonSize.cx, 34);
+  EXPECT_EQ(Program().toolButtonSize.cx, 34);
 }
 
 TEST_F(SettingsDialog, OpacityAtFullSwitchesLayeringOff) {
-  TLogForm log(nullptr);
-  TLogForm* before = Forms().LogForm;
-  Forms().LogForm = &log;
-  sett_->TrackBar1->SetPosition(254);
+  TLogForm& log = *Forms().LogForm;
+  Settings().logWindowAlpha = 254;
   sett_->TrackBar1Change();
   EXPECT_TRUE(GetWindowLongW(log.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
-  sett_->TrackBar1->SetPosition(255);
+  Settings().logWindowAlpha = 255;
   sett_->TrackBar1Change();
   EXPECT_FALSE(GetWindowLongW(log.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
-  Forms().LogForm = before;
 }
 
 }  // namespace

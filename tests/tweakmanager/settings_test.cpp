@@ -12,12 +12,8 @@
 #include "sys/ini.h"
 #include "sys/registry.h"
 #include "tweakmanager/commands.h"
-#include "tweakmanager/forms.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
-#include "tweakmanager/settform.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/tweak_state.h"
 #include "tweakmanager/work_folders.h"
 #include "support/scripted_dialogs.h"
 
@@ -25,59 +21,41 @@ using namespace tweakmanager;
 
 namespace {
 
-// Own windows in place of the program's for each test, with a fresh program folder and settings file.
+// A program of its own with its windows for each test, over a fresh program folder and settings file.
 class SettingsFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = Forms();
-    NewWindows();
-    Forms().Form1 = nullptr;
-    Forms().Form8 = nullptr;
-    TweakState& s = State();
-    s.folders = CreateWorkFolders(folder_.Path() + "\\telquara.exe");
-    s.osCode = "2000";
-    LoadMessages(s.folders.programFolder, "english");
-    Restart();
     appKey_ = "\\Software\\ZarnikTests\\settings_" + std::to_string(GetCurrentProcessId()) + "\\telquara.exe";
-    Settings().appPathsRoot = HKEY_CURRENT_USER;
-    Settings().appPathsKey = appKey_;
+    NewWindows();
   }
   void TearDown() override {
+    program_.reset();
     sys::Registry reg(HKEY_CURRENT_USER);
     reg.DeleteKey("\\Software\\ZarnikTests\\settings_" + std::to_string(GetCurrentProcessId()));
-    Settings() = SettingsState{};
-    TweakState& s = State();
-    s.settings.reset();
-    s.undoIndex.reset();
-    Forms() = saved_;
-    log_.reset();
-    bar_.reset();
-    sett_.reset();
-    main_.reset();
   }
-  // New windows, as a new start makes (the switches of the program state are put back after each test).
+  // A new program with its windows, as a new start makes.
   void NewWindows() {
-    log_.reset();
-    bar_.reset();
-    sett_.reset();
-    main_.reset();
-    main_ = std::make_unique<Tmainform>(nullptr);
-    sett_ = std::make_unique<TSettForm>(nullptr);
-    bar_ = std::make_unique<TToolBarForm>(nullptr);
-    log_ = std::make_unique<TLogForm>(nullptr);
-    TweakForms& f = Forms();
-    f.mainform = main_.get();
-    f.SettForm = sett_.get();
-    f.ToolBarForm = bar_.get();
-    f.LogForm = log_.get();
+    program_.reset();
+    program_ = std::make_unique<OwnProgram>();
+    TweakManager& p = program_->program;
+    p.SetFolders(CreateWorkFolders(folder_.Path() + "\\telquara.exe"));
+    p.osCode = "2000";
+    p.LoadLanguage("english");
+    p.appPathsRoot = HKEY_CURRENT_USER;
+    p.appPathsKey = appKey_;
+    Restart();
+    main_ = &*p.forms.mainform;
+    sett_ = &*p.forms.SettForm;
+    bar_ = &*p.forms.ToolBarForm;
+    log_ = &*p.forms.LogForm;
   }
   // Opens the files again, as a new start does.
   void Restart() {
-    TweakState& s = State();
-    s.settings = std::make_unique<sys::IniFile>(s.folders.programFolder + "telquara.ini");
-    s.undoIndex = std::make_unique<sys::IniFile>(s.folders.undoFolder + "\\telquara_undo.ini");
+    TweakManager& p = Program();
+    p.settingsFile = std::make_unique<sys::IniFile>(p.Folder() + "telquara.ini");
+    p.undoIndex = std::make_unique<sys::IniFile>(p.Folders().undoFolder + "\\telquara_undo.ini");
   }
-  std::string IniPath() const { return State().folders.programFolder + "telquara.ini"; }
+  std::string IniPath() const { return Program().Folder() + "telquara.ini"; }
   std::string Pref(const char* key) const { return sys::IniFile(IniPath()).ReadString(kPreference, key, "<none>"); }
   void Write(const char* key, const char* value) { sys::IniFile(IniPath()).WriteString(kPreference, key, value); }
   // A start that is not the first (no snapshot, no questions).
@@ -91,15 +69,15 @@ class SettingsFile : public ::testing::Test {
 
   testing_support::TempFolder folder_;
   std::string appKey_;
-  TweakForms saved_;
-  std::unique_ptr<Tmainform> main_;
-  std::unique_ptr<TSettForm> sett_;
-  std::unique_ptr<TToolBarForm> bar_;
-  std::unique_ptr<TLogForm> log_;
+  std::unique_ptr<OwnProgram> program_;
+  Tmainform* main_ = nullptr;
+  TSettForm* sett_ = nullptr;
+  TToolBarForm* bar_ = nullptr;
+  TLogForm* log_ = nullptr;
 };
 
 TEST_F(SettingsFile, FirstStartRecordsSnapshotAppPathAndFirstRunAtOnce) {
-  State().osCode = "XP";
+  Program().osCode = "XP";
   ui::ScriptedDialogs dialogs;
   dialogs.ExpectMessage("", IDOK);  // the snapshot's notice
   dialogs.ExpectMessage("Do you want to making system BackUp?", IDNO);
@@ -117,7 +95,7 @@ TEST_F(SettingsFile, FirstStartRecordsSnapshotAppPathAndFirstRunAtOnce) {
   ASSERT_TRUE(reg.OpenKeyReadOnly(appKey_));
   EXPECT_EQ(reg.ReadString(""), "\"" + ExecutablePath() + "\"");
   EXPECT_FALSE(reg.ValueExists("Path"));
-  EXPECT_TRUE(sys::EndsText("first_undo.reg", State().undoIndex->ReadString("main", "First_Undo", "")));
+  EXPECT_TRUE(sys::EndsText("first_undo.reg", Program().undoIndex->ReadString("main", "First_Undo", "")));
 
   // A second start without a normal close takes no snapshot and asks nothing.
   Restart();
@@ -140,7 +118,7 @@ TEST_F(SettingsFile, FirstStartOnOtherSystemsDoesNotAskAboutRestore) {
 }
 
 TEST_F(SettingsFile, RestoreThatCannotStartIsReported) {
-  State().osCode = "XP";
+  Program().osCode = "XP";
   sys::RecordingLauncher launcher;
   launcher.succeed = false;
   sys::LauncherScope launching(launcher);
@@ -192,34 +170,38 @@ TEST_F(SettingsFile, EveryOptionSurvivesARestart) {
   Write("ProfMode", "1");
   ReadQuietly();
   TSettForm& f = *sett_;
-  for (ui::CheckBox* box : {f.CheckBox1, f.support, f.favorites, f.newBox, f.danger, f.nopaths, f.Tipsbox, f.treeadv,
-                            f.showtoolbar, f.Showthemespanel, f.CheckBox6, f.Shutdown, f.confirm_support,
-                            f.confirm_danger, f.rec, f.autoapply, f.CheckBox3, f.CheckBox4, f.CheckBox5, f.CheckBox8,
-                            f.CheckBox9, f.CheckBox10, f.CheckBox2, f.RunTheme, f.CheckBox11, f.showinfo, f.CheckBox7})
-    box->SetChecked(!box->Checked());
-  f.RunTheme->SetChecked(false);  // would open the theme chooser at the next start
-  f.CheckBox2->SetChecked(true);
-  Settings().currentTheme = "Explorer\\Desktop";
-  f.SpinEdit1->SetValue(12);
-  f.SpinEdit2->SetValue(44);
-  f.SpinEdit3->SetValue(900);
-  f.SpinEdit4->SetValue(700);
-  f.SpinEdit5->SetValue(4000);
-  f.ComboBox1->SetItemIndex(0);
-  f.ComboBox2->SetItemIndex(7);
-  f.ComboBox3->SetItemIndex(3);
-  f.ComboBox4->SetItemIndex(1);
-  f.TrackBar1->SetPosition(200);
-  f.ExtPluginEditor->SetCaption("C:\\Tools\\edit.exe");
-  f.Edit5->SetCaption("http://example.org/update");
-  f.Edit1->SetCaption("Arial,10,bold,");
-  bar_->ComboBox1->SetItemIndex(0);
-  bar_->ListView1->SetChecked(4, false);
-  State().recordMode = f.rec->Checked();
-  State().logEnabled = f.CheckBox3->Checked();  // the log switches follow the boxes at Apply
-  State().logReading = f.CheckBox8->Checked();
-  State().logWriting = f.CheckBox9->Checked();
-  Settings().search.history = {"alpha", "Beta"};
+  TweakSettings& s = Settings();
+  for (bool TweakSettings::*option :
+       {&TweakSettings::saveScreenPos, &TweakSettings::onlySupported, &TweakSettings::onlyFavorites,
+        &TweakSettings::onlyNew, &TweakSettings::hideDanger, &TweakSettings::noPaths, &TweakSettings::showTips,
+        &TweakSettings::advancedTree, &TweakSettings::showToolbar, &TweakSettings::showThemesPanel,
+        &TweakSettings::showSearchBar, &TweakSettings::confirmShutdown, &TweakSettings::confirmSupport,
+        &TweakSettings::confirmDanger, &TweakSettings::recordMode, &TweakSettings::autoApply,
+        &TweakSettings::logEnabled, &TweakSettings::showLogWindow, &TweakSettings::restrictLogSize,
+        &TweakSettings::logReading, &TweakSettings::logWriting, &TweakSettings::checkNewVersion,
+        &TweakSettings::themesBarFlatButtons, &TweakSettings::showInfo, &TweakSettings::showPluginInfo})
+    s.*option = !(s.*option);
+  s.showThemeSelector = false;  // would open the theme chooser at the next start
+  s.rememberTheme = true;
+  Program().currentTheme = "Explorer\\Desktop";
+  s.newDays = 12;
+  s.limitCount = 44;
+  s.logSize = 900;
+  s.hintPause = 700;
+  s.hintHidePause = 4000;
+  s.limitUndo = 0;
+  s.checkNewVersionDays = 7;
+  s.themesBarPos = 3;
+  s.treePosition = 1;
+  s.logWindowAlpha = 200;
+  s.externalEditor = "C:\\Tools\\edit.exe";
+  s.updateUrl = "http://example.org/update";
+  s.fonts[0] = "Arial,10,bold,";
+  s.toolBarIconSize = 0;
+  s.toolBarButtons[4] = false;
+  s.searchHistory = {"alpha", "Beta"};
+  f.LoadSettings();
+  bar_->ShowSettings();
   std::vector<bool> boxes;
   for (ui::Component* c : f.Components())
     if (auto* box = dynamic_cast<ui::CheckBox*>(c)) boxes.push_back(box->Checked());
@@ -227,7 +209,6 @@ TEST_F(SettingsFile, EveryOptionSurvivesARestart) {
 
   // A fresh start on new windows.
   NewWindows();
-  Restart();
   ReadQuietly();
   TSettForm& g = *sett_;
   size_t i = 0;
@@ -255,7 +236,7 @@ TEST_F(SettingsFile, EveryOptionSurvivesARestart) {
   EXPECT_EQ(bar_->ComboBox1->ItemIndex(), 0);
   EXPECT_FALSE(bar_->ListView1->Checked(4));
   EXPECT_FALSE(main_->ToolButton11->Visible());
-  EXPECT_EQ((std::vector<std::string>{"alpha", "Beta"}), Settings().search.history);
+  EXPECT_EQ((std::vector<std::string>{"alpha", "Beta"}), Settings().searchHistory);
   EXPECT_EQ(main_->Showplugininfo1->Checked(), g.CheckBox7->Checked());
   EXPECT_EQ(main_->ShowToolbar1->Checked(), g.showtoolbar->Checked());
 }
@@ -269,8 +250,8 @@ TEST_F(SettingsFile, SimpleModeForcesAndLocksExpertModeFrees) {
   Write("LogWindowAlphaBlend", "100");
   ReadQuietly();
   TSettForm& f = *sett_;
-  EXPECT_TRUE(State().recordMode);
-  EXPECT_FALSE(State().allUsersMode);
+  EXPECT_TRUE(Settings().recordMode);
+  EXPECT_FALSE(Settings().allUsersMode);
   EXPECT_TRUE(f.rec->Checked());
   EXPECT_FALSE(f.rec->Enabled());
   EXPECT_TRUE(f.support->Checked());
@@ -304,15 +285,18 @@ TEST_F(SettingsFile, DefaultRestoresBuiltInValues) {
   Write("ProfMode", "1");
   ReadQuietly();
   TSettForm& f = *sett_;
-  f.CheckBox1->SetChecked(false);
-  f.danger->SetChecked(false);
-  f.treeadv->SetChecked(true);
-  f.SpinEdit2->SetValue(5);
-  f.SpinEdit3->SetValue(5);
-  f.ComboBox3->SetItemIndex(0);
-  f.Edit1->SetCaption("Arial,12,,");
-  f.Edit5->SetCaption("x");
-  bar_->ListView1->SetChecked(3, false);
+  TweakSettings& s = Settings();
+  s.saveScreenPos = false;
+  s.hideDanger = false;
+  s.advancedTree = true;
+  s.limitCount = 5;
+  s.logSize = 5;
+  s.themesBarPos = 0;
+  s.fonts[0] = "Arial,12,,";
+  s.updateUrl = "x";
+  s.toolBarButtons[3] = false;
+  f.ShowSettings();
+  bar_->ShowSettings();
   f.BitBtn1Click();
   EXPECT_TRUE(f.CheckBox1->Checked());
   EXPECT_TRUE(f.danger->Checked());
@@ -378,7 +362,7 @@ TEST_F(SettingsFile, UnrememberedPlacementIsCentredButTheFileGetsTheCurrentOne) 
 TEST_F(SettingsFile, SearchHistoryKeepsOnlyEntriesThatSurviveAsKeyNames) {
   Write("ProfMode", "1");
   ReadQuietly();
-  Settings().search.history = {"explorer", "a=b", ";comment", "[section]", "Explorer", "desktop", " padded"};
+  Settings().searchHistory = {"explorer", "a=b", ";comment", "[section]", "Explorer", "desktop", " padded"};
   SaveSettings();
   EXPECT_EQ(sys::IniFile(IniPath()).ReadSection("Search_History"), (std::vector<std::string>{"explorer", "desktop"}));
 }

@@ -13,7 +13,7 @@
 #include "sys/launcher.h"
 #include "tweakmanager/tooleditform.h"
 #include "tweakmanager/tools_menu.h"
-#include "tweakmanager/tweak_state.h"
+#include "tweakmanager/program.h"
 #include "ui/application.h"
 #include "ui/menu.h"
 
@@ -95,26 +95,21 @@ TEST(ToolsMenu, ItemsRunTheirCommandsAndFallBackToTheShell) {
 // The editor over the program's tools file.
 class ToolEditorTest : public ::testing::Test {
  protected:
-  ToolEditorTest() : saved_(std::move(State().tools)) {
+  ToolEditorTest() {
     file_ = folder_.Write("telquara_tools.ini", std::string(kTools) + "[6]\r\nName_english=After a gap\r\n");
-    State().tools = std::make_unique<sys::IniFile>(file_);
-    editor_ = new TTooleditform(&ui::App());
+    Program().toolsFile = std::make_unique<sys::IniFile>(file_);
+    editor_ = &*Forms().Tooleditform;
     editor_->languages = {"english", "german"};
-  }
-  ~ToolEditorTest() override {
-    editor_->Free();
-    State().tools = std::move(saved_);
   }
 
   testing_support::TempFolder folder_;
   std::string file_;
-  std::unique_ptr<sys::IniFile> saved_;
   TTooleditform* editor_;
 };
 
 TEST_F(ToolEditorTest, EditsAnEntryAndAddsAfterTheHighestSection) {
   editor_->entry = 1;
-  editor_->LoadToolEntry(*State().tools);
+  editor_->LoadToolEntry(*Program().toolsFile);
   ASSERT_EQ(editor_->NameRows(), 2);
   EXPECT_EQ(editor_->NameEdit(1)->Text(), "Dienste");
   EXPECT_TRUE(editor_->CheckBox1->Checked());
@@ -129,7 +124,7 @@ TEST_F(ToolEditorTest, EditsAnEntryAndAddsAfterTheHighestSection) {
   editor_->SystemEdits[5]->SetText("");
   editor_->BitBtn1Click();
   EXPECT_EQ(editor_->savedEntry, 1);
-  sys::IniFile& tools = *State().tools;
+  sys::IniFile& tools = *Program().toolsFile;
   EXPECT_EQ(tools.ReadString("1", "Name_german", ""), "Systemdienste");
   EXPECT_EQ(tools.ReadString("1", "System", ""), "2000,XP");
   EXPECT_FALSE(tools.ValueExists("1", "PathXP"));

@@ -11,11 +11,10 @@
 #include "support/recording_launcher.h"
 #include "sys/launcher.h"
 #include "tweakmanager/exports.h"
-#include "tweakmanager/messages.h"
 #include "tweakmanager/plugin_tree.h"
 #include "tweakmanager/plugin_snapshot.h"
 #include "tweakmanager/registry_apply.h"
-#include "tweakmanager/tweak_state.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/undo.h"
 #include "tweakmanager/undo_history.h"
 #include "ui/menu.h"
@@ -52,7 +51,6 @@ class UndoTest : public testing_support::RegistryObjectFixture {
         history_(index_, undoFolder_, menu_) {
     history_.onEnable = [this](bool enabled) { enabled_ = enabled; };
     history_.onRestored = [this] { ++restored_; };
-    if (Message(17).empty()) LoadMessages(folder_.Path() + "\\", "english");
   }
 
   void PrepareRegistry() {
@@ -262,19 +260,14 @@ TEST_F(UndoTest, ExportingTwiceAppendsWithoutASecondHeader) {
 // The first-run snapshot and its restore, over the program's state.
 class FirstRunTest : public UndoTest {
  protected:
-  FirstRunTest() : saved_(std::move(State().undoIndex)), folders_(State().folders) {
-    State().folders.pluginsFolder = folder_.Path() + "\\Plugins";
-    State().folders.undoFolder = undoFolder_;
-    State().undoIndex = std::make_unique<sys::IniFile>(index_.FileName());
-    State().logEnabled = false;
+  FirstRunTest() {
+    WorkFolders folders = Program().Folders();
+    folders.pluginsFolder = folder_.Path() + "\\Plugins";
+    folders.undoFolder = undoFolder_;
+    Program().SetFolders(folders);
+    Program().undoIndex = std::make_unique<sys::IniFile>(index_.FileName());
+    Settings().logEnabled = false;
   }
-  ~FirstRunTest() override {
-    State().undoIndex = std::move(saved_);
-    State().folders = folders_;
-    State().logEnabled = true;
-  }
-  std::unique_ptr<sys::IniFile> saved_;
-  WorkFolders folders_;
 };
 
 TEST_F(FirstRunTest, SnapshotOfEveryPluginRestoresThroughRegedit) {
@@ -288,7 +281,7 @@ TEST_F(FirstRunTest, SnapshotOfEveryPluginRestoresThroughRegedit) {
   ui::DialogsScope dialogsScope(dialogs);
   dialogs.ExpectMessage("The system state successfully recorded!", IDOK);
   ASSERT_TRUE(WriteFirstUndo(snapshot));
-  EXPECT_EQ(State().undoIndex->ReadString("main", "First_Undo", ""), snapshot);
+  EXPECT_EQ(Program().undoIndex->ReadString("main", "First_Undo", ""), snapshot);
   std::string text = FileText(snapshot);
   EXPECT_EQ(text.rfind("REGEDIT4", 0), 0u);
   EXPECT_EQ(Occurrences(text, "REGEDIT4"), 1u);
@@ -315,7 +308,7 @@ TEST_F(FirstRunTest, FailuresAreReportedInsteadOfSuccess) {
 
   // An editor that cannot start: no restart question.
   std::string snapshot = folder_.Write("Undo\\Telquara\\first_undo.reg", "REGEDIT4\r\n");
-  State().undoIndex->WriteString("main", "First_Undo", snapshot);
+  Program().undoIndex->WriteString("main", "First_Undo", snapshot);
   sys::RecordingLauncher launcher;
   launcher.succeed = false;
   sys::LauncherScope scope(launcher);

@@ -5,15 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 
 #include "sys/text.h"
-#include "tweakmanager/forms.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
-#include "tweakmanager/osform.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/startup.h"
-#include "tweakmanager/tweak_state.h"
 #include "tweakmanager/work_folders.h"
 #include "ui/application.h"
 #include "support/scripted_dialogs.h"
@@ -23,10 +20,12 @@ using namespace tweakmanager;
 
 namespace {
 
-// One set of windows for the whole executable, created as the program body creates them.
+// One program with its windows for the suite, created as the program body creates them.
 class TweakWindows : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    program_ = std::make_unique<TweakManager>();
+    ProgramScope scope(*program_);
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     folder_ = fs::path(temp) / ("zarnik_windows_" + std::to_string(GetCurrentProcessId()));
@@ -39,18 +38,22 @@ class TweakWindows : public ::testing::Test {
            "[Popupmenu3]\r\n0=Explorer neu laden\r\n"
            "[OSForm]\r\n1=Systeme\r\n";
     std::ofstream(folder_ / "telquara.ini", std::ios::binary) << "[Preference]\r\nFirstRun=0\r\n";
-    State().folders = CreateWorkFolders(sys::Narrow((folder_ / "telquara.exe").wstring()));
-    LoadMessages(State().folders.programFolder, "german");
+    program_->SetFolders(CreateWorkFolders(sys::Narrow((folder_ / "telquara.exe").wstring())));
+    program_->LoadLanguage("german");
     CreateForms();
     ApplyLanguage();
   }
   static void TearDownTestSuite() {
-    // The program folder goes away with the suite: nothing after it may log there.
-    State().logEnabled = false;
+    {
+      ProgramScope scope(*program_);
+      program_.reset();
+    }
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
   }
   static inline fs::path folder_;
+  static inline std::unique_ptr<TweakManager> program_;
+  ProgramScope scope_{*program_};
 };
 
 void Pump() {
@@ -78,7 +81,7 @@ TEST_F(TweakWindows, LanguageFileSetsCaptionsByTheCaptionRule) {
 
 TEST_F(TweakWindows, OsDialogWithoutChoiceAsksAndKeepsTheCode) {
   TOSForm& os = *Forms().OSForm;
-  State().osCode = "Windows 11";
+  Program().osCode = "Windows 11";
   ui::ScriptedDialogs dialogs;
   dialogs.ExpectModal("OSForm", [&](ui::Form& form) {
     os.RadioGroup1->SetItemIndex(-1);
@@ -95,15 +98,15 @@ TEST_F(TweakWindows, OsDialogWithoutChoiceAsksAndKeepsTheCode) {
     ui::CurrentDialogs().ShowModal(os);
   }
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "" : dialogs.Failures()[0]);
-  EXPECT_EQ(State().osCode, "Windows 11");
+  EXPECT_EQ(Program().osCode, "Windows 11");
 }
 
 // Runs last in this suite: the main window's first showing runs the start-up steps once.
 TEST_F(TweakWindows, ZStartUpWithUnknownSystemShowsTheOsDialog) {
   Tmainform& main = *Forms().mainform;
   TOSForm& os = *Forms().OSForm;
-  State().queryOs = [] { return std::string("Windows 11"); };
-  State().startTick = GetTickCount();
+  Program().queryOs = [] { return std::string("Windows 11"); };
+  Program().startTick = GetTickCount();
   ui::ScriptedDialogs dialogs;
   dialogs.ExpectModal("OSForm", [&](ui::Form& form) {
     os.RadioGroup1->SetItemIndex(1);
@@ -117,7 +120,7 @@ TEST_F(TweakWindows, ZStartUpWithUnknownSystemShowsTheOsDialog) {
     Pump();
   }
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "" : dialogs.Failures()[0]);
-  EXPECT_EQ(State().osCode, "98");
+  EXPECT_EQ(Program().osCode, "98");
   EXPECT_EQ(os.RadioGroup1->ItemIndex(), 1);
   EXPECT_TRUE(main.RestartWindows1->Visible());
   EXPECT_TRUE(main.RestartWindows2->Visible());

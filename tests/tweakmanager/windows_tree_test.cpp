@@ -11,13 +11,9 @@
 #include "sys/launcher.h"
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
-#include "tweakmanager/forms.h"
-#include "tweakmanager/mainform.h"
-#include "tweakmanager/messages.h"
 #include "tweakmanager/plugin_tree.h"
-#include "tweakmanager/settings_access.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/startup.h"
-#include "tweakmanager/tweak_state.h"
 #include "tweakmanager/work_folders.h"
 #include "ui/application.h"
 #include "support/scripted_dialogs.h"
@@ -50,15 +46,9 @@ void Dump(ui::TreeView& tree, ui::TreeItem first, int depth, std::string& out) {
   }
 }
 
+// The test's own program with its main window over a fresh program folder.
 class MainWindow : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!Forms().mainform) {
-      LoadMessages("", "english");
-      CreateForms();
-    }
-  }
-
   void SetUp() override {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
@@ -66,13 +56,13 @@ class MainWindow : public ::testing::Test {
                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    State().folders = CreateWorkFolders(sys::Narrow((folder_ / "telquara.exe").wstring()));
-    State().settings = std::make_unique<sys::IniFile>(sys::Narrow((folder_ / "telquara.ini").wstring()));
-    State().osCode = "XP";
-    CurrentTheme().clear();
+    Program().SetFolders(CreateWorkFolders(sys::Narrow((folder_ / "telquara.exe").wstring())));
+    Program().settingsFile = std::make_unique<sys::IniFile>(sys::Narrow((folder_ / "telquara.ini").wstring()));
+    Program().osCode = "XP";
+    // Selecting unsupported or dangerous plug-ins asks first; these tests are about the tree.
+    Settings().confirmSupport = Settings().confirmDanger = false;
+    CreateForms();
     Tmainform& m = Main();
-    for (ui::MenuItem* item : {m.show_only_support, m.show_only_favorites, m.show_only_new, m.show_only_danger, m.notpath})
-      item->SetChecked(false);
     // Which node commands are enabled is the plug-in window's choice on selection; here all are.
     for (ui::MenuItem* item : {m.N17, m.N19, m.N20, m.N25, m.N26, m.N27, m.addfavorites}) item->SetEnabled(true);
     Write("danger.plg", Plugin("Danger one", "XP,2000", "danger", "", "Explorer\\Icons"));
@@ -222,9 +212,9 @@ TEST_F(MainWindow, ShortcutsMirrorsAndEditSource) {
   Main().ToolButton3->Click();
   EXPECT_TRUE(Main().ShowInfo->Checked());
   EXPECT_TRUE(Main().ScrollBox1->Visible());
-  bool mode = State().allUsersMode;
+  bool mode = Settings().allUsersMode;
   Main().AllUsersmode1->Click();
-  EXPECT_EQ(State().allUsersMode, !mode);
+  EXPECT_EQ(Settings().allUsersMode, !mode);
   EXPECT_EQ(Main().ToolButton16->Down(), !mode);
   Main().AllUsersmode1->Click();
 
@@ -237,7 +227,7 @@ TEST_F(MainWindow, ShortcutsMirrorsAndEditSource) {
     Choose(Main().N25);
   }
   ASSERT_EQ(launcher.calls.size(), 1u);
-  EXPECT_EQ(launcher.calls[0].file, "notepad.exe \"" + State().folders.pluginsFolder + "\\root.plg\"");
+  EXPECT_EQ(launcher.calls[0].file, "notepad.exe \"" + Program().Folders().pluginsFolder + "\\root.plg\"");
   EXPECT_EQ(launcher.calls[0].showCommand, SW_SHOWMAXIMIZED);
 }
 
@@ -246,8 +236,8 @@ TEST_F(MainWindow, LogGoesToFileAndWindowAndRotates) {
   fs::path log = folder_ / "Logs" / "telquara.log";
   EXPECT_EQ(ReadFile(log), "first line\r\n");
   EXPECT_EQ(Forms().LogForm->Memo1->Lines().back(), "first line");
-  SetSettingChecked("CheckBox5", true);
-  int limit = SettingNumber("SpinEdit3", 500);
+  Settings().restrictLogSize = true;
+  int limit = Settings().logSize;
   std::ofstream(log, std::ios::binary) << std::string(limit * 1024, 'x');
   WriteLog("after rotation");
   std::string fresh = ReadFile(log);
@@ -264,7 +254,7 @@ TEST_F(MainWindow, RestartActionsAskAndGoThroughTheLauncher) {
   sys::LauncherScope launching(launcher);
   ui::ScriptedDialogs dialogs;
   ui::DialogsScope scope(dialogs);
-  SetSettingChecked("Shutdown", true);
+  Settings().confirmShutdown = true;
   dialogs.ExpectMessage("Shutdown Computer ?", IDCANCEL).ExpectMessage("Shutdown Computer ?", IDOK);
   Main().ShutdownComputer2->Click();
   EXPECT_TRUE(launcher.calls.empty());

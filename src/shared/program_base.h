@@ -1,0 +1,111 @@
+// What every program of the suite starts from: its title, the folder it runs from (the ProgramFolder),
+// its language (language list, language file, message table) and its windows. The windows are declared
+// in their designed order as slots; each is created once, when it is first needed, gets the texts of
+// every language applied so far, and the windows are destroyed in the reverse order of their creation.
+// A window is destroyed only through its program.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/language_applier.h"
+#include "shared/program_language.h"
+#include "ui/application.h"
+#include "ui/form.h"
+
+namespace shared {
+
+class ProgramBase;
+
+class FormSlotBase {
+ public:
+  FormSlotBase(const FormSlotBase&) = delete;
+  FormSlotBase& operator=(const FormSlotBase&) = delete;
+
+  // The window once created; nullptr before.
+  ui::Form* Created() const { return form_; }
+
+ protected:
+  explicit FormSlotBase(ProgramBase& program);
+  ~FormSlotBase() = default;
+  ui::Form& Create();
+
+ private:
+  friend class ProgramBase;
+  virtual ui::Form* Make() = 0;
+
+  ProgramBase& program_;
+  ui::Form* form_ = nullptr;
+};
+
+// A window of the program, made through the application (T's constructor takes the owner) on first use.
+template <class T>
+class FormSlot final : public FormSlotBase {
+ public:
+  explicit FormSlot(ProgramBase& program) : FormSlotBase(program) {}
+
+  T& Get() { return static_cast<T&>(Created() ? *Created() : Create()); }
+  T& operator*() { return Get(); }
+  T* operator->() { return &Get(); }
+  // The window when it has been created; nullptr before (for work that only concerns an existing window).
+  T* IfCreated() const { return static_cast<T*>(Created()); }
+
+ private:
+  ui::Form* Make() override { return &ui::App().CreateForm<T>(); }
+};
+
+class ProgramBase {
+ public:
+  // languagePrefix: the program's language-file prefix; defaultMessages: its built-in message texts.
+  ProgramBase(std::string title, std::string_view languagePrefix, std::span<const std::string_view> defaultMessages);
+  virtual ~ProgramBase();
+  ProgramBase(const ProgramBase&) = delete;
+  ProgramBase& operator=(const ProgramBase&) = delete;
+
+  // The application title (the single-instance check compares window texts with it).
+  const std::string& Title() const { return title_; }
+  // The ProgramFolder: the executable's folder, ending in a backslash.
+  const std::string& Folder() const { return folder_; }
+  void SetFolder(std::string folder) { folder_ = std::move(folder); }
+
+  const ProgramLanguage& Language() const { return language_; }
+  // Loads the language of that LanguageName from the ProgramFolder; processMessages runs once between
+  // opening the language file and filling the message table.
+  void LoadLanguage(std::string_view languageName, const std::function<void()>& processMessages = {});
+  const std::string& Message(int n) const { return language_.Message(n); }
+
+  // Texts of the current language file for every window created so far; a window created later gets
+  // the texts of every language applied up to then, in order.
+  void ApplyLanguage();
+
+  // Creates each declared window not created yet, in the declared order.
+  void CreateAllForms();
+  // Destroys the created windows, the last created first.
+  void DestroyForms();
+
+ protected:
+  // The texts of one window from a language file.
+  virtual void ApplyTexts(ui::Form& form, const LanguageApplier& texts) {}
+  // Runs when a window has been created and has its texts, before the code that asked for it uses it.
+  virtual void FormCreated(ui::Form& form) {}
+
+ private:
+  friend class FormSlotBase;
+
+  std::string title_;
+  std::string folder_;
+  ProgramLanguage language_;
+  std::vector<std::shared_ptr<const sys::IniReader>> appliedLanguages_;
+  std::vector<FormSlotBase*> slots_;    // declared order
+  std::vector<FormSlotBase*> created_;  // creation order
+};
+
+// Runs a program body with its failures shown: an error that escapes it (a window that cannot be created,
+// a file that cannot be read) is shown under the title and ends the body with exit code 1.
+int RunProgramBody(std::string_view title, const std::function<int()>& body);
+
+}  // namespace shared
