@@ -33,6 +33,12 @@ RECT BoundsInParent(HWND hwnd) {
   return r;
 }
 
+// Alt and F10 pressed alone open the menu bar: the system's default handling has to see them,
+// whatever a native control's class does with them (a tree view keeps them from it).
+bool IsMenuKey(WPARAM key) {
+  return key == VK_MENU || key == VK_LMENU || key == VK_RMENU || (key == VK_F10 && GetKeyState(VK_SHIFT) >= 0);
+}
+
 }  // namespace
 
 ShiftState CurrentShiftState() {
@@ -487,9 +493,13 @@ LRESULT Control::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_SYSKEYDOWN: {
       WORD key = static_cast<WORD>(wParam);
       if (DoKeyDown(key)) return 0;
+      if (message == WM_SYSKEYDOWN && IsMenuKey(key)) return DefWindowProcW(hwnd, message, key, lParam);
       wParam = key;
       break;
     }
+    case WM_SYSKEYUP:
+      if (IsMenuKey(wParam)) return DefWindowProcW(hwnd, message, wParam, lParam);
+      break;
     case WM_CHAR: {
       wchar_t key = static_cast<wchar_t>(wParam);
       if (DoKeyPress(key)) return 0;
