@@ -277,6 +277,11 @@ void Tmainform::BuildParts() {
   Image1 = new ui::Image(this, Panel3, "Image1");
   Image1->SetAlign(ui::Align::Client);
 
+  // Tab goes as the eye does: tree, plug-in controls, their buttons, the panes below, search bar.
+  int order = 0;
+  for (ui::Control* part : std::initializer_list<ui::Control*>{PluginsTree, plugin_window, Panel2, ScrollBox1, Panel4})
+    part->SetTabOrder(order++);
+
   Timer2 = new ui::Timer(this, "Timer2");
   Timer2->SetInterval(3000);
   Timer2->OnTimer = [this] { Timer2Timer(); };

@@ -33,6 +33,14 @@ RECT BoundsInParent(HWND hwnd) {
   return r;
 }
 
+// The parent's controls other than this one, in the order of the window list (the Tab key's order).
+std::vector<HWND> SiblingControls(const Control& control) {
+  std::vector<HWND> siblings;
+  for (HWND h = GetWindow(GetParent(control.Handle()), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+    if (h != control.Handle() && Control::FromHandle(h)) siblings.push_back(h);
+  return siblings;
+}
+
 // Alt and F10 pressed alone open the menu bar: the system's default handling has to see them,
 // whatever a native control's class does with them (a tree view keeps them from it).
 bool IsMenuKey(WPARAM key) {
@@ -282,6 +290,22 @@ void Control::SetAlign(Align align) {
 bool Control::TabStop() const { return (GetWindowLongW(hwnd_, GWL_STYLE) & WS_TABSTOP) != 0; }
 
 void Control::SetTabStop(bool tabStop) { ChangeStyle(tabStop ? WS_TABSTOP : 0, tabStop ? 0 : WS_TABSTOP); }
+
+int Control::TabOrder() const {
+  if (!parent_) return -1;
+  int order = 0;
+  for (HWND h = GetWindow(parent_->hwnd_, GW_CHILD); h && h != hwnd_; h = GetWindow(h, GW_HWNDNEXT))
+    if (FromHandle(h)) ++order;
+  return order;
+}
+
+void Control::SetTabOrder(int order) {
+  if (!parent_) return;
+  std::vector<HWND> siblings = SiblingControls(*this);
+  order = std::clamp(order, 0, static_cast<int>(siblings.size()));
+  SetWindowPos(hwnd_, order == 0 ? HWND_TOP : siblings[order - 1], 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
 
 void Control::ChangeStyle(DWORD add, DWORD remove, bool extended) {
   int index = extended ? GWL_EXSTYLE : GWL_STYLE;

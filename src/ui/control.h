@@ -88,6 +88,10 @@ class Control : public Component, public WindowHandler {
   void SetAlign(Align align);
   bool TabStop() const;
   void SetTabStop(bool tabStop);
+  // Place among the parent's controls in the Tab key's round (creation order until set); a
+  // control set to n moves there and those from n on move one place back.
+  int TabOrder() const;
+  void SetTabOrder(int order);
   PopupMenu* GetPopupMenu() const { return popupMenu_; }
   void SetPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
 

@@ -237,3 +237,27 @@ TEST_F(PluginWindowTest, BrokenPluginsNeverWriteAnything) {
   EXPECT_NO_THROW(ApplyRegistryPlugin());
   EXPECT_EQ(Dword("w"), std::nullopt);
 }
+
+TEST_F(PluginWindowTest, TabGoesFromTheTreeThroughThePluginToItsButtonsThenThePanesAndTheSearchBar) {
+  Select(Write(kPlugin));
+  auto onShow = std::exchange(form_->OnShow, nullptr);  // the start-up's show handler is not the point
+  form_->Show();
+  form_->OnShow = onShow;
+  form_->PluginsTree->SetFocus();
+  std::vector<std::string> round;
+  for (int i = 0; i < 14 && (round.empty() || round.back() != "PluginsTree"); ++i) {
+    form_->SelectNext(true);
+    ui::Control* focused = ui::Control::FromWindowOrAncestor(GetFocus());
+    round.push_back(focused ? focused->Name() : "?");
+  }
+  form_->Hide();
+  auto place = [&](const std::string& name) { return std::find(round.begin(), round.end(), name) - round.begin(); };
+  EXPECT_EQ(round.front(), "bit");
+  for (const char* later : {"scaled", "choice", "text", "ApplyButton", "BestSpeed", "Default", "plugininfo", "Memo1",
+                            "Edit1", "SpeedButton1", "PluginsTree"})
+    EXPECT_LT(place("bit"), place(later)) << later;
+  EXPECT_LT(place("text"), place("ApplyButton"));
+  EXPECT_LT(place("Default"), place("plugininfo"));
+  EXPECT_LT(place("Memo1"), place("Edit1"));
+  EXPECT_LT(place("SpeedButton1"), place("PluginsTree"));
+}

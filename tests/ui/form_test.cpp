@@ -12,6 +12,7 @@
 #include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/memo.h"
+#include "ui/panel.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_test_support.h"
 
@@ -196,4 +197,29 @@ TEST_F(FormTest, TabMovesThroughTheTabStopsWithEnterAndExitEvents) {
   EXPECT_TRUE(form.Memo1.Focused());
   EXPECT_EQ(events, (std::vector<std::string>{"enter Edit1", "exit Edit1", "enter Memo1", "exit Memo1",
                                               "enter OkButton", "exit OkButton", "enter Memo1"}));
+}
+
+TEST_F(FormTest, TabOrderFollowsTheOrderSetAndReachesIntoPanels) {
+  ui::Form form(nullptr, "TabForm");
+  ui::Panel bottom(&form, &form, "Bottom"), search(&form, &form, "Search");
+  ui::Edit find(&form, &search, "Find");
+  ui::Button apply(&form, &bottom, "Apply");
+  ui::Edit tree(&form, "Tree");
+  ui::Panel window(&form, &form, "Window");
+  ui::Edit value(&form, &window, "Value");
+  EXPECT_EQ(tree.TabOrder(), 2);
+  tree.SetTabOrder(0);
+  window.SetTabOrder(1);
+  search.SetTabOrder(99);  // past the end: the last place
+  EXPECT_EQ(bottom.TabOrder(), 2);
+  EXPECT_EQ(search.TabOrder(), 3);
+  form.Show();
+  tree.SetFocus();
+  std::vector<std::string> round;
+  for (int i = 0; i < 4; ++i) {
+    PostKey(GetFocus(), VK_TAB);
+    Pump();
+    round.push_back(ui::Control::FromHandle(GetFocus())->Name());
+  }
+  EXPECT_EQ(round, (std::vector<std::string>{"Value", "Apply", "Find", "Tree"}));
 }
