@@ -22,7 +22,8 @@ class Form;
 // What the pop-up hint is about to show; the show-hint handler may change it.
 struct HintInfo {
   Control* control = nullptr;
-  std::string text;   // starts as the control's hint (or the nearest parent's)
+  Component* part = nullptr;  // the part of the control under the mouse with a hint of its own (a tool button)
+  std::string text;   // starts as the part's or the control's hint (or the nearest parent's)
   int maxWidth = 0;   // pixels; 0 means the screen's width
   int hidePause = 0;  // ms the hint stays
   POINT cursor{};     // screen position of the mouse
@@ -114,7 +115,7 @@ class Application : public Component, private WindowHandler {
   void FormCreated(Form& form);
   bool ProcessMessage(MSG& msg);
   bool PreTranslate(MSG& msg);
-  void MouseMoved(HWND hwnd);
+  void MouseMoved(HWND hwnd, POINT point);
   void MouseLeft(HWND hwnd);
   void ActivateHint();
   void HideHint();
@@ -132,6 +133,7 @@ class Application : public Component, private WindowHandler {
   bool showHint_ = true;
   Control* mouseControl_ = nullptr;
   Control* hintControl_ = nullptr;
+  Component* hintPart_ = nullptr;
   bool hintShown_ = false;
   std::string helpFile_;
   int busy_ = 0;

@@ -66,6 +66,8 @@ class Control : public Component, public WindowHandler {
   // Whether the pop-up hint is shown; unless set, as the parent (forms: false).
   bool ShowHint() const;
   void SetShowHint(bool show) { showHint_ = show; }
+  // The part at a client point that has a hint of its own (a tool bar's button); nullptr: none.
+  virtual Component* HintPartAt(int x, int y) const { return nullptr; }
 
   bool Enabled() const { return enabled_; }
   virtual void SetEnabled(bool enabled);

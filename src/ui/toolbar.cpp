@@ -88,13 +88,14 @@ ToolBar::ToolBar(Component* owner, Control* parent, std::string name) : Control(
   INITCOMMONCONTROLSEX init{sizeof init, ICC_BAR_CLASSES};
   InitCommonControlsEx(&init);
   CreateHandle(TOOLBARCLASSNAMEW,
-               WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_TOOLTIPS | TBSTYLE_WRAPABLE | CCS_NORESIZE | CCS_NOPARENTALIGN |
+               WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_WRAPABLE | CCS_NORESIZE | CCS_NOPARENTALIGN |
                    CCS_NODIVIDER,
                0, 150, 29);
   SendMessageW(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageW(Handle(), TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
   // Texts are set by caption only: without them a button takes no room for a label.
   SendMessageW(Handle(), TB_SETMAXTEXTROWS, 0, 0);
+  SetShowHint(true);
 }
 
 ToolBar::~ToolBar() {
@@ -181,14 +182,6 @@ bool ToolBar::Notify(NMHDR& header, LRESULT& result) {
       auto& nm = reinterpret_cast<NMTOOLBARW&>(header);
       if (ToolButton* button = ButtonOfCommand(nm.iItem)) button->DropDown();
       result = TBDDRET_DEFAULT;
-      return true;
-    }
-    case TTN_GETDISPINFOW: {
-      auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
-      static std::wstring text;
-      ToolButton* button = ButtonOfCommand(static_cast<int>(header.idFrom));
-      text = button ? sys::Widen(button->hint_) : L"";
-      info.lpszText = text.data();
       return true;
     }
   }

@@ -79,6 +79,8 @@ class ToolBar : public Control {
   // The visible button (not a separator) at a client point; nullptr when none.
   ToolButton* ButtonAt(int x, int y) const;
   ToolButton* ButtonOfCommand(int command) const;
+  // Hints are the buttons': shown as pop-up hints unless turned off.
+  Component* HintPartAt(int x, int y) const override { return ButtonAt(x, y); }
   // Deletes every button.
   void ClearButtons();
 
