@@ -106,7 +106,13 @@ void ShowToolBarButton(int index, bool show) {
 
 void ApplyToolButtonSize() {
   SIZE size = Settings().toolButtonSize;
-  if (Tmainform* main = Forms().mainform) main->ToolBar1->SetButtonSize(size.cx, size.cy);
+  Tmainform* main = Forms().mainform;
+  if (!main) return;
+  // Pictures of the size that fits the buttons, in the tool bar and the row list alike.
+  ui::ImageList* images = main->ToolImages(size.cx);
+  main->ToolBar1->SetImages(images);
+  main->ToolBar1->SetButtonSize(main->ScaleValue(size.cx), main->ScaleValue(size.cy));
+  if (TToolBarForm* bar = Forms().ToolBarForm) bar->ListView1->SetSmallImages(images->Handle());
 }
 
 bool ExpertMode() {
@@ -119,7 +125,7 @@ void LoadToolBarButtons() {
   if (!bar) return;
   const sys::IniFile* file = State().settings.get();
   bar->ListView1->Clear();
-  if (Tmainform* main = Forms().mainform) bar->ListView1->SetSmallImages(main->ImageList3->Handle());
+  if (Tmainform* main = Forms().mainform) bar->ListView1->SetSmallImages(main->ImageList4->Handle());
   for (int i = 0; i < kToolBarControlCount; ++i) {
     const char* name = kToolBarControls[i];
     ui::ToolButton* button = name ? MainButton(name) : nullptr;

@@ -115,6 +115,7 @@ void Application::SetMainForm(Form* form) {
 
 void Application::FormCreated(Form& form) {
   if (!mainForm_) SetMainForm(&form);
+  form.ScaleBy(ScreenPixelsPerInch(), form.PixelsPerInch());
   form.Created();
 }
 

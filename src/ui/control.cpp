@@ -112,8 +112,9 @@ void Control::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle,
   } else if (!parentWindow) {
     throw std::invalid_argument("a control needs a parent: " + Name());
   }
-  hwnd_ = CreateWindowExW(exStyle, className, L"", style, 0, 0, width, height, parentWindow, nullptr,
-                          GetModuleHandleW(nullptr), nullptr);
+  // The default size is designed: a control made on a scaled form takes it scaled.
+  hwnd_ = CreateWindowExW(exStyle, className, L"", style, 0, 0, ScaleValue(width), ScaleValue(height), parentWindow,
+                          nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) throw Win32Error("CreateWindowEx " + sys::Narrow(className), GetLastError());
   Handles()[hwnd_] = this;
   AttachHandler(hwnd_, this);
@@ -314,6 +315,37 @@ void Control::ChangeStyle(DWORD add, DWORD remove, bool extended) {
   if (changed == style) return;
   SetWindowLongW(hwnd_, index, static_cast<LONG>(changed));
   SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void Control::ScaleBy(int multiplier, int divider) {
+  if (multiplier == divider || multiplier <= 0 || divider <= 0) return;
+  ChangeScale(multiplier, divider);
+}
+
+void Control::ScaleChildren(int multiplier, int divider) {
+  // Docked children keep the order of their places: they are docked once all of them are scaled.
+  bool aligning = aligning_;
+  aligning_ = true;
+  std::vector<Control*> children = children_;
+  for (Control* child : children) child->ChangeScale(multiplier, divider);
+  aligning_ = aligning;
+}
+
+void Control::ChangeScale(int multiplier, int divider) {
+  // Children first: a parent's resize handlers and docking then work on scaled children.
+  ScaleChildren(multiplier, divider);
+  // Edges are scaled rather than sizes, so that controls that touch keep touching.
+  RECT b = BoundsInParent(hwnd_);
+  int left = MulDiv(b.left, multiplier, divider), top = MulDiv(b.top, multiplier, divider);
+  int width = MulDiv(b.left + Width(), multiplier, divider) - left;
+  int height = MulDiv(b.bottom, multiplier, divider) - top;
+  SetBounds(left, top, width, height);
+  AlignControls();
+}
+
+int Control::ScaleValue(int value) const {
+  Form* form = ParentForm();
+  return form ? MulDiv(value, form->PixelsPerInch(), kDesignPixelsPerInch) : value;
 }
 
 void Control::SetFocus() { ::SetFocus(hwnd_); }

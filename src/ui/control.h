@@ -47,7 +47,7 @@ class Control : public Component, public WindowHandler {
 
   int Left() const;
   int Top() const;
-  int Width() const;
+  virtual int Width() const;
   int Height() const;
   void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
   void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
@@ -97,6 +97,13 @@ class Control : public Component, public WindowHandler {
   PopupMenu* GetPopupMenu() const { return popupMenu_; }
   void SetPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
 
+  // Lays the control and its children out for another resolution: positions and sizes (and what
+  // else a control measures in pixels) times multiplier / divider. Forms do it for the screen's
+  // resolution when the application makes them, as they are designed at 96 pixels per inch.
+  void ScaleBy(int multiplier, int divider);
+  // A designed pixel value at the resolution the control's form is laid out for.
+  int ScaleValue(int value) const;
+
   void SetFocus();
   virtual bool Focused() const;
   bool CanFocus() const;
@@ -142,6 +149,9 @@ class Control : public Component, public WindowHandler {
   // The part of the client area that docked children share.
   virtual RECT AlignRect() const;
   virtual void FontChanged() {}
+  // Scales the children, then the control's own bounds; controls that keep other pixel sizes add them.
+  virtual void ChangeScale(int multiplier, int divider);
+  void ScaleChildren(int multiplier, int divider);
   void AlignControls();
   void FillBackground(HDC dc);
   // Mouse press and release inside the window make a click (windows of our own classes).

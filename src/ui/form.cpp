@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -153,6 +154,18 @@ void Form::SetStayOnTop(bool stayOnTop) {
 
 void Form::SetClientSize(int width, int height) {
   SetBounds(Left(), Top(), width + Width() - ClientWidth(), height + Height() - ClientHeight());
+}
+
+void Form::SetMinSize(int width, int height) { minSize_ = {width, height}; }
+
+void Form::ChangeScale(int multiplier, int divider) {
+  int width = MulDiv(ClientWidth(), multiplier, divider), height = MulDiv(ClientHeight(), multiplier, divider);
+  // The children's own pixel sizes (ScaleValue) are for the new resolution already.
+  pixelsPerInch_ = MulDiv(pixelsPerInch_, multiplier, divider);
+  minSize_ = {MulDiv(minSize_.cx, multiplier, divider), MulDiv(minSize_.cy, multiplier, divider)};
+  ScaleChildren(multiplier, divider);
+  SetClientSize(width, height);
+  AlignControls();
 }
 
 void Form::ApplyPosition() {
@@ -413,6 +426,12 @@ LRESULT Form::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       case WM_ERASEBKGND:
         FillBackground(reinterpret_cast<HDC>(wParam));
         return 1;
+      case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        info->ptMinTrackSize.x = std::max<LONG>(info->ptMinTrackSize.x, minSize_.cx);
+        info->ptMinTrackSize.y = std::max<LONG>(info->ptMinTrackSize.y, minSize_.cy);
+        return 0;
+      }
       case WM_LBUTTONDOWN:
       case WM_LBUTTONUP:
       case WM_CAPTURECHANGED:

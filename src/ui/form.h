@@ -20,6 +20,9 @@ enum class BorderStyle { Sizeable, Dialog, Single, None, ToolWindow, SizeToolWin
 enum class FormPosition { Designed, ScreenCenter, MainFormCenter };
 enum class WindowState { Normal, Minimized, Maximized };
 
+// The resolution forms are designed at.
+inline constexpr int kDesignPixelsPerInch = 96;
+
 class Form : public Control {
  public:
   explicit Form(Component* owner = nullptr, std::string name = {});
@@ -49,6 +52,10 @@ class Form : public Control {
   bool StayOnTop() const { return stayOnTop_; }
   void SetPosition(FormPosition position) { position_ = position; }
   void SetClientSize(int width, int height);
+  // The smallest size the user can drag the window to (0: no limit); scaled with the form.
+  void SetMinSize(int width, int height);
+  // The resolution the designed layout is scaled for: 96 until scaled.
+  int PixelsPerInch() const { return pixelsPerInch_; }
   WindowState GetWindowState() const;
   void SetWindowState(WindowState state);
 
@@ -79,6 +86,8 @@ class Form : public Control {
  protected:
   LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   Color DefaultColor() const override { return clBtnFace; }
+  // The client size is scaled; the place on the screen stays.
+  void ChangeScale(int multiplier, int divider) override;
   void Destroying() override;
 
  private:
@@ -97,6 +106,8 @@ class Form : public Control {
   bool modal_ = false;
   ModalResult modalResult_ = ModalResult::None;
   MainMenu* menu_ = nullptr;
+  int pixelsPerInch_ = kDesignPixelsPerInch;
+  SIZE minSize_{};
   Control* activeControl_ = nullptr;
   bool created_ = false;
   bool destroyed_ = false;

@@ -1,4 +1,5 @@
-// Image list: small pictures of one size for tree views and tool bars.
+// Image list: small pictures of one size for tree views and tool bars. The size is given as designed
+// (at 96 pixels per inch) and made for the screen's resolution.
 #pragma once
 
 #include <windows.h>
@@ -22,6 +23,14 @@ class ImageList : public Component {
   int AddSwatch(Color fill, Color frame = clNone);
   // Adds an icon (not owned); returns its index, -1 on failure.
   int AddIcon(HICON icon);
+  // Adds the picture of the program's data resource of that name, an icon file (the size nearest
+  // the list's, scaled to it); a blank picture when the program has none or it is no icon, so that
+  // the indexes after it stay. Returns its index.
+  int AddIconResource(const std::string& name);
+  // A transparent picture; returns its index.
+  int AddBlank();
+  // Makes a picture one of the overlays (1 to 15) that items lay over their own picture.
+  void SetOverlay(int image, int overlay);
 
  private:
   HIMAGELIST handle_ = nullptr;

@@ -22,6 +22,12 @@ void ScrollBox::SetBorder(bool border) {
   ChangeStyle(border ? WS_EX_CLIENTEDGE : 0, border ? 0 : WS_EX_CLIENTEDGE, true);
 }
 
+void ScrollBox::ChangeScale(int multiplier, int divider) {
+  ScrollTo(0, 0);
+  Control::ChangeScale(multiplier, divider);
+  UpdateScrollRange();
+}
+
 void ScrollBox::UpdateScrollRange() {
   // Children stand relative to the visible origin: add the scrolled distance back.
   SIZE content{};

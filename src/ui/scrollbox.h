@@ -22,6 +22,7 @@ class ScrollBox : public Control {
  protected:
   LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   Color DefaultColor() const override { return clBtnFace; }
+  void ChangeScale(int multiplier, int divider) override;
 
  private:
   void ScrollBy(int bar, WORD code, int wheelLines = 0);

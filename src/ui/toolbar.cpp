@@ -147,6 +147,11 @@ void ToolBar::SetButtonSize(int width, int height) {
   Resized();
 }
 
+void ToolBar::ChangeScale(int multiplier, int divider) {
+  Control::ChangeScale(multiplier, divider);
+  SetButtonSize(MulDiv(buttonWidth_, multiplier, divider), MulDiv(buttonHeight_, multiplier, divider));
+}
+
 void ToolBar::SetFlat(bool flat) { ChangeStyle(flat ? TBSTYLE_FLAT : 0, flat ? 0 : TBSTYLE_FLAT); }
 
 void ToolBar::SetShowCaptions(bool show) {

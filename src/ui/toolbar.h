@@ -86,6 +86,7 @@ class ToolBar : public Control {
 
  protected:
   bool Notify(NMHDR& header, LRESULT& result) override;
+  void ChangeScale(int multiplier, int divider) override;
   LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:

@@ -61,7 +61,7 @@ TVITEMW TreeView::GetItem(TreeItem item, UINT mask) const {
   TVITEMW tv{};
   tv.mask = mask | TVIF_HANDLE;
   tv.hItem = item;
-  tv.stateMask = TVIS_STATEIMAGEMASK | TVIS_EXPANDED;
+  tv.stateMask = TVIS_STATEIMAGEMASK | TVIS_OVERLAYMASK | TVIS_EXPANDED;
   SendMessageW(Handle(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
   return tv;
 }
@@ -86,6 +86,19 @@ int TreeView::ItemStateImage(TreeItem item) const {
   UINT state = (GetItem(item, TVIF_STATE).state & TVIS_STATEIMAGEMASK) >> 12;
   return state ? static_cast<int>(state) : -1;
 }
+int TreeView::ItemOverlay(TreeItem item) const {
+  return static_cast<int>((GetItem(item, TVIF_STATE).state & TVIS_OVERLAYMASK) >> 8);
+}
+
+void TreeView::SetItemOverlay(TreeItem item, int overlay) {
+  TVITEMW tv{};
+  tv.mask = TVIF_STATE | TVIF_HANDLE;
+  tv.hItem = item;
+  tv.state = INDEXTOOVERLAYMASK(overlay);
+  tv.stateMask = TVIS_OVERLAYMASK;
+  SendMessageW(Handle(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
+}
+
 bool TreeView::Expanded(TreeItem item) const { return (GetItem(item, TVIF_STATE).state & TVIS_EXPANDED) != 0; }
 
 TreeItem TreeView::First() const { return TreeView_GetRoot(Handle()); }

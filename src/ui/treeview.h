@@ -44,6 +44,9 @@ class TreeView : public Control {
   int ItemImage(TreeItem item) const;
   int ItemSelectedImage(TreeItem item) const;
   int ItemStateImage(TreeItem item) const;  // -1 when none
+  // The overlay (1 to 15, of the images' list; 0: none) laid over the item's picture.
+  int ItemOverlay(TreeItem item) const;
+  void SetItemOverlay(TreeItem item, int overlay);
   bool Expanded(TreeItem item) const;
 
   TreeItem First() const;  // the first item of the root level
