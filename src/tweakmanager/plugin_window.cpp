@@ -388,6 +388,10 @@ void FormatHint(ui::HintInfo& info) {
     }
     info.text = text;
   }
+  if (info.part && MainForm() && info.part == MainForm()->ToolButton11) {
+    const std::string& theme = CurrentTheme();
+    info.text += "\r\n" + Message(20) + " " + (theme.empty() ? Message(14) : theme);
+  }
 }
 
 void RunPluginButton(const std::string&) {}

@@ -66,7 +66,7 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
   SetStayOnTop(true);
   SetPosition(ui::FormPosition::MainFormCenter);
   SetKeyPreview(true);
-  SetClientSize(470, 400);
+  SetClientSize(470, 450);  // the first page's rows and the tool bar button, whole
 
   Panel1 = new ui::Panel(this, this, "Panel1");
   Panel1->SetBevelOuter(ui::Bevel::None);

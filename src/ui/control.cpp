@@ -384,8 +384,12 @@ void Control::AlignControls() {
   if (aligning_ || !hwnd_ || IsDestroying()) return;
   aligning_ = true;
   RECT r = AlignRect();
+  // A docked control that moves paints itself anew: the old pixels it would take along may show a
+  // neighbour that stood there before.
   auto place = [](Control* c, int x, int y, int w, int h) {
-    SetWindowPos(c->hwnd_, nullptr, x, y, std::max(w, 0), std::max(h, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT b = BoundsInParent(c->hwnd_);
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (b.left != x || b.top != y ? SWP_NOCOPYBITS : 0);
+    SetWindowPos(c->hwnd_, nullptr, x, y, std::max(w, 0), std::max(h, 0), flags);
   };
   for (Align align : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) {
     std::vector<Control*> docked;

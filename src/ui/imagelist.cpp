@@ -44,7 +44,7 @@ ImageList::ImageList(Component* owner, std::string name, int width, int height)
     : Component(owner, std::move(name)),
       width_(MulDiv(width, ScreenPixelsPerInch(), 96)),
       height_(MulDiv(height, ScreenPixelsPerInch(), 96)) {
-  handle_ = ImageList_Create(width, height, ILC_COLOR32 | ILC_MASK, 8, 8);
+  handle_ = ImageList_Create(width_, height_, ILC_COLOR32 | ILC_MASK, 8, 8);
   if (!handle_) throw Win32Error("ImageList_Create", GetLastError());
 }
 

@@ -64,23 +64,40 @@ std::vector<std::string> WithAccessKeys(const std::vector<std::string>& captions
     texts.push_back(sys::Widen(caption));
     if (wchar_t own = OwnAccessKey(texts.back())) taken += KeyOf(own);
   }
-  std::vector<std::string> shown;
-  for (size_t i = 0; i < texts.size(); ++i) {
+  auto free = [&](wchar_t c) { return c != L'&' && taken.find(KeyOf(c)) == std::wstring::npos; };
+  auto take = [&](std::wstring& text, size_t at) {
+    taken += KeyOf(text[at]);
+    text.insert(at, 1, L'&');
+  };
+  std::vector<size_t> open;
+  for (size_t i = 0; i < texts.size(); ++i)
+    if (captions[i] != "-" && !OwnAccessKey(texts[i])) open.push_back(i);
+  // First every caption whose first letter is free takes it, so that Alt and the first letter open
+  // what the eye expects; then the others take the first free letter starting a word, else any
+  // free letter or digit, else any free character.
+  std::vector<size_t> rest;
+  for (size_t i : open) {
     std::wstring& text = texts[i];
-    if (captions[i] != "-" && !OwnAccessKey(text)) {
-      auto free = [&](wchar_t c) { return c != L'&' && taken.find(KeyOf(c)) == std::wstring::npos; };
-      size_t at = std::wstring::npos;
-      for (size_t k = 0; k < text.size() && at == std::wstring::npos; ++k)
-        if (IsCharAlphaNumericW(text[k]) && free(text[k])) at = k;
-      for (size_t k = 0; k < text.size() && at == std::wstring::npos; ++k)
-        if (!iswspace(text[k]) && free(text[k])) at = k;
-      if (at != std::wstring::npos) {
-        taken += KeyOf(text[at]);
-        text.insert(at, 1, L'&');
-      }
-    }
-    shown.push_back(sys::Narrow(text));
+    size_t first = 0;
+    while (first < text.size() && !IsCharAlphaNumericW(text[first])) ++first;
+    if (first < text.size() && free(text[first]))
+      take(text, first);
+    else
+      rest.push_back(i);
   }
+  for (size_t i : rest) {
+    std::wstring& text = texts[i];
+    size_t at = std::wstring::npos;
+    for (size_t k = 0; k < text.size() && at == std::wstring::npos; ++k)
+      if (IsCharAlphaNumericW(text[k]) && (k == 0 || iswspace(text[k - 1])) && free(text[k])) at = k;
+    for (size_t k = 0; k < text.size() && at == std::wstring::npos; ++k)
+      if (IsCharAlphaNumericW(text[k]) && free(text[k])) at = k;
+    for (size_t k = 0; k < text.size() && at == std::wstring::npos; ++k)
+      if (!iswspace(text[k]) && free(text[k])) at = k;
+    if (at != std::wstring::npos) take(text, at);
+  }
+  std::vector<std::string> shown;
+  for (const std::wstring& text : texts) shown.push_back(sys::Narrow(text));
   return shown;
 }
 

@@ -21,8 +21,8 @@ class Form;
 class Menu;
 
 // The captions of one menu level as shown: a caption with its own "&" keeps it ("&&" is a plain
-// ampersand); each other caption, in order, gets "&" before its first letter or digit that no
-// caption before it took (else before any other free character); separators stay as they are.
+// ampersand); each other caption gets "&" before its first letter where that is still free, else
+// before the first free letter of its caption (word starts first); separators stay as they are.
 std::vector<std::string> WithAccessKeys(const std::vector<std::string>& captions);
 
 class MenuItem : public Component {

@@ -335,3 +335,23 @@ TEST_F(PluginWindowTest, AtAHigherResolutionThePluginsPixelsScaleWithTheWindow) 
   form_->ScaleBy(96, 144);
   EXPECT_EQ(form_->PixelsPerInch(), 96);
 }
+
+TEST_F(PluginWindowTest, TheThemeButtonsHintTellsTheCurrentTheme) {
+  ui::HintInfo info;
+  info.control = form_->ToolBar1;
+  info.part = form_->ToolButton11;
+  info.text = "Choose theme...";
+  std::string saved = CurrentTheme();
+  CurrentTheme().clear();
+  FormatHint(info);
+  EXPECT_EQ(info.text, "Choose theme...\r\n" + Message(20) + " " + Message(14));
+  CurrentTheme() = "Desktop\\Appearance";
+  info.text = "Choose theme...";
+  FormatHint(info);
+  EXPECT_EQ(info.text, "Choose theme...\r\n" + Message(20) + " Desktop\\Appearance");
+  info.part = form_->ToolButton17;  // any other button: its hint alone
+  info.text = "Search...";
+  FormatHint(info);
+  EXPECT_EQ(info.text, "Search...");
+  CurrentTheme() = saved;
+}

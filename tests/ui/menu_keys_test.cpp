@@ -112,10 +112,11 @@ TEST(MenuKeys, EveryItemOfALevelGetsAFreeAccessKeyUnlessItHasItsOwn) {
     std::vector<std::string> captions, shown;
   } cases[] = {
       {{"File", "View", "Undo", "Search", "Action", "Favorities", "Restart", "Tools", "Options", "?"},
-       {"&File", "&View", "&Undo", "&Search", "&Action", "Fav&orities", "&Restart", "&Tools", "O&ptions", "&?"}},
-      // Own keys are taken first, wherever they stand; "&&" is a plain ampersand.
-      {{"Save", "E&xit", "Save as", "Rock && roll", "-", "Sa&ve"},
-       {"&Save", "E&xit", "S&ave as", "&Rock && roll", "-", "Sa&ve"}},
+       {"&File", "&View", "&Undo", "&Search", "&Action", "Favor&ities", "&Restart", "&Tools", "&Options", "&?"}},
+      // Own keys are taken first, wherever they stand; "&&" is a plain ampersand; a word start
+      // comes before other letters.
+      {{"Save", "E&xit", "Save as", "Rock && roll", "-", "Sa&ve", "Settings"},
+       {"&Save", "E&xit", "Save &as", "&Rock && roll", "-", "Sa&ve", "S&ettings"}},
       // Letters compare without regard to case, Cyrillic included; digits count as letters.
       {{"Файл", "фильтр", "1st", "111"}, {"&Файл", "ф&ильтр", "&1st", "111"}},
       {{"", "   "}, {"", "   "}},
@@ -136,7 +137,7 @@ TEST(MenuKeys, MenusShowTheAccessKeysAndKeepTheirCaptions) {
   EXPECT_EQ(form.Filter1.Caption(), "Filter");
   // A level takes its keys anew when an item comes or goes.
   ui::MenuItem all(&form.Filter1, "All1", "Select all");
-  EXPECT_EQ(entry(form.Filter1.Handle(), 1), "S&elect all");
+  EXPECT_EQ(entry(form.Filter1.Handle(), 1), "Select &all");
   form.Only1.SetVisible(false);
   EXPECT_EQ(entry(form.Filter1.Handle(), 0), "&Select all");
   ui::PopupMenu popup(&form, "PopupMenu1");

@@ -84,7 +84,7 @@ TEST_F(MenuTest, MenuShowsVisibleItemsWithTheirShortcuts) {
   form.RestartWindows1.SetVisible(true);
   form.Undo1.SetCaption("Undo");
   EXPECT_EQ(TMainForm::Entries(form.File1.Handle()),
-            (std::vector<std::string>{"&Undo\tCtrl+Z", "&Reread all plugins\tF5", "", "R&estart Windows\tShift+Del",
+            (std::vector<std::string>{"&Undo\tCtrl+Z", "&Reread all plugins\tF5", "", "Restart &Windows\tShift+Del",
                                       "&Disabled\tF6"}));
   EXPECT_EQ(GetMenuState(form.File1.Handle(), form.Disabled1.Command(), MF_BYCOMMAND) & MF_DISABLED, MF_DISABLED);
   EXPECT_EQ(form.Find<ui::MenuItem>("restartwindows1"), &form.RestartWindows1);
