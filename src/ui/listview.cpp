@@ -21,7 +21,7 @@ void ListView::AddColumn(const std::string& caption, int width) {
   LVCOLUMNW column{};
   column.mask = LVCF_TEXT | LVCF_WIDTH;
   column.pszText = text.data();
-  column.cx = width < 0 ? 120 : width;
+  column.cx = width < 0 ? ScaleValue(120) : ScaleValue(width);
   SendMessageW(Handle(), LVM_INSERTCOLUMNW, columns_++, reinterpret_cast<LPARAM>(&column));
   if (width < 0) ListView_SetColumnWidth(Handle(), columns_ - 1, LVSCW_AUTOSIZE_USEHEADER);
 }
@@ -50,9 +50,10 @@ int ListView::InsertRow(int index, const std::vector<std::string>& texts) {
   if (index < 0 || index > Count()) index = Count();
   std::wstring caption = sys::Widen(texts.empty() ? std::string() : texts[0]);
   LVITEMW item{};
-  item.mask = LVIF_TEXT;
+  item.mask = LVIF_TEXT | LVIF_IMAGE;
   item.iItem = index;
   item.pszText = caption.data();
+  item.iImage = I_IMAGENONE;  // a row shows a picture only when given one
   index = static_cast<int>(SendMessageW(Handle(), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
   for (size_t i = 1; i < texts.size(); ++i) {
     std::wstring text = sys::Widen(texts[i]);
@@ -116,6 +117,12 @@ int ListView::AddItem(const std::string& caption, const std::vector<std::string>
   }
   settingCheck_ = false;
   return index;
+}
+
+void ListView::ChangeScale(int multiplier, int divider) {
+  Control::ChangeScale(multiplier, divider);
+  for (int column = 0; column < columns_; ++column)
+    ListView_SetColumnWidth(Handle(), column, MulDiv(ListView_GetColumnWidth(Handle(), column), multiplier, divider));
 }
 
 void ListView::SetShowColumnHeaders(bool show) { ChangeStyle(show ? 0 : LVS_NOCOLUMNHEADER, show ? LVS_NOCOLUMNHEADER : 0); }

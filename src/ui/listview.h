@@ -18,7 +18,7 @@ class ListView : public Control {
   explicit ListView(Control* parent, std::string name = {});
   ListView(Component* owner, Control* parent, std::string name = {});
 
-  // width -1 sizes the column to its header.
+  // width -1 sizes the column to its header; widths are designed pixels.
   void AddColumn(const std::string& caption, int width = -1);
   std::string ColumnCaption(int column) const;
   void SetColumnCaption(int column, const std::string& caption);
@@ -56,6 +56,8 @@ class ListView : public Control {
   bool Notify(NMHDR& header, LRESULT& result) override;
   LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   Color DefaultColor() const override { return clWindow; }
+  // Column widths scale with the control.
+  void ChangeScale(int multiplier, int divider) override;
 
  private:
   int columns_ = 0;

@@ -9,6 +9,7 @@
 #include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/imagelist.h"
+#include "ui/listview.h"
 #include "ui/panel.h"
 #include "ui/spinedit.h"
 #include "ui/splitter.h"
@@ -104,9 +105,14 @@ TEST(Scaling, AFormScaledTo144PixelsPerInchTakesEveryDesignedPixelTimesOneAndAHa
 TEST(Scaling, ControlsMadeOnAScaledFormTakeTheirDefaultSizeScaled) {
   TDesignedForm form;
   ui::Button before(&form.Window, "Before");
+  ui::ListView list(&form, &form.Window, "List");
+  list.AddColumn("Name", 100);
   form.ScaleBy(144, 96);
   ui::Button after(&form.Window, "After");
   ui::SpinEdit spin(&form.Window, "Spin2");
+  list.AddColumn("File", 100);
+  EXPECT_EQ(ListView_GetColumnWidth(list.Handle(), 0), 150);
+  EXPECT_EQ(ListView_GetColumnWidth(list.Handle(), 1), 150);
   EXPECT_EQ(before.Width(), 113);  // 75 x 1.5, rounded
   EXPECT_EQ(after.Width(), before.Width());
   EXPECT_EQ(after.Height(), 38);
