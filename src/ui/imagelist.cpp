@@ -56,38 +56,6 @@ ImageList::~ImageList() {
 
 int ImageList::Count() const { return ImageList_GetImageCount(handle_); }
 
-int ImageList::AddSwatch(Color fill, Color frame) {
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP image = CreateCompatibleBitmap(screen, width_, height_);
-  HBITMAP mask = CreateBitmap(width_, height_, 1, 1, nullptr);
-  ReleaseDC(nullptr, screen);
-  RECT all{0, 0, width_, height_};
-  HGDIOBJ old = SelectObject(dc, image);
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  HBRUSH brush = CreateSolidBrush(ToColorRef(fill));
-  HPEN pen = CreatePen(PS_SOLID, 1, ToColorRef(frame == clNone ? fill : frame));
-  HGDIOBJ oldBrush = SelectObject(dc, brush);
-  HGDIOBJ oldPen = SelectObject(dc, pen);
-  RoundRect(dc, 1, 2, width_ - 1, height_ - 1, 4, 4);
-  // The mask: white (transparent) outside the square.
-  SelectObject(dc, mask);
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  SelectObject(dc, GetStockObject(BLACK_BRUSH));
-  SelectObject(dc, GetStockObject(BLACK_PEN));
-  RoundRect(dc, 1, 2, width_ - 1, height_ - 1, 4, 4);
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  SelectObject(dc, old);
-  DeleteObject(brush);
-  DeleteObject(pen);
-  DeleteDC(dc);
-  int index = ImageList_Add(handle_, image, mask);
-  DeleteObject(image);
-  DeleteObject(mask);
-  return index;
-}
-
 int ImageList::AddIcon(HICON icon) { return icon ? ImageList_AddIcon(handle_, icon) : -1; }
 
 int ImageList::AddIconResource(const std::string& name) {

@@ -19,8 +19,6 @@ class ImageList : public Component {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Count() const;
-  // Adds a picture: a filled rounded square of the colour with an optional darker frame; returns its index.
-  int AddSwatch(Color fill, Color frame = clNone);
   // Adds an icon (not owned); returns its index, -1 on failure.
   int AddIcon(HICON icon);
   // Adds the picture of the program's data resource of that name, an icon file (the size nearest
