@@ -87,7 +87,7 @@ bool OwnedPopupShortCut(const Component& owner, const ShortCut& shortCut) {
 
 }  // namespace
 
-Form::Form(Component* owner, std::string name) : Control(owner, nullptr, std::move(name)) {
+Form::Form(Component* owner, std::string name) : PaintedControl(owner, nullptr, std::move(name)) {
   parentFont_ = false;
   Form* main = App().MainForm();
   HWND ownerWindow = main ? main->Handle() : App().Handle();
@@ -410,17 +410,9 @@ LRESULT Form::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       case WM_SETFOCUS:
         if (FocusActiveControl()) return 0;
         break;
-      case WM_ERASEBKGND:
-        FillBackground(reinterpret_cast<HDC>(wParam));
-        return 1;
-      case WM_LBUTTONDOWN:
-      case WM_LBUTTONUP:
-      case WM_CAPTURECHANGED:
-        TrackClick(message, lParam);
-        break;
     }
   }
-  return Control::WindowProc(hwnd, message, wParam, lParam);
+  return PaintedControl::WindowProc(hwnd, message, wParam, lParam);
 }
 
 }  // namespace ui

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/control.h"
+#include "ui/painted.h"
 
 namespace ui {
 
@@ -20,7 +20,7 @@ enum class BorderStyle { Sizeable, Dialog, Single, None, ToolWindow, SizeToolWin
 enum class FormPosition { Designed, ScreenCenter, MainFormCenter };
 enum class WindowState { Normal, Minimized, Maximized };
 
-class Form : public Control {
+class Form : public PaintedControl {
  public:
   explicit Form(Component* owner = nullptr, std::string name = {});
   ~Form() override;

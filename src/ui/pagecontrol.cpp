@@ -11,7 +11,8 @@
 namespace ui {
 
 TabSheet::TabSheet(Component* owner, PageControl* pages, std::string name)
-    : Control(owner, pages, std::move(name)), pages_(pages) {
+    : PaintedControl(owner, pages, std::move(name)), pages_(pages) {
+  SetTracksClicks(false);
   CreateHandle(ContainerClass(), WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, 100, 100);
   pages_->pages_.push_back(this);
   pages_->UpdateTabs();
@@ -35,14 +36,6 @@ void TabSheet::SetTabVisible(bool visible) {
 int TabSheet::PageIndex() const {
   const auto& all = pages_->pages_;
   return static_cast<int>(std::find(all.begin(), all.end(), this) - all.begin());
-}
-
-LRESULT TabSheet::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_ERASEBKGND && hwnd == Handle()) {
-    FillBackground(reinterpret_cast<HDC>(wParam));
-    return 1;
-  }
-  return Control::WindowProc(hwnd, message, wParam, lParam);
 }
 
 PageControl::PageControl(Control* parent, std::string name) : PageControl(parent, parent, std::move(name)) {}

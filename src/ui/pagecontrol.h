@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/control.h"
+#include "ui/painted.h"
 
 namespace ui {
 
 class PageControl;
 
-class TabSheet : public Control {
+class TabSheet : public PaintedControl {
  public:
   TabSheet(Component* owner, PageControl* pages, std::string name = {});
 
@@ -22,9 +22,6 @@ class TabSheet : public Control {
   void SetTabVisible(bool visible);
   // Place among all pages, hidden ones included.
   int PageIndex() const;
-
- protected:
-  LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   PageControl* pages_;

@@ -9,7 +9,9 @@ namespace ui {
 
 RadioGroup::RadioGroup(Control* parent, std::string name) : RadioGroup(parent, parent, std::move(name)) {}
 
-RadioGroup::RadioGroup(Component* owner, Control* parent, std::string name) : Control(owner, parent, std::move(name)) {
+RadioGroup::RadioGroup(Component* owner, Control* parent, std::string name)
+    : PaintedControl(owner, parent, std::move(name)) {
+  SetTracksClicks(false);  // OnClick is the choice of another item
   CreateHandle(ContainerClass(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, 185, 105);
 }
 
@@ -150,7 +152,7 @@ LRESULT RadioGroup::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         FocusReceived();
         return DefaultWindowProc(hwnd, message, wParam, lParam);
     }
-    return Control::WindowProc(hwnd, message, wParam, lParam);
+    return PaintedControl::WindowProc(hwnd, message, wParam, lParam);
   }
   switch (message) {
     case WM_COMMAND:
@@ -168,18 +170,8 @@ LRESULT RadioGroup::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_SIZE:
       Arrange();
       break;
-    case WM_ERASEBKGND:
-      FillBackground(reinterpret_cast<HDC>(wParam));
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      Paint(dc);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
   }
-  return Control::WindowProc(hwnd, message, wParam, lParam);
+  return PaintedControl::WindowProc(hwnd, message, wParam, lParam);
 }
 
 }  // namespace ui

@@ -136,16 +136,6 @@ void TreeView::Collapse(TreeItem item, bool allDescendants) {
     TreeView_Expand(Handle(), item, TVE_COLLAPSE);
 }
 
-void TreeView::BeginUpdate() {
-  if (updating_++ == 0) SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
-}
-
-void TreeView::EndUpdate() {
-  if (updating_ == 0 || --updating_ > 0) return;
-  SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
-  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-}
-
 void TreeView::SetImages(ImageList* images) {
   TreeView_SetImageList(Handle(), images ? images->Handle() : nullptr, TVSIL_NORMAL);
 }

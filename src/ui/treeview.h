@@ -62,11 +62,6 @@ class TreeView : public Control {
   void Expand(TreeItem item, bool allDescendants);
   void Collapse(TreeItem item, bool allDescendants);
 
-  // Drawing suspended until the matching EndUpdate; nests.
-  void BeginUpdate();
-  void EndUpdate();
-  bool Updating() const { return updating_ > 0; }
-
   void SetImages(ImageList* images);
   void SetStateImages(ImageList* images);
 
@@ -89,7 +84,6 @@ class TreeView : public Control {
   void ExpandAll(TreeItem item, UINT action);
   HFONT StyledFont(bool bold, bool italic);
 
-  int updating_ = 0;
   bool clearing_ = false;
   std::unique_ptr<ui::FontHandle> styled_[4];
 };
