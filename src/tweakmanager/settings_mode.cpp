@@ -89,14 +89,7 @@ void ShowPluginInfo(bool show) {
 void SetLogWindowAlpha(int alpha) {
   TLogForm* log = Forms().LogForm;
   if (!log) return;
-  HWND hwnd = log->Handle();
-  LONG ex = GetWindowLongW(hwnd, GWL_EXSTYLE);
-  if (alpha >= 255) {
-    SetWindowLongW(hwnd, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
-  } else {
-    SetWindowLongW(hwnd, GWL_EXSTYLE, ex | WS_EX_LAYERED);
-    SetLayeredWindowAttributes(hwnd, 0, static_cast<BYTE>(std::max(alpha, 0)), LWA_ALPHA);
-  }
+  log->SetOpacity(alpha);
 }
 
 void ShowToolBarButton(int index, bool show) {
@@ -119,7 +112,7 @@ void LoadToolBarButtons() {
   if (!bar) return;
   const sys::IniFile* file = State().settings.get();
   bar->ListView1->Clear();
-  if (Tmainform* main = Forms().mainform) bar->ListView1->SetSmallImages(main->ImageList3->Handle());
+  if (Tmainform* main = Forms().mainform) bar->ListView1->SetSmallImages(main->ImageList3);
   for (int i = 0; i < kToolBarControlCount; ++i) {
     const char* name = kToolBarControls[i];
     ui::ToolButton* button = name ? MainButton(name) : nullptr;

@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -123,7 +124,8 @@ void Form::ApplyStyles() {
   Styles s = StylesFor(borderStyle_, systemMenu_, minimizeBox_, maximizeBox_);
   DWORD kept = static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE)) & kKeptStyles;
   SetWindowLongW(Handle(), GWL_STYLE, static_cast<LONG>(s.style | kept));
-  DWORD exKept = static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE)) & (WS_EX_TOPMOST | WS_EX_APPWINDOW);
+  DWORD exKept =
+      static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE)) & (WS_EX_TOPMOST | WS_EX_APPWINDOW | WS_EX_LAYERED);
   SetWindowLongW(Handle(), GWL_EXSTYLE, static_cast<LONG>(s.exStyle | exKept));
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -215,6 +217,16 @@ void Form::SetWindowState(WindowState state) {
     ShowWindow(Handle(), state == WindowState::Minimized   ? SW_MINIMIZE
                          : state == WindowState::Maximized ? SW_MAXIMIZE
                                                            : SW_RESTORE);
+}
+
+void Form::SetOpacity(int alpha) {
+  opacity_ = std::clamp(alpha, 0, 255);
+  if (opacity_ == 255) {
+    ChangeStyle(0, WS_EX_LAYERED, true);
+    return;
+  }
+  ChangeStyle(WS_EX_LAYERED, 0, true);
+  SetLayeredWindowAttributes(Handle(), 0, static_cast<BYTE>(opacity_), LWA_ALPHA);
 }
 
 bool Form::CloseQuery() {

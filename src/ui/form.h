@@ -51,6 +51,9 @@ class Form : public PaintedControl {
   void SetClientSize(int width, int height);
   WindowState GetWindowState() const;
   void SetWindowState(WindowState state);
+  // 0 (invisible) to 255; below 255 the window is layered and blended with what lies under it.
+  int Opacity() const { return opacity_; }
+  void SetOpacity(int alpha);
 
   MainMenu* Menu() const { return menu_; }
   void SetMenu(MainMenu* menu);
@@ -91,6 +94,7 @@ class Form : public PaintedControl {
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   bool systemMenu_ = true, minimizeBox_ = true, maximizeBox_ = true;
   bool stayOnTop_ = false;
+  int opacity_ = 255;
   FormPosition position_ = FormPosition::Designed;
   WindowState windowState_ = WindowState::Normal;
   bool positioned_ = false;

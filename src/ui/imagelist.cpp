@@ -1,5 +1,8 @@
 #include "ui/imagelist.h"
 
+#include <vector>
+
+#include "sys/text.h"
 #include "ui/window.h"
 
 namespace ui {
@@ -51,5 +54,31 @@ int ImageList::AddSwatch(Color fill, Color frame) {
 }
 
 int ImageList::AddIcon(HICON icon) { return icon ? ImageList_AddIcon(handle_, icon) : -1; }
+
+int ImageList::AddIconFile(const std::string& path) {
+  auto icon = static_cast<HICON>(
+      LoadImageW(nullptr, sys::Widen(path).c_str(), IMAGE_ICON, width_, height_, LR_LOADFROMFILE));
+  if (!icon) return -1;
+  int index = ImageList_AddIcon(handle_, icon);
+  DestroyIcon(icon);
+  return index;
+}
+
+int ImageList::AddBlank() {
+  // A mask of ones is transparent everywhere.
+  HBITMAP image = CreateBitmap(width_, height_, 1, 32, nullptr);
+  std::vector<BYTE> ones(((width_ + 15) / 16) * 2 * height_, 0xFF);
+  HBITMAP mask = CreateBitmap(width_, height_, 1, 1, ones.data());
+  int index = ImageList_Add(handle_, image, mask);
+  DeleteObject(image);
+  DeleteObject(mask);
+  return index;
+}
+
+void ImageList::Clear() { ImageList_Remove(handle_, -1); }
+
+HICON ImageList::CreateIcon(int index) const {
+  return index >= 0 && index < Count() ? ImageList_GetIcon(handle_, index, ILD_NORMAL) : nullptr;
+}
 
 }  // namespace ui

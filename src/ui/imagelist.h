@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string>
+
 #include "ui/component.h"
 #include "ui/graphics.h"
 
@@ -22,6 +24,13 @@ class ImageList : public Component {
   int AddSwatch(Color fill, Color frame = clNone);
   // Adds an icon (not owned); returns its index, -1 on failure.
   int AddIcon(HICON icon);
+  // Adds the icon of an .ico file at the list's size; -1 when the file holds no icon.
+  int AddIconFile(const std::string& path);
+  // Adds an empty (fully transparent) picture, to keep the places of those after it.
+  int AddBlank();
+  void Clear();
+  // A new icon of the picture; the caller destroys it. nullptr outside the list.
+  HICON CreateIcon(int index) const;
 
  private:
   HIMAGELIST handle_ = nullptr;

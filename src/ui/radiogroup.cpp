@@ -72,18 +72,13 @@ void RadioGroup::Rebuild() {
 
 void RadioGroup::Arrange() {
   if (buttons_.empty()) return;
-  HDC dc = GetDC(Handle());
-  HGDIOBJ old = SelectObject(dc, FontHandle());
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, old);
-  ReleaseDC(Handle(), dc);
+  int lineHeight = LineHeight(FontHandle());
   int count = Count();
   int perColumn = (count + columns_ - 1) / columns_;
   int buttonWidth = (Width() - 10) / columns_;
-  int room = Height() - metrics.tmHeight - 5;
+  int room = Height() - lineHeight - 5;
   int buttonHeight = room / perColumn;
-  int topMargin = metrics.tmHeight + 1 + (room % perColumn) / 2;
+  int topMargin = lineHeight + 1 + (room % perColumn) / 2;
   for (int i = 0; i < count; ++i)
     SetWindowPos(buttons_[i], nullptr, (i / perColumn) * buttonWidth + 8, (i % perColumn) * buttonHeight + topMargin,
                  buttonWidth, buttonHeight, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -1,0 +1,277 @@
+// The list view on a real form: items and their values, the user's checks, selections, header clicks
+// and drags, sorting, and the virtual mode for large lists.
+#include "ui/listview.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/form.h"
+#include "ui/imagelist.h"
+#include "ui_test_support.h"
+
+namespace {
+
+using uitest::Pump;
+
+class ListViewTest : public ::testing::Test {
+ protected:
+  ListViewTest() : form_(nullptr, "ListForm"), list_(&form_, "List") {
+    form_.SetClientSize(400, 300);
+    list_.SetAlign(ui::Align::Client);
+    list_.AddColumn("Name", 150);
+    list_.AddColumn("Size", 100);
+    list_.OnItemChecking = [this](int row, bool& allow) {
+      events_.push_back("checking " + std::to_string(row) + (list_.Checked(row) ? " on" : " off"));
+      allow = allowChecks_;
+    };
+    list_.OnItemChecked = [this](int row) {
+      events_.push_back("checked " + std::to_string(row) + (list_.Checked(row) ? " on" : " off"));
+    };
+    list_.OnSelectItem = [this](int row, bool selected) {
+      events_.push_back((selected ? "selected " : "unselected ") + std::to_string(row));
+    };
+    list_.OnColumnClick = [this](int column) { events_.push_back("column " + std::to_string(column)); };
+    form_.Show();
+    Pump();
+  }
+
+  void Fill(int rows) {
+    for (int i = 0; i < rows; ++i) list_.AddItem("item " + std::to_string(i), {std::to_string(i * 10)});
+  }
+  RECT ItemRect(int row) {
+    RECT r{};
+    ListView_GetItemRect(list_.Handle(), row, &r, LVIR_BOUNDS);
+    return r;
+  }
+  // A press and release of the left button at a client point, as the user clicks.
+  void Click(HWND hwnd, POINT p) {
+    PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    PostMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    Pump();
+  }
+  // The point of an item's check box.
+  POINT CheckBoxOf(int row) {
+    RECT r = ItemRect(row);
+    int y = (r.top + r.bottom) / 2;
+    for (int x = r.left; x < r.left + 40; ++x) {
+      LVHITTESTINFO hit{};
+      hit.pt = {x, y};
+      if (ListView_HitTest(list_.Handle(), &hit) == row && (hit.flags & LVHT_ONITEMSTATEICON)) return {x + 2, y};
+    }
+    ADD_FAILURE() << "no check box on row " << row;
+    return {r.left + 8, y};
+  }
+  POINT TextOf(int row) {
+    RECT r = ItemRect(row);
+    return {r.left + 60, (r.top + r.bottom) / 2};
+  }
+
+  ui::Form form_;
+  ui::ListView list_;
+  std::vector<std::string> events_;
+  bool allowChecks_ = true;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(ListViewTest, ItemsKeepTheirValuesThroughSortAndMove) {
+  list_.BeginUpdate();
+  EXPECT_TRUE(list_.Updating());
+  list_.SetCheckBoxes(true);
+  Fill(5);
+  list_.EndUpdate();
+  EXPECT_FALSE(list_.Updating());
+  EXPECT_TRUE(list_.Showing());
+  ASSERT_EQ(list_.Count(), 5);
+  std::string longText(3000, 'x');  // longer than any fixed buffer
+  list_.SetItemText(4, 1, longText);
+  EXPECT_EQ(list_.ItemText(4, 1), longText);
+  list_.SetItemText(4, 1, "40");
+  for (int i = 0; i < 5; ++i) list_.SetItemData(i, 100 + i);
+  list_.SetChecked(3, true);
+  list_.SetItemTextColor(3, ui::clRed);
+  list_.SetItemIndex(3);
+  EXPECT_TRUE(events_.empty());  // values set by code fire nothing
+
+  // Descending by the number in the second column.
+  list_.Sort([this](int a, int b) { return std::stoi(list_.ItemText(a, 1)) > std::stoi(list_.ItemText(b, 1)); });
+  EXPECT_EQ(list_.ItemText(0), "item 4");
+  EXPECT_EQ(list_.ItemText(1), "item 3");
+  EXPECT_EQ(list_.ItemData(1), 103);
+  EXPECT_TRUE(list_.Checked(1));
+  EXPECT_EQ(list_.ItemTextColor(1), ui::clRed);
+  EXPECT_EQ(list_.ItemIndex(), 1);
+  EXPECT_EQ(list_.ItemText(4), "item 0");
+
+  list_.MoveItem(4, 0);  // before the first
+  list_.MoveItem(1, 5);  // to the end
+  std::vector<intptr_t> data;
+  for (int i = 0; i < list_.Count(); ++i) data.push_back(list_.ItemData(i));
+  EXPECT_EQ(data, (std::vector<intptr_t>{100, 103, 102, 101, 104}));
+  list_.DeleteItem(1);
+  EXPECT_EQ(list_.ItemData(1), 102);
+  EXPECT_TRUE(events_.empty());
+}
+
+TEST_F(ListViewTest, TheUsersCheckRunsChangingThenChangedAndCanBeRefused) {
+  list_.SetCheckBoxes(true);
+  Fill(3);
+  list_.SetChecked(2, true);
+  Click(list_.Handle(), CheckBoxOf(1));
+  EXPECT_EQ(events_, (Events{"checking 1 off", "checked 1 on"}));
+  EXPECT_TRUE(list_.Checked(1));
+
+  events_.clear();
+  allowChecks_ = false;
+  Click(list_.Handle(), CheckBoxOf(2));
+  EXPECT_EQ(events_, (Events{"checking 2 on"}));
+  EXPECT_TRUE(list_.Checked(2));
+
+  // The space bar toggles the focused item.
+  allowChecks_ = true;
+  list_.SetItemIndex(0);
+  events_.clear();
+  list_.SetFocus();
+  uitest::PostKey(list_.Handle(), VK_SPACE);
+  Pump();
+  EXPECT_EQ(events_, (Events{"checking 0 off", "checked 0 on"}));
+}
+
+TEST_F(ListViewTest, TheUsersSelectionAndHeaderClicksFireTheirEvents) {
+  list_.SetMultiSelect(true);
+  Fill(4);
+  list_.SetItemIndex(0);
+  EXPECT_TRUE(events_.empty());
+  Click(list_.Handle(), TextOf(2));
+  EXPECT_EQ(events_, (Events{"unselected 0", "selected 2"}));
+  EXPECT_EQ(list_.ItemIndex(), 2);
+
+  events_.clear();
+  {
+    uitest::HeldKeys ctrl({VK_CONTROL});
+    PostMessageW(list_.Handle(), WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(TextOf(3).x, TextOf(3).y));
+    PostMessageW(list_.Handle(), WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(TextOf(3).x, TextOf(3).y));
+    Pump();
+  }
+  EXPECT_EQ(events_, (Events{"selected 3"}));
+  EXPECT_EQ(list_.SelectedRows(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(list_.SelectedCount(), 2);
+  list_.SelectAll();
+  EXPECT_EQ(list_.SelectedCount(), 4);
+  list_.ClearSelection();
+  EXPECT_EQ(list_.ItemIndex(), -1);
+
+  events_.clear();
+  HWND header = ListView_GetHeader(list_.Handle());
+  RECT column{};
+  Header_GetItemRect(header, 1, &column);
+  Click(header, {(column.left + column.right) / 2, (column.top + column.bottom) / 2});
+  EXPECT_EQ(events_, (Events{"column 1"}));
+}
+
+TEST_F(ListViewTest, TheUserDragsAnItemToAnotherPlace) {
+  Fill(4);
+  list_.SetDragMove(true);
+  list_.SetItemData(0, 7);
+  POINT from = TextOf(0), to = TextOf(2);
+  PostMessageW(list_.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+  PostMessageW(list_.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(from.x + 20, to.y));
+  PostMessageW(list_.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+  PostMessageW(list_.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+  Pump();
+  std::vector<std::string> order;
+  for (int i = 0; i < list_.Count(); ++i) order.push_back(list_.ItemText(i));
+  EXPECT_EQ(order, (std::vector<std::string>{"item 1", "item 0", "item 2", "item 3"}));
+  EXPECT_EQ(list_.ItemData(1), 7);
+}
+
+TEST_F(ListViewTest, VirtualListsAskForTheirRowsAndKeepTheChecks) {
+  list_.SetVirtual(true);
+  list_.SetCheckBoxes(true);
+  ASSERT_TRUE(list_.IsVirtual());
+  EXPECT_EQ(list_.ColumnCount(), 2);
+  EXPECT_EQ(list_.ColumnCaption(1), "Size");
+  int asked = 0;
+  list_.OnData = [&](int row, ui::ListRow& data) {
+    ++asked;
+    data.texts = {"row " + std::to_string(row), std::to_string(row * 2)};
+    data.textColor = row % 2 ? ui::clRed : ui::clNone;
+  };
+  list_.SetItemCount(1000000);
+  Pump();
+  EXPECT_EQ(list_.Count(), 1000000);
+  EXPECT_LT(asked, 1000);  // only what is shown
+  EXPECT_EQ(list_.ItemText(999999, 1), "1999998");
+  EXPECT_EQ(list_.ItemTextColor(3), ui::clRed);
+
+  list_.SetChecked(5, true);
+  EXPECT_TRUE(list_.Checked(5));
+  Click(list_.Handle(), CheckBoxOf(1));
+  EXPECT_EQ(events_, (Events{"checking 1 off", "checked 1 on"}));
+  allowChecks_ = false;
+  Click(list_.Handle(), CheckBoxOf(2));
+  EXPECT_FALSE(list_.Checked(2));
+
+  list_.SetItemIndex(4);
+  list_.DeleteItem(0);
+  EXPECT_EQ(list_.Count(), 999999);
+  EXPECT_TRUE(list_.Checked(0));  // row 1 moved up
+  EXPECT_TRUE(list_.Checked(4));
+  EXPECT_EQ(list_.ItemIndex(), 3);
+  list_.Clear();
+  EXPECT_EQ(list_.Count(), 0);
+}
+
+// The colour of an item's text as the screen shows it.
+TEST_F(ListViewTest, ItemsPaintInTheirOwnTextColour) {
+  list_.AddItem("plain");
+  list_.AddItem("missing file");
+  list_.SetItemTextColor(1, RGB(255, 0, 0));
+  RedrawWindow(list_.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+  auto hasRed = [this](int row) {
+    RECT r = ItemRect(row);
+    HDC dc = GetDC(list_.Handle());
+    bool red = false;
+    for (int y = r.top; y < r.bottom && !red; ++y)
+      for (int x = r.left; x < r.left + 100 && !red; ++x) red = GetPixel(dc, x, y) == RGB(255, 0, 0);
+    ReleaseDC(list_.Handle(), dc);
+    return red;
+  };
+  EXPECT_FALSE(hasRed(0));
+  EXPECT_TRUE(hasRed(1));
+}
+
+TEST(ImageList, IconFilesAndBlanksKeepTheirPlaces) {
+  ui::ImageList images(nullptr, "Flags", 16, 16);
+  EXPECT_EQ(images.AddIconFile("C:\\no such folder\\flag.ico"), -1);
+  EXPECT_EQ(images.AddBlank(), 0);
+  EXPECT_EQ(images.AddSwatch(ui::clRed), 1);
+  // A blank draws nothing; the swatch draws its colour.
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 32, 16);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT all{0, 0, 32, 16};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  ImageList_Draw(images.Handle(), 0, dc, 0, 0, ILD_NORMAL);
+  ImageList_Draw(images.Handle(), 1, dc, 16, 0, ILD_NORMAL);
+  EXPECT_EQ(GetPixel(dc, 8, 8), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc, 24, 8), RGB(255, 0, 0));
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  HICON icon = images.CreateIcon(1);
+  EXPECT_NE(icon, nullptr);
+  EXPECT_EQ(images.AddIcon(icon), 2);
+  DestroyIcon(icon);
+  EXPECT_EQ(images.CreateIcon(5), nullptr);
+  images.Clear();
+  EXPECT_EQ(images.Count(), 0);
+}
+
+}  // namespace
