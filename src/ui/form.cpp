@@ -422,6 +422,13 @@ LRESULT Form::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       case WM_SETFOCUS:
         if (FocusActiveControl()) return 0;
         break;
+      case WM_SYSCOMMAND:
+        // Minimising the main form minimises the application (which may hide it into the tray).
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && App().MainForm() == this) {
+          App().Minimize();
+          return 0;
+        }
+        break;
     }
   }
   return PaintedControl::WindowProc(hwnd, message, wParam, lParam);
