@@ -127,9 +127,7 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
   OnKeyDown = [this](WORD& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
 }
 
-TSettForm::~TSettForm() {
-  ForgetForm(this);
-}
+TSettForm::~TSettForm() { ForgetForm(this); }
 
 TToolBarForm::~TToolBarForm() { ForgetForm(this); }
 
@@ -376,7 +374,8 @@ void TSettForm::FormKeyDown(WORD& key, ui::ShiftState) {
     Close();
   } else if (key == VK_F1) {
     key = 0;
-    ui::ShowHtmlHelp(Handle(), "help_" + CurrentLanguage().Name() + ".chm", "settings.htm" + HelpAnchor(ActiveControl()));
+    ui::ShowHtmlHelp(Handle(), "help_" + CurrentLanguage().Name() + ".chm",
+                     "settings.htm" + HelpAnchor(ActiveControl()));
   }
 }
 

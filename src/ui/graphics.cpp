@@ -32,7 +32,8 @@ namespace {
 // A device context of the screen with a font selected, for measuring.
 class ScreenFontDC {
  public:
-  explicit ScreenFontDC(HFONT font) : dc_(GetDC(nullptr)), old_(SelectObject(dc_, font ? font : GetStockObject(SYSTEM_FONT))) {}
+  explicit ScreenFontDC(HFONT font)
+      : dc_(GetDC(nullptr)), old_(SelectObject(dc_, font ? font : GetStockObject(SYSTEM_FONT))) {}
   ~ScreenFontDC() {
     SelectObject(dc_, old_);
     ReleaseDC(nullptr, dc_);

@@ -56,8 +56,8 @@ int ImageList::AddSwatch(Color fill, Color frame) {
 int ImageList::AddIcon(HICON icon) { return icon ? ImageList_AddIcon(handle_, icon) : -1; }
 
 int ImageList::AddIconFile(const std::string& path) {
-  auto icon = static_cast<HICON>(
-      LoadImageW(nullptr, sys::Widen(path).c_str(), IMAGE_ICON, width_, height_, LR_LOADFROMFILE));
+  auto icon =
+      static_cast<HICON>(LoadImageW(nullptr, sys::Widen(path).c_str(), IMAGE_ICON, width_, height_, LR_LOADFROMFILE));
   if (!icon) return -1;
   int index = ImageList_AddIcon(handle_, icon);
   DestroyIcon(icon);

@@ -38,7 +38,8 @@ void ListBox::SetItems(const std::vector<std::string>& items) {
 int ListBox::Count() const { return static_cast<int>(SendMessageW(Handle(), LB_GETCOUNT, 0, 0)); }
 
 int ListBox::AddItem(const std::string& text) {
-  auto index = static_cast<int>(SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sys::Widen(text).c_str())));
+  auto index =
+      static_cast<int>(SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sys::Widen(text).c_str())));
   if (index >= 0) ItemInserted(index);
   return index;
 }
@@ -174,7 +175,8 @@ void ListBox::SetColumns(int columns) {
     return;
   }
   DWORD style = static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE));
-  Rebuild(multi ? (style | LBS_MULTICOLUMN | WS_HSCROLL) & ~WS_VSCROLL : (style & ~(LBS_MULTICOLUMN | WS_HSCROLL)) | WS_VSCROLL);
+  Rebuild(multi ? (style | LBS_MULTICOLUMN | WS_HSCROLL) & ~WS_VSCROLL
+                : (style & ~(LBS_MULTICOLUMN | WS_HSCROLL)) | WS_VSCROLL);
 }
 
 void ListBox::FitColumns() {
@@ -214,7 +216,9 @@ void CheckListBox::SetChecked(int index, bool checked) {
     InvalidateRect(Handle(), &r, TRUE);
 }
 
-void CheckListBox::ItemInserted(int index) { checks_.insert(checks_.begin() + std::min<size_t>(index, checks_.size()), false); }
+void CheckListBox::ItemInserted(int index) {
+  checks_.insert(checks_.begin() + std::min<size_t>(index, checks_.size()), false);
+}
 
 void CheckListBox::ItemDeleted(int index) {
   if (index < static_cast<int>(checks_.size())) checks_.erase(checks_.begin() + index);
@@ -222,7 +226,9 @@ void CheckListBox::ItemDeleted(int index) {
 
 void CheckListBox::ItemsCleared() { checks_.clear(); }
 
-int CheckListBox::BoxSize() const { return std::min(13, static_cast<int>(SendMessageW(Handle(), LB_GETITEMHEIGHT, 0, 0)) - 2); }
+int CheckListBox::BoxSize() const {
+  return std::min(13, static_cast<int>(SendMessageW(Handle(), LB_GETITEMHEIGHT, 0, 0)) - 2);
+}
 
 void CheckListBox::FontChanged() {
   SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, std::max(LineHeight(FontHandle()) + 2, 15));
@@ -248,8 +254,9 @@ bool CheckListBox::DrawItem(const DRAWITEMSTRUCT& item) {
   RECT check{r.left + 2, r.top + (r.bottom - r.top - box) / 2, 0, 0};
   check.right = check.left + box;
   check.bottom = check.top + box;
-  DrawFrameControl(item.hDC, &check, DFC_BUTTON,
-                   DFCS_BUTTONCHECK | DFCS_FLAT | (Checked(index) ? DFCS_CHECKED : 0) | (Enabled() ? 0 : DFCS_INACTIVE));
+  DrawFrameControl(
+      item.hDC, &check, DFC_BUTTON,
+      DFCS_BUTTONCHECK | DFCS_FLAT | (Checked(index) ? DFCS_CHECKED : 0) | (Enabled() ? 0 : DFCS_INACTIVE));
   RECT text = r;
   text.left = check.right + 4;
   if (selected) FillRect(item.hDC, &text, ColorBrush(clHighlight));

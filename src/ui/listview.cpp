@@ -100,7 +100,9 @@ void ListView::SetColumnImage(int column, int imageIndex) {
   SendMessageW(Handle(), LVM_SETCOLUMNW, column, reinterpret_cast<LPARAM>(&info));
 }
 
-void ListView::SetShowColumnHeaders(bool show) { ChangeStyle(show ? 0 : LVS_NOCOLUMNHEADER, show ? LVS_NOCOLUMNHEADER : 0); }
+void ListView::SetShowColumnHeaders(bool show) {
+  ChangeStyle(show ? 0 : LVS_NOCOLUMNHEADER, show ? LVS_NOCOLUMNHEADER : 0);
+}
 
 void ListView::SetGridLines(bool gridLines) {
   ApplyExtendedStyle(gridLines ? LVS_EX_GRIDLINES : 0, gridLines ? 0 : LVS_EX_GRIDLINES);
@@ -205,7 +207,8 @@ std::string ListView::ItemText(int row, int column) const {
     item.pszText = text.data();
     item.cchTextMax = static_cast<int>(text.size());
     auto length = static_cast<size_t>(SendMessageW(Handle(), LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item)));
-    if (length + 1 < text.size() || text.size() >= (1u << 20)) return sys::Narrow(std::wstring_view(text.data(), length));
+    if (length + 1 < text.size() || text.size() >= (1u << 20))
+      return sys::Narrow(std::wstring_view(text.data(), length));
     text.resize(text.size() * 4);
   }
 }
@@ -447,7 +450,7 @@ bool ListView::CustomDraw(NMLVCUSTOMDRAW& draw, LRESULT& result) {
   }
   if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return false;
   auto row = static_cast<int>(draw.nmcd.dwItemSpec);
-  Color color = virtual_ ? VirtualRow(row).textColor
+  Color color = virtual_                ? VirtualRow(row).textColor
                 : draw.nmcd.lItemlParam ? reinterpret_cast<Item*>(draw.nmcd.lItemlParam)->textColor
                                         : clNone;
   if (color != clNone) draw.clrText = ToColorRef(color);

@@ -19,8 +19,7 @@ const wchar_t* ContainerClass() { return LayerWindowClass(L"ZarnikPanel", CS_HRE
 
 Panel::Panel(Control* parent, std::string name) : Panel(parent, parent, std::move(name)) {}
 
-Panel::Panel(Component* owner, Control* parent, std::string name)
-    : PaintedControl(owner, parent, std::move(name)) {
+Panel::Panel(Component* owner, Control* parent, std::string name) : PaintedControl(owner, parent, std::move(name)) {
   CreateHandle(ContainerClass(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, 185, 41);
 }
 

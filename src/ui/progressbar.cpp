@@ -9,7 +9,8 @@ namespace ui {
 
 ProgressBar::ProgressBar(Control* parent, std::string name) : ProgressBar(parent, parent, std::move(name)) {}
 
-ProgressBar::ProgressBar(Component* owner, Control* parent, std::string name) : Control(owner, parent, std::move(name)) {
+ProgressBar::ProgressBar(Component* owner, Control* parent, std::string name)
+    : Control(owner, parent, std::move(name)) {
   CreateHandle(PROGRESS_CLASSW, WS_VISIBLE | WS_CLIPSIBLINGS, 0, 150, 16);
   SetRange(min_, max_);
 }

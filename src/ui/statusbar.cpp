@@ -12,8 +12,8 @@ StatusBar::StatusBar(Component* owner, Control* parent, std::string name) : Cont
   INITCOMMONCONTROLSEX init{sizeof init, ICC_BAR_CLASSES};
   InitCommonControlsEx(&init);
   // The layer docks it: the control neither moves nor sizes itself.
-  CreateHandle(STATUSCLASSNAMEW, WS_VISIBLE | WS_CLIPSIBLINGS | SBARS_SIZEGRIP | CCS_NORESIZE | CCS_NOPARENTALIGN,
-               0, 200, 19);
+  CreateHandle(STATUSCLASSNAMEW, WS_VISIBLE | WS_CLIPSIBLINGS | SBARS_SIZEGRIP | CCS_NORESIZE | CCS_NOPARENTALIGN, 0,
+               200, 19);
   FontChanged();
   SetAlign(Align::Bottom);
 }

@@ -16,7 +16,7 @@ constexpr UINT kDrainMessage = WM_APP + 0x71;
 struct UiThreadQueue::State {
   std::mutex mutex;
   std::deque<std::function<void()>> work;
-  HWND window = nullptr;  // null once the queue is gone
+  HWND window = nullptr;   // null once the queue is gone
   bool signalled = false;  // a drain message is on its way
 };
 
@@ -30,8 +30,8 @@ bool UiThreadQueue::Poster::Post(std::function<void()> work) const {
 }
 
 UiThreadQueue::UiThreadQueue() : state_(std::make_shared<State>()) {
-  HWND window = CreateWindowExW(0, LayerWindowClass(L"ZarnikThreadQueue", 0), L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND window = CreateWindowExW(0, LayerWindowClass(L"ZarnikThreadQueue", 0), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
   if (!window) throw Win32Error("CreateWindowEx thread queue window", GetLastError());
   AttachHandler(window, this);
   state_->window = window;

@@ -21,6 +21,7 @@
 
 namespace {
 
+using uitest::Click;
 using uitest::PostKey;
 using uitest::Pump;
 
@@ -34,12 +35,6 @@ bool Shows(HWND hwnd, COLORREF color) {
     for (int x = r.left; x < r.right && !found; x += 2) found = GetPixel(dc, x, y) == color;
   ReleaseDC(hwnd, dc);
   return found;
-}
-
-void Click(HWND hwnd, POINT p) {
-  PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-  PostMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-  Pump();
 }
 
 POINT Middle(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }

@@ -306,9 +306,7 @@ TEST_F(ControlsTest, PaintedControlsRunOnPaintAfterTheirOwnPicture) {
   EXPECT_EQ(GetPixel(dc, 15, 15), RGB(255, 0, 0));
   EXPECT_EQ(GetPixel(dc, 40, 30), RGB(255, 255, 255));
   ReleaseDC(panel.Handle(), dc);
-  PostMessageW(panel.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-  PostMessageW(panel.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-  Pump();
+  uitest::Click(panel.Handle(), {5, 5});
   EXPECT_EQ(clicks, 1);
 }
 

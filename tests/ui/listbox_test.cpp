@@ -12,6 +12,7 @@
 
 namespace {
 
+using uitest::Click;
 using uitest::Pump;
 using Texts = std::vector<std::string>;
 
@@ -26,11 +27,6 @@ class ListBoxTest : public ::testing::Test {
     RECT r{};
     SendMessageW(box.Handle(), LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&r));
     return {r.left + x, (r.top + r.bottom) / 2};
-  }
-  static void Click(HWND hwnd, POINT p) {
-    PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-    PostMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-    Pump();
   }
   ui::Form form_;
 };
@@ -52,7 +48,7 @@ TEST_F(ListBoxTest, TheUsersChoiceFiresClickAndRebuildsKeepTheItems) {
 
   box.SetSorted(true);
   EXPECT_EQ(box.Items(), (Texts{"Far.exe", "Notepad.exe", "Regedit.exe"}));
-  EXPECT_EQ(box.ItemData(1), 77);  // Notepad.exe kept its data
+  EXPECT_EQ(box.ItemData(1), 77);                       // Notepad.exe kept its data
   EXPECT_EQ(box.ItemText(box.ItemIndex()), "Far.exe");  // and the choice stayed on its item
   EXPECT_EQ(box.AddItem("Excel.exe"), 0);
 
@@ -75,7 +71,7 @@ TEST_F(ListBoxTest, CheckListBoxTogglesOnTheBoxAndKeepsChecksWithTheirItems) {
   box.SetItems({"95", "98", "ME", "NT", "2000", "XP", "2003Server", "LH"});
   box.SetChecked(5, true);
   EXPECT_TRUE(toggled.empty());
-  Click(box.Handle(), ItemPoint(box, 1, 6));  // on the box
+  Click(box.Handle(), ItemPoint(box, 1, 6));   // on the box
   Click(box.Handle(), ItemPoint(box, 2, 60));  // on the text: a choice, no toggle
   EXPECT_EQ(toggled, (std::vector<int>{1}));
   EXPECT_TRUE(box.Checked(1));

@@ -15,6 +15,7 @@
 
 namespace {
 
+using uitest::Click;
 using uitest::Pump;
 
 class ListViewTest : public ::testing::Test {
@@ -46,12 +47,6 @@ class ListViewTest : public ::testing::Test {
     RECT r{};
     ListView_GetItemRect(list_.Handle(), row, &r, LVIR_BOUNDS);
     return r;
-  }
-  // A press and release of the left button at a client point, as the user clicks.
-  void Click(HWND hwnd, POINT p) {
-    PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-    PostMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-    Pump();
   }
   // The point of an item's check box.
   POINT CheckBoxOf(int row) {
@@ -224,6 +219,20 @@ TEST_F(ListViewTest, VirtualListsAskForTheirRowsAndKeepTheChecks) {
   EXPECT_EQ(list_.ItemIndex(), 3);
   list_.Clear();
   EXPECT_EQ(list_.Count(), 0);
+}
+
+TEST_F(ListViewTest, InfoTipsTakeTheHandlersTextCutToTheBuffer) {
+  Fill(2);
+  list_.OnInfoTip = [this](int row, std::string& tip) { tip = "File: " + list_.ItemText(row) + "\n\r\n\rSize: 10"; };
+  // What the control asks when the mouse rests on row 1.
+  wchar_t buffer[12] = L"item 1";
+  NMLVGETINFOTIPW ask{};
+  ask.hdr = {list_.Handle(), 0, static_cast<UINT>(LVN_GETINFOTIPW)};
+  ask.pszText = buffer;
+  ask.cchTextMax = 12;
+  ask.iItem = 1;
+  SendMessageW(form_.Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&ask));
+  EXPECT_EQ(std::wstring(buffer), L"File: item ");
 }
 
 // The colour of an item's text as the screen shows it.

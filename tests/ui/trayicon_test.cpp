@@ -136,7 +136,8 @@ TEST_F(TrayIconTest, AnimationCyclesThroughTheImageList) {
     }
     return wraps >= 2;
   }));
-  EXPECT_TRUE(std::find(seen.begin(), seen.end(), 1) != seen.end() || std::find(seen.begin(), seen.end(), 2) != seen.end());
+  EXPECT_TRUE(std::find(seen.begin(), seen.end(), 1) != seen.end() ||
+              std::find(seen.begin(), seen.end(), 2) != seen.end());
   tray_.SetAnimate(false);
   tray_.SetIconIndex(0);
   EXPECT_EQ(tray_.IconIndex(), 0);

@@ -29,6 +29,14 @@ inline void PostKey(HWND hwnd, WORD key) {
   PostMessageW(hwnd, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
 }
 
+// A press and release of the left button at a client point of a window, as the user clicks;
+// the queue is pumped.
+inline void Click(HWND hwnd, POINT point) {
+  PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+  PostMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+  Pump();
+}
+
 // Characters typed into a window.
 inline void PostText(HWND hwnd, const wchar_t* text) {
   for (; *text; ++text) PostMessageW(hwnd, WM_CHAR, *text, 1);
