@@ -174,7 +174,6 @@ class Control : public Component, public WindowHandler {
   bool aligning_ = false;
   bool pressed_ = false;
   int updating_ = 0;
-  bool redrawOff_ = false;
   std::vector<HWND> adopted_;
 };
 

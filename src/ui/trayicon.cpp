@@ -6,6 +6,7 @@
 
 #include "sys/text.h"
 #include "ui/application.h"
+#include "ui/control.h"
 #include "ui/form.h"
 #include "ui/imagelist.h"
 #include "ui/menu.h"
@@ -143,8 +144,9 @@ LRESULT TrayIcon::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         if (popupMenu_) {
           POINT p{};
           GetCursorPos(&p);
-          // The menu closes when the user clicks elsewhere only if the program is in the foreground.
-          SetForegroundWindow(window_);
+          // The menu closes when the user clicks elsewhere only if its owner is in the foreground:
+          // without an active form that is the application window.
+          if (!Control::FromWindowOrAncestor(GetActiveWindow())) SetForegroundWindow(App().Handle());
           popupMenu_->Popup(p.x, p.y);
         }
         break;

@@ -74,6 +74,13 @@ class ListViewTest : public ::testing::Test {
 using Events = std::vector<std::string>;
 
 TEST_F(ListViewTest, ItemsKeepTheirValuesThroughSortAndMove) {
+  // Drawing turned back on leaves a hidden list hidden.
+  list_.Hide();
+  list_.BeginUpdate();
+  list_.EndUpdate();
+  EXPECT_FALSE(IsWindowVisible(list_.Handle()));
+  list_.Show();
+
   list_.BeginUpdate();
   EXPECT_TRUE(list_.Updating());
   list_.SetCheckBoxes(true);
