@@ -488,6 +488,13 @@ bool ListView::Notify(NMHDR& header, LRESULT& result) {
       }
       return true;
     }
+    case LVN_ODSTATECHANGED: {
+      // A virtual list reports a range the user selected at once.
+      auto& nm = reinterpret_cast<NMLVODSTATECHANGE&>(header);
+      if (!codeChanges_ && ((nm.uNewState ^ nm.uOldState) & LVIS_SELECTED) && OnSelectItem)
+        for (int row = nm.iFrom; row <= nm.iTo; ++row) OnSelectItem(row, (nm.uNewState & LVIS_SELECTED) != 0);
+      return false;
+    }
     case LVN_COLUMNCLICK:
       if (OnColumnClick) OnColumnClick(reinterpret_cast<NMLISTVIEW&>(header).iSubItem);
       return true;

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,20 @@ TEST_F(ListViewTest, VirtualListsAskForTheirRowsAndKeepTheChecks) {
   allowChecks_ = false;
   Click(list_.Handle(), CheckBoxOf(2));
   EXPECT_FALSE(list_.Checked(2));
+
+  // A range the user selects with Shift.
+  events_.clear();
+  list_.SetMultiSelect(true);
+  Click(list_.Handle(), TextOf(6));
+  {
+    uitest::HeldKeys shift({VK_SHIFT});
+    PostMessageW(list_.Handle(), WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(TextOf(8).x, TextOf(8).y));
+    PostMessageW(list_.Handle(), WM_LBUTTONUP, MK_SHIFT, MAKELPARAM(TextOf(8).x, TextOf(8).y));
+    Pump();
+  }
+  EXPECT_EQ(list_.SelectedRows(), (std::vector<int>{6, 7, 8}));
+  for (int row : {6, 7, 8})
+    EXPECT_NE(std::find(events_.begin(), events_.end(), "selected " + std::to_string(row)), events_.end()) << row;
 
   list_.SetItemIndex(4);
   list_.DeleteItem(0);
