@@ -98,6 +98,15 @@ void ListView::SetColumnImage(int column, int imageIndex) {
   info.fmt = imageIndex >= 0 ? info.fmt | LVCFMT_IMAGE : info.fmt & ~LVCFMT_IMAGE;
   info.iImage = imageIndex;
   SendMessageW(Handle(), LVM_SETCOLUMNW, column, reinterpret_cast<LPARAM>(&info));
+  // Not every list passes the image format on to its header, which draws the mark.
+  HWND header = ListView_GetHeader(Handle());
+  HDITEMW item{};
+  item.mask = HDI_FORMAT;
+  if (!header || !Header_GetItem(header, column, &item)) return;
+  item.mask = HDI_FORMAT | HDI_IMAGE;
+  item.fmt = imageIndex >= 0 ? item.fmt | HDF_IMAGE : item.fmt & ~HDF_IMAGE;
+  item.iImage = imageIndex;
+  Header_SetItem(header, column, &item);
 }
 
 void ListView::SetShowColumnHeaders(bool show) {

@@ -3,7 +3,7 @@
 // a check. Values set by code fire no event; the user's checks, selections and header clicks do.
 //
 // In virtual mode (owner data) the caller keeps the rows: the list asks OnData for what it shows,
-// keeps only the count, the selection and the checks, and holds any number of rows at no cost.
+// keeps only the count, the selection and the checks: a million rows cost what the shown ones do.
 #pragma once
 
 #include <windows.h>

@@ -174,6 +174,27 @@ TEST_F(ListViewTest, TheUsersSelectionAndHeaderClicksFireTheirEvents) {
   Header_GetItemRect(header, 1, &column);
   Click(header, {(column.left + column.right) / 2, (column.top + column.bottom) / 2});
   EXPECT_EQ(events_, (Events{"column 1"}));
+  // The sort mark in the clicked column's header.
+  ui::ImageList marks(nullptr, "ListViewHeaderImages");
+  marks.AddSwatch(ui::clBlue);
+  list_.SetSmallImages(&marks);
+  list_.SetColumnImage(1, 0);
+  HDITEMW item{};
+  item.mask = HDI_FORMAT | HDI_IMAGE;
+  Header_GetItem(header, 1, &item);
+  EXPECT_TRUE(item.fmt & HDF_IMAGE);
+  EXPECT_EQ(item.iImage, 0);
+  RedrawWindow(header, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+  HDC dc = GetDC(header);
+  bool blue = false;
+  for (int x = column.left; x < column.right && !blue; ++x)
+    for (int y = column.top; y < column.bottom && !blue; ++y) blue = GetPixel(dc, x, y) == RGB(0, 0, 255);
+  ReleaseDC(header, dc);
+  EXPECT_TRUE(blue);
+  list_.SetColumnImage(1, -1);
+  Header_GetItem(header, 1, &item);
+  EXPECT_FALSE(item.fmt & HDF_IMAGE);
+  list_.SetSmallImages(nullptr);
 }
 
 TEST_F(ListViewTest, TheUserDragsAnItemToAnotherPlace) {
