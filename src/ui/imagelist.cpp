@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "sys/text.h"
+#include "ui/icon_file.h"
 #include "ui/window.h"
 
 namespace ui {
@@ -56,8 +56,7 @@ int ImageList::AddSwatch(Color fill, Color frame) {
 int ImageList::AddIcon(HICON icon) { return icon ? ImageList_AddIcon(handle_, icon) : -1; }
 
 int ImageList::AddIconFile(const std::string& path) {
-  auto icon =
-      static_cast<HICON>(LoadImageW(nullptr, sys::Widen(path).c_str(), IMAGE_ICON, width_, height_, LR_LOADFROMFILE));
+  HICON icon = LoadIconFile(path, width_, height_);
   if (!icon) return -1;
   int index = ImageList_AddIcon(handle_, icon);
   DestroyIcon(icon);

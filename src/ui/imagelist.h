@@ -24,7 +24,7 @@ class ImageList : public Component {
   int AddSwatch(Color fill, Color frame = clNone);
   // Adds an icon (not owned); returns its index, -1 on failure.
   int AddIcon(HICON icon);
-  // Adds the icon of an .ico file at the list's size; -1 when the file holds no icon.
+  // Adds the icon of an .ico file at the list's size; -1 when the file holds no sound icon.
   int AddIconFile(const std::string& path);
   // Adds an empty (fully transparent) picture, to keep the places of those after it.
   int AddBlank();

@@ -7,10 +7,13 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ui/form.h"
+#include "sys/files.h"
+#include "ui/icon_file.h"
 #include "ui/imagelist.h"
 #include "ui_test_support.h"
 
@@ -297,11 +300,50 @@ TEST_F(ListViewTest, ItemsPaintInTheirOwnTextColour) {
   EXPECT_TRUE(hasRed(1));
 }
 
+// An .ico file of one 16 x 16 picture of 32 bits, all opaque red.
+std::string RedIconFile() {
+  auto put = [](std::string& to, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) to += static_cast<char>(value >> (8 * i) & 0xFF);
+  };
+  std::string picture;
+  for (uint32_t value : {40u, 16u, 32u}) put(picture, value, 4);
+  put(picture, 1, 2);
+  put(picture, 32, 2);
+  for (int i = 0; i < 6; ++i) put(picture, 0, 4);
+  for (int i = 0; i < 16 * 16; ++i) put(picture, 0xFFFF0000, 4);
+  picture += std::string(16 * 4, '\0');  // the mask: all shown
+  std::string file;
+  put(file, 0, 2);
+  put(file, 1, 2);
+  put(file, 1, 2);
+  file += std::string("\x10\x10\0\0", 4);
+  put(file, 1, 2);
+  put(file, 32, 2);
+  put(file, static_cast<uint32_t>(picture.size()), 4);
+  put(file, 22, 4);
+  return file + picture;
+}
+
 TEST(ImageList, IconFilesAndBlanksKeepTheirPlaces) {
   ui::ImageList images(nullptr, "Flags", 16, 16);
   EXPECT_EQ(images.AddIconFile("C:\\no such folder\\flag.ico"), -1);
-  EXPECT_EQ(images.AddBlank(), 0);
-  EXPECT_EQ(images.AddSwatch(ui::clRed), 1);
+  std::string icon = RedIconFile();
+  HICON red = ui::IconFromFileBytes(icon, 16, 16);
+  ASSERT_NE(red, nullptr);
+  DestroyIcon(red);
+  // Broken files give no icon and never reach the system's loader: a height beyond the data, a
+  // cut file, an offset past the end.
+  std::string tall = icon, cut = icon.substr(0, icon.size() - 10), away = icon;
+  tall[22 + 11] = 0x28;
+  away[18] = 0x7F;
+  for (const std::string& broken : {tall, cut, away, std::string("\0\0\1\0", 4)})
+    EXPECT_EQ(ui::IconFromFileBytes(broken, 16, 16), nullptr);
+  std::string path = sys::TempFolder() + "zarnik_flag_test.ico";
+  ASSERT_TRUE(sys::WriteFileBytes(path, icon));
+  EXPECT_EQ(images.AddIconFile(path), 0);
+  sys::DeleteFile(path);
+  EXPECT_EQ(images.AddBlank(), 1);
+  EXPECT_EQ(images.AddSwatch(ui::clRed), 2);
   // A blank draws nothing; the swatch draws its colour.
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);
@@ -310,17 +352,17 @@ TEST(ImageList, IconFilesAndBlanksKeepTheirPlaces) {
   HGDIOBJ old = SelectObject(dc, bitmap);
   RECT all{0, 0, 32, 16};
   FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  ImageList_Draw(images.Handle(), 0, dc, 0, 0, ILD_NORMAL);
-  ImageList_Draw(images.Handle(), 1, dc, 16, 0, ILD_NORMAL);
+  ImageList_Draw(images.Handle(), 1, dc, 0, 0, ILD_NORMAL);
+  ImageList_Draw(images.Handle(), 0, dc, 16, 0, ILD_NORMAL);
   EXPECT_EQ(GetPixel(dc, 8, 8), RGB(255, 255, 255));
   EXPECT_EQ(GetPixel(dc, 24, 8), RGB(255, 0, 0));
   SelectObject(dc, old);
   DeleteObject(bitmap);
   DeleteDC(dc);
-  HICON icon = images.CreateIcon(1);
-  EXPECT_NE(icon, nullptr);
-  EXPECT_EQ(images.AddIcon(icon), 2);
-  DestroyIcon(icon);
+  HICON copy = images.CreateIcon(2);
+  EXPECT_NE(copy, nullptr);
+  EXPECT_EQ(images.AddIcon(copy), 3);
+  DestroyIcon(copy);
   EXPECT_EQ(images.CreateIcon(5), nullptr);
   images.Clear();
   EXPECT_EQ(images.Count(), 0);
