@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "sys/text.h"
+#include "ui/application.h"
 #include "ui/imagelist.h"
 
 namespace ui {
@@ -34,7 +35,14 @@ ListView::ListView(Component* owner, Control* parent, std::string name) : Contro
   ApplyExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP, 0);
 }
 
+namespace {
+
+constexpr DWORD kCountInterval = 100;  // ms between counts given to a virtual list's window
+
+}  // namespace
+
 ListView::~ListView() {
+  if (countTimer_) App().StopTimer(countTimer_);
   // The items' bookkeeping goes with the object; the window may still paint or notify before it goes.
   OnItemChecking = nullptr;
   OnItemChecked = nullptr;
@@ -140,7 +148,9 @@ void ListView::SetCheckBoxes(bool checkBoxes) {
   if (virtual_) SendMessageW(Handle(), LVM_SETCALLBACKMASK, checkBoxes ? LVIS_STATEIMAGEMASK : 0, 0);
 }
 
-int ListView::Count() const { return ListView_GetItemCount(Handle()); }
+int ListView::Count() const {
+  return virtual_ ? static_cast<int>(virtualChecks_.size()) : ListView_GetItemCount(Handle());
+}
 
 int ListView::InsertItem(int index, const std::string& caption, const std::vector<std::string>& subItems,
                          int imageIndex) {
@@ -168,10 +178,12 @@ int ListView::InsertItem(int index, const std::string& caption, const std::vecto
 
 void ListView::DeleteItem(int row) {
   if (row < 0 || row >= Count()) return;
+  ShowItemCount();
   CodeChange code(*this);
   ListView_DeleteItem(Handle(), row);
   if (virtual_) {
     virtualChecks_.erase(virtualChecks_.begin() + row);
+    shownCount_ = ListView_GetItemCount(Handle());
     cachedRow_ = -1;
   }
 }
@@ -306,6 +318,7 @@ void ListView::RedrawRow(int row) { ListView_RedrawItems(Handle(), row, row); }
 int ListView::ItemIndex() const { return ListView_GetNextItem(Handle(), -1, LVNI_SELECTED); }
 
 void ListView::SetItemIndex(int row) {
+  ShowItemCount();
   CodeChange code(*this);
   ListView_SetItemState(Handle(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
   if (row >= 0) ListView_SetItemState(Handle(), row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
@@ -314,6 +327,7 @@ void ListView::SetItemIndex(int row) {
 bool ListView::Selected(int row) const { return ListView_GetItemState(Handle(), row, LVIS_SELECTED) != 0; }
 
 void ListView::SetSelected(int row, bool selected) {
+  ShowItemCount();
   CodeChange code(*this);
   ListView_SetItemState(Handle(), row, selected ? LVIS_SELECTED : 0, LVIS_SELECTED);
 }
@@ -332,7 +346,10 @@ void ListView::SelectAll() { SetSelected(-1, true); }
 
 void ListView::ClearSelection() { SetSelected(-1, false); }
 
-void ListView::MakeVisible(int row) { ListView_EnsureVisible(Handle(), row, FALSE); }
+void ListView::MakeVisible(int row) {
+  ShowItemCount();
+  ListView_EnsureVisible(Handle(), row, FALSE);
+}
 
 int ListView::ItemAt(int x, int y) const {
   LVHITTESTINFO hit{};
@@ -380,6 +397,7 @@ void ListView::SetVirtual(bool isVirtual) {
   RecreateHandle(isVirtual ? style | LVS_OWNERDATA : style & ~LVS_OWNERDATA);
   virtual_ = isVirtual;
   virtualChecks_.clear();
+  shownCount_ = 0;
   cachedRow_ = -1;
   ListView_SetExtendedListViewStyle(Handle(), extended);
   SetSmallImages(smallImages_);
@@ -392,15 +410,34 @@ void ListView::SetVirtual(bool isVirtual) {
 void ListView::SetItemCount(int count) {
   if (!virtual_) return;
   count = std::max(count, 0);
-  bool grows = count >= static_cast<int>(virtualChecks_.size());
   virtualChecks_.resize(count, false);
   cachedRow_ = -1;
+  // Fewer rows at once; more at once unless the window had a count a moment ago.
+  if (count < shownCount_ || GetTickCount() - countShownAt_ >= kCountInterval) {
+    ShowItemCount();
+    return;
+  }
+  if (!countTimer_) countTimer_ = App().StartTimer(kCountInterval, [this] { ShowItemCount(); });
+}
+
+void ListView::ShowItemCount() {
+  if (countTimer_) {
+    App().StopTimer(countTimer_);
+    countTimer_ = 0;
+  }
+  if (!virtual_) return;
+  countShownAt_ = GetTickCount();
+  int count = Count();
+  if (count == shownCount_) return;
+  bool grows = count > shownCount_;
+  shownCount_ = count;
   CodeChange code(*this);
   ListView_SetItemCountEx(Handle(), count, grows ? LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL : 0);
   if (grows) Invalidate();
 }
 
 void ListView::RefreshRows(int first, int last) {
+  ShowItemCount();
   cachedRow_ = -1;
   if (first < 0) {
     Invalidate();

@@ -4,6 +4,8 @@
 //
 // In virtual mode (owner data) the caller keeps the rows: the list asks OnData for what it shows,
 // keeps only the count, the selection and the checks: a million rows cost what the shown ones do.
+// A growing count reaches the window at most ten times a second, so a scan that adds its rows
+// one by one stays fast (each change of a visible list costs milliseconds).
 #pragma once
 
 #include <windows.h>
@@ -110,6 +112,8 @@ class ListView : public Control {
   bool IsVirtual() const { return virtual_; }
   // The number of rows of a virtual list; rows beyond the old count start unchecked.
   void SetItemCount(int count);
+  // Gives the window the count now (the list does it itself before it acts on rows).
+  void ShowItemCount();
   // Shows again what OnData gives for the rows (-1: every row).
   void RefreshRows(int first = -1, int last = -1);
   std::function<void(int row, ListRow& data)> OnData;
@@ -168,6 +172,9 @@ class ListView : public Control {
   bool dragMove_ = false;
   bool virtual_ = false;
   std::vector<bool> virtualChecks_;
+  int shownCount_ = 0;  // the count the window has
+  DWORD countShownAt_ = 0;
+  UINT_PTR countTimer_ = 0;
   mutable int cachedRow_ = -1;
   mutable ListRow cached_;
   ImageList* smallImages_ = nullptr;

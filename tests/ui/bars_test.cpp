@@ -25,18 +25,6 @@ using uitest::Click;
 using uitest::PostKey;
 using uitest::Pump;
 
-// Whether a colour shows anywhere in a window's client area.
-bool Shows(HWND hwnd, COLORREF color) {
-  RECT r{};
-  GetClientRect(hwnd, &r);
-  HDC dc = GetDC(hwnd);
-  bool found = false;
-  for (int y = r.top; y < r.bottom && !found; y += 2)
-    for (int x = r.left; x < r.right && !found; x += 2) found = GetPixel(dc, x, y) == color;
-  ReleaseDC(hwnd, dc);
-  return found;
-}
-
 POINT Middle(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 class BarsTest : public ::testing::Test {
@@ -66,10 +54,10 @@ TEST_F(BarsTest, ProgressBarTakesLargeRangesAndItsOwnColour) {
   bar.SetBarColor(RGB(0, 0, 255));
   bar.SetPosition(bar.Max());
   RedrawWindow(bar.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-  EXPECT_TRUE(Shows(bar.Handle(), RGB(0, 0, 255)));
+  EXPECT_TRUE(uitest::ShowsColor(bar.Handle(), RGB(0, 0, 255)));
   bar.SetBarColor(ui::clNone);
   RedrawWindow(bar.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-  EXPECT_FALSE(Shows(bar.Handle(), RGB(0, 0, 255)));
+  EXPECT_FALSE(uitest::ShowsColor(bar.Handle(), RGB(0, 0, 255)));
 }
 
 TEST_F(BarsTest, StatusBarDocksAtTheBottomWithItsPanels) {

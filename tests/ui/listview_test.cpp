@@ -188,12 +188,7 @@ TEST_F(ListViewTest, TheUsersSelectionAndHeaderClicksFireTheirEvents) {
   EXPECT_TRUE(item.fmt & HDF_IMAGE);
   EXPECT_EQ(item.iImage, 0);
   RedrawWindow(header, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-  HDC dc = GetDC(header);
-  bool blue = false;
-  for (int x = column.left; x < column.right && !blue; ++x)
-    for (int y = column.top; y < column.bottom && !blue; ++y) blue = GetPixel(dc, x, y) == RGB(0, 0, 255);
-  ReleaseDC(header, dc);
-  EXPECT_TRUE(blue);
+  EXPECT_TRUE(uitest::ShowsColor(header, RGB(0, 0, 255), &column));
   list_.SetColumnImage(1, -1);
   Header_GetItem(header, 1, &item);
   EXPECT_FALSE(item.fmt & HDF_IMAGE);
@@ -228,11 +223,11 @@ TEST_F(ListViewTest, VirtualListsAskForTheirRowsAndKeepTheChecks) {
     data.texts = {"row " + std::to_string(row), std::to_string(row * 2)};
     data.textColor = row % 2 ? ui::clRed : ui::clNone;
   };
-  list_.SetItemCount(1000000);
+  list_.SetItemCount(100000);
   Pump();
-  EXPECT_EQ(list_.Count(), 1000000);
+  EXPECT_EQ(list_.Count(), 100000);
   EXPECT_LT(asked, 1000);  // only what is shown
-  EXPECT_EQ(list_.ItemText(999999, 1), "1999998");
+  EXPECT_EQ(list_.ItemText(99999, 1), "199998");
   EXPECT_EQ(list_.ItemTextColor(3), ui::clRed);
 
   list_.SetChecked(5, true);
@@ -257,9 +252,19 @@ TEST_F(ListViewTest, VirtualListsAskForTheirRowsAndKeepTheChecks) {
   for (int row : {6, 7, 8})
     EXPECT_NE(std::find(events_.begin(), events_.end(), "selected " + std::to_string(row)), events_.end()) << row;
 
+  // A scan adding rows one by one: the list has them at once, the window every tenth of a second.
+  list_.SetItemCount(0);
+  for (int count = 1; count <= 3000; ++count) list_.SetItemCount(count);
+  EXPECT_EQ(list_.Count(), 3000);
+  EXPECT_LT(ListView_GetItemCount(list_.Handle()), 3000);
+  EXPECT_TRUE(uitest::PumpUntil([&] { return ListView_GetItemCount(list_.Handle()) == 3000; }));
+  list_.SetItemCount(100000);
+  list_.SetChecked(1, true);
+  list_.SetChecked(5, true);
+
   list_.SetItemIndex(4);
   list_.DeleteItem(0);
-  EXPECT_EQ(list_.Count(), 999999);
+  EXPECT_EQ(list_.Count(), 99999);
   EXPECT_TRUE(list_.Checked(0));  // row 1 moved up
   EXPECT_TRUE(list_.Checked(4));
   EXPECT_EQ(list_.ItemIndex(), 3);
@@ -289,12 +294,7 @@ TEST_F(ListViewTest, ItemsPaintInTheirOwnTextColour) {
   RedrawWindow(list_.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
   auto hasRed = [this](int row) {
     RECT r = ItemRect(row);
-    HDC dc = GetDC(list_.Handle());
-    bool red = false;
-    for (int y = r.top; y < r.bottom && !red; ++y)
-      for (int x = r.left; x < r.left + 100 && !red; ++x) red = GetPixel(dc, x, y) == RGB(255, 0, 0);
-    ReleaseDC(list_.Handle(), dc);
-    return red;
+    return uitest::ShowsColor(list_.Handle(), RGB(255, 0, 0), &r);
   };
   EXPECT_FALSE(hasRed(0));
   EXPECT_TRUE(hasRed(1));

@@ -37,6 +37,22 @@ inline void Click(HWND hwnd, POINT point) {
   Pump();
 }
 
+// Whether a colour shows anywhere in a part of a window's client area (nullptr: all of it), as the
+// screen has it now.
+inline bool ShowsColor(HWND hwnd, COLORREF color, const RECT* area = nullptr) {
+  RECT r{};
+  if (area)
+    r = *area;
+  else
+    GetClientRect(hwnd, &r);
+  HDC dc = GetDC(hwnd);
+  bool found = false;
+  for (int y = r.top; y < r.bottom && !found; ++y)
+    for (int x = r.left; x < r.right && !found; ++x) found = GetPixel(dc, x, y) == color;
+  ReleaseDC(hwnd, dc);
+  return found;
+}
+
 // Characters typed into a window.
 inline void PostText(HWND hwnd, const wchar_t* text) {
   for (; *text; ++text) PostMessageW(hwnd, WM_CHAR, *text, 1);
