@@ -23,7 +23,7 @@ using uitest::PumpUntil;
 
 class TrayIconTest : public ::testing::Test {
  protected:
-  TrayIconTest() : form_(nullptr, "Form1"), tray_(&form_, "CoolTrayIcon1") {
+  TrayIconTest() : form_(nullptr, "Form1"), tray_(&form_, "TrayIcon1") {
     ui::App().SetMainForm(&form_);
     form_.Show();
     tray_.SetHint("Zarnik Cleaner");
