@@ -115,16 +115,7 @@ int LayoutStartTop(const ui::Control& window) {
 ui::Label* CreateLabel(ui::Control* window, const std::string& name, const std::string& caption, int left, int height,
                        int width, int top) {
   auto* label = new ui::Label(window, window, name);
-  if (height == 0) {
-    ui::Font font = window->GetFont();
-    HDC dc = GetDC(window->Handle());
-    HGDIOBJ old = SelectObject(dc, window->FontHandle());
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(window->Handle(), dc);
-    height = metrics.tmHeight;
-  }
+  if (height == 0) height = ui::LineHeight(window->FontHandle());
   if (width == 0) width = window->ScaleValue(1000);
   label->SetBounds(left, top, width, height);
   label->SetAutoSize(false);
@@ -144,15 +135,7 @@ ui::Label* CreateLabel(ui::Control* window, const std::string& name, const std::
 }
 
 int MeasureTextWidth(ui::Control* window, const std::string& text) {
-  HDC dc = GetDC(window->Handle());
-  if (!dc) return 200;
-  HGDIOBJ old = SelectObject(dc, window->FontHandle());
-  std::wstring wide = sys::Widen(text);
-  SIZE size{};
-  BOOL ok = GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(window->Handle(), dc);
-  return ok ? static_cast<int>(size.cx) : 200;
+  return ui::TextExtent(window->FontHandle(), text).cx;
 }
 
 ui::Button* CreateButton(ui::Control* window, const PluginFile& plugin, const std::string& caption,

@@ -1,7 +1,5 @@
 #include "tweakmanager/settform.h"
 
-#include <htmlhelp.h>
-
 #include <array>
 
 #include "sys/text.h"
@@ -129,10 +127,7 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
   OnKeyDown = [this](WORD& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
 }
 
-TSettForm::~TSettForm() {
-  ForgetForm(this);
-  if (LangImageList) ImageList_Destroy(LangImageList);
-}
+TSettForm::~TSettForm() { ForgetForm(this); }
 
 TToolBarForm::~TToolBarForm() { ForgetForm(this); }
 
@@ -342,26 +337,17 @@ void TSettForm::BitBtn20Click() {
 
 void TSettForm::TabSheet3Show() {
   ListView1->Clear();
-  ListView1->SetSmallImages(nullptr);
-  if (LangImageList) ImageList_Destroy(LangImageList);
-  int size = GetSystemMetrics(SM_CXSMICON);
-  LangImageList = ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, 4, 4);
+  if (!LangImageList) {
+    int size = GetSystemMetrics(SM_CXSMICON);
+    LangImageList = new ui::ImageList(this, "LangImageList", size, size);
+    ListView1->SetSmallImages(LangImageList);
+  }
+  LangImageList->Clear();
   const Language& language = CurrentLanguage();
   const shared::LanguageList& list = language.List();
-  for (size_t i = 0; i < list.paths.size(); ++i) {
-    std::string icon = shared::FlagIconPath(State().folders.programFolder, list.names[i]);
-    HICON handle = static_cast<HICON>(
-        LoadImageW(nullptr, sys::Widen(icon).c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE));
-    if (handle) {
-      ImageList_AddIcon(LangImageList, handle);
-      DestroyIcon(handle);
-    } else {
-      HBITMAP empty = CreateBitmap(size, size, 1, 32, nullptr);
-      ImageList_Add(LangImageList, empty, nullptr);
-      DeleteObject(empty);
-    }
-  }
-  ListView1->SetSmallImages(LangImageList);
+  for (const std::string& name : list.names)
+    if (LangImageList->AddIconFile(shared::FlagIconPath(State().folders.programFolder, name)) < 0)
+      LangImageList->AddBlank();
   int selected = list.paths.empty() ? -1 : 0;
   for (size_t i = 0; i < list.paths.size(); ++i) {
     ListView1->AddItem(list.displayNames[i], {list.paths[i]}, static_cast<int>(i));
@@ -388,9 +374,8 @@ void TSettForm::FormKeyDown(WORD& key, ui::ShiftState) {
     Close();
   } else if (key == VK_F1) {
     key = 0;
-    std::wstring topic = sys::Widen("help_" + CurrentLanguage().Name() + ".chm::/settings.htm" +
-                                    HelpAnchor(ActiveControl()));
-    HtmlHelpW(Handle(), topic.c_str(), HH_DISPLAY_TOPIC, 0);
+    ui::ShowHtmlHelp(Handle(), "help_" + CurrentLanguage().Name() + ".chm",
+                     "settings.htm" + HelpAnchor(ActiveControl()));
   }
 }
 

@@ -2,14 +2,12 @@
 // Apply, which carries them into the main window.
 #pragma once
 
-#include <windows.h>
-#include <commctrl.h>
-
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/combobox.h"
 #include "ui/edit.h"
 #include "ui/form.h"
+#include "ui/imagelist.h"
 #include "ui/label.h"
 #include "ui/listview.h"
 #include "ui/pagecontrol.h"
@@ -48,7 +46,7 @@ class TSettForm : public ui::Form {
   // Language
   ui::Label* Label4;
   ui::ListView* ListView1;
-  HIMAGELIST LangImageList = nullptr;
+  ui::ImageList* LangImageList = nullptr;  // made when the page is first shown
   ui::Button* BitBtn8;
   // Confirms
   ui::CheckBox *Shutdown, *confirm_support, *confirm_danger;

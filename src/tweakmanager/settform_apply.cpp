@@ -205,7 +205,8 @@ void TSettForm::ApplyLanguage(const sys::IniSource& file) {
   items(ComboBox3, 49);
   items(ComboBox4, 65);
   for (int column = 0; column < 2; ++column)
-    StringGrid1->SetColumnTitle(column, shared::ReadCaption(file, section, 31 + column, StringGrid1->ColumnTitle(column)));
+    StringGrid1->SetColumnCaption(column,
+                                  shared::ReadCaption(file, section, 31 + column, StringGrid1->ColumnCaption(column)));
   // Texts copied from the main menu.
   const std::pair<ui::Component*, const char*> copies[] = {
       {TabSheet6, "Undo1"},         {TabSheet7, "Tools1"},           {rec, "Rec"},

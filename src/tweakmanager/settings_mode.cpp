@@ -89,14 +89,7 @@ void ShowPluginInfo(bool show) {
 void SetLogWindowAlpha(int alpha) {
   TLogForm* log = Forms().LogForm;
   if (!log) return;
-  HWND hwnd = log->Handle();
-  LONG ex = GetWindowLongW(hwnd, GWL_EXSTYLE);
-  if (alpha >= 255) {
-    SetWindowLongW(hwnd, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
-  } else {
-    SetWindowLongW(hwnd, GWL_EXSTYLE, ex | WS_EX_LAYERED);
-    SetLayeredWindowAttributes(hwnd, 0, static_cast<BYTE>(std::max(alpha, 0)), LWA_ALPHA);
-  }
+  log->SetOpacity(alpha);
 }
 
 void ShowToolBarButton(int index, bool show) {
@@ -112,7 +105,7 @@ void ApplyToolButtonSize() {
   ui::ImageList* images = main->ToolImages(size.cx);
   main->ToolBar1->SetImages(images);
   main->ToolBar1->SetButtonSize(main->ScaleValue(size.cx), main->ScaleValue(size.cy));
-  if (TToolBarForm* bar = Forms().ToolBarForm) bar->ListView1->SetSmallImages(images->Handle());
+  if (TToolBarForm* bar = Forms().ToolBarForm) bar->ListView1->SetSmallImages(images);
 }
 
 bool ExpertMode() {
@@ -125,7 +118,7 @@ void LoadToolBarButtons() {
   if (!bar) return;
   const sys::IniFile* file = State().settings.get();
   bar->ListView1->Clear();
-  if (Tmainform* main = Forms().mainform) bar->ListView1->SetSmallImages(main->ImageList4->Handle());
+  if (Tmainform* main = Forms().mainform) bar->ListView1->SetSmallImages(main->ImageList4);
   for (int i = 0; i < kToolBarControlCount; ++i) {
     const char* name = kToolBarControls[i];
     ui::ToolButton* button = name ? MainButton(name) : nullptr;

@@ -13,6 +13,7 @@
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/shortcut.h"
+#include "ui/trayicon.h"
 
 namespace ui {
 namespace {
@@ -203,11 +204,15 @@ void Application::HandleException(std::exception_ptr error) {
 }
 
 void Application::Minimize() {
-  if (mainForm_) ShowWindow(mainForm_->Handle(), SW_MINIMIZE);
+  if (trayIcon_ && trayIcon_->MinimizeToTray())
+    trayIcon_->HideMainForm();
+  else if (mainForm_)
+    ShowWindow(mainForm_->Handle(), SW_MINIMIZE);
   if (OnMinimize) OnMinimize();
 }
 
 void Application::Restore() {
+  if (trayIcon_ && trayIcon_->Visible() && mainForm_ && !mainForm_->Visible()) trayIcon_->ShowMainForm();
   if (mainForm_) {
     if (IsIconic(mainForm_->Handle())) ShowWindow(mainForm_->Handle(), SW_RESTORE);
     if (mainForm_->Showing()) SetForegroundWindow(mainForm_->Handle());

@@ -18,6 +18,7 @@ namespace ui {
 
 class Control;
 class Form;
+class TrayIcon;
 
 // What the pop-up hint is about to show; the show-hint handler may change it.
 struct HintInfo {
@@ -67,6 +68,8 @@ class Application : public Component, private WindowHandler {
   void HandleException(std::exception_ptr error);
   std::function<void(const std::string& message)> OnException;
 
+  // Minimize hides the main form into the notification-area icon when that minimises to the tray;
+  // Restore brings it back from there.
   void Minimize();
   void Restore();
   std::function<void()> OnMinimize, OnRestore;
@@ -107,6 +110,11 @@ class Application : public Component, private WindowHandler {
 
   // Bookkeeping of the layer.
   void ControlDestroyed(Control* control);
+  // The notification-area icon, which takes the minimised main form when asked to.
+  void SetTrayIcon(TrayIcon* icon) { trayIcon_ = icon; }
+  void ForgetTrayIcon(TrayIcon* icon) {
+    if (trayIcon_ == icon) trayIcon_ = nullptr;
+  }
   void MenuSelected(HMENU menu, UINT item, UINT flags);
 
  private:
@@ -140,6 +148,7 @@ class Application : public Component, private WindowHandler {
   std::map<UINT_PTR, std::function<void()>> timers_;
   UINT_PTR nextTimer_ = 100;
   std::set<Component*> released_;
+  TrayIcon* trayIcon_ = nullptr;
 };
 
 // The application object of the process, made on first use.

@@ -362,6 +362,20 @@ void Control::BringToFront() { SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOM
 
 void Control::Invalidate() { InvalidateRect(hwnd_, nullptr, TRUE); }
 
+void Control::BeginUpdate() {
+  if (updating_++ == 0) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+}
+
+void Control::EndUpdate() {
+  if (updating_ == 0 || --updating_ > 0) return;
+  SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+  // The default handling of drawing turned back on marks the window visible: a hidden control stays hidden.
+  if (LONG style = GetWindowLongW(hwnd_, GWL_STYLE); !visible_ && (style & WS_VISIBLE))
+    SetWindowLongW(hwnd_, GWL_STYLE, style & ~WS_VISIBLE);
+  else
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 void Control::Click() {
   if (OnClick) OnClick();
 }

@@ -109,6 +109,11 @@ class Control : public Component, public WindowHandler {
   bool CanFocus() const;
   void BringToFront();
   void Invalidate();
+  // Drawing suspended until the matching EndUpdate (nests), which redraws the control: filling a
+  // visible list row by row with drawing on costs hundreds of times more.
+  void BeginUpdate();
+  void EndUpdate();
+  bool Updating() const { return updating_ > 0; }
 
   // What a click of the user does.
   virtual void Click();
@@ -184,6 +189,7 @@ class Control : public Component, public WindowHandler {
   PopupMenu* popupMenu_ = nullptr;
   bool aligning_ = false;
   bool pressed_ = false;
+  int updating_ = 0;
   std::vector<HWND> adopted_;
 };
 

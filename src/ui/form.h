@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/control.h"
+#include "ui/painted.h"
 
 namespace ui {
 
@@ -23,7 +23,7 @@ enum class WindowState { Normal, Minimized, Maximized };
 // The resolution forms are designed at.
 inline constexpr int kDesignPixelsPerInch = 96;
 
-class Form : public Control {
+class Form : public PaintedControl {
  public:
   explicit Form(Component* owner = nullptr, std::string name = {});
   ~Form() override;
@@ -58,6 +58,9 @@ class Form : public Control {
   int PixelsPerInch() const { return pixelsPerInch_; }
   WindowState GetWindowState() const;
   void SetWindowState(WindowState state);
+  // 0 (invisible) to 255; below 255 the window is layered and blended with what lies under it.
+  int Opacity() const { return opacity_; }
+  void SetOpacity(int alpha);
 
   MainMenu* Menu() const { return menu_; }
   void SetMenu(MainMenu* menu);
@@ -100,6 +103,7 @@ class Form : public Control {
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   bool systemMenu_ = true, minimizeBox_ = true, maximizeBox_ = true;
   bool stayOnTop_ = false;
+  int opacity_ = 255;
   FormPosition position_ = FormPosition::Designed;
   WindowState windowState_ = WindowState::Normal;
   bool positioned_ = false;

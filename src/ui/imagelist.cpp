@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sys/text.h"
+#include "ui/icon_file.h"
 #include "ui/window.h"
 
 namespace ui {
@@ -84,5 +85,19 @@ int ImageList::AddBlank() {
 }
 
 void ImageList::SetOverlay(int image, int overlay) { ImageList_SetOverlayImage(handle_, image, overlay); }
+
+int ImageList::AddIconFile(const std::string& path) {
+  HICON icon = LoadIconFile(path, width_, height_);
+  if (!icon) return -1;
+  int index = ImageList_AddIcon(handle_, icon);
+  DestroyIcon(icon);
+  return index;
+}
+
+void ImageList::Clear() { ImageList_Remove(handle_, -1); }
+
+HICON ImageList::CreateIcon(int index) const {
+  return index >= 0 && index < Count() ? ImageList_GetIcon(handle_, index, ILD_NORMAL) : nullptr;
+}
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string>
+
 #include "ui/component.h"
 #include "ui/graphics.h"
 
@@ -29,6 +31,11 @@ class ImageList : public Component {
   int AddBlank();
   // Makes a picture one of the overlays (1 to 15) that items lay over their own picture.
   void SetOverlay(int image, int overlay);
+  // Adds the icon of an .ico file at the list's size; -1 when the file holds no sound icon.
+  int AddIconFile(const std::string& path);
+  void Clear();
+  // A new icon of the picture; the caller destroys it. nullptr outside the list.
+  HICON CreateIcon(int index) const;
 
  private:
   HIMAGELIST handle_ = nullptr;

@@ -2,11 +2,11 @@
 // when they do. Children keep their positions relative to the visible origin, as the window does.
 #pragma once
 
-#include "ui/control.h"
+#include "ui/painted.h"
 
 namespace ui {
 
-class ScrollBox : public Control {
+class ScrollBox : public PaintedControl {
  public:
   explicit ScrollBox(Control* parent, std::string name = {});
   ScrollBox(Component* owner, Control* parent, std::string name = {});

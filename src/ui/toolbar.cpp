@@ -70,6 +70,7 @@ void ToolButton::SetVisible(bool visible) {
 void ToolButton::Click() {
   if (!Enabled()) return;
   if (style_ == ToolButtonStyle::Check) SetDown(!Down());
+  if (style_ == ToolButtonStyle::CheckGroup) SetDown(true);
   if (OnClick) OnClick();
 }
 
@@ -110,6 +111,7 @@ void ToolBar::Insert(ToolButton& button) {
   switch (button.style_) {
     case ToolButtonStyle::Button: b.fsStyle = BTNS_BUTTON; break;
     case ToolButtonStyle::Check: b.fsStyle = BTNS_CHECK; break;
+    case ToolButtonStyle::CheckGroup: b.fsStyle = BTNS_CHECKGROUP; break;
     case ToolButtonStyle::DropDown: b.fsStyle = BTNS_DROPDOWN; break;
     case ToolButtonStyle::Separator: b.fsStyle = BTNS_SEP; break;
   }

@@ -21,7 +21,7 @@ TreeView::~TreeView() {
   OnChanging = nullptr;
   OnSelect = nullptr;
   OnCustomDrawItem = nullptr;
-  clearing_ = true;
+  silent_ = true;
 }
 
 TreeItem TreeView::Add(TreeItem parent, const std::string& text, int imageIndex, int selectedIndex, int stateIndex,
@@ -50,9 +50,9 @@ void TreeView::Delete(TreeItem item) {
 }
 
 void TreeView::Clear() {
-  clearing_ = true;
+  silent_ = true;
   SendMessageW(Handle(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-  clearing_ = false;
+  silent_ = false;
 }
 
 int TreeView::Count() const { return static_cast<int>(SendMessageW(Handle(), TVM_GETCOUNT, 0, 0)); }
@@ -128,6 +128,13 @@ void TreeView::Select(TreeItem item) {
   if (!item && OnSelect) OnSelect(nullptr);
 }
 
+void TreeView::SetSelected(TreeItem item) {
+  bool silent = silent_;
+  silent_ = true;
+  TreeView_SelectItem(Handle(), item);
+  silent_ = silent;
+}
+
 void TreeView::ExpandAll(TreeItem item, UINT action) {
   for (TreeItem child = FirstChild(item); child; child = Next(child)) ExpandAll(child, action);
   TreeView_Expand(Handle(), item, action);
@@ -147,16 +154,6 @@ void TreeView::Collapse(TreeItem item, bool allDescendants) {
     ExpandAll(item, TVE_COLLAPSE);
   else
     TreeView_Expand(Handle(), item, TVE_COLLAPSE);
-}
-
-void TreeView::BeginUpdate() {
-  if (updating_++ == 0) SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
-}
-
-void TreeView::EndUpdate() {
-  if (updating_ == 0 || --updating_ > 0) return;
-  SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
-  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void TreeView::SetImages(ImageList* images) {
@@ -187,13 +184,13 @@ bool TreeView::Notify(NMHDR& header, LRESULT& result) {
     case TVN_SELCHANGINGW: {
       auto& nm = reinterpret_cast<NMTREEVIEWW&>(header);
       bool allow = true;
-      if (!clearing_ && OnChanging) OnChanging(nm.itemNew.hItem, allow);
+      if (!silent_ && OnChanging) OnChanging(nm.itemNew.hItem, allow);
       result = allow ? FALSE : TRUE;
       return true;
     }
     case TVN_SELCHANGEDW: {
       auto& nm = reinterpret_cast<NMTREEVIEWW&>(header);
-      if (!clearing_ && OnSelect) OnSelect(nm.itemNew.hItem);
+      if (!silent_ && OnSelect) OnSelect(nm.itemNew.hItem);
       result = 0;
       return true;
     }

@@ -154,6 +154,21 @@ TEST_F(FormTest, StylesOfBorderAndStayOnTop) {
   EXPECT_TRUE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
   form.SetStayOnTop(false);
   EXPECT_FALSE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+  // Translucency: layered below 255 with that alpha, a plain window again at 255; kept across
+  // a change of border.
+  form.SetOpacity(128);
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  EXPECT_TRUE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+  ASSERT_TRUE(GetLayeredWindowAttributes(form.Handle(), nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 128);
+  EXPECT_TRUE(flags & LWA_ALPHA);
+  form.SetBorderStyle(ui::BorderStyle::Single);
+  EXPECT_TRUE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+  form.SetOpacity(300);
+  EXPECT_EQ(form.Opacity(), 255);
+  EXPECT_FALSE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
 }
 
 TEST_F(FormTest, KeyPreviewSeesKeysBeforeTheControl) {
