@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "sys/files.h"
 #include "sys/registry.h"
 #include "sys/text.h"
 
@@ -229,31 +230,13 @@ std::string RenderRegSnapshot(const std::vector<SnapshotItem>& items) {
 
 DWORD WriteRegSnapshot(const std::string& fileName, const std::vector<SnapshotItem>& items, SnapshotTarget target) {
   std::string text = RenderRegSnapshot(items);
-  std::wstring name = sys::Widen(fileName);
-  if (target == SnapshotTarget::kNewFile) {
-    DWORD attributes = GetFileAttributesW(name.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-      SetFileAttributesW(name.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-      if (!DeleteFileW(name.c_str())) return GetLastError();
-    }
-  }
-  HANDLE file =
-      CreateFileW(name.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                  target == SnapshotTarget::kNewFile ? CREATE_NEW : OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return GetLastError();
-  LARGE_INTEGER size{};
-  DWORD error = ERROR_SUCCESS;
-  if (!GetFileSizeEx(file, &size)) error = GetLastError();
-  if (error == ERROR_SUCCESS) {
-    std::string bytes = sys::Utf8ToAnsi((size.QuadPart == 0 ? RegSnapshotHeader() : std::string()) + text);
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
-      error = GetLastError();
-    else if (written != bytes.size())
-      error = ERROR_WRITE_FAULT;
-  }
-  if (!CloseHandle(file) && error == ERROR_SUCCESS) error = GetLastError();
-  return error;
+  if (target == SnapshotTarget::kNewFile && sys::FileExists(fileName) && !sys::ForceDeleteFile(fileName))
+    return GetLastError();
+  // A new or empty file gets the header first.
+  bool empty = sys::FileSize(fileName) <= 0;
+  if (!sys::AppendFileBytes(fileName, sys::Utf8ToAnsi((empty ? RegSnapshotHeader() : std::string()) + text)))
+    return GetLastError();
+  return ERROR_SUCCESS;
 }
 
 std::string HexBytesText(std::string_view text) {
