@@ -12,6 +12,7 @@
 
 struct IShellLinkW;
 struct IPersistFile;
+struct IPersistStream;
 
 namespace sys {
 
@@ -31,6 +32,10 @@ struct ShortcutData {
   std::string workingFolder;
 };
 
+// Whether bytes have the structure of a shortcut file (.lnk): header, item list, link information,
+// strings and extra blocks each within the file and within each other.
+bool IsSoundShortcut(std::string_view bytes);
+
 // The shell's link object, made once and reused for any number of shortcut files. COM objects
 // belong to the thread that made them: a long-lived one is kept per thread (thread_local).
 class ShellLink {
@@ -41,10 +46,11 @@ class ShellLink {
   ShellLink& operator=(const ShellLink&) = delete;
 
   // False when the link object could not be made (then every call fails).
-  bool IsValid() const { return link_ != nullptr && file_ != nullptr; }
+  bool IsValid() const { return link_ != nullptr && file_ != nullptr && stream_ != nullptr; }
 
   // The target path as stored in the shortcut file; empty when it has no file-system target;
-  // nullopt when the file cannot be loaded as a shortcut.
+  // nullopt when the file cannot be loaded as a shortcut. A file whose inner sizes and offsets do
+  // not hold together is refused before the shell parses it (Wine's parser reads past them).
   std::optional<std::string> ReadTarget(std::string_view shortcutFile);
   // Everything the shortcut holds; nullopt when the file cannot be loaded.
   std::optional<ShortcutData> Read(std::string_view shortcutFile);
@@ -56,6 +62,7 @@ class ShellLink {
 
   IShellLinkW* link_ = nullptr;
   IPersistFile* file_ = nullptr;
+  IPersistStream* stream_ = nullptr;
   std::vector<wchar_t> buffer_;
 };
 

@@ -130,24 +130,26 @@ std::string ValueLine(std::string_view name, const std::optional<sys::RegistryVa
   }
 }
 
-// The open key's values (but `skip`, already written), then every subkey the same way, depth first.
-void AppendTree(sys::Registry& reg, const SnapshotItem& item, const std::string& path, std::string& out,
+// The key's values (but `skip`, already written), then every subkey the same way, depth first; subkeys
+// are opened through their parent.
+void AppendTree(const sys::RegistryKey& key, const SnapshotItem& item, const std::string& path, std::string& out,
                 const std::string* skip) {
-  for (const std::string& name : reg.GetValueNames()) {
-    if (skip && sys::SameText(name, *skip)) continue;
-    std::optional<sys::RegistryValue> value = reg.ReadValue(name);
-    if (!value) continue;  // vanished since it was listed, or unreadable
-    out += ValueLine(name, value);
+  key.ForEachValue([&](const sys::RegistryEntry& entry) {
+    if (!skip || !sys::SameText(entry.name, *skip)) {
+      out += ValueLine(entry.name, sys::RegistryValue{entry.type, {entry.data.begin(), entry.data.end()}});
+      out += kEol;
+    }
+    return true;
+  });
+  for (const std::string& name : key.SubKeyNames()) {
+    sys::RegistryKey child = key.Open(name);
+    if (!child) continue;
+    std::string childPath = path;
+    childPath += '\\';
+    childPath += name;
     out += kEol;
-  }
-  for (const std::string& name : reg.GetKeyNames()) {
-    std::string child = path;
-    child += '\\';
-    child += name;
-    if (!reg.OpenKeyReadOnly(child)) continue;
-    out += kEol;
-    AppendKeyLine(out, item, child, false);
-    AppendTree(reg, item, child, out, nullptr);
+    AppendKeyLine(out, item, childPath, false);
+    AppendTree(child, item, childPath, out, nullptr);
   }
 }
 
@@ -168,7 +170,7 @@ void AppendItem(sys::Registry& reg, const SnapshotItem& item, std::string& out) 
         out += ValueLine(item.valueName, value);
         out += kEol;
       }
-      if (deletesOwnKey) AppendTree(reg, item, path, out, &item.valueName);
+      if (deletesOwnKey) AppendTree(reg.Key(), item, path, out, &item.valueName);
     } else {
       AppendKeyLine(out, item, path, true);
     }
@@ -176,7 +178,7 @@ void AppendItem(sys::Registry& reg, const SnapshotItem& item, std::string& out) 
     std::string deleted = RootedPath(item.deletedKeyPath);
     if (!item.deletedKeyPath.empty() && !deletesOwnKey && reg.OpenKeyReadOnly(deleted)) {
       AppendKeyLine(out, item, deleted, false);
-      AppendTree(reg, item, deleted, out, nullptr);
+      AppendTree(reg.Key(), item, deleted, out, nullptr);
     }
     reg.CloseKey();
   }

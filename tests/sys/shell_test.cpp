@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -64,6 +65,66 @@ TEST_F(ShellLinkTest, WrittenShortcutsReadBackThroughOneReusedObject) {
   EXPECT_FALSE(link.ReadTarget(folder_ + "text.lnk"));
   EXPECT_FALSE(link.ReadTarget(folder_ + "missing.lnk"));
   EXPECT_TRUE(link.ReadTarget(folder_ + "bare.lnk"));  // still usable after failures
+}
+
+uint32_t Word(const std::string& bytes, size_t at) {
+  return static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
+}
+void PutWord(std::string& bytes, size_t at, uint32_t value) {
+  bytes[at] = static_cast<char>(value & 0xFF);
+  bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
+// Sizes and offsets inside a shortcut that point past their block are refused before the shell's
+// parser (which under Wine reads past them) sees the file.
+TEST_F(ShellLinkTest, ShortcutsWhoseInnerSizesLieAreRefused) {
+  sys::ShellLink link;
+  std::string file = folder_ + "good.lnk";
+  ASSERT_TRUE(link.Write(file, {"C:\windows\notepad.exe", "/x", "A tool", "C:\windows"}));
+  std::string good = sys::ReadFileBytes(file).value();
+  ASSERT_TRUE(sys::IsSoundShortcut(good));
+  // Wine writes no item list for a path: one of two items is put in front, so both kinds are there.
+  ASSERT_EQ(Word(good, 0x14) & 0x01, 0u);
+  good[0x14] = static_cast<char>(good[0x14] | 0x01);
+  std::string items("\x0A\0\x06\0\x1F\0\0\0\x02\0\0\0", 12);  // list size, an item, an item, the end
+  PutWord(items, 0, 10);
+  PutWord(items, 2, 4);
+  PutWord(items, 6, 4);
+  good.insert(0x4C, items);
+  ASSERT_TRUE(sys::IsSoundShortcut(good));
+  ASSERT_TRUE(sys::WriteFileBytes(file, good));
+  ASSERT_TRUE(link.ReadTarget(file));
+  ASSERT_EQ(Word(good, 0x14) & 0x02, 0x02u) << "link information expected";
+  size_t idList = 0x4C, linkInfo = idList + 2 + Word(good, idList);
+  size_t strings = linkInfo + Word(good, linkInfo);
+  ASSERT_EQ(good.substr(good.size() - 4), std::string(4, '\0')) << "the terminal block expected last";
+
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> damage;
+  } cases[] = {
+      {"header cut short", [](std::string& b) { b.resize(0x40); }},
+      {"another class", [](std::string& b) { b[5] = 0x77; }},
+      {"item larger than its list", [&](std::string& b) { PutWord(b, idList + 2, 0xFFF0); }},
+      {"item list without its end", [&](std::string& b) { PutWord(b, idList, Word(b, idList) - 2); }},
+      {"link information past the end", [&](std::string& b) { PutWord(b, linkInfo, 0xFFF0); }},
+      {"path offset past the information", [&](std::string& b) { PutWord(b, linkInfo + 0x10, 0x7FF0); }},
+      {"text longer than the file", [&](std::string& b) { PutWord(b, strings, 0xFFF0); }},
+      {"extra block past the end",
+       [&](std::string& b) { b.insert(b.size() - 4, std::string("\xF0\x7F\0\0\x01\0\0\xA0", 8)); }},
+      {"short target block",
+       [&](std::string& b) { b.insert(b.size() - 4, std::string("\x10\0\0\0\x01\0\0\xA0\0\0\0\0\0\0\0\0", 16)); }},
+  };
+  for (const Case& c : cases) {
+    std::string bad = good;
+    c.damage(bad);
+    EXPECT_FALSE(sys::IsSoundShortcut(bad)) << c.what;
+    ASSERT_TRUE(sys::WriteFileBytes(file, bad));
+    EXPECT_FALSE(link.ReadTarget(file)) << c.what;
+  }
+  // A file that ends without the terminal block is still a shortcut.
+  std::string cut = good.substr(0, good.size() - 4);
+  EXPECT_TRUE(sys::IsSoundShortcut(cut));
 }
 
 TEST_F(ShellLinkTest, EachThreadInitialisesComForItself) {
