@@ -20,7 +20,7 @@ constexpr int kTopFolders = 10;
 constexpr int kMiddleFolders = 10;
 constexpr int kLeafFolders = 9;  // 10 + 10 * 10 + 10 * 10 * 9 = 1,010 folders
 constexpr int kFilesPerLeaf = 22;  // 900 * 22 = 19,800 files, and a few more higher up
-constexpr int kRounds = 15;
+constexpr int kRounds = 21;
 
 const char* const kMasks[] = {
     "*.---",  "*.#res", "*.$db",  "*.*$",  "*.*~",  "*.?$?",  "*.?~?",  "*.@@@",   "*.^*",  "*._detmp",
@@ -90,6 +90,8 @@ double Milliseconds(const std::function<void()>& work) {
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+double Fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -166,6 +168,8 @@ int main() {
   std::printf("walker with %zu masks:  %.1f ms (%zu entries, %zu names matched)\n", masks.Size(), Median(scanMs),
               walkEntries, matched);
   std::printf("ratio:                  %.3fx (goal: at most 1.05x)\n", Median(scanRatios));
+  std::printf("fastest rounds:         %.1f ms bare, %.1f ms with masks, %.3fx\n", Fastest(bareMs), Fastest(scanMs),
+              Fastest(scanMs) / Fastest(bareMs));
   std::printf("matching alone:         %.2f ms for %zu names (%.2f us per name, %.1f%% of the bare walk)\n",
               matchTime, names.size(), 1000 * matchTime / names.size(), 100 * matchTime / bareTime);
 
