@@ -206,21 +206,13 @@ bool RegistryKey::Enumerate(bool values, Visitor visit, void* context) const {
   }
 }
 
-std::vector<std::string> RegistryKey::SubKeyNames() const {
+std::vector<std::string> RegistryKey::Names(bool values) const {
   std::vector<std::string> names;
-  ForEachSubKey([&](const RegistryEntry& entry) {
+  auto add = [&](const RegistryEntry& entry) {
     names.emplace_back(entry.name);
     return true;
-  });
-  return names;
-}
-
-std::vector<std::string> RegistryKey::ValueNames() const {
-  std::vector<std::string> names;
-  ForEachValue([&](const RegistryEntry& entry) {
-    names.emplace_back(entry.name);
-    return true;
-  });
+  };
+  Enumerate(values, &Call<decltype(add)>, &add);
   return names;
 }
 

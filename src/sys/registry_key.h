@@ -89,8 +89,8 @@ class RegistryKey {
   bool ForEachValue(Visit&& visit) const {
     return Enumerate(true, &Call<Visit>, &visit);
   }
-  std::vector<std::string> SubKeyNames() const;
-  std::vector<std::string> ValueNames() const;
+  std::vector<std::string> SubKeyNames() const { return Names(false); }
+  std::vector<std::string> ValueNames() const { return Names(true); }
 
  private:
   using Visitor = bool (*)(void* context, const RegistryEntry& entry);
@@ -100,6 +100,7 @@ class RegistryKey {
   }
   RegistryKey(HKEY key, RegistryView view, bool owned) : key_(key), view_(view), owned_(owned) {}
   bool Enumerate(bool values, Visitor visit, void* context) const;
+  std::vector<std::string> Names(bool values) const;
 
   HKEY key_ = nullptr;
   RegistryView view_ = RegistryView::kNative;

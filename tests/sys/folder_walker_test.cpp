@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "shared/temp_folder.h"
 #include "sys/files.h"
 #include "sys/text.h"
 #include "sys/wildcard.h"
@@ -15,12 +18,6 @@ namespace {
 
 class FolderWalkerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = sys::CreateTempFolder("zwalk_");
-    ASSERT_FALSE(root_.empty());
-  }
-  void TearDown() override { sys::RemoveFolderTree(root_); }
-
   void Write(const std::string& relative, std::string_view bytes = "x") {
     ASSERT_TRUE(sys::ForceDirectories(sys::ExtractFilePath(root_ + relative)));
     ASSERT_TRUE(sys::WriteFileBytes(root_ + relative, bytes));
@@ -37,7 +34,8 @@ class FolderWalkerTest : public ::testing::Test {
     return seen;
   }
 
-  std::string root_;  // with its trailing backslash
+  testing_support::TempFolder temp_;
+  std::string root_ = temp_.Path() + "\\";
 };
 
 TEST_F(FolderWalkerTest, EveryEntryOnceWithEachFoldersContentsRightAfterIt) {

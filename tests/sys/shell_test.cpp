@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "shared/temp_folder.h"
 #include "sys/files.h"
 #include "sys/text.h"
 
@@ -27,12 +28,8 @@ TEST(SpecialFolders, PathsByCsidl) {
 
 class ShellLinkTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = sys::CreateTempFolder("zlink_");
-    ASSERT_FALSE(folder_.empty());
-  }
-  void TearDown() override { sys::RemoveFolderTree(folder_); }
-  std::string folder_;
+  testing_support::TempFolder temp_;
+  std::string folder_ = temp_.Path() + "\\";
 };
 
 TEST_F(ShellLinkTest, WrittenShortcutsReadBackThroughOneReusedObject) {
