@@ -77,21 +77,10 @@ void PutWord(std::string& bytes, size_t at, uint32_t value) {
 TEST_F(ShellLinkTest, ShortcutsWhoseInnerSizesLieAreRefused) {
   sys::ShellLink link;
   std::string file = folder_ + "good.lnk";
-  ASSERT_TRUE(link.Write(file, {"C:\windows\notepad.exe", "/x", "A tool", "C:\windows"}));
+  ASSERT_TRUE(link.Write(file, {"C:\\windows\\notepad.exe", "/x", "A tool", "C:\\windows"}));
   std::string good = sys::ReadFileBytes(file).value();
   ASSERT_TRUE(sys::IsSoundShortcut(good));
-  // Wine writes no item list for a path: one of two items is put in front, so both kinds are there.
-  ASSERT_EQ(Word(good, 0x14) & 0x01, 0u);
-  good[0x14] = static_cast<char>(good[0x14] | 0x01);
-  std::string items("\x0A\0\x06\0\x1F\0\0\0\x02\0\0\0", 12);  // list size, an item, an item, the end
-  PutWord(items, 0, 10);
-  PutWord(items, 2, 4);
-  PutWord(items, 6, 4);
-  good.insert(0x4C, items);
-  ASSERT_TRUE(sys::IsSoundShortcut(good));
-  ASSERT_TRUE(sys::WriteFileBytes(file, good));
-  ASSERT_TRUE(link.ReadTarget(file));
-  ASSERT_EQ(Word(good, 0x14) & 0x02, 0x02u) << "link information expected";
+  ASSERT_EQ(Word(good, 0x14) & 0x03, 0x03u) << "an item list and link information expected";
   size_t idList = 0x4C, linkInfo = idList + 2 + Word(good, idList);
   size_t strings = linkInfo + Word(good, linkInfo);
   ASSERT_EQ(good.substr(good.size() - 4), std::string(4, '\0')) << "the terminal block expected last";
