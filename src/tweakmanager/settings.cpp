@@ -63,7 +63,11 @@ std::string StartLine() {
 void RegisterAppPath() {
   const SettingsState& st = Settings();
   sys::Registry registry(st.appPathsRoot);
-  if (registry.OpenKey(st.appPathsKey, true)) registry.WriteString("", "\"" + ExecutablePath() + "\"");
+  // Appended in place: GCC 12 warns falsely (-Wrestrict) on a literal + a temporary string here.
+  std::string quoted = "\"";
+  quoted += ExecutablePath();
+  quoted += '"';
+  if (registry.OpenKey(st.appPathsKey, true)) registry.WriteString("", quoted);
 }
 
 void FirstRunActions() {
@@ -126,7 +130,8 @@ void SetForm(ui::Form* form, const Reader& r, const char* heightKey, const char*
 }
 
 RECT NormalRect(const ui::Form& form, bool* maximized = nullptr) {
-  WINDOWPLACEMENT placement{sizeof(placement)};
+  WINDOWPLACEMENT placement = {};
+  placement.length = sizeof(placement);
   GetWindowPlacement(form.Handle(), &placement);
   if (maximized) *maximized = placement.showCmd == SW_SHOWMAXIMIZED || IsZoomed(form.Handle());
   return placement.rcNormalPosition;

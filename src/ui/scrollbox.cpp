@@ -81,7 +81,9 @@ void ScrollBox::ScrollTo(int x, int y) {
 }
 
 void ScrollBox::ScrollBy(int bar, WORD code, int wheelLines) {
-  SCROLLINFO info{sizeof(info), SIF_ALL};
+  SCROLLINFO info = {};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
   GetScrollInfo(Handle(), bar, &info);
   int pos = info.nPos;
   int page = std::max<int>(info.nPage, 1);
