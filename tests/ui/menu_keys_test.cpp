@@ -99,7 +99,9 @@ TEST(MenuKeys, AltF10AndAccessKeysOpenTheMenuBarWhicheverControlHasTheFocus) {
       form.previewed.clear();
       Type(c.keys);
       EXPECT_TRUE(uitest::PumpUntil([&] { return !form.opened.empty(); }, 2000));
-      if (c.opens) EXPECT_NE(std::find(form.opened.begin(), form.opened.end(), c.opens), form.opened.end());
+      if (c.opens) {
+        EXPECT_NE(std::find(form.opened.begin(), form.opened.end(), c.opens), form.opened.end());
+      }
       EXPECT_EQ(form.previewed.front(), c.keys.front());  // the form still previews the key
       uitest::Pump();
       EXPECT_EQ(GetFocus(), focused->Handle());  // the menu gives the focus back

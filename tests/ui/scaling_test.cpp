@@ -154,7 +154,12 @@ TEST(Scaling, ImageListsTakeTheScreensResolutionAndProgramIconsAtTheirSize) {
     ASSERT_TRUE(GetIconInfo(icon, &parts));
     std::vector<DWORD> pixels(list->Width() * list->Height());
     BITMAPINFO format{};
-    format.bmiHeader = {sizeof(BITMAPINFOHEADER), list->Width(), -list->Height(), 1, 32, BI_RGB};
+    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    format.bmiHeader.biWidth = list->Width();
+    format.bmiHeader.biHeight = -list->Height();
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
     HDC dc = GetDC(nullptr);
     GetDIBits(dc, parts.hbmColor, 0, list->Height(), pixels.data(), &format, DIB_RGB_COLORS);
     ReleaseDC(nullptr, dc);
