@@ -1,9 +1,8 @@
 #include "shared/language.h"
 
-#include <windows.h>
-
 #include <utility>
 
+#include "sys/files.h"
 #include "sys/text.h"
 
 namespace shared {
@@ -38,20 +37,16 @@ LanguageList ScanLanguageList(std::string_view languageFolder, std::string_view 
   LanguageList list;
   std::string folder(languageFolder);
   if (!folder.empty() && folder.back() != '\\') folder += '\\';
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(sys::Widen(folder + "*.*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return list;
-  do {
-    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-    std::string name = sys::Narrow(found.cFileName);
+  for (const sys::FolderEntry& entry : sys::ListFolder(folder, "*.*")) {
+    if (entry.isDirectory) continue;
+    const std::string& name = entry.name;
     if (sys::LowerCase(Extension(name)) != ".lng" || !sys::Contains(name, prefix)) continue;
     std::string path = folder + name;
     sys::IniReader file(path);
     list.displayNames.push_back(file.ReadString("main", "Displayname", ""));
     list.names.push_back(file.ReadString("main", "name", ""));
     list.paths.push_back(path);
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+  }
   return list;
 }
 

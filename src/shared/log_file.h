@@ -40,7 +40,7 @@ class LogFile {
   void SetSink(Sink sink) { sink_ = std::move(sink); }
 
   // Appends the line to the file (rotating it first when it has reached the limit) and to the sink.
-  // When the rename fails the line goes to the old file. Throws TextFileError when the file cannot be
+  // When the rename fails the line goes to the old file. Throws sys::Win32Error when the file cannot be
   // written.
   void WriteLog(std::string_view line);
   // The start line, as written once at start-up when logging is on.

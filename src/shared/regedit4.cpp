@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "sys/files.h"
 #include "sys/registry.h"
 #include "sys/text.h"
 
@@ -129,24 +130,26 @@ std::string ValueLine(std::string_view name, const std::optional<sys::RegistryVa
   }
 }
 
-// The open key's values (but `skip`, already written), then every subkey the same way, depth first.
-void AppendTree(sys::Registry& reg, const SnapshotItem& item, const std::string& path, std::string& out,
+// The key's values (but `skip`, already written), then every subkey the same way, depth first; subkeys
+// are opened through their parent.
+void AppendTree(const sys::RegistryKey& key, const SnapshotItem& item, const std::string& path, std::string& out,
                 const std::string* skip) {
-  for (const std::string& name : reg.GetValueNames()) {
-    if (skip && sys::SameText(name, *skip)) continue;
-    std::optional<sys::RegistryValue> value = reg.ReadValue(name);
-    if (!value) continue;  // vanished since it was listed, or unreadable
-    out += ValueLine(name, value);
+  key.ForEachValue([&](const sys::RegistryEntry& entry) {
+    if (!skip || !sys::SameText(entry.name, *skip)) {
+      out += ValueLine(entry.name, sys::RegistryValue{entry.type, {entry.data.begin(), entry.data.end()}});
+      out += kEol;
+    }
+    return true;
+  });
+  for (const std::string& name : key.SubKeyNames()) {
+    sys::RegistryKey child = key.Open(name);
+    if (!child) continue;
+    std::string childPath = path;
+    childPath += '\\';
+    childPath += name;
     out += kEol;
-  }
-  for (const std::string& name : reg.GetKeyNames()) {
-    std::string child = path;
-    child += '\\';
-    child += name;
-    if (!reg.OpenKeyReadOnly(child)) continue;
-    out += kEol;
-    AppendKeyLine(out, item, child, false);
-    AppendTree(reg, item, child, out, nullptr);
+    AppendKeyLine(out, item, childPath, false);
+    AppendTree(child, item, childPath, out, nullptr);
   }
 }
 
@@ -167,7 +170,7 @@ void AppendItem(sys::Registry& reg, const SnapshotItem& item, std::string& out) 
         out += ValueLine(item.valueName, value);
         out += kEol;
       }
-      if (deletesOwnKey) AppendTree(reg, item, path, out, &item.valueName);
+      if (deletesOwnKey) AppendTree(reg.Key(), item, path, out, &item.valueName);
     } else {
       AppendKeyLine(out, item, path, true);
     }
@@ -175,7 +178,7 @@ void AppendItem(sys::Registry& reg, const SnapshotItem& item, std::string& out) 
     std::string deleted = RootedPath(item.deletedKeyPath);
     if (!item.deletedKeyPath.empty() && !deletesOwnKey && reg.OpenKeyReadOnly(deleted)) {
       AppendKeyLine(out, item, deleted, false);
-      AppendTree(reg, item, deleted, out, nullptr);
+      AppendTree(reg.Key(), item, deleted, out, nullptr);
     }
     reg.CloseKey();
   }
@@ -207,31 +210,13 @@ std::string RenderRegSnapshot(const std::vector<SnapshotItem>& items) {
 DWORD WriteRegSnapshot(const std::string& fileName, std::string_view header, const std::vector<SnapshotItem>& items,
                        SnapshotTarget target) {
   std::string text = RenderRegSnapshot(items);
-  std::wstring name = sys::Widen(fileName);
-  if (target == SnapshotTarget::kNewFile) {
-    DWORD attributes = GetFileAttributesW(name.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-      SetFileAttributesW(name.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-      if (!DeleteFileW(name.c_str())) return GetLastError();
-    }
-  }
-  HANDLE file =
-      CreateFileW(name.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                  target == SnapshotTarget::kNewFile ? CREATE_NEW : OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return GetLastError();
-  LARGE_INTEGER size{};
-  DWORD error = ERROR_SUCCESS;
-  if (!GetFileSizeEx(file, &size)) error = GetLastError();
-  if (error == ERROR_SUCCESS) {
-    std::string bytes = sys::Utf8ToAnsi((size.QuadPart == 0 ? std::string(header) : std::string()) + text);
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
-      error = GetLastError();
-    else if (written != bytes.size())
-      error = ERROR_WRITE_FAULT;
-  }
-  if (!CloseHandle(file) && error == ERROR_SUCCESS) error = GetLastError();
-  return error;
+  if (target == SnapshotTarget::kNewFile && sys::FileExists(fileName) && !sys::ForceDeleteFile(fileName))
+    return GetLastError();
+  // A new or empty file gets the header first.
+  bool empty = sys::FileSize(fileName) <= 0;
+  if (!sys::AppendFileBytes(fileName, sys::Utf8ToAnsi((empty ? std::string(header) : std::string()) + text)))
+    return GetLastError();
+  return ERROR_SUCCESS;
 }
 
 std::string HexBytesText(std::string_view text) {

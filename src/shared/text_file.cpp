@@ -8,13 +8,10 @@ namespace {
 
 [[noreturn]] void Fail(std::string_view action, std::string_view fileName) {
   DWORD code = GetLastError();
-  throw TextFileError("Cannot " + std::string(action) + " \"" + std::string(fileName) + "\": " + sys::ErrorText(code),
-                      code);
+  throw sys::Win32Error("Cannot " + std::string(action) + " \"" + std::string(fileName) + "\"", code);
 }
 
 }  // namespace
-
-TextFileError::TextFileError(const std::string& what, DWORD code) : std::runtime_error(what), code_(code) {}
 
 std::optional<std::vector<std::string>> ReadTextLines(std::string_view fileName) {
   std::optional<std::string> bytes = sys::ReadFileBytes(fileName);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "sys/handles.h"
 #include "sys/text.h"
 
 namespace sys {
@@ -26,14 +27,19 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
   return true;
 }
 
-bool PutBytes(std::string_view path, std::string_view bytes, bool append) {
-  HANDLE file = CreateFileW(Widen(path).c_str(), append ? FILE_APPEND_DATA : GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                            append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  bool ok = WriteAll(file, bytes);
+// Closes the file keeping the last error of what went before.
+void CloseKeepingError(UniqueHandle& file) {
   DWORD error = GetLastError();
-  CloseHandle(file);
+  file.Reset();
   SetLastError(error);
+}
+
+bool PutBytes(std::string_view path, std::string_view bytes, bool append) {
+  UniqueHandle file(CreateFileW(Widen(path).c_str(), append ? FILE_APPEND_DATA : GENERIC_WRITE, FILE_SHARE_READ,
+                                nullptr, append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  bool ok = WriteAll(file.Get(), bytes);
+  CloseKeepingError(file);
   return ok;
 }
 
@@ -64,6 +70,20 @@ bool ForceDirectories(std::string_view path) {
 
 bool DeleteFile(std::string_view path) { return ::DeleteFileW(Widen(path).c_str()) != FALSE; }
 
+bool ForceDeleteFile(std::string_view path) {
+  std::wstring name = Widen(path);
+  DWORD attributes = GetFileAttributesW(name.c_str());
+  bool readOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+  if (readOnly) SetFileAttributesW(name.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+  if (::DeleteFileW(name.c_str())) return true;
+  if (readOnly) {
+    DWORD error = GetLastError();
+    SetFileAttributesW(name.c_str(), attributes);
+    SetLastError(error);
+  }
+  return false;
+}
+
 bool RenameFile(std::string_view from, std::string_view to) {
   return MoveFileW(Widen(from).c_str(), Widen(to).c_str()) != FALSE;
 }
@@ -77,23 +97,20 @@ int64_t FileSize(std::string_view path) {
 }
 
 std::optional<std::string> ReadFileBytes(std::string_view path) {
-  HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  UniqueHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return std::nullopt;
   std::string bytes;
   char buffer[65536];
   for (;;) {
     DWORD got = 0;
-    if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
-      DWORD error = GetLastError();
-      CloseHandle(file);
-      SetLastError(error);
+    if (!ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr)) {
+      CloseKeepingError(file);
       return std::nullopt;
     }
     if (got == 0) break;
     bytes.append(buffer, got);
   }
-  CloseHandle(file);
   return bytes;
 }
 
@@ -105,8 +122,9 @@ std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view pa
   std::vector<FolderEntry> entries;
   std::wstring mask = Widen(IncludeTrailingBackslash(folder)) + Widen(pattern);
   WIN32_FIND_DATAW data;
-  HANDLE find = FindFirstFileW(mask.c_str(), &data);
-  if (find == INVALID_HANDLE_VALUE) return entries;
+  FindHandle find(
+      FindFirstFileExW(mask.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+  if (!find) return entries;
   do {
     std::wstring_view name = data.cFileName;
     if (name == L"." || name == L"..") continue;
@@ -116,8 +134,7 @@ std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view pa
     entry.isDirectory = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     entry.size = (static_cast<int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     entries.push_back(std::move(entry));
-  } while (FindNextFileW(find, &data));
-  FindClose(find);
+  } while (FindNextFileW(find.Get(), &data));
   return entries;
 }
 
@@ -185,15 +202,18 @@ bool RemoveFolderTree(std::string_view path) {
   std::string folder = ExcludeTrailingBackslash(path);
   if (folder.empty()) return false;
   for (const FolderEntry& entry : ListFolder(folder)) {
-    std::wstring item = Widen(folder + "\\" + entry.name);
+    std::string item = folder + "\\" + entry.name;
+    if (!entry.isDirectory) {
+      ForceDeleteFile(item);
+      continue;
+    }
+    std::wstring wideItem = Widen(item);
     if (entry.attributes & FILE_ATTRIBUTE_READONLY)
-      SetFileAttributesW(item.c_str(), entry.attributes & ~FILE_ATTRIBUTE_READONLY);
-    if (entry.isDirectory && !(entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-      RemoveFolderTree(folder + "\\" + entry.name);
-    else if (entry.isDirectory)
-      RemoveDirectoryW(item.c_str());
+      SetFileAttributesW(wideItem.c_str(), entry.attributes & ~FILE_ATTRIBUTE_READONLY);
+    if (entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+      RemoveDirectoryW(wideItem.c_str());
     else
-      ::DeleteFileW(item.c_str());
+      RemoveFolderTree(item);
   }
   RemoveDirectoryW(Widen(folder).c_str());
   return !DirectoryExists(folder);

@@ -20,6 +20,8 @@ bool DirectoryExists(std::string_view path);   // an existing folder
 bool CreateDirectory(std::string_view path);   // one level; the parent must exist
 bool ForceDirectories(std::string_view path);  // every missing level; true when the folder exists after
 bool DeleteFile(std::string_view path);
+// Deletes a file, read-only or not; a file that cannot be deleted keeps its attributes.
+bool ForceDeleteFile(std::string_view path);
 bool RenameFile(std::string_view from, std::string_view to);  // fails when the target exists
 int64_t FileSize(std::string_view path);                      // -1 when absent
 

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "sys/handles.h"
 #include "sys/ini.h"
 #include "sys/ini_rules.h"
 #include "sys/text.h"
@@ -121,25 +122,26 @@ bool IniReader::Open(std::string fileName) {
   if (!data_) data_ = std::make_unique<Data>();
   Parse({});
   data_->fileName = std::move(fileName);
-  HANDLE file = CreateFileW(ProfilePath(data_->fileName).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
+  UniqueHandle file(CreateFileW(ProfilePath(data_->fileName).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                nullptr));
+  if (!file) {
     data_->opens = GetLastError() == ERROR_FILE_NOT_FOUND;
     return false;
   }
   std::string bytes;
   LARGE_INTEGER size;
-  bool ok = GetFileSizeEx(file, &size) != FALSE && size.QuadPart < 0x7FFFFFFF;
+  bool ok = GetFileSizeEx(file.Get(), &size) != FALSE && size.QuadPart < 0x7FFFFFFF;
   if (ok) {
     bytes.resize(static_cast<size_t>(size.QuadPart));
     size_t done = 0;
     while (ok && done < bytes.size()) {
       DWORD got = 0;
-      ok = ReadFile(file, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got, nullptr) && got > 0;
+      ok = ReadFile(file.Get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got, nullptr) && got > 0;
       done += got;
     }
   }
-  CloseHandle(file);
+  file.Reset();
   if (!ok) return false;
   Parse(bytes);
   data_->loaded = true;

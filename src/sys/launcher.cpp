@@ -1,5 +1,6 @@
 #include "sys/launcher.h"
 
+#include "sys/handles.h"
 #include "sys/text.h"
 
 namespace sys {
@@ -22,22 +23,21 @@ bool CreateCommandProcess(const std::string& commandLine, int showCommand, HANDL
   if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
     return false;
   CloseHandle(info.hThread);
-  if (process)
-    *process = info.hProcess;
-  else
-    CloseHandle(info.hProcess);
+  UniqueHandle owned(info.hProcess);
+  if (process) *process = owned.Release();
   return true;
 }
 
 bool EnableShutdownPrivilege() {
-  HANDLE token;
-  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return false;
+  HANDLE raw;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &raw)) return false;
+  UniqueHandle token(raw);
   TOKEN_PRIVILEGES privileges = {};
   privileges.PrivilegeCount = 1;
   privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
   bool ok = LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid) &&
-            AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr) && GetLastError() == ERROR_SUCCESS;
-  CloseHandle(token);
+            AdjustTokenPrivileges(token.Get(), FALSE, &privileges, 0, nullptr, nullptr) &&
+            GetLastError() == ERROR_SUCCESS;
   return ok;
 }
 
@@ -70,10 +70,10 @@ bool SystemLauncher::Start(const std::string& commandLine, int showCommand) {
 }
 
 bool SystemLauncher::StartAndWait(const std::string& commandLine, int showCommand) {
-  HANDLE process = nullptr;
-  if (!CreateCommandProcess(commandLine, showCommand, &process)) return false;
-  WaitForSingleObject(process, INFINITE);
-  CloseHandle(process);
+  HANDLE raw = nullptr;
+  if (!CreateCommandProcess(commandLine, showCommand, &raw)) return false;
+  UniqueHandle process(raw);
+  WaitForSingleObject(process.Get(), INFINITE);
   return true;
 }
 

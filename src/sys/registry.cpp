@@ -33,12 +33,6 @@ bool AsciiSameText(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The key path below the root in the form the W calls take: no leading backslash.
-std::wstring SubKey(std::string_view path) {
-  if (!path.empty() && path.front() == '\\') path.remove_prefix(1);
-  return Widen(path);
-}
-
 std::string NormalPath(std::string_view path) {
   if (!path.empty() && path.front() == '\\') path.remove_prefix(1);
   std::string normal(1, '\\');
@@ -65,10 +59,21 @@ Registry::Registry(HKEY root) : root_(root) {}
 
 Registry::~Registry() { CloseKey(); }
 
+bool Registry::Record(bool ok) {
+  lastError_ = ok ? ERROR_SUCCESS : static_cast<LONG>(GetLastError());
+  return ok;
+}
+
 void Registry::SetRoot(HKEY root) {
   if (root == root_) return;
   CloseKey();
   root_ = root;
+}
+
+void Registry::SetView(RegistryView view) {
+  if (view == view_) return;
+  CloseKey();
+  view_ = view;
 }
 
 std::optional<HKEY> Registry::RootFromName(std::string_view name) {
@@ -85,101 +90,54 @@ std::string Registry::RootName(HKEY root) {
 
 bool Registry::OpenKey(std::string_view path, bool canCreate) {
   CloseKey();
-  std::wstring sub = SubKey(path);
-  HKEY key = nullptr;
-  LONG rc;
+  RegistryKey root = RootKey();
+  RegistryKey key;
   if (canCreate) {
-    rc = RegCreateKeyExW(root_, sub.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr, &key,
-                         nullptr);
+    key = root.Create(path, KEY_READ | KEY_WRITE);
   } else {
-    rc = RegOpenKeyExW(root_, sub.c_str(), 0, KEY_READ | KEY_WRITE, &key);
+    key = root.Open(path, KEY_READ | KEY_WRITE);
     // A key the user may only read (a machine key without rights) still opens for reading.
-    if (rc == ERROR_ACCESS_DENIED) rc = RegOpenKeyExW(root_, sub.c_str(), 0, KEY_READ, &key);
+    if (!key && GetLastError() == ERROR_ACCESS_DENIED) key = root.Open(path, KEY_READ);
   }
-  lastError_ = rc;
-  if (rc != ERROR_SUCCESS) return false;
-  key_ = key;
+  if (!Record(static_cast<bool>(key))) return false;
+  key_ = std::move(key);
   path_ = NormalPath(path);
   return true;
 }
 
 bool Registry::OpenKeyReadOnly(std::string_view path) {
   CloseKey();
-  HKEY key = nullptr;
-  LONG rc = RegOpenKeyExW(root_, SubKey(path).c_str(), 0, KEY_READ, &key);
-  lastError_ = rc;
-  if (rc != ERROR_SUCCESS) return false;
-  key_ = key;
+  RegistryKey key = RootKey().Open(path, KEY_READ);
+  if (!Record(static_cast<bool>(key))) return false;
+  key_ = std::move(key);
   path_ = NormalPath(path);
   return true;
 }
 
 void Registry::CloseKey() {
-  if (key_) RegCloseKey(key_);
-  key_ = nullptr;
+  key_.Close();
   path_.clear();
 }
 
 bool Registry::KeyExists(std::string_view path) {
-  HKEY key = nullptr;
-  LONG rc = RegOpenKeyExW(root_, SubKey(path).c_str(), 0, KEY_QUERY_VALUE, &key);
-  if (rc == ERROR_SUCCESS) RegCloseKey(key);
-  // A key we may not open still exists.
-  if (rc == ERROR_SUCCESS || rc == ERROR_ACCESS_DENIED) return true;
-  lastError_ = rc;
+  if (RootKey().SubKeyExists(path)) return true;
+  lastError_ = static_cast<LONG>(GetLastError());
   return false;
 }
 
 bool Registry::DeleteKey(std::string_view path) {
-  std::wstring sub = SubKey(path);
-  // An empty path would name the root itself: deleting it would wipe the whole hive.
-  if (sub.empty()) {
-    lastError_ = ERROR_INVALID_PARAMETER;
-    return false;
-  }
   std::string normal = NormalPath(path);
-  if (key_ && IsAtOrBelow(path_, normal)) CloseKey();
-  LONG rc = RegDeleteTreeW(root_, sub.c_str());
-  lastError_ = rc;
-  return rc == ERROR_SUCCESS;
+  // An empty path would name the root itself: deleting it would wipe the whole hive (DeleteTree refuses it).
+  if (normal.size() > 1 && key_ && IsAtOrBelow(path_, normal)) CloseKey();
+  return Record(RootKey().DeleteTree(path));
 }
 
-bool Registry::ValueExists(std::string_view name) {
-  if (!key_) {
-    lastError_ = ERROR_INVALID_HANDLE;
-    return false;
-  }
-  LONG rc = RegQueryValueExW(key_, Widen(name).c_str(), nullptr, nullptr, nullptr, nullptr);
-  lastError_ = rc;
-  return rc == ERROR_SUCCESS;
-}
+bool Registry::ValueExists(std::string_view name) { return Record(key_.ValueExists(name)); }
 
 std::optional<RegistryValue> Registry::ReadValue(std::string_view name) {
-  if (!key_) {
-    lastError_ = ERROR_INVALID_HANDLE;
-    return std::nullopt;
-  }
-  std::wstring wname = Widen(name);
-  RegistryValue value;
-  DWORD size = 256;
-  for (;;) {
-    value.data.resize(size);
-    DWORD type = REG_NONE;
-    DWORD got = size;
-    LONG rc = RegQueryValueExW(key_, wname.c_str(), nullptr, &type, value.data.data(), &got);
-    if (rc == ERROR_SUCCESS) {
-      value.type = type;
-      value.data.resize(got);
-      lastError_ = rc;
-      return value;
-    }
-    if (rc != ERROR_MORE_DATA) {
-      lastError_ = rc;
-      return std::nullopt;
-    }
-    // The needed size comes back for ordinary keys; grow blindly where it does not.
-    size = got > size ? got : size * 2;
-  }
+  std::optional<RegistryValue> value = key_.ReadValue(name);
+  Record(value.has_value());
+  return value;
 }
 
 std::optional<std::string> Registry::ReadString(std::string_view name) {
@@ -189,11 +147,7 @@ std::optional<std::string> Registry::ReadString(std::string_view name) {
     lastError_ = ERROR_DATATYPE_MISMATCH;
     return std::nullopt;
   }
-  size_t count = value->data.size() / sizeof(wchar_t);
-  std::wstring text(count, L'\0');
-  if (count) std::memcpy(text.data(), value->data.data(), count * sizeof(wchar_t));
-  while (!text.empty() && text.back() == L'\0') text.pop_back();
-  return Narrow(text);
+  return RegistryDataText(value->data);
 }
 
 std::optional<uint32_t> Registry::ReadInteger(std::string_view name) {
@@ -220,71 +174,24 @@ std::optional<std::vector<uint8_t>> Registry::ReadBinary(std::string_view name) 
 
 std::vector<std::string> Registry::GetValueNames() {
   std::vector<std::string> names;
-  if (!key_) {
-    lastError_ = ERROR_INVALID_HANDLE;
-    return names;
-  }
-  DWORD count = 0, maxLength = 0;
-  LONG rc = RegQueryInfoKeyW(key_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, &maxLength, nullptr,
-                             nullptr, nullptr);
-  if (rc != ERROR_SUCCESS) {
-    lastError_ = rc;
-    return names;
-  }
-  std::wstring buffer(maxLength + 1, L'\0');
-  for (DWORD i = 0;; ++i) {
-    DWORD length = static_cast<DWORD>(buffer.size());
-    rc = RegEnumValueW(key_, i, buffer.data(), &length, nullptr, nullptr, nullptr, nullptr);
-    if (rc == ERROR_MORE_DATA) {
-      buffer.resize(buffer.size() * 2);
-      --i;
-      continue;
-    }
-    if (rc != ERROR_SUCCESS) break;
-    names.push_back(Narrow(std::wstring_view(buffer.data(), length)));
-  }
-  lastError_ = rc == ERROR_NO_MORE_ITEMS ? ERROR_SUCCESS : rc;
+  Record(key_.ForEachValue([&](const RegistryEntry& entry) {
+    names.emplace_back(entry.name);
+    return true;
+  }));
   return names;
 }
 
 std::vector<std::string> Registry::GetKeyNames() {
   std::vector<std::string> names;
-  if (!key_) {
-    lastError_ = ERROR_INVALID_HANDLE;
-    return names;
-  }
-  DWORD count = 0, maxLength = 0;
-  LONG rc = RegQueryInfoKeyW(key_, nullptr, nullptr, nullptr, &count, &maxLength, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr);
-  if (rc != ERROR_SUCCESS) {
-    lastError_ = rc;
-    return names;
-  }
-  std::wstring buffer(maxLength + 1, L'\0');
-  for (DWORD i = 0;; ++i) {
-    DWORD length = static_cast<DWORD>(buffer.size());
-    rc = RegEnumKeyExW(key_, i, buffer.data(), &length, nullptr, nullptr, nullptr, nullptr);
-    if (rc == ERROR_MORE_DATA) {
-      buffer.resize(buffer.size() * 2);
-      --i;
-      continue;
-    }
-    if (rc != ERROR_SUCCESS) break;
-    names.push_back(Narrow(std::wstring_view(buffer.data(), length)));
-  }
-  lastError_ = rc == ERROR_NO_MORE_ITEMS ? ERROR_SUCCESS : rc;
+  Record(key_.ForEachSubKey([&](const RegistryEntry& entry) {
+    names.emplace_back(entry.name);
+    return true;
+  }));
   return names;
 }
 
 bool Registry::WriteValue(std::string_view name, const RegistryValue& value) {
-  if (!key_) {
-    lastError_ = ERROR_INVALID_HANDLE;
-    return false;
-  }
-  LONG rc = RegSetValueExW(key_, Widen(name).c_str(), 0, value.type, value.data.empty() ? nullptr : value.data.data(),
-                           static_cast<DWORD>(value.data.size()));
-  lastError_ = rc;
-  return rc == ERROR_SUCCESS;
+  return Record(key_.WriteValue(name, value.type, value.data));
 }
 
 bool Registry::WriteString(std::string_view name, std::string_view value) {
@@ -305,14 +212,6 @@ bool Registry::WriteBinary(std::string_view name, const std::vector<uint8_t>& da
   return WriteValue(name, RegistryValue{REG_BINARY, data});
 }
 
-bool Registry::DeleteValue(std::string_view name) {
-  if (!key_) {
-    lastError_ = ERROR_INVALID_HANDLE;
-    return false;
-  }
-  LONG rc = RegDeleteValueW(key_, Widen(name).c_str());
-  lastError_ = rc;
-  return rc == ERROR_SUCCESS;
-}
+bool Registry::DeleteValue(std::string_view name) { return Record(key_.DeleteValue(name)); }
 
 }  // namespace sys

@@ -9,13 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace sys {
+#include "sys/registry_key.h"
 
-// A value as stored: its registry type code (REG_SZ, REG_DWORD, ...) and its raw bytes.
-struct RegistryValue {
-  DWORD type = REG_NONE;
-  std::vector<uint8_t> data;
-};
+namespace sys {
 
 class Registry {
  public:
@@ -27,6 +23,9 @@ class Registry {
   // Changing the root closes the open key.
   void SetRoot(HKEY root);
   HKEY Root() const { return root_; }
+  // The 32/64-bit view keys are opened in; changing it closes the open key.
+  void SetView(RegistryView view);
+  RegistryView View() const { return view_; }
   // Full root names ("HKEY_LOCAL_MACHINE", compared ignoring case) to handles and back.
   static std::optional<HKEY> RootFromName(std::string_view name);
   static std::string RootName(HKEY root);
@@ -35,7 +34,9 @@ class Registry {
   bool OpenKey(std::string_view path, bool canCreate);
   bool OpenKeyReadOnly(std::string_view path);
   void CloseKey();
-  bool HasOpenKey() const { return key_ != nullptr; }
+  bool HasOpenKey() const { return static_cast<bool>(key_); }
+  // The open key, to open subkeys relative to it or to enumerate values with their data.
+  const RegistryKey& Key() const { return key_; }
   // The open key's path with a leading "\"; empty when no key is open.
   const std::string& CurrentPath() const { return path_; }
   // The last Win32 error of a failed call, for messages.
@@ -66,8 +67,12 @@ class Registry {
   bool DeleteValue(std::string_view name);
 
  private:
+  bool Record(bool ok);
+  RegistryKey RootKey() const { return RegistryKey::Root(root_, view_); }
+
   HKEY root_;
-  HKEY key_ = nullptr;
+  RegistryView view_ = RegistryView::kNative;
+  RegistryKey key_;
   std::string path_;
   LONG lastError_ = ERROR_SUCCESS;
 };

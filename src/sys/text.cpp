@@ -42,11 +42,28 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::wstring Widen(std::string_view utf8) { return FromCodePage(CP_UTF8, utf8); }
 std::string Narrow(std::wstring_view utf16) { return ToCodePage(CP_UTF8, utf16); }
+
+void NarrowTo(std::wstring_view utf16, std::string& out) {
+  if (utf16.empty()) {
+    out.clear();
+    return;
+  }
+  int length = static_cast<int>(utf16.size());
+  // Three bytes per UTF-16 unit cover every character; the exact size comes back from the call.
+  out.resize(utf16.size() * 3);
+  int n = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, out.data(), static_cast<int>(out.size()), nullptr,
+                              nullptr);
+  out.resize(n);
+}
 std::string AnsiToUtf8(std::string_view ansi) { return Narrow(FromCodePage(CP_ACP, ansi)); }
 std::string Utf8ToAnsi(std::string_view utf8) { return ToCodePage(CP_ACP, Widen(utf8)); }
 
 std::string LowerCase(std::string_view text) { return Narrow(MapCase(text, false)); }
 std::string UpperCase(std::string_view text) { return Narrow(MapCase(text, true)); }
+
+void LowerCaseInPlace(std::wstring& text) {
+  if (!text.empty()) CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+}
 
 int CompareText(std::string_view a, std::string_view b) {
   std::wstring wa = MapCase(a, false), wb = MapCase(b, false);
@@ -204,15 +221,6 @@ std::vector<std::string> SplitText(std::string_view text, char delimiter) {
     parts.emplace_back(text.substr(start, at - start));
   parts.emplace_back(text.substr(start));
   return parts;
-}
-
-std::string ErrorText(uint32_t code) {
-  wchar_t* buffer = nullptr;
-  DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                           nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::string text = n ? Trim(Narrow(std::wstring_view(buffer, n))) : "error " + std::to_string(code);
-  if (buffer) LocalFree(buffer);
-  return text;
 }
 
 }  // namespace sys

@@ -11,6 +11,8 @@ namespace sys {
 
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
+// Narrow into out, reusing its storage (for loops over many names).
+void NarrowTo(std::wstring_view utf16, std::string& out);
 
 // 8-bit files (plug-ins, language and INI files, REGEDIT4 text) use the ANSI code page.
 std::string AnsiToUtf8(std::string_view ansi);
@@ -19,6 +21,8 @@ std::string Utf8ToAnsi(std::string_view utf8);
 // Locale-aware case mapping (the system's own tables, as the profile functions use).
 std::string LowerCase(std::string_view text);
 std::string UpperCase(std::string_view text);
+// LowerCase for a UTF-16 text, in place.
+void LowerCaseInPlace(std::wstring& text);
 bool SameText(std::string_view a, std::string_view b);     // equal ignoring case
 int CompareText(std::string_view a, std::string_view b);   // <0, 0, >0 ignoring case
 
@@ -51,8 +55,5 @@ std::string FloatToStrDot(double value);
 int64_t RoundHalfEven(double value);
 
 std::vector<std::string> SplitText(std::string_view text, char delimiter);
-
-// The system's text for a Win32 error code.
-std::string ErrorText(uint32_t code);
 
 }  // namespace sys

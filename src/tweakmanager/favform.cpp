@@ -29,6 +29,7 @@ TFavForm::TFavForm(ui::Component* owner) : ui::Form(owner, "FavForm") {
   ListView1->SetAlign(ui::Align::Client);
   ListView1->AddColumn("Name", 220);
   ListView1->AddColumn("File", 170);
+  ListView1->SetDragMove(true);
 
   BitBtn7->OnClick = [this] { SaveFavouritesList(); };
   BitBtn6->OnClick = [this] { ListView1->Clear(); };
@@ -66,18 +67,18 @@ void TFavForm::LoadFavouritesList() {
   }
   for (const FavoriteEntry& entry :
        FavoriteEntries(favorites, Program().Folders().pluginsFolder, CurrentLanguage().Name()))
-    ListView1->AddRow({entry.exists ? entry.caption : std::string(kFileNotFoundCaption), entry.line});
+    ListView1->AddItem(entry.exists ? entry.caption : std::string(kFileNotFoundCaption), {entry.line});
 }
 
 void TFavForm::SaveFavouritesList() {
   std::vector<std::string> lines;
-  for (int i = 0; i < ListView1->Count(); ++i) lines.push_back(ListView1->CellText(i, 1));
+  for (int i = 0; i < ListView1->Count(); ++i) lines.push_back(ListView1->ItemText(i, 1));
   FavoritesFile(FavoritesFilePath(Program().Folder())).Save(lines);
   ReloadPluginsTree();
   LoadFavorites();
   Close();
 }
 
-void TFavForm::DeleteSelected() { ListView1->DeleteRow(ListView1->SelectedIndex()); }
+void TFavForm::DeleteSelected() { ListView1->DeleteItem(ListView1->ItemIndex()); }
 
 }  // namespace tweakmanager

@@ -38,12 +38,12 @@ class FavoritesFile {
   FavoriteList Read() const;
   // Creates a missing file empty first, as the menu and the editor do.
   FavoriteList Load() const;
-  // Rewrites the file with these lines in order. Throws TextFileError.
+  // Rewrites the file with these lines in order. Throws sys::Win32Error.
   void Save(const std::vector<std::string>& lines) const;
-  // Appends the file name of pluginPath (creating the file). Throws TextFileError.
+  // Appends the file name of pluginPath (creating the file). Throws sys::Win32Error.
   void Add(std::string_view pluginPath) const;
   // Drops the first line naming the file of pluginPath and keeps every other line; false when none
-  // names it. Throws TextFileError.
+  // names it. Throws sys::Win32Error.
   bool Remove(std::string_view pluginPath) const;
 
  private:

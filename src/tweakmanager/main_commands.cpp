@@ -127,8 +127,8 @@ void CopyInfo() {
   std::string text = m.Memo1->Text() + "\r\n" + Message(56) + ": " + title + "\r\n" + Message(55) + ": " +
                      m.plugininfo->Text();
   m.plugininfo->SetText(text);
-  SendMessageW(m.plugininfo->Handle(), EM_SETSEL, 0, -1);
-  SendMessageW(m.plugininfo->Handle(), WM_COPY, 0, 0);
+  m.plugininfo->SelectAll();
+  m.plugininfo->CopyToClipboard();
 }
 
 void RefreshallClick() {
@@ -289,7 +289,7 @@ void WireMainCommands(Tmainform& m) {
     if (key == VK_ADD) tree.Expand(tree.Selected(), true);
   };
   m.PopupMenu1->OnPopup = [&tree] {
-    if (ui::TreeItem item = tree.Selected()) TreeView_SelectItem(tree.Handle(), item);
+    if (ui::TreeItem item = tree.Selected()) tree.SetSelected(item);
   };
 }
 

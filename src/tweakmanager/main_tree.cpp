@@ -38,6 +38,8 @@ void AddItems(ui::TreeView& tree, ui::TreeItem parent, const PluginTree::Nodes& 
   for (const auto& node : nodes) {
     ui::TreeItem item =
         tree.Add(parent, node->text, node->imageIndex, node->selectedIndex, node->stateIndex, node.get());
+    if (!node->data.IsFolder() && (node->data.danger || node->data.isNew))
+      tree.SetItemOverlay(item, node->data.danger ? Tmainform::kDangerOverlay : Tmainform::kNewOverlay);
     View().items[node.get()] = item;
     AddItems(tree, item, node->children);
   }

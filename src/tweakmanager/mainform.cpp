@@ -32,8 +32,12 @@ Tmainform::Tmainform(ui::Component* owner) : ui::Form(owner, "mainform") {
   SetCaption(kCaption);
   SetKeyPreview(true);
   SetPosition(ui::FormPosition::ScreenCenter);
-  // 80 % of the screen in each direction until the settings say otherwise.
-  SetBounds(0, 0, GetSystemMetrics(SM_CXSCREEN) * 8 / 10, GetSystemMetrics(SM_CYSCREEN) * 8 / 10);
+  // 80 % of the screen in each direction until the settings say otherwise, in designed pixels: the
+  // layout is scaled to the screen's resolution once made.
+  auto designed = [](int pixels) { return MulDiv(pixels, ui::kDesignPixelsPerInch, ui::ScreenPixelsPerInch()); };
+  SetBounds(0, 0, designed(GetSystemMetrics(SM_CXSCREEN) * 8 / 10), designed(GetSystemMetrics(SM_CYSCREEN) * 8 / 10));
+  // Room for the tree, the plug-in window and its buttons.
+  SetMinSize(600, 440);
   BuildMenus();
   BuildParts();
   WireMainCommands(*this);
@@ -213,15 +217,12 @@ void Tmainform::BuildParts() {
   SpeedButton1->SetCaption("Find");
 
   ImageList1 = new ui::ImageList(this, "ImageList1");
-  ImageList1->AddSwatch(RGB(240, 200, 80), RGB(160, 120, 20));   // folder
-  ImageList1->AddSwatch(RGB(255, 225, 120), RGB(160, 120, 20));  // open folder
-  ImageList1->AddSwatch(RGB(90, 170, 90), RGB(30, 100, 30));     // supported plug-in
-  ImageList1->AddSwatch(RGB(140, 220, 140), RGB(30, 100, 30));
-  ImageList1->AddSwatch(RGB(170, 170, 170), RGB(100, 100, 100));  // not supported here
-  ImageList1->AddSwatch(RGB(210, 210, 210), RGB(100, 100, 100));
-  ImageList2 = new ui::ImageList(this, "ImageList2", 8, 16);
-  for (COLORREF c : {RGB(255, 255, 255), RGB(60, 120, 220), RGB(200, 80, 200), RGB(80, 180, 200), RGB(220, 120, 40)})
-    ImageList2->AddSwatch(c);
+  for (const char* icon : kTreeIcons) ImageList1->AddIconResource(icon);
+  ImageList1->SetOverlay(6, kDangerOverlay);
+  ImageList1->SetOverlay(7, kNewOverlay);
+  ImageList2 = new ui::ImageList(this, "ImageList2");
+  ImageList2->AddBlank();  // kind 0: none
+  for (const char* icon : kKindIcons) ImageList2->AddIconResource(icon);
   PluginsTree = new ui::TreeView(this, this, "PluginsTree");
   PluginsTree->SetAlign(ui::Align::Left);
   PluginsTree->SetWidth(260);
@@ -276,6 +277,11 @@ void Tmainform::BuildParts() {
   Image1 = new ui::Image(this, Panel3, "Image1");
   Image1->SetAlign(ui::Align::Client);
 
+  // Tab goes as the eye does: tree, plug-in controls, their buttons, the panes below, search bar.
+  int order = 0;
+  for (ui::Control* part : std::initializer_list<ui::Control*>{PluginsTree, plugin_window, Panel2, ScrollBox1, Panel4})
+    part->SetTabOrder(order++);
+
   Timer2 = new ui::Timer(this, "Timer2");
   Timer2->SetInterval(3000);
   Timer2->OnTimer = [this] { Timer2Timer(); };
@@ -283,12 +289,12 @@ void Tmainform::BuildParts() {
 }
 
 void Tmainform::BuildToolBar() {
+  // The buttons' pictures in the three sizes of the tool bar (small, medium, large).
+  ImageList4 = new ui::ImageList(this, "ImageList4", 16, 16);
   ImageList3 = new ui::ImageList(this, "ImageList3", 24, 24);
-  const COLORREF colours[] = {RGB(200, 60, 60),   RGB(220, 40, 40),  RGB(60, 120, 200), RGB(230, 180, 40),
-                              RGB(240, 200, 60),  RGB(90, 170, 90),  RGB(120, 200, 220), RGB(200, 80, 80),
-                              RGB(150, 150, 150), RGB(80, 80, 200),  RGB(120, 60, 160),  RGB(250, 240, 170),
-                              RGB(60, 160, 220)};
-  for (COLORREF c : colours) ImageList3->AddSwatch(c, RGB(60, 60, 60));
+  ImageList5 = new ui::ImageList(this, "ImageList5", 32, 32);
+  for (ui::ImageList* list : {ImageList4, ImageList3, ImageList5})
+    for (const char* icon : kToolIcons) list->AddIconResource(icon);
   ToolBar1 = new ui::ToolBar(this, this, "ToolBar1");
   ToolBar1->SetAlign(ui::Align::Top);
   ToolBar1->SetFlat(true);
@@ -342,6 +348,10 @@ void Tmainform::Panel2Resize() {
   Default->SetCaption(w > 130 ? SystemDefault1->Caption() : "");
   BestSpeed->SetHint(Recommended1->Caption());
   Default->SetHint(SystemDefault1->Caption());
+}
+
+ui::ImageList* Tmainform::ToolImages(int buttonSize) const {
+  return buttonSize <= 18 ? ImageList4 : buttonSize <= 26 ? ImageList3 : ImageList5;
 }
 
 void Tmainform::UpdateRestartCommands() {

@@ -21,6 +21,17 @@
 
 namespace tweakmanager {
 
+// The program's icon resources behind the image lists, in the lists' order: the tool buttons', the
+// tree's pictures (folder, open folder, plug-in twice, unsupported plug-in twice, then the danger and
+// new overlays) and the plug-in kinds' state pictures from 1 on (registry, wizard, ini, dll).
+inline constexpr const char* kToolIcons[] = {
+    "TOOL_UNDO",    "TOOL_RECORD", "TOOL_ALLUSERS", "TOOL_THEMES",  "TOOL_FAVORITES",   "TOOL_SUPPORTED", "TOOL_NEW",
+    "TOOL_DANGER",  "TOOL_NOPATHS", "TOOL_SEARCH",  "TOOL_RESTART", "TOOL_DESCRIPTION", "TOOL_ABOUT"};
+inline constexpr const char* kTreeIcons[] = {"TREE_FOLDER", "TREE_FOLDER_OPEN", "TREE_PLUGIN", "TREE_PLUGIN",
+                                             "TREE_PLUGIN_UNSUPPORTED", "TREE_PLUGIN_UNSUPPORTED",
+                                             "TREE_DANGER", "TREE_NEW"};
+inline constexpr const char* kKindIcons[] = {"KIND_REGISTRY", "KIND_WIZARD", "KIND_INI", "KIND_DLL"};
+
 class Tmainform : public ui::Form {
  public:
   explicit Tmainform(ui::Component* owner);
@@ -29,7 +40,9 @@ class Tmainform : public ui::Form {
   ui::TreeView* PluginsTree;
   ui::ImageList* ImageList1;  // tree pictures
   ui::ImageList* ImageList2;  // tree state pictures: the plug-in kind
-  ui::ImageList* ImageList3;  // tool buttons
+  ui::ImageList* ImageList3;  // tool buttons, medium
+  ui::ImageList* ImageList4;  // tool buttons, small
+  ui::ImageList* ImageList5;  // tool buttons, large
   ui::ToolBar* ToolBar1;
   ui::ToolButton *ToolButton14, *recbutton, *ToolButton16, *ToolButton4, *ToolButton11, *ToolButton7, *ToolButton10,
       *ToolButton8, *ToolButton9, *ToolButton12, *ToolButton5, *ToolButton17, *ToolButton2, *ToolButton1, *ToolButton3,
@@ -88,6 +101,10 @@ class Tmainform : public ui::Form {
   void FormDestroy();
   void Timer2Timer();
 
+  // The tool buttons' pictures for a designed button size (18 small, 26 medium, 34 large).
+  ui::ImageList* ToolImages(int buttonSize) const;
+  // Overlays of ImageList1 on plug-in nodes.
+  static constexpr int kDangerOverlay = 1, kNewOverlay = 2;
   // Shows or hides the two "Restart Windows" commands for the current OsCode.
   void UpdateRestartCommands();
   // The tool button PopupMenu4 was opened on; nullptr elsewhere.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <utility>
 
 #include "shared/split_list.h"
@@ -9,9 +10,13 @@
 #include "tweakmanager/program.h"
 #include "tweakmanager/plugin_window.h"
 #include "ui/dialogs.h"
+#include "ui/form.h"
 
 namespace tweakmanager {
 namespace {
+
+constexpr int kDefaultLeft = 8;  // an object's Left when the plug-in gives none
+constexpr int kEditMargins = 10;  // an edit's frame and inner margins around its text
 
 void TrackHover(ui::Control& control) {
   control.OnMouseEnter = [&control] { ShowHoverPicture(control.Name()); };
@@ -26,6 +31,9 @@ ui::Color ColorOfText(const std::string& text) {
   return RGB(rgb[0], rgb[1], rgb[2]);
 }
 
+// Brightness as the eye sees it, 0 to 255.
+int Brightness(COLORREF c) { return (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c)) / 1000; }
+
 std::string TextOfColor(ui::Color color) {
   COLORREF c = ui::ToColorRef(color);
   return std::to_string(GetRValue(c)) + " " + std::to_string(GetGValue(c)) + " " + std::to_string(GetBValue(c));
@@ -37,6 +45,14 @@ ui::Control* FindControl(ui::Control* window, std::string_view name) {
 
 
 }  // namespace
+
+ui::Color ReadableTextColor(ui::Color background) {
+  COLORREF c = ui::ToColorRef(background);
+  COLORREF complement = RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c));
+  constexpr int kLeastContrast = 96;
+  if (std::abs(Brightness(complement) - Brightness(c)) >= kLeastContrast) return complement;
+  return Brightness(c) >= 128 ? ui::clBlack : ui::clWhite;
+}
 
 Kcheckbox::Kcheckbox(ui::Control* window, std::string name) : ui::CheckBox(window, window, std::move(name)) {
   TrackHover(*this);
@@ -50,15 +66,13 @@ void Kedit::SetColorEdit(bool colorEdit) {
   if (colorEdit) UpdateColors(false);
 }
 
-void Kedit::UpdateColors(bool complementText) {
+void Kedit::UpdateColors(bool changed) {
   std::string text = Text();
-  ui::Color color = ColorOfText(text.empty() && !complementText ? "0 0 128" : text);
+  ui::Color color = ColorOfText(text.empty() && !changed ? "0 0 128" : text);
   SetColor(color);
-  if (complementText) {
-    ui::Font font = GetFont();
-    font.color = RGB(255 - GetRValue(color), 255 - GetGValue(color), 255 - GetBValue(color));
-    SetFont(font);
-  }
+  ui::Font font = GetFont();
+  font.color = ReadableTextColor(color);
+  if (font != GetFont()) SetFont(font);
 }
 
 bool Kedit::Command(WORD code) {
@@ -85,27 +99,16 @@ KImage::KImage(ui::Control* window, std::string name) : ui::Image(window, window
   TrackHover(*this);
 }
 
-int LayoutStartTop() {
-  HDC dc = GetDC(nullptr);
-  int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(nullptr, dc);
-  return MulDiv(8, dpi, 72);
+int LayoutStartTop(const ui::Control& window) {
+  ui::Form* form = window.ParentForm();
+  return MulDiv(8, form ? form->PixelsPerInch() : ui::kDesignPixelsPerInch, 72);
 }
 
 ui::Label* CreateLabel(ui::Control* window, const std::string& name, const std::string& caption, int left, int height,
                        int width, int top) {
   auto* label = new ui::Label(window, window, name);
-  if (height == 0) {
-    ui::Font font = window->GetFont();
-    HDC dc = GetDC(window->Handle());
-    HGDIOBJ old = SelectObject(dc, window->FontHandle());
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(window->Handle(), dc);
-    height = metrics.tmHeight;
-  }
-  if (width == 0) width = 1000;
+  if (height == 0) height = ui::LineHeight(window->FontHandle());
+  if (width == 0) width = window->ScaleValue(1000);
   label->SetBounds(left, top, width, height);
   label->SetAutoSize(false);
   label->SetWordWrap(true);
@@ -124,15 +127,7 @@ ui::Label* CreateLabel(ui::Control* window, const std::string& name, const std::
 }
 
 int MeasureTextWidth(ui::Control* window, const std::string& text) {
-  HDC dc = GetDC(window->Handle());
-  if (!dc) return 200;
-  HGDIOBJ old = SelectObject(dc, window->FontHandle());
-  std::wstring wide = sys::Widen(text);
-  SIZE size{};
-  BOOL ok = GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(window->Handle(), dc);
-  return ok ? static_cast<int>(size.cx) : 200;
+  return ui::TextExtent(window->FontHandle(), text).cx;
 }
 
 ui::Button* CreateButton(ui::Control* window, const PluginFile& plugin, const std::string& caption,
@@ -160,7 +155,7 @@ Kcheckbox* CreateCheckBox(ui::Control* window, const PluginFile& plugin, const s
   box->SetChecked(checked);
   std::string measured = caption;
   if (measured.empty()) measured = plugin.Ini().ReadString(plugin_keys::kEnglish, name + "_title", "");
-  box->SetBounds(left, top, MeasureTextWidth(window, measured) + box->Height() + 5, box->Height());
+  box->SetBounds(left, top, MeasureTextWidth(window, measured) + box->Height() + window->ScaleValue(5), box->Height());
   if (plugin.ReadOnly(name)) box->SetEnabled(false);
   return box;
 }
@@ -170,6 +165,12 @@ Kedit* CreateEdit(ui::Control* window, const std::string& name, const std::strin
   auto* edit = new Kedit(window, name);
   edit->SetText(text);
   edit->SetHint(hint);
+  // Wide enough for its value, as far as the window reaches.
+  if (!password) {
+    int needed = MeasureTextWidth(window, text) + window->ScaleValue(kEditMargins);
+    int room = window->ClientWidth() - left - window->ScaleValue(8);
+    if (needed > width) width = std::max(width, std::min(needed, room));
+  }
   edit->SetBounds(left, top, width, edit->Height());
   if (readOnly) {
     edit->SetReadOnly(true);
@@ -207,7 +208,7 @@ KCombobox* CreateComboBox(ui::Control* window, const PluginFile& plugin, const s
   combo->SetHint(hint);
   combo->SetItems(items);
   combo->SetItemIndex(itemIndex);
-  if (width == 0) width = 4 * window->GetFont().size + combo->WidestItem();
+  if (width == 0) width = window->ScaleValue(4 * window->GetFont().size) + combo->WidestItem();
   combo->SetBounds(left, top, width, combo->Height());
   if (plugin.ReadOnly(name)) combo->SetEnabled(false);
   return combo;
@@ -227,50 +228,66 @@ KImage* CreateImage(ui::Control* window, const std::string& name, const std::str
 }
 
 int PlaceTitle(PluginLayout& layout, ui::Control& control, const std::string& title, TitlePlacement placement) {
-  if (placement == TitlePlacement::kNone) return control.Top() + control.Height() + 3;
+  ui::Control* window = layout.window;
+  auto px = [window](int designed) { return window->ScaleValue(designed); };
+  if (placement == TitlePlacement::kNone) return control.Top() + control.Height() + px(3);
   ui::Label* label =
-      CreateLabel(layout.window, control.Name() + std::string(kTitleLabelSuffix), title, control.Left(), 0, 0,
-                  control.Top());
+      CreateLabel(window, control.Name() + std::string(kTitleLabelSuffix), title, control.Left(), 0, 0, control.Top());
+  auto* button = window->Find<ui::Button>(control.Name() + std::string(kDialogButtonSuffix));
+  auto* marker = window->Find<ui::Control>(control.Name() + std::string(kAllUsersMarkerSuffix));
+  // A title beside its control is centred on it; the next control goes below both.
+  auto beside = [&](int left) {
+    label->SetBounds(left, control.Top() + std::max(0, (control.Height() - label->Height()) / 2), label->Width(),
+                     label->Height());
+    return std::max(control.Top() + control.Height(), label->Top() + label->Height()) + px(3);
+  };
   switch (placement) {
     case TitlePlacement::kRight:
-      label->SetLeft(control.Left() + control.Width() + layout.titleOffset + 5);
-      return control.Top() + control.Height() + 3;
+      return beside(control.Left() + control.Width() + layout.titleOffset + px(5));
     case TitlePlacement::kTop: {
-      control.SetTop(label->Top() + label->Height() + 2);
-      if (auto* button = layout.window->Find<ui::Button>(control.Name() + std::string(kDialogButtonSuffix)))
-        button->SetTop(control.Top());
-      if (auto* marker = layout.window->Find<ui::Control>(control.Name() + std::string(kAllUsersMarkerSuffix)))
-        marker->SetTop(control.Top());
-      return control.Top() + control.Height() + 3;
+      control.SetTop(label->Top() + label->Height() + px(2));
+      if (button) button->SetTop(control.Top());
+      if (marker) marker->SetTop(control.Top());
+      return control.Top() + control.Height() + px(3);
     }
-    case TitlePlacement::kLeft:
-      control.SetLeft(label->Left() + label->Width() + 3);
-      return control.Top() + control.Height() + 3;
+    case TitlePlacement::kLeft: {
+      int margin = px(kDefaultLeft);
+      int start = marker ? marker->Left() : control.Left();
+      // An object placed to the right leaves room for its title: the control keeps its place and the
+      // title starts at the margin. Otherwise the control moves right of the title.
+      if (start - px(3) - label->Width() >= margin) return beside(margin);
+      int shift = label->Left() + label->Width() + px(3) - control.Left();
+      control.SetLeft(control.Left() + shift);
+      if (button) button->SetLeft(button->Left() + shift);
+      return beside(label->Left());
+    }
     case TitlePlacement::kBottom:
-      label->SetTop(control.Top() + control.Height() + 2);
-      return label->Top() + label->Height() + 3;
+      label->SetTop(control.Top() + control.Height() + px(2));
+      return label->Top() + label->Height() + px(3);
     case TitlePlacement::kNone:
       break;
   }
-  return control.Top() + control.Height() + 3;
+  return control.Top() + control.Height() + px(3);
 }
 
 void AddDialogButton(PluginLayout& layout, Kedit& edit, const std::string& kind, bool allUsersObject, bool profy) {
-  int b = allUsersObject && profy ? 20 : 0;
+  // b leaves room for the all-users marker, which moves the edit right.
+  int b = allUsersObject && profy ? layout.window->ScaleValue(20) : 0;
   int side = edit.Height();
-  CreateButton(layout.window, *layout.plugin, "..", kind, edit.Width() + b + 8, &edit, side, side, edit.Top());
-  layout.titleOffset = b + side + 2;
+  CreateButton(layout.window, *layout.plugin, "..", kind, edit.Left() + edit.Width() + b, &edit, side, side,
+               edit.Top());
+  layout.titleOffset = b + side + layout.window->ScaleValue(2);
 }
 
 void AddAllUsersMarker(PluginLayout& layout, ui::Control& control, bool hasDialogButton) {
-  constexpr int kMarkerWidth = 16;
+  int width = layout.window->ScaleValue(16);
   auto* marker = new ui::Label(layout.window, layout.window, control.Name() + std::string(kAllUsersMarkerSuffix));
   marker->SetAutoSize(false);
   marker->SetCaption("\xE2\x97\x86");  // a diamond: the object has an all-users variant
   marker->SetFont(ui::Font{.color = ui::clMaroon});
-  marker->SetBounds(control.Left(), control.Top(), kMarkerWidth, control.Height());
-  control.SetLeft(control.Left() + 18);
-  layout.titleOffset = hasDialogButton ? kMarkerWidth + 6 : 0;
+  marker->SetBounds(control.Left(), control.Top(), width, control.Height());
+  control.SetLeft(control.Left() + layout.window->ScaleValue(18));
+  layout.titleOffset = hasDialogButton ? width + layout.window->ScaleValue(6) : 0;
 }
 
 void DialogButtonClick(ui::Control* window, const PluginFile& plugin, ui::Button& button, const std::string& kind) {

@@ -22,6 +22,10 @@ inline constexpr std::string_view kTitleLabelSuffix = "llabel";
 inline constexpr std::string_view kDialogButtonSuffix = "button";
 inline constexpr std::string_view kAllUsersMarkerSuffix = "allusers";
 
+// The text colour on a colour edit's background: its complement, or black or white where the
+// complement would hardly show (mid greys).
+ui::Color ReadableTextColor(ui::Color background);
+
 // The value controls show the object's picture over the tree while the mouse is over them.
 class Kcheckbox : public ui::CheckBox {
  public:
@@ -35,8 +39,9 @@ class Kedit : public ui::Edit {
   Kedit(ui::Control* window, std::string name);
   bool IsColorEdit() const { return colorEdit_; }
   void SetColorEdit(bool colorEdit);
-  // Background from the text: "0 0 128" when it is empty; numbers that are none count as 0.
-  void UpdateColors(bool complementText);
+  // Background from the text: "0 0 128" when it is empty (on a change an empty text is black);
+  // numbers that are none count as 0. The text takes ReadableTextColor of the background.
+  void UpdateColors(bool changed);
 
  protected:
   bool Command(WORD code) override;
@@ -69,8 +74,8 @@ struct PluginLayout {
   int titleOffset = 0;
 };
 
-// 8 points in pixels at the screen's resolution (11 at 96 pixels per inch).
-int LayoutStartTop();
+// 8 points in pixels at the resolution the window's form is laid out for (11 at 96 pixels per inch).
+int LayoutStartTop(const ui::Control& window);
 
 // Height 0: the window's font height; width 0: 1000. The label wraps and then fits its text.
 ui::Label* CreateLabel(ui::Control* window, const std::string& name, const std::string& caption, int left, int height,

@@ -1,5 +1,6 @@
 #include "tweakmanager/plugin_window.h"
 
+#include <climits>
 #include <exception>
 #include <memory>
 
@@ -105,41 +106,46 @@ void MakeObjectControl(PluginLayout& layout, const RegistryContext& context, con
   RegistryObject object = ResolveObject(context, name);
   layout.titleOffset = 0;
   int top = layout.top;
+  // The plug-in's pixels are designed at 96 pixels per inch, as the window's own.
+  auto px = [&layout](int designed) { return layout.window->ScaleValue(designed); };
+  int left = px(plugin.Left(name));
   ui::Control* control = nullptr;
   bool valueControl = true;
   if (object.type == "checkbox") {
     control = CreateCheckBox(layout.window, plugin, name, plugin.Title(name), object.hint, ReadCheckBox(context, object),
-                             plugin.Left(name), top);
+                             left, top);
   } else if (object.type == "edit") {
     std::string text = ReadEdit(context, object);
     Kedit* edit = CreateEdit(layout.window, name, text, object.hint, plugin.Color(name), plugin.Password(name),
-                             plugin.ReadOnly(name), plugin.Width(name, 200), top, plugin.Left(name));
+                             plugin.ReadOnly(name), px(plugin.Width(name, 200)), top, left);
     std::string kind = plugin.DialogButton(name);
     if (!kind.empty()) AddDialogButton(layout, *edit, kind, object.allUsers, context.profyMode);
     control = edit;
   } else if (object.type == "spinedit") {
     control = CreateSpinEdit(layout.window, plugin, name, object.hint, ReadSpinEdit(context, object),
-                             plugin.Width(name, 60), top, plugin.Left(name));
+                             px(plugin.Width(name, 60)), top, left);
   } else if (object.type == "combobox") {
     ComboBoxState state = ReadComboBox(context, object);
     control = CreateComboBox(layout.window, plugin, name, object.hint, state.items, state.itemIndex,
-                             plugin.Width(name, 0), top, plugin.Left(name));
+                             px(plugin.Width(name, 0)), top, left);
   } else {
     valueControl = false;
     if (object.type == "button") {
       ButtonState button = ReadButton(plugin, name);
-      int width = plugin.Width(name, MeasureTextWidth(layout.window, button.caption) + 15);
-      CreateButton(layout.window, plugin, button.caption, button.command, plugin.Left(name), nullptr,
-                   plugin.Height(name, 25), width, top);
-      layout.top = top + plugin.Height(name, 25) + 3;
+      constexpr int kMeasured = INT_MIN;
+      int width = plugin.Width(name, kMeasured);
+      width = width == kMeasured ? MeasureTextWidth(layout.window, button.caption) + px(15) : px(width);
+      int height = px(plugin.Height(name, 25));
+      CreateButton(layout.window, plugin, button.caption, button.command, left, nullptr, height, width, top);
+      layout.top = top + height + px(3);
       return;
     }
     bool label = object.type == "label";
     std::string text = label ? ReadLabel(context, object) : Message(12);
-    control = CreateLabel(layout.window, name, text, 8, label ? plugin.Height(name, 0) : 0,
-                          label ? plugin.Width(name, 0) : 0, top);
+    control = CreateLabel(layout.window, name, text, px(8), label ? px(plugin.Height(name, 0)) : 0,
+                          label ? px(plugin.Width(name, 0)) : 0, top);
     if (!label) {
-      layout.top = control->Top() + control->Height() + 3;
+      layout.top = control->Top() + control->Height() + px(3);
       return;
     }
   }
@@ -182,7 +188,7 @@ void ReadRegistryPlugin(const std::string& path) {
   LogPluginRead(context);
 
   ui::ScrollBox* window = PluginWindow();
-  PluginLayout layout{.window = window, .plugin = &plugin, .top = LayoutStartTop()};
+  PluginLayout layout{.window = window, .plugin = &plugin, .top = LayoutStartTop(*window)};
   std::string hint;
   if (!plugin.Info().empty()) hint = Message(4) + " " + plugin.Info();
   if (!plugin.Restrictions().empty()) hint += "#" + Message(3) + " " + plugin.Restrictions();
@@ -368,6 +374,10 @@ void FormatHint(ui::HintInfo& info) {
       text += part;
     }
     info.text = text;
+  }
+  if (info.part && MainForm() && info.part == MainForm()->ToolButton11) {
+    const std::string& theme = CurrentTheme();
+    info.text += "\r\n" + Message(20) + " " + (theme.empty() ? Message(14) : theme);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sys/text.h"
+#include "sys/win32_error.h"
 
 namespace tweakmanager {
 
@@ -55,8 +56,8 @@ void LogValueLine(const RegistryContext& context, const WriteTarget& target) {
 
 void CheckWritten(bool written, const RegistryContext& context, const WriteTarget& target) {
   if (written) return;
-  throw std::runtime_error("Can't write the registry value \"" + target.valName + "\" of " + target.rootName +
-                           target.path + ": " + sys::ErrorText(context.registry.LastError()));
+  throw sys::Win32Error("Can't write the registry value \"" + target.valName + "\" of " + target.rootName + target.path,
+                        context.registry.LastError());
 }
 
 void WriteText(const RegistryContext& context, const WriteTarget& target, std::string_view text) {

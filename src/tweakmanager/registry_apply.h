@@ -16,7 +16,8 @@ void LogPluginApply(const RegistryContext& context);
 
 // Each applies one object: opens or creates its key (an unknown root or a key that can be neither opened
 // nor created writes nothing and returns) and writes by the plug-in's rules. A value that cannot be
-// written throws std::runtime_error; so does a combo box without a valid case, before anything is written.
+// written throws sys::Win32Error; a combo box without a valid case throws std::runtime_error, before anything
+// is written.
 void ApplyCheckBox(const RegistryContext& context, std::string_view name, bool checked);
 void ApplyEdit(const RegistryContext& context, std::string_view name, std::string_view text);
 void ApplySpinEdit(const RegistryContext& context, std::string_view name, int64_t shownValue);

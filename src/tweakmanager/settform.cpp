@@ -1,7 +1,5 @@
 #include "tweakmanager/settform.h"
 
-#include <htmlhelp.h>
-
 #include <array>
 
 #include "sys/text.h"
@@ -63,7 +61,7 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
   SetStayOnTop(true);
   SetPosition(ui::FormPosition::MainFormCenter);
   SetKeyPreview(true);
-  SetClientSize(470, 400);
+  SetClientSize(470, 450);  // the first page's rows and the tool bar button, whole
 
   Panel1 = new ui::Panel(this, this, "Panel1");
   Panel1->SetBevelOuter(ui::Bevel::None);
@@ -115,9 +113,6 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
   BindSettings();
 }
 
-TSettForm::~TSettForm() {
-  if (LangImageList) ImageList_Destroy(LangImageList);
-}
 
 void TSettForm::BindSettings() {
   // The user's change of a control goes into its option at once; the control's own handler follows.
@@ -453,26 +448,17 @@ void TSettForm::BitBtn20Click() {
 
 void TSettForm::TabSheet3Show() {
   ListView1->Clear();
-  ListView1->SetSmallImages(nullptr);
-  if (LangImageList) ImageList_Destroy(LangImageList);
-  int size = GetSystemMetrics(SM_CXSMICON);
-  LangImageList = ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, 4, 4);
+  if (!LangImageList) {
+    int size = GetSystemMetrics(SM_CXSMICON);
+    LangImageList = new ui::ImageList(this, "LangImageList", size, size);
+    ListView1->SetSmallImages(LangImageList);
+  }
+  LangImageList->Clear();
   const shared::ProgramLanguage& language = CurrentLanguage();
   const shared::LanguageList& list = language.List();
-  for (size_t i = 0; i < list.paths.size(); ++i) {
-    std::string icon = shared::FlagIconPath(Program().Folder(), list.names[i]);
-    HICON handle = static_cast<HICON>(
-        LoadImageW(nullptr, sys::Widen(icon).c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE));
-    if (handle) {
-      ImageList_AddIcon(LangImageList, handle);
-      DestroyIcon(handle);
-    } else {
-      HBITMAP empty = CreateBitmap(size, size, 1, 32, nullptr);
-      ImageList_Add(LangImageList, empty, nullptr);
-      DeleteObject(empty);
-    }
-  }
-  ListView1->SetSmallImages(LangImageList);
+  for (const std::string& name : list.names)
+    if (LangImageList->AddIconFile(shared::FlagIconPath(Program().Folder(), name)) < 0)
+      LangImageList->AddBlank();
   int selected = list.paths.empty() ? -1 : 0;
   for (size_t i = 0; i < list.paths.size(); ++i) {
     ListView1->AddItem(list.displayNames[i], {list.paths[i]}, static_cast<int>(i));
@@ -499,9 +485,8 @@ void TSettForm::FormKeyDown(WORD& key, ui::ShiftState) {
     Close();
   } else if (key == VK_F1) {
     key = 0;
-    std::wstring topic = sys::Widen("help_" + CurrentLanguage().Name() + ".chm::/settings.htm" +
-                                    HelpAnchor(ActiveControl()));
-    HtmlHelpW(Handle(), topic.c_str(), HH_DISPLAY_TOPIC, 0);
+    ui::ShowHtmlHelp(Handle(), "help_" + CurrentLanguage().Name() + ".chm",
+                     "settings.htm" + HelpAnchor(ActiveControl()));
   }
 }
 

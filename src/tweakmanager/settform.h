@@ -3,9 +3,6 @@
 // boxes and the language choice wait for Apply.
 #pragma once
 
-#include <windows.h>
-#include <commctrl.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +12,7 @@
 #include "ui/combobox.h"
 #include "ui/edit.h"
 #include "ui/form.h"
+#include "ui/imagelist.h"
 #include "ui/label.h"
 #include "ui/listview.h"
 #include "ui/pagecontrol.h"
@@ -31,7 +29,6 @@ namespace tweakmanager {
 class TSettForm : public ui::Form {
  public:
   explicit TSettForm(ui::Component* owner);
-  ~TSettForm() override;
   static constexpr const char* kDesignCaption = "Program settings";
 
   ui::Panel* Panel1;
@@ -53,7 +50,7 @@ class TSettForm : public ui::Form {
   // Language
   ui::Label* Label4;
   ui::ListView* ListView1;
-  HIMAGELIST LangImageList = nullptr;
+  ui::ImageList* LangImageList = nullptr;  // made when the page is first shown
   ui::Button* BitBtn8;
   // Confirms
   ui::CheckBox *Shutdown, *confirm_support, *confirm_danger;

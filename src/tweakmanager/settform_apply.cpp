@@ -202,7 +202,8 @@ void TSettForm::ApplyLanguage(const sys::IniSource& file) {
   items(ComboBox3, 49);
   items(ComboBox4, 65);
   for (int column = 0; column < 2; ++column)
-    StringGrid1->SetColumnTitle(column, shared::ReadCaption(file, section, 31 + column, StringGrid1->ColumnTitle(column)));
+    StringGrid1->SetColumnCaption(column,
+                                  shared::ReadCaption(file, section, 31 + column, StringGrid1->ColumnCaption(column)));
   // Texts copied from the main menu.
   const std::pair<ui::Component*, const char*> copies[] = {
       {TabSheet6, "Undo1"},         {TabSheet7, "Tools1"},           {rec, "Rec"},
@@ -251,7 +252,7 @@ TToolBarForm::TToolBarForm(ui::Component* owner) : ui::Form(owner, "ToolBarForm"
 void TToolBarForm::FillRows() {
   ListView1->Clear();
   Tmainform* main = Forms().mainform.IfCreated();
-  if (main) ListView1->SetSmallImages(main->ImageList3->Handle());
+  if (main) ListView1->SetSmallImages(main->ImageList4);
   for (int i = 0; i < kToolBarControlCount; ++i) {
     const char* name = kToolBarControls[i];
     auto* button = name && main ? dynamic_cast<ui::ToolButton*>(main->FindComponent(name)) : nullptr;

@@ -50,7 +50,11 @@ std::string TextOf(const SettingKey& k) {
 void RegisterAppPath() {
   const TweakManager& p = Program();
   sys::Registry registry(p.appPathsRoot);
-  if (registry.OpenKey(p.appPathsKey, true)) registry.WriteString("", "\"" + ExecutablePath() + "\"");
+  // Appended in place: GCC 12 warns falsely (-Wrestrict) on a literal + a temporary string here.
+  std::string quoted = "\"";
+  quoted += ExecutablePath();
+  quoted += '"';
+  if (registry.OpenKey(p.appPathsKey, true)) registry.WriteString("", quoted);
 }
 
 void FirstRunActions() {
@@ -107,7 +111,8 @@ void ReadPlacement(const TweakSettings& s, Tmainform& main) {
 }
 
 RECT NormalRect(const ui::Form& form, bool* maximized = nullptr) {
-  WINDOWPLACEMENT placement{sizeof(placement)};
+  WINDOWPLACEMENT placement = {};
+  placement.length = sizeof(placement);
   GetWindowPlacement(form.Handle(), &placement);
   if (maximized) *maximized = placement.showCmd == SW_SHOWMAXIMIZED || IsZoomed(form.Handle());
   return placement.rcNormalPosition;

@@ -89,14 +89,7 @@ void ShowPluginInfo(bool show) {
 void SetLogWindowAlpha(int alpha) {
   TLogForm* log = Forms().LogForm.IfCreated();
   if (!log) return;
-  HWND hwnd = log->Handle();
-  LONG ex = GetWindowLongW(hwnd, GWL_EXSTYLE);
-  if (alpha >= 255) {
-    SetWindowLongW(hwnd, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
-  } else {
-    SetWindowLongW(hwnd, GWL_EXSTYLE, ex | WS_EX_LAYERED);
-    SetLayeredWindowAttributes(hwnd, 0, static_cast<BYTE>(std::max(alpha, 0)), LWA_ALPHA);
-  }
+  log->SetOpacity(alpha);
 }
 
 void ShowToolBarButton(int index, bool show) {
@@ -106,7 +99,13 @@ void ShowToolBarButton(int index, bool show) {
 
 void ApplyToolButtonSize() {
   SIZE size = Program().toolButtonSize;
-  if (Tmainform* main = Forms().mainform.IfCreated()) main->ToolBar1->SetButtonSize(size.cx, size.cy);
+  Tmainform* main = Forms().mainform.IfCreated();
+  if (!main) return;
+  // Pictures of the size that fits the buttons, in the tool bar and the row list alike.
+  ui::ImageList* images = main->ToolImages(size.cx);
+  main->ToolBar1->SetImages(images);
+  main->ToolBar1->SetButtonSize(main->ScaleValue(size.cx), main->ScaleValue(size.cy));
+  if (TToolBarForm* bar = Forms().ToolBarForm.IfCreated()) bar->ListView1->SetSmallImages(images);
 }
 
 void ApplyToolBarIconSize(int index) {

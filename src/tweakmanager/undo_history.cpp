@@ -7,6 +7,7 @@
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
+#include "sys/win32_error.h"
 #include "tweakmanager/execute_section.h"
 #include "tweakmanager/plugin_snapshot.h"
 #include "tweakmanager/program.h"
@@ -19,12 +20,7 @@ constexpr const char* kMainSection = "main";
 constexpr const char* kCount = "count";
 
 void DeleteUndoFile(const std::string& file) {
-  if (file.empty()) return;
-  std::wstring wide = sys::Widen(file);
-  DWORD attributes = GetFileAttributesW(wide.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-    SetFileAttributesW(wide.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-  sys::DeleteFile(file);
+  if (!file.empty()) sys::ForceDeleteFile(file);
 }
 
 }  // namespace

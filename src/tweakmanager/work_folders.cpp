@@ -1,15 +1,11 @@
 #include "tweakmanager/work_folders.h"
 
-#include <windows.h>
-
-#include <vector>
-
-#include "sys/text.h"
+#include "sys/files.h"
 
 namespace tweakmanager {
 namespace {
 
-void CreateFolder(const std::string& path) { CreateDirectoryW(sys::Widen(path).c_str(), nullptr); }
+void CreateFolder(const std::string& path) { sys::CreateDirectory(path); }
 
 }  // namespace
 
@@ -21,14 +17,7 @@ std::string ProgramFolderOf(std::string_view executablePath) {
   return folder + '\\';
 }
 
-std::string ExecutablePath() {
-  std::vector<wchar_t> buffer(MAX_PATH);
-  for (;;) {
-    DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (n < buffer.size()) return sys::Narrow(std::wstring_view(buffer.data(), n));
-    buffer.resize(buffer.size() * 2);
-  }
-}
+std::string ExecutablePath() { return sys::ModuleFileName(); }
 
 WorkFolders CreateWorkFolders(std::string_view executablePath) {
   WorkFolders folders;

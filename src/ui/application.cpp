@@ -13,6 +13,7 @@
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/shortcut.h"
+#include "ui/trayicon.h"
 
 namespace ui {
 namespace {
@@ -32,16 +33,17 @@ TTTOOLINFOW HintTool(HWND owner, const wchar_t* text) {
   return tool;
 }
 
-// The hint of a control, or of the nearest parent that has one.
-std::string HintOf(Control* control) {
+// The hint of a part of a control, or of the control, or of the nearest parent that has one.
+std::string HintOf(Control* control, Component* part = nullptr) {
+  if (part) return part->Hint();
   for (Control* c = control; c; c = c->Parent())
     if (!c->Hint().empty()) return c->Hint();
   return {};
 }
 
-// The deepest visible child window of hwnd at a point in hwnd's client coordinates; disabled
-// children count, as the hint is shown for them too.
-HWND DeepestChildAt(HWND hwnd, POINT point) {
+// The deepest visible child window of hwnd at a point in hwnd's client coordinates, the point
+// turned into the child's; disabled children count, as the hint is shown for them too.
+HWND DeepestChildAt(HWND hwnd, POINT& point) {
   for (;;) {
     HWND child = ChildWindowFromPointEx(hwnd, point, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
     if (!child || child == hwnd) return hwnd;
@@ -114,6 +116,7 @@ void Application::SetMainForm(Form* form) {
 
 void Application::FormCreated(Form& form) {
   if (!mainForm_) SetMainForm(&form);
+  form.ScaleBy(ScreenPixelsPerInch(), form.PixelsPerInch());
   form.Created();
 }
 
@@ -155,9 +158,12 @@ void Application::HandleMessage() {
 
 bool Application::PreTranslate(MSG& msg) {
   switch (msg.message) {
-    case WM_MOUSEMOVE:
-      MouseMoved(DeepestChildAt(msg.hwnd, {GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)}));
+    case WM_MOUSEMOVE: {
+      POINT point{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+      HWND under = DeepestChildAt(msg.hwnd, point);
+      MouseMoved(under, point);
       break;
+    }
     case WM_MOUSELEAVE:
       MouseLeft(msg.hwnd);
       break;
@@ -198,11 +204,15 @@ void Application::HandleException(std::exception_ptr error) {
 }
 
 void Application::Minimize() {
-  if (mainForm_) ShowWindow(mainForm_->Handle(), SW_MINIMIZE);
+  if (trayIcon_ && trayIcon_->MinimizeToTray())
+    trayIcon_->HideMainForm();
+  else if (mainForm_)
+    ShowWindow(mainForm_->Handle(), SW_MINIMIZE);
   if (OnMinimize) OnMinimize();
 }
 
 void Application::Restore() {
+  if (trayIcon_ && trayIcon_->Visible() && mainForm_ && !mainForm_->Visible()) trayIcon_->ShowMainForm();
   if (mainForm_) {
     if (IsIconic(mainForm_->Handle())) ShowWindow(mainForm_->Handle(), SW_RESTORE);
     if (mainForm_->Showing()) SetForegroundWindow(mainForm_->Handle());
@@ -221,8 +231,9 @@ void Application::SetShowHint(bool show) {
   if (!show) CancelHint();
 }
 
-void Application::MouseMoved(HWND hwnd) {
+void Application::MouseMoved(HWND hwnd, POINT point) {
   Control* control = Control::FromWindowOrAncestor(hwnd);
+  Component* part = control && control->Handle() == hwnd ? control->HintPartAt(point.x, point.y) : nullptr;
   TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd, 0};
   if (control) TrackMouseEvent(&track);
   if (control != mouseControl_) {
@@ -231,13 +242,15 @@ void Application::MouseMoved(HWND hwnd) {
     if (old) old->MouseLeave();
     if (control) control->MouseEnter();
   }
-  SetHint(HintOf(control));
+  SetHint(HintOf(control, part));
   Control* hintControl = control;
   while (hintControl && !hintControl->ShowHint()) hintControl = hintControl->Parent();
-  if (hintControl != hintControl_) {
+  if (hintControl != control) part = nullptr;
+  if (hintControl != hintControl_ || part != hintPart_) {
     HideHint();
     KillTimer(window_, kHintShowTimer);
     hintControl_ = hintControl;
+    hintPart_ = part;
     if (hintControl_ && showHint_) SetTimer(window_, kHintShowTimer, std::max(hintPause_, 1), nullptr);
   }
 }
@@ -248,7 +261,8 @@ void Application::MouseLeft(HWND hwnd) {
   HWND under = WindowFromPoint(p);
   if (under && Control::FromWindowOrAncestor(under)) {
     ScreenToClient(under, &p);
-    MouseMoved(DeepestChildAt(under, p));
+    HWND child = DeepestChildAt(under, p);
+    MouseMoved(child, p);
     return;
   }
   CancelHint();
@@ -264,7 +278,8 @@ void Application::ActivateHint() {
   if (!hintControl_ || !showHint_) return;
   HintInfo info;
   info.control = hintControl_;
-  info.text = HintOf(hintControl_);
+  info.part = hintPart_;
+  info.text = HintOf(hintControl_, hintPart_);
   info.hidePause = hintHidePause_;
   GetCursorPos(&info.cursor);
   if (OnShowHint) OnShowHint(info);
@@ -291,6 +306,7 @@ void Application::CancelHint() {
   KillTimer(window_, kHintShowTimer);
   HideHint();
   hintControl_ = nullptr;
+  hintPart_ = nullptr;
 }
 
 bool Application::HelpCommand(UINT command, ULONG_PTR data) {

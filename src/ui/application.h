@@ -18,11 +18,13 @@ namespace ui {
 
 class Control;
 class Form;
+class TrayIcon;
 
 // What the pop-up hint is about to show; the show-hint handler may change it.
 struct HintInfo {
   Control* control = nullptr;
-  std::string text;   // starts as the control's hint (or the nearest parent's)
+  Component* part = nullptr;  // the part of the control under the mouse with a hint of its own (a tool button)
+  std::string text;   // starts as the part's or the control's hint (or the nearest parent's)
   int maxWidth = 0;   // pixels; 0 means the screen's width
   int hidePause = 0;  // ms the hint stays
   POINT cursor{};     // screen position of the mouse
@@ -66,6 +68,8 @@ class Application : public Component, private WindowHandler {
   void HandleException(std::exception_ptr error);
   std::function<void(const std::string& message)> OnException;
 
+  // Minimize hides the main form into the notification-area icon when that minimises to the tray;
+  // Restore brings it back from there.
   void Minimize();
   void Restore();
   std::function<void()> OnMinimize, OnRestore;
@@ -106,6 +110,11 @@ class Application : public Component, private WindowHandler {
 
   // Bookkeeping of the layer.
   void ControlDestroyed(Control* control);
+  // The notification-area icon, which takes the minimised main form when asked to.
+  void SetTrayIcon(TrayIcon* icon) { trayIcon_ = icon; }
+  void ForgetTrayIcon(TrayIcon* icon) {
+    if (trayIcon_ == icon) trayIcon_ = nullptr;
+  }
   void MenuSelected(HMENU menu, UINT item, UINT flags);
 
  private:
@@ -114,7 +123,7 @@ class Application : public Component, private WindowHandler {
   void FormCreated(Form& form);
   bool ProcessMessage(MSG& msg);
   bool PreTranslate(MSG& msg);
-  void MouseMoved(HWND hwnd);
+  void MouseMoved(HWND hwnd, POINT point);
   void MouseLeft(HWND hwnd);
   void ActivateHint();
   void HideHint();
@@ -132,12 +141,14 @@ class Application : public Component, private WindowHandler {
   bool showHint_ = true;
   Control* mouseControl_ = nullptr;
   Control* hintControl_ = nullptr;
+  Component* hintPart_ = nullptr;
   bool hintShown_ = false;
   std::string helpFile_;
   int busy_ = 0;
   std::map<UINT_PTR, std::function<void()>> timers_;
   UINT_PTR nextTimer_ = 100;
   std::set<Component*> released_;
+  TrayIcon* trayIcon_ = nullptr;
 };
 
 // The application object of the process, made on first use.

@@ -33,6 +33,20 @@ RECT BoundsInParent(HWND hwnd) {
   return r;
 }
 
+// The parent's controls other than this one, in the order of the window list (the Tab key's order).
+std::vector<HWND> SiblingControls(const Control& control) {
+  std::vector<HWND> siblings;
+  for (HWND h = GetWindow(GetParent(control.Handle()), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+    if (h != control.Handle() && Control::FromHandle(h)) siblings.push_back(h);
+  return siblings;
+}
+
+// Alt and F10 pressed alone open the menu bar: the system's default handling has to see them,
+// whatever a native control's class does with them (a tree view keeps them from it).
+bool IsMenuKey(WPARAM key) {
+  return key == VK_MENU || key == VK_LMENU || key == VK_RMENU || (key == VK_F10 && GetKeyState(VK_SHIFT) >= 0);
+}
+
 }  // namespace
 
 ShiftState CurrentShiftState() {
@@ -98,8 +112,9 @@ void Control::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle,
   } else if (!parentWindow) {
     throw std::invalid_argument("a control needs a parent: " + Name());
   }
-  hwnd_ = CreateWindowExW(exStyle, className, L"", style, 0, 0, width, height, parentWindow, nullptr,
-                          GetModuleHandleW(nullptr), nullptr);
+  // The default size is designed: a control made on a scaled form takes it scaled.
+  hwnd_ = CreateWindowExW(exStyle, className, L"", style, 0, 0, ScaleValue(width), ScaleValue(height), parentWindow,
+                          nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) throw Win32Error("CreateWindowEx " + sys::Narrow(className), GetLastError());
   Handles()[hwnd_] = this;
   AttachHandler(hwnd_, this);
@@ -277,6 +292,22 @@ bool Control::TabStop() const { return (GetWindowLongW(hwnd_, GWL_STYLE) & WS_TA
 
 void Control::SetTabStop(bool tabStop) { ChangeStyle(tabStop ? WS_TABSTOP : 0, tabStop ? 0 : WS_TABSTOP); }
 
+int Control::TabOrder() const {
+  if (!parent_) return -1;
+  int order = 0;
+  for (HWND h = GetWindow(parent_->hwnd_, GW_CHILD); h && h != hwnd_; h = GetWindow(h, GW_HWNDNEXT))
+    if (FromHandle(h)) ++order;
+  return order;
+}
+
+void Control::SetTabOrder(int order) {
+  if (!parent_) return;
+  std::vector<HWND> siblings = SiblingControls(*this);
+  order = std::clamp(order, 0, static_cast<int>(siblings.size()));
+  SetWindowPos(hwnd_, order == 0 ? HWND_TOP : siblings[order - 1], 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void Control::ChangeStyle(DWORD add, DWORD remove, bool extended) {
   int index = extended ? GWL_EXSTYLE : GWL_STYLE;
   DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd_, index));
@@ -284,6 +315,37 @@ void Control::ChangeStyle(DWORD add, DWORD remove, bool extended) {
   if (changed == style) return;
   SetWindowLongW(hwnd_, index, static_cast<LONG>(changed));
   SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void Control::ScaleBy(int multiplier, int divider) {
+  if (multiplier == divider || multiplier <= 0 || divider <= 0) return;
+  ChangeScale(multiplier, divider);
+}
+
+void Control::ScaleChildren(int multiplier, int divider) {
+  // Docked children keep the order of their places: they are docked once all of them are scaled.
+  bool aligning = aligning_;
+  aligning_ = true;
+  std::vector<Control*> children = children_;
+  for (Control* child : children) child->ChangeScale(multiplier, divider);
+  aligning_ = aligning;
+}
+
+void Control::ChangeScale(int multiplier, int divider) {
+  // Children first: a parent's resize handlers and docking then work on scaled children.
+  ScaleChildren(multiplier, divider);
+  // Edges are scaled rather than sizes, so that controls that touch keep touching.
+  RECT b = BoundsInParent(hwnd_);
+  int left = MulDiv(b.left, multiplier, divider), top = MulDiv(b.top, multiplier, divider);
+  int width = MulDiv(b.left + Width(), multiplier, divider) - left;
+  int height = MulDiv(b.bottom, multiplier, divider) - top;
+  SetBounds(left, top, width, height);
+  AlignControls();
+}
+
+int Control::ScaleValue(int value) const {
+  Form* form = ParentForm();
+  return form ? MulDiv(value, form->PixelsPerInch(), kDesignPixelsPerInch) : value;
 }
 
 void Control::SetFocus() { ::SetFocus(hwnd_); }
@@ -299,6 +361,20 @@ bool Control::CanFocus() const {
 void Control::BringToFront() { SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); }
 
 void Control::Invalidate() { InvalidateRect(hwnd_, nullptr, TRUE); }
+
+void Control::BeginUpdate() {
+  if (updating_++ == 0) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+}
+
+void Control::EndUpdate() {
+  if (updating_ == 0 || --updating_ > 0) return;
+  SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+  // The default handling of drawing turned back on marks the window visible: a hidden control stays hidden.
+  if (LONG style = GetWindowLongW(hwnd_, GWL_STYLE); !visible_ && (style & WS_VISIBLE))
+    SetWindowLongW(hwnd_, GWL_STYLE, style & ~WS_VISIBLE);
+  else
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
 
 void Control::Click() {
   if (OnClick) OnClick();
@@ -322,8 +398,12 @@ void Control::AlignControls() {
   if (aligning_ || !hwnd_ || IsDestroying()) return;
   aligning_ = true;
   RECT r = AlignRect();
+  // A docked control that moves paints itself anew: the old pixels it would take along may show a
+  // neighbour that stood there before.
   auto place = [](Control* c, int x, int y, int w, int h) {
-    SetWindowPos(c->hwnd_, nullptr, x, y, std::max(w, 0), std::max(h, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT b = BoundsInParent(c->hwnd_);
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (b.left != x || b.top != y ? SWP_NOCOPYBITS : 0);
+    SetWindowPos(c->hwnd_, nullptr, x, y, std::max(w, 0), std::max(h, 0), flags);
   };
   for (Align align : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) {
     std::vector<Control*> docked;
@@ -487,9 +567,13 @@ LRESULT Control::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_SYSKEYDOWN: {
       WORD key = static_cast<WORD>(wParam);
       if (DoKeyDown(key)) return 0;
+      if (message == WM_SYSKEYDOWN && IsMenuKey(key)) return DefWindowProcW(hwnd, message, key, lParam);
       wParam = key;
       break;
     }
+    case WM_SYSKEYUP:
+      if (IsMenuKey(wParam)) return DefWindowProcW(hwnd, message, wParam, lParam);
+      break;
     case WM_CHAR: {
       wchar_t key = static_cast<wchar_t>(wParam);
       if (DoKeyPress(key)) return 0;

@@ -47,7 +47,7 @@ class Control : public Component, public WindowHandler {
 
   int Left() const;
   int Top() const;
-  int Width() const;
+  virtual int Width() const;
   int Height() const;
   void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
   void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
@@ -66,6 +66,8 @@ class Control : public Component, public WindowHandler {
   // Whether the pop-up hint is shown; unless set, as the parent (forms: false).
   bool ShowHint() const;
   void SetShowHint(bool show) { showHint_ = show; }
+  // The part at a client point that has a hint of its own (a tool bar's button); nullptr: none.
+  virtual Component* HintPartAt(int x, int y) const { return nullptr; }
 
   bool Enabled() const { return enabled_; }
   virtual void SetEnabled(bool enabled);
@@ -88,14 +90,30 @@ class Control : public Component, public WindowHandler {
   void SetAlign(Align align);
   bool TabStop() const;
   void SetTabStop(bool tabStop);
+  // Place among the parent's controls in the Tab key's round (creation order until set); a
+  // control set to n moves there and those from n on move one place back.
+  int TabOrder() const;
+  void SetTabOrder(int order);
   PopupMenu* GetPopupMenu() const { return popupMenu_; }
   void SetPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
+
+  // Lays the control and its children out for another resolution: positions and sizes (and what
+  // else a control measures in pixels) times multiplier / divider. Forms do it for the screen's
+  // resolution when the application makes them, as they are designed at 96 pixels per inch.
+  void ScaleBy(int multiplier, int divider);
+  // A designed pixel value at the resolution the control's form is laid out for.
+  int ScaleValue(int value) const;
 
   void SetFocus();
   virtual bool Focused() const;
   bool CanFocus() const;
   void BringToFront();
   void Invalidate();
+  // Drawing suspended until the matching EndUpdate (nests), which redraws the control: filling a
+  // visible list row by row with drawing on costs hundreds of times more.
+  void BeginUpdate();
+  void EndUpdate();
+  bool Updating() const { return updating_ > 0; }
 
   // What a click of the user does.
   virtual void Click();
@@ -136,6 +154,9 @@ class Control : public Component, public WindowHandler {
   // The part of the client area that docked children share.
   virtual RECT AlignRect() const;
   virtual void FontChanged() {}
+  // Scales the children, then the control's own bounds; controls that keep other pixel sizes add them.
+  virtual void ChangeScale(int multiplier, int divider);
+  void ScaleChildren(int multiplier, int divider);
   void AlignControls();
   void FillBackground(HDC dc);
   // Mouse press and release inside the window make a click (windows of our own classes).
@@ -168,6 +189,7 @@ class Control : public Component, public WindowHandler {
   PopupMenu* popupMenu_ = nullptr;
   bool aligning_ = false;
   bool pressed_ = false;
+  int updating_ = 0;
   std::vector<HWND> adopted_;
 };
 

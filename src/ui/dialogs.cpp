@@ -76,6 +76,7 @@ class InputForm : public Form {
     OkButton.SetBounds(8 + width - 75 - 8 - 75, top, 75, 25);
     SetClientSize(width + 16, top + 25 + 8);
     SetActiveControl(&ValueEdit);
+    ScaleBy(ScreenPixelsPerInch(), PixelsPerInch());
   }
 
   Label PromptLabel{this, "PromptLabel"};

@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -87,7 +88,7 @@ bool OwnedPopupShortCut(const Component& owner, const ShortCut& shortCut) {
 
 }  // namespace
 
-Form::Form(Component* owner, std::string name) : Control(owner, nullptr, std::move(name)) {
+Form::Form(Component* owner, std::string name) : PaintedControl(owner, nullptr, std::move(name)) {
   parentFont_ = false;
   Form* main = App().MainForm();
   HWND ownerWindow = main ? main->Handle() : App().Handle();
@@ -123,7 +124,8 @@ void Form::ApplyStyles() {
   Styles s = StylesFor(borderStyle_, systemMenu_, minimizeBox_, maximizeBox_);
   DWORD kept = static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE)) & kKeptStyles;
   SetWindowLongW(Handle(), GWL_STYLE, static_cast<LONG>(s.style | kept));
-  DWORD exKept = static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE)) & (WS_EX_TOPMOST | WS_EX_APPWINDOW);
+  DWORD exKept =
+      static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE)) & (WS_EX_TOPMOST | WS_EX_APPWINDOW | WS_EX_LAYERED);
   SetWindowLongW(Handle(), GWL_EXSTYLE, static_cast<LONG>(s.exStyle | exKept));
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -153,6 +155,18 @@ void Form::SetStayOnTop(bool stayOnTop) {
 
 void Form::SetClientSize(int width, int height) {
   SetBounds(Left(), Top(), width + Width() - ClientWidth(), height + Height() - ClientHeight());
+}
+
+void Form::SetMinSize(int width, int height) { minSize_ = {width, height}; }
+
+void Form::ChangeScale(int multiplier, int divider) {
+  int width = MulDiv(ClientWidth(), multiplier, divider), height = MulDiv(ClientHeight(), multiplier, divider);
+  // The children's own pixel sizes (ScaleValue) are for the new resolution already.
+  pixelsPerInch_ = MulDiv(pixelsPerInch_, multiplier, divider);
+  minSize_ = {MulDiv(minSize_.cx, multiplier, divider), MulDiv(minSize_.cy, multiplier, divider)};
+  ScaleChildren(multiplier, divider);
+  SetClientSize(width, height);
+  AlignControls();
 }
 
 void Form::ApplyPosition() {
@@ -215,6 +229,16 @@ void Form::SetWindowState(WindowState state) {
     ShowWindow(Handle(), state == WindowState::Minimized   ? SW_MINIMIZE
                          : state == WindowState::Maximized ? SW_MAXIMIZE
                                                            : SW_RESTORE);
+}
+
+void Form::SetOpacity(int alpha) {
+  opacity_ = std::clamp(alpha, 0, 255);
+  if (opacity_ == 255) {
+    ChangeStyle(0, WS_EX_LAYERED, true);
+    return;
+  }
+  ChangeStyle(WS_EX_LAYERED, 0, true);
+  SetLayeredWindowAttributes(Handle(), 0, static_cast<BYTE>(opacity_), LWA_ALPHA);
 }
 
 bool Form::CloseQuery() {
@@ -410,17 +434,22 @@ LRESULT Form::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       case WM_SETFOCUS:
         if (FocusActiveControl()) return 0;
         break;
-      case WM_ERASEBKGND:
-        FillBackground(reinterpret_cast<HDC>(wParam));
-        return 1;
-      case WM_LBUTTONDOWN:
-      case WM_LBUTTONUP:
-      case WM_CAPTURECHANGED:
-        TrackClick(message, lParam);
+      case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        info->ptMinTrackSize.x = std::max<LONG>(info->ptMinTrackSize.x, minSize_.cx);
+        info->ptMinTrackSize.y = std::max<LONG>(info->ptMinTrackSize.y, minSize_.cy);
+        return 0;
+      }
+      case WM_SYSCOMMAND:
+        // Minimising the main form minimises the application (which may hide it into the tray).
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && App().MainForm() == this) {
+          App().Minimize();
+          return 0;
+        }
         break;
     }
   }
-  return Control::WindowProc(hwnd, message, wParam, lParam);
+  return PaintedControl::WindowProc(hwnd, message, wParam, lParam);
 }
 
 }  // namespace ui

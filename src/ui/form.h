@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/control.h"
+#include "ui/painted.h"
 
 namespace ui {
 
@@ -20,7 +20,10 @@ enum class BorderStyle { Sizeable, Dialog, Single, None, ToolWindow, SizeToolWin
 enum class FormPosition { Designed, ScreenCenter, MainFormCenter };
 enum class WindowState { Normal, Minimized, Maximized };
 
-class Form : public Control {
+// The resolution forms are designed at.
+inline constexpr int kDesignPixelsPerInch = 96;
+
+class Form : public PaintedControl {
  public:
   explicit Form(Component* owner = nullptr, std::string name = {});
   ~Form() override;
@@ -49,8 +52,15 @@ class Form : public Control {
   bool StayOnTop() const { return stayOnTop_; }
   void SetPosition(FormPosition position) { position_ = position; }
   void SetClientSize(int width, int height);
+  // The smallest size the user can drag the window to (0: no limit); scaled with the form.
+  void SetMinSize(int width, int height);
+  // The resolution the designed layout is scaled for: 96 until scaled.
+  int PixelsPerInch() const { return pixelsPerInch_; }
   WindowState GetWindowState() const;
   void SetWindowState(WindowState state);
+  // 0 (invisible) to 255; below 255 the window is layered and blended with what lies under it.
+  int Opacity() const { return opacity_; }
+  void SetOpacity(int alpha);
 
   MainMenu* Menu() const { return menu_; }
   void SetMenu(MainMenu* menu);
@@ -79,6 +89,8 @@ class Form : public Control {
  protected:
   LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   Color DefaultColor() const override { return clBtnFace; }
+  // The client size is scaled; the place on the screen stays.
+  void ChangeScale(int multiplier, int divider) override;
   void Destroying() override;
 
  private:
@@ -91,12 +103,15 @@ class Form : public Control {
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   bool systemMenu_ = true, minimizeBox_ = true, maximizeBox_ = true;
   bool stayOnTop_ = false;
+  int opacity_ = 255;
   FormPosition position_ = FormPosition::Designed;
   WindowState windowState_ = WindowState::Normal;
   bool positioned_ = false;
   bool modal_ = false;
   ModalResult modalResult_ = ModalResult::None;
   MainMenu* menu_ = nullptr;
+  int pixelsPerInch_ = kDesignPixelsPerInch;
+  SIZE minSize_{};
   Control* activeControl_ = nullptr;
   bool created_ = false;
   bool destroyed_ = false;

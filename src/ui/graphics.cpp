@@ -27,6 +27,43 @@ int ScreenPixelsPerInch() {
   return dpi > 0 ? dpi : 96;
 }
 
+namespace {
+
+// A device context of the screen with a font selected, for measuring.
+class ScreenFontDC {
+ public:
+  explicit ScreenFontDC(HFONT font)
+      : dc_(GetDC(nullptr)), old_(SelectObject(dc_, font ? font : GetStockObject(SYSTEM_FONT))) {}
+  ~ScreenFontDC() {
+    SelectObject(dc_, old_);
+    ReleaseDC(nullptr, dc_);
+  }
+  ScreenFontDC(const ScreenFontDC&) = delete;
+  ScreenFontDC& operator=(const ScreenFontDC&) = delete;
+  HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+}  // namespace
+
+SIZE TextExtent(HFONT font, std::string_view text) {
+  ScreenFontDC dc(font);
+  std::wstring wide = sys::Widen(text);
+  SIZE size{};
+  GetTextExtentPoint32W(dc.Get(), wide.c_str(), static_cast<int>(wide.size()), &size);
+  return size;
+}
+
+int LineHeight(HFONT font) {
+  ScreenFontDC dc(font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc.Get(), &metrics);
+  return metrics.tmHeight;
+}
+
 FontHandle::FontHandle(const Font& font) {
   LOGFONTW lf{};
   lf.lfHeight = -MulDiv(font.size, ScreenPixelsPerInch(), 72);

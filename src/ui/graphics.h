@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -54,5 +55,10 @@ class FontHandle {
 
 // Pixels per inch of the screen, vertically.
 int ScreenPixelsPerInch();
+
+// The size of the text on one line in the font, as the screen draws it.
+SIZE TextExtent(HFONT font, std::string_view text);
+// The height of a line of the font.
+int LineHeight(HFONT font);
 
 }  // namespace ui

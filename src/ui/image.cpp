@@ -30,7 +30,7 @@ struct Image::Picture {
 
 Image::Image(Control* parent, std::string name) : Image(parent, parent, std::move(name)) {}
 
-Image::Image(Component* owner, Control* parent, std::string name) : Control(owner, parent, std::move(name)) {
+Image::Image(Component* owner, Control* parent, std::string name) : PaintedControl(owner, parent, std::move(name)) {
   CreateHandle(ContainerClass(), WS_VISIBLE | WS_CLIPSIBLINGS, 0, 105, 105);
 }
 
@@ -105,29 +105,6 @@ void Image::Paint(HDC dc) {
   Gdiplus::Graphics graphics(dc);
   graphics.DrawImage(picture_->image.get(), static_cast<INT>(r.left), static_cast<INT>(r.top),
                      static_cast<INT>(r.right - r.left), static_cast<INT>(r.bottom - r.top));
-}
-
-LRESULT Image::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (hwnd == Handle()) {
-    switch (message) {
-      case WM_ERASEBKGND:
-        if (!transparent_) FillBackground(reinterpret_cast<HDC>(wParam));
-        return 1;
-      case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Paint(dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-      }
-      case WM_LBUTTONDOWN:
-      case WM_LBUTTONUP:
-      case WM_CAPTURECHANGED:
-        TrackClick(message, lParam);
-        break;
-    }
-  }
-  return Control::WindowProc(hwnd, message, wParam, lParam);
 }
 
 }  // namespace ui

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "ui/control.h"
+#include "ui/painted.h"
 
 namespace ui {
 
-class Image : public Control {
+class Image : public PaintedControl {
  public:
   explicit Image(Control* parent, std::string name = {});
   Image(Component* owner, Control* parent, std::string name = {});
@@ -36,11 +36,11 @@ class Image : public Control {
   RECT PictureRect() const;
 
  protected:
-  LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC dc) override;
+  bool FillsBackground() const override { return !transparent_; }
 
  private:
   struct Picture;
-  void Paint(HDC dc);
 
   std::unique_ptr<Picture> picture_;
   bool stretch_ = false;

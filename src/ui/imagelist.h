@@ -1,8 +1,11 @@
-// Image list: small pictures of one size for tree views and tool bars.
+// Image list: small pictures of one size for tree views and tool bars. The size is given as designed
+// (at 96 pixels per inch) and made for the screen's resolution.
 #pragma once
 
 #include <windows.h>
 #include <commctrl.h>
+
+#include <string>
 
 #include "ui/component.h"
 #include "ui/graphics.h"
@@ -18,10 +21,21 @@ class ImageList : public Component {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Count() const;
-  // Adds a picture: a filled rounded square of the colour with an optional darker frame; returns its index.
-  int AddSwatch(Color fill, Color frame = clNone);
   // Adds an icon (not owned); returns its index, -1 on failure.
   int AddIcon(HICON icon);
+  // Adds the picture of the program's data resource of that name, an icon file (the size nearest
+  // the list's, scaled to it); a blank picture when the program has none or it is no icon, so that
+  // the indexes after it stay. Returns its index.
+  int AddIconResource(const std::string& name);
+  // A transparent picture; returns its index.
+  int AddBlank();
+  // Makes a picture one of the overlays (1 to 15) that items lay over their own picture.
+  void SetOverlay(int image, int overlay);
+  // Adds the icon of an .ico file at the list's size; -1 when the file holds no sound icon.
+  int AddIconFile(const std::string& path);
+  void Clear();
+  // A new icon of the picture; the caller destroys it. nullptr outside the list.
+  HICON CreateIcon(int index) const;
 
  private:
   HIMAGELIST handle_ = nullptr;

@@ -1,11 +1,19 @@
-// List view in report style: rows of a caption and sub-items under column headers, grid lines,
-// whole-row selection.
+// List view: items (rows) of a caption and sub-item texts, in report style under column headers by
+// default. Items carry an image, a state image, a data value, a text colour and, with check boxes,
+// a check. Values set by code fire no event; the user's checks, selections and header clicks do.
+//
+// In virtual mode (owner data) the caller keeps the rows: the list asks OnData for what it shows,
+// keeps only the count, the selection and the checks: a million rows cost what the shown ones do.
+// A growing count reaches the window at most ten times a second, so a scan that adds its rows
+// one by one stays fast (each change of a visible list costs milliseconds).
 #pragma once
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdint>
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -13,42 +21,112 @@
 
 namespace ui {
 
+class ImageList;
+
+enum class ListViewStyle { Icon, SmallIcon, List, Report };
+
+// What a virtual list shows of one row, filled by OnData.
+struct ListRow {
+  std::vector<std::string> texts;  // the caption, then the sub-items
+  int image = -1;
+  Color textColor = clNone;
+};
+
 class ListView : public Control {
  public:
   explicit ListView(Control* parent, std::string name = {});
   ListView(Component* owner, Control* parent, std::string name = {});
+  ~ListView() override;
 
-  // width -1 sizes the column to its header.
+  void SetViewStyle(ListViewStyle style);
+  // width -1 sizes the column to its header; widths are designed pixels.
   void AddColumn(const std::string& caption, int width = -1);
+  int ColumnCount() const { return columns_; }
   std::string ColumnCaption(int column) const;
   void SetColumnCaption(int column, const std::string& caption);
-  int Count() const;
-  // Inserts a row before index (Count() or -1: at the end); returns its index.
-  int InsertRow(int index, const std::vector<std::string>& texts);
-  int AddRow(const std::vector<std::string>& texts) { return InsertRow(-1, texts); }
-  void DeleteRow(int index);
-  void Clear();
-  std::string CellText(int row, int column) const;
-  int SelectedIndex() const;  // -1 when none
-  void SetSelectedIndex(int index);
-  // Moves a row before another (target Count(): to the end), as a drag inside the list does.
-  void MoveRow(int from, int target);
-  int RowAt(int x, int y) const;  // -1 on empty space
-
-  // Names the settings dialog uses.
-  int AddItem(const std::string& caption, const std::vector<std::string>& subItems, int imageIndex = -1);
-  int ItemIndex() const { return SelectedIndex(); }
-  void SetItemIndex(int index) { SetSelectedIndex(index); }
-  std::string ItemText(int row, int column) const { return CellText(row, column); }
-  std::string ColumnTitle(int column) const { return ColumnCaption(column); }
-  void SetColumnTitle(int column, const std::string& caption) { SetColumnCaption(column, caption); }
+  int ColumnWidth(int column) const;
+  void SetColumnWidth(int column, int width);
+  // A picture of the small images in the header (-1: none), as a sort mark.
+  void SetColumnImage(int column, int imageIndex);
   void SetShowColumnHeaders(bool show);
-  void SetSmallImages(HIMAGELIST images);
-  // A check box in front of each row; the user's toggle fires OnItemChecked, SetChecked nothing.
+  void SetGridLines(bool gridLines);
+  void SetMultiSelect(bool multiSelect);
+  // Items kept in ascending order of their captions as they are added.
+  void SetSorted(bool sorted);
+  void SetSmallImages(ImageList* images);
+  // Pictures shown before the items' own (not with check boxes, which use this place).
+  void SetStateImages(ImageList* images);
+  // A check box in front of each item.
   void SetCheckBoxes(bool checkBoxes);
+
+  int Count() const;
+  // Inserts an item before index (Count() or -1: at the end; a sorted list puts it in its place);
+  // returns its index.
+  int InsertItem(int index, const std::string& caption, const std::vector<std::string>& subItems = {},
+                 int imageIndex = -1);
+  int AddItem(const std::string& caption, const std::vector<std::string>& subItems = {}, int imageIndex = -1) {
+    return InsertItem(-1, caption, subItems, imageIndex);
+  }
+  void DeleteItem(int row);
+  void Clear();
+  // Column 0 is the caption; columns beyond the item's sub-items are empty.
+  std::string ItemText(int row, int column = 0) const;
+  void SetItemText(int row, int column, const std::string& text);
+  int ItemImage(int row) const;
+  void SetItemImage(int row, int imageIndex);
+  // Index into the state images; -1 when none.
+  int ItemStateImage(int row) const;
+  void SetItemStateImage(int row, int index);
+  intptr_t ItemData(int row) const;
+  void SetItemData(int row, intptr_t data);
+  // clNone: the list's font colour.
+  Color ItemTextColor(int row) const;
+  void SetItemTextColor(int row, Color color);
   bool Checked(int row) const;
   void SetChecked(int row, bool checked);
+
+  // The first selected item; -1 when none. Setting it selects and focuses that item alone.
+  int ItemIndex() const;
+  void SetItemIndex(int row);
+  bool Selected(int row) const;
+  void SetSelected(int row, bool selected);
+  int SelectedCount() const;
+  std::vector<int> SelectedRows() const;
+  void SelectAll();
+  void ClearSelection();
+  // Scrolls the item into view.
+  void MakeVisible(int row);
+  // The item at a client point; -1 on empty space.
+  int ItemAt(int x, int y) const;
+
+  // Orders the items by less (true when the item first at row a goes before the one first at b);
+  // equal items keep their order. Items keep their checks, selection, data and colours.
+  void Sort(const std::function<bool(int a, int b)>& less);
+  // Moves an item before another (target Count(): to the end).
+  void MoveItem(int from, int target);
+  // The user drags an item to another place in the list.
+  void SetDragMove(bool dragMove) { dragMove_ = dragMove; }
+
+  // Virtual mode: set while the list is empty, before the columns are added.
+  void SetVirtual(bool isVirtual);
+  bool IsVirtual() const { return virtual_; }
+  // The number of rows of a virtual list; rows beyond the old count start unchecked.
+  void SetItemCount(int count);
+  // Gives the window the count now (the list does it itself before it acts on rows).
+  void ShowItemCount();
+  // Shows again what OnData gives for the rows (-1: every row).
+  void RefreshRows(int first = -1, int last = -1);
+  std::function<void(int row, ListRow& data)> OnData;
+
+  // The user's check toggle: OnItemChecking while the item still has its old check (allow false
+  // keeps it), then OnItemChecked with the new one.
+  std::function<void(int row, bool& allow)> OnItemChecking;
   std::function<void(int row)> OnItemChecked;
+  // The user selected or unselected an item (row -1: every item at once).
+  std::function<void(int row, bool selected)> OnSelectItem;
+  std::function<void(int column)> OnColumnClick;
+  // The tooltip of an item as the mouse rests on it; an empty text shows none.
+  std::function<void(int row, std::string& tip)> OnInfoTip;
 
   bool WantsKey(WPARAM key) const override { return false; }
 
@@ -56,11 +134,53 @@ class ListView : public Control {
   bool Notify(NMHDR& header, LRESULT& result) override;
   LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   Color DefaultColor() const override { return clWindow; }
+  // Column widths scale with the control.
+  void ChangeScale(int multiplier, int divider) override;
 
  private:
+  // What the list keeps of each item of its own (item data points here).
+  struct Item {
+    intptr_t data = 0;
+    Color textColor = clNone;
+    int order = 0;  // place while sorting
+    std::list<Item>::iterator self;
+  };
+  // Changes made by code fire no event while one lives.
+  class CodeChange {
+   public:
+    explicit CodeChange(const ListView& list) : list_(list) { ++list_.codeChanges_; }
+    ~CodeChange() { --list_.codeChanges_; }
+
+   private:
+    const ListView& list_;
+  };
+
+  Item* ItemOf(int row) const;
+  const ListRow& VirtualRow(int row) const;
+  void RedrawRow(int row);
+  void ApplyExtendedStyle(DWORD add, DWORD remove);
+  bool StateImageClicked(LPARAM lParam, int& row) const;
+  void UserToggle(int row);
+  bool CheckChanging(const NMLISTVIEW& nm);
+  void ItemChanged(const NMLISTVIEW& nm);
+  bool CustomDraw(NMLVCUSTOMDRAW& draw, LRESULT& result);
+
   int columns_ = 0;
   int dragged_ = -1;
-  bool settingCheck_ = false;
+  mutable int codeChanges_ = 0;
+  std::list<Item> items_;
+  bool coloured_ = false;  // an item has had a colour of its own
+  bool checkBoxes_ = false;
+  bool dragMove_ = false;
+  bool virtual_ = false;
+  std::vector<bool> virtualChecks_;
+  int shownCount_ = 0;  // the count the window has
+  DWORD countShownAt_ = 0;
+  UINT_PTR countTimer_ = 0;
+  mutable int cachedRow_ = -1;
+  mutable ListRow cached_;
+  ImageList* smallImages_ = nullptr;
+  ImageList* stateImages_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/menu.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -42,7 +43,63 @@ void ReleaseCommand(UINT id) {
   if (Commands().erase(id)) FreedCommands().push_back(id);
 }
 
+wchar_t KeyOf(wchar_t c) { return static_cast<wchar_t>(reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(c)))); }
+
+// The character after the caption's own "&"; 0 when it has none.
+wchar_t OwnAccessKey(const std::wstring& caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i)
+    if (caption[i] == L'&') {
+      if (caption[i + 1] != L'&') return caption[i + 1];
+      ++i;  // "&&"
+    }
+  return 0;
+}
+
 }  // namespace
+
+std::vector<std::string> WithAccessKeys(const std::vector<std::string>& captions) {
+  std::vector<std::wstring> texts;
+  std::wstring taken;
+  for (const std::string& caption : captions) {
+    texts.push_back(sys::Widen(caption));
+    if (wchar_t own = OwnAccessKey(texts.back())) taken += KeyOf(own);
+  }
+  auto free = [&](wchar_t c) { return c != L'&' && taken.find(KeyOf(c)) == std::wstring::npos; };
+  auto take = [&](std::wstring& text, size_t at) {
+    taken += KeyOf(text[at]);
+    text.insert(at, 1, L'&');
+  };
+  std::vector<size_t> open;
+  for (size_t i = 0; i < texts.size(); ++i)
+    if (captions[i] != "-" && !OwnAccessKey(texts[i])) open.push_back(i);
+  // First every caption whose first letter is free takes it, so that Alt and the first letter open
+  // what the eye expects; then the others take the first free letter starting a word, else any
+  // free letter or digit, else any free character.
+  std::vector<size_t> rest;
+  for (size_t i : open) {
+    std::wstring& text = texts[i];
+    size_t first = 0;
+    while (first < text.size() && !IsCharAlphaNumericW(text[first])) ++first;
+    if (first < text.size() && free(text[first]))
+      take(text, first);
+    else
+      rest.push_back(i);
+  }
+  for (size_t i : rest) {
+    std::wstring& text = texts[i];
+    size_t at = std::wstring::npos;
+    for (size_t k = 0; k < text.size() && at == std::wstring::npos; ++k)
+      if (IsCharAlphaNumericW(text[k]) && (k == 0 || iswspace(text[k - 1])) && free(text[k])) at = k;
+    for (size_t k = 0; k < text.size() && at == std::wstring::npos; ++k)
+      if (IsCharAlphaNumericW(text[k]) && free(text[k])) at = k;
+    for (size_t k = 0; k < text.size() && at == std::wstring::npos; ++k)
+      if (!iswspace(text[k]) && free(text[k])) at = k;
+    if (at != std::wstring::npos) take(text, at);
+  }
+  std::vector<std::string> shown;
+  for (const std::wstring& text : texts) shown.push_back(sys::Narrow(text));
+  return shown;
+}
 
 MenuItem* MenuItem::FromCommand(UINT command) {
   auto it = Commands().find(command);
@@ -88,9 +145,17 @@ MenuItem::~MenuItem() {
 void MenuItem::Rebuild() {
   if (!handle_ || IsDestroying()) return;
   while (GetMenuItemCount(handle_) > 0) RemoveMenu(handle_, 0, MF_BYPOSITION);
+  std::vector<MenuItem*> shown;
+  std::vector<std::string> captions;
+  for (MenuItem* item : items_)
+    if (item->visible_) {
+      shown.push_back(item);
+      captions.push_back(item->caption_);
+    }
+  captions = WithAccessKeys(captions);
   UINT position = 0;
-  for (MenuItem* item : items_) {
-    if (!item->visible_) continue;
+  for (MenuItem* item : shown) {
+    const std::string& caption = captions[position];
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
     info.wID = item->command_;
@@ -99,7 +164,7 @@ void MenuItem::Rebuild() {
       info.fMask = MIIM_FTYPE | MIIM_ID;
       info.fType = MFT_SEPARATOR;
     } else {
-      text = sys::Widen(item->shortCut_.Empty() ? item->caption_ : item->caption_ + "\t" + item->ShortCutText());
+      text = sys::Widen(item->shortCut_.Empty() ? caption : caption + "\t" + item->ShortCutText());
       info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
       info.fType = item->radioItem_ ? MFT_RADIOCHECK : MFT_STRING;
       info.fState = (item->checked_ ? MFS_CHECKED : 0) | (item->enabled_ ? 0 : MFS_DISABLED);

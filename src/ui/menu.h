@@ -1,6 +1,7 @@
 // Main and pop-up menus. Items have a caption ("-" is a separator), a shortcut, check and radio
 // marks, enabled, visible, a hint and sub-items. Shortcuts work through the message loop for
-// every item of the active form's menus, hidden items included.
+// every item of the active form's menus, hidden items included. Every item shows an access key:
+// its own "&" or the first letter that its siblings left free.
 #pragma once
 
 #include <windows.h>
@@ -18,6 +19,11 @@ namespace ui {
 class Control;
 class Form;
 class Menu;
+
+// The captions of one menu level as shown: a caption with its own "&" keeps it ("&&" is a plain
+// ampersand); each other caption gets "&" before its first letter where that is still free, else
+// before the first free letter of its caption (word starts first); separators stay as they are.
+std::vector<std::string> WithAccessKeys(const std::vector<std::string>& captions);
 
 class MenuItem : public Component {
  public:

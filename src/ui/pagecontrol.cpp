@@ -11,38 +11,39 @@
 namespace ui {
 
 TabSheet::TabSheet(Component* owner, PageControl* pages, std::string name)
-    : Control(owner, pages, std::move(name)), pages_(pages) {
+    : PaintedControl(owner, pages, std::move(name)), pages_(pages) {
+  SetTracksClicks(false);
   CreateHandle(ContainerClass(), WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, 100, 100);
   pages_->pages_.push_back(this);
-  pages_->UpdateTabs();
+  pages_->TabShown(this);
+}
+
+TabSheet::~TabSheet() {
+  if (!pages_) return;
+  pages_->TabHidden(this, false);
+  auto& all = pages_->pages_;
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 void TabSheet::SetCaption(const std::string& caption) {
   Control::SetCaption(caption);
-  pages_->UpdateTabs();
+  if (pages_) pages_->TabRenamed(this);
 }
 
 void TabSheet::SetTabVisible(bool visible) {
   if (tabVisible_ == visible) return;
   tabVisible_ = visible;
-  if (!visible && pages_->active_ == this) {
-    SetVisible(false);
-    pages_->active_ = nullptr;
-  }
-  pages_->UpdateTabs();
+  if (!pages_) return;
+  if (visible)
+    pages_->TabShown(this);
+  else
+    pages_->TabHidden(this, true);
 }
 
 int TabSheet::PageIndex() const {
+  if (!pages_) return -1;
   const auto& all = pages_->pages_;
   return static_cast<int>(std::find(all.begin(), all.end(), this) - all.begin());
-}
-
-LRESULT TabSheet::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_ERASEBKGND && hwnd == Handle()) {
-    FillBackground(reinterpret_cast<HDC>(wParam));
-    return 1;
-  }
-  return Control::WindowProc(hwnd, message, wParam, lParam);
 }
 
 PageControl::PageControl(Control* parent, std::string name) : PageControl(parent, parent, std::move(name)) {}
@@ -63,8 +64,7 @@ void PageControl::SetActivePage(TabSheet* page) {
   if (page && page->Pages() != this) page = nullptr;
   if (active_ && active_ != page) active_->SetVisible(false);
   active_ = page;
-  auto tab = std::find(tabs_.begin(), tabs_.end(), page);
-  SendMessageW(Handle(), TCM_SETCURSEL, tab == tabs_.end() ? -1 : tab - tabs_.begin(), 0);
+  ShowSelection();
   Arrange();
   if (active_) active_->SetVisible(true);
 }
@@ -74,25 +74,65 @@ void PageControl::SetButtonStyle(bool buttons) {
   Arrange();
 }
 
-void PageControl::UpdateTabs() {
-  if (!Handle()) return;
-  SendMessageW(Handle(), TCM_DELETEALLITEMS, 0, 0);
-  tabs_.clear();
-  for (TabSheet* page : pages_) {
-    if (!page->TabVisible()) continue;
-    std::wstring text = sys::Widen(page->Caption());
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text.data();
-    SendMessageW(Handle(), TCM_INSERTITEMW, tabs_.size(), reinterpret_cast<LPARAM>(&item));
-    tabs_.push_back(page);
+PageControl::~PageControl() {
+  // The pages may outlive the control's bookkeeping (their owner deletes them later).
+  for (TabSheet* page : pages_) page->pages_ = nullptr;
+}
+
+int PageControl::TabIndex(const TabSheet* page) const {
+  auto tab = std::find(tabs_.begin(), tabs_.end(), page);
+  return tab == tabs_.end() ? -1 : static_cast<int>(tab - tabs_.begin());
+}
+
+void PageControl::ShowSelection() { SendMessageW(Handle(), TCM_SETCURSEL, TabIndex(active_), 0); }
+
+void PageControl::TabShown(TabSheet* page) {
+  if (!page->TabVisible() || TabIndex(page) >= 0) return;
+  // The tab goes after the tabs of the pages before it.
+  size_t place = 0;
+  for (TabSheet* other : pages_) {
+    if (other == page) break;
+    if (TabIndex(other) >= 0) ++place;
   }
-  if (!active_ && !tabs_.empty()) {
-    SetActivePage(tabs_.front());
+  std::wstring text = sys::Widen(page->Caption());
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = text.data();
+  SendMessageW(Handle(), TCM_INSERTITEMW, place, reinterpret_cast<LPARAM>(&item));
+  tabs_.insert(tabs_.begin() + static_cast<std::ptrdiff_t>(place), page);
+  if (!active_) {
+    SetActivePage(page);
     return;
   }
-  auto tab = std::find(tabs_.begin(), tabs_.end(), active_);
-  SendMessageW(Handle(), TCM_SETCURSEL, tab == tabs_.end() ? -1 : tab - tabs_.begin(), 0);
+  ShowSelection();
+  Arrange();
+}
+
+void PageControl::TabHidden(TabSheet* page, bool chooseAnother) {
+  int index = TabIndex(page);
+  if (index < 0) return;
+  SendMessageW(Handle(), TCM_DELETEITEM, index, 0);
+  tabs_.erase(tabs_.begin() + index);
+  if (active_ == page) {
+    page->SetVisible(false);
+    active_ = nullptr;
+    if (chooseAnother && !tabs_.empty()) {
+      SetActivePage(tabs_.front());
+      return;
+    }
+  }
+  ShowSelection();
+  Arrange();
+}
+
+void PageControl::TabRenamed(TabSheet* page) {
+  int index = TabIndex(page);
+  if (index < 0) return;
+  std::wstring text = sys::Widen(page->Caption());
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = text.data();
+  SendMessageW(Handle(), TCM_SETITEMW, index, reinterpret_cast<LPARAM>(&item));
   Arrange();
 }
 

@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "ui/control.h"
+#include "ui/painted.h"
 
 namespace ui {
 
 class PageControl;
 
-class TabSheet : public Control {
+class TabSheet : public PaintedControl {
  public:
   TabSheet(Component* owner, PageControl* pages, std::string name = {});
+  ~TabSheet() override;
 
+  // nullptr once the page control is gone.
   PageControl* Pages() const { return pages_; }
   void SetCaption(const std::string& caption) override;
   // Whether the page has a tab.
@@ -23,10 +25,8 @@ class TabSheet : public Control {
   // Place among all pages, hidden ones included.
   int PageIndex() const;
 
- protected:
-  LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
+  friend class PageControl;
   PageControl* pages_;
   bool tabVisible_ = true;
 };
@@ -35,6 +35,7 @@ class PageControl : public Control {
  public:
   explicit PageControl(Control* parent, std::string name = {});
   PageControl(Component* owner, Control* parent, std::string name = {});
+  ~PageControl() override;
 
   int PageCount() const { return static_cast<int>(pages_.size()); }
   TabSheet* Page(int index) const;
@@ -49,11 +50,17 @@ class PageControl : public Control {
  protected:
   bool Notify(NMHDR& header, LRESULT& result) override;
   RECT AlignRect() const override;
-  void FontChanged() override { UpdateTabs(); }
+  void FontChanged() override { Arrange(); }
 
  private:
   friend class TabSheet;
-  void UpdateTabs();
+  // One tab changes; the others stay as they are.
+  void TabShown(TabSheet* page);
+  // A hidden active page gives way to the first tab when chooseAnother.
+  void TabHidden(TabSheet* page, bool chooseAnother);
+  void TabRenamed(TabSheet* page);
+  int TabIndex(const TabSheet* page) const;
+  void ShowSelection();
   void Arrange();
   LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 

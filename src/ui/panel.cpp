@@ -19,7 +19,7 @@ const wchar_t* ContainerClass() { return LayerWindowClass(L"ZarnikPanel", CS_HRE
 
 Panel::Panel(Control* parent, std::string name) : Panel(parent, parent, std::move(name)) {}
 
-Panel::Panel(Component* owner, Control* parent, std::string name) : Control(owner, parent, std::move(name)) {
+Panel::Panel(Component* owner, Control* parent, std::string name) : PaintedControl(owner, parent, std::move(name)) {
   CreateHandle(ContainerClass(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, 185, 41);
 }
 
@@ -83,29 +83,6 @@ void Panel::Paint(HDC dc) {
                                                  : DT_LEFT);
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags);
   SelectObject(dc, old);
-}
-
-LRESULT Panel::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (hwnd == Handle()) {
-    switch (message) {
-      case WM_ERASEBKGND:
-        FillBackground(reinterpret_cast<HDC>(wParam));
-        return 1;
-      case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Paint(dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-      }
-      case WM_LBUTTONDOWN:
-      case WM_LBUTTONUP:
-      case WM_CAPTURECHANGED:
-        TrackClick(message, lParam);
-        break;
-    }
-  }
-  return Control::WindowProc(hwnd, message, wParam, lParam);
 }
 
 }  // namespace ui

@@ -1,13 +1,13 @@
 // Panel: a container with a caption and bevels; children dock inside its bevels.
 #pragma once
 
-#include "ui/control.h"
+#include "ui/painted.h"
 
 namespace ui {
 
 enum class Bevel { None, Lowered, Raised };
 
-class Panel : public Control {
+class Panel : public PaintedControl {
  public:
   explicit Panel(Control* parent, std::string name = {});
   Panel(Component* owner, Control* parent, std::string name = {});
@@ -25,11 +25,10 @@ class Panel : public Control {
   void SetBorderWidth(int width);
 
  protected:
-  LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   RECT AlignRect() const override;
+  void Paint(HDC dc) override;
 
  private:
-  void Paint(HDC dc);
   void Changed();
 
   TextAlign alignment_ = TextAlign::Center;

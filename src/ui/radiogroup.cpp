@@ -9,7 +9,9 @@ namespace ui {
 
 RadioGroup::RadioGroup(Control* parent, std::string name) : RadioGroup(parent, parent, std::move(name)) {}
 
-RadioGroup::RadioGroup(Component* owner, Control* parent, std::string name) : Control(owner, parent, std::move(name)) {
+RadioGroup::RadioGroup(Component* owner, Control* parent, std::string name)
+    : PaintedControl(owner, parent, std::move(name)) {
+  SetTracksClicks(false);  // OnClick is the choice of another item
   CreateHandle(ContainerClass(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, 185, 105);
 }
 
@@ -70,18 +72,13 @@ void RadioGroup::Rebuild() {
 
 void RadioGroup::Arrange() {
   if (buttons_.empty()) return;
-  HDC dc = GetDC(Handle());
-  HGDIOBJ old = SelectObject(dc, FontHandle());
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, old);
-  ReleaseDC(Handle(), dc);
+  int lineHeight = LineHeight(FontHandle());
   int count = Count();
   int perColumn = (count + columns_ - 1) / columns_;
   int buttonWidth = (Width() - 10) / columns_;
-  int room = Height() - metrics.tmHeight - 5;
+  int room = Height() - lineHeight - 5;
   int buttonHeight = room / perColumn;
-  int topMargin = metrics.tmHeight + 1 + (room % perColumn) / 2;
+  int topMargin = lineHeight + 1 + (room % perColumn) / 2;
   for (int i = 0; i < count; ++i)
     SetWindowPos(buttons_[i], nullptr, (i / perColumn) * buttonWidth + 8, (i % perColumn) * buttonHeight + topMargin,
                  buttonWidth, buttonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -150,7 +147,7 @@ LRESULT RadioGroup::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         FocusReceived();
         return DefaultWindowProc(hwnd, message, wParam, lParam);
     }
-    return Control::WindowProc(hwnd, message, wParam, lParam);
+    return PaintedControl::WindowProc(hwnd, message, wParam, lParam);
   }
   switch (message) {
     case WM_COMMAND:
@@ -168,18 +165,8 @@ LRESULT RadioGroup::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_SIZE:
       Arrange();
       break;
-    case WM_ERASEBKGND:
-      FillBackground(reinterpret_cast<HDC>(wParam));
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      Paint(dc);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
   }
-  return Control::WindowProc(hwnd, message, wParam, lParam);
+  return PaintedControl::WindowProc(hwnd, message, wParam, lParam);
 }
 
 }  // namespace ui

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/control.h"
+#include "ui/painted.h"
 
 namespace ui {
 
-class RadioGroup : public Control {
+class RadioGroup : public PaintedControl {
  public:
   explicit RadioGroup(Control* parent, std::string name = {});
   RadioGroup(Component* owner, Control* parent, std::string name = {});
@@ -31,6 +31,7 @@ class RadioGroup : public Control {
  protected:
   LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   void FontChanged() override { Arrange(); }
+  void Paint(HDC dc) override;
 
  private:
   void Rebuild();
@@ -38,7 +39,6 @@ class RadioGroup : public Control {
   void ShowIndex();
   void Choose(int index);
   int IndexOf(HWND button) const;
-  void Paint(HDC dc);
 
   std::vector<std::string> items_;
   std::vector<HWND> buttons_;

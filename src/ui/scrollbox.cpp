@@ -11,7 +11,9 @@ constexpr int kLineStep = 16;
 
 ScrollBox::ScrollBox(Control* parent, std::string name) : ScrollBox(parent, parent, std::move(name)) {}
 
-ScrollBox::ScrollBox(Component* owner, Control* parent, std::string name) : Control(owner, parent, std::move(name)) {
+ScrollBox::ScrollBox(Component* owner, Control* parent, std::string name)
+    : PaintedControl(owner, parent, std::move(name)) {
+  SetTracksClicks(false);
   CreateHandle(ContainerClass(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_HSCROLL | WS_VSCROLL,
                WS_EX_CONTROLPARENT | WS_EX_CLIENTEDGE, 185, 41);
   UpdateScrollRange();
@@ -20,6 +22,12 @@ ScrollBox::ScrollBox(Component* owner, Control* parent, std::string name) : Cont
 void ScrollBox::SetBorder(bool border) {
   border_ = border;
   ChangeStyle(border ? WS_EX_CLIENTEDGE : 0, border ? 0 : WS_EX_CLIENTEDGE, true);
+}
+
+void ScrollBox::ChangeScale(int multiplier, int divider) {
+  ScrollTo(0, 0);
+  Control::ChangeScale(multiplier, divider);
+  UpdateScrollRange();
 }
 
 void ScrollBox::UpdateScrollRange() {
@@ -73,7 +81,9 @@ void ScrollBox::ScrollTo(int x, int y) {
 }
 
 void ScrollBox::ScrollBy(int bar, WORD code, int wheelLines) {
-  SCROLLINFO info{sizeof(info), SIF_ALL};
+  SCROLLINFO info = {};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
   GetScrollInfo(Handle(), bar, &info);
   int pos = info.nPos;
   int page = std::max<int>(info.nPage, 1);
@@ -98,9 +108,6 @@ void ScrollBox::ScrollBy(int bar, WORD code, int wheelLines) {
 LRESULT ScrollBox::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (hwnd == Handle()) {
     switch (message) {
-      case WM_ERASEBKGND:
-        FillBackground(reinterpret_cast<HDC>(wParam));
-        return 1;
       case WM_VSCROLL:
       case WM_HSCROLL:
         if (!lParam) {
@@ -112,13 +119,13 @@ LRESULT ScrollBox::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         ScrollBy(SB_VERT, 0xFFFF, 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
         return 0;
       case WM_SIZE: {
-        LRESULT result = Control::WindowProc(hwnd, message, wParam, lParam);
+        LRESULT result = PaintedControl::WindowProc(hwnd, message, wParam, lParam);
         UpdateScrollRange();
         return result;
       }
     }
   }
-  return Control::WindowProc(hwnd, message, wParam, lParam);
+  return PaintedControl::WindowProc(hwnd, message, wParam, lParam);
 }
 
 }  // namespace ui

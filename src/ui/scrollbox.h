@@ -2,11 +2,11 @@
 // when they do. Children keep their positions relative to the visible origin, as the window does.
 #pragma once
 
-#include "ui/control.h"
+#include "ui/painted.h"
 
 namespace ui {
 
-class ScrollBox : public Control {
+class ScrollBox : public PaintedControl {
  public:
   explicit ScrollBox(Control* parent, std::string name = {});
   ScrollBox(Component* owner, Control* parent, std::string name = {});
@@ -22,6 +22,7 @@ class ScrollBox : public Control {
  protected:
   LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   Color DefaultColor() const override { return clBtnFace; }
+  void ChangeScale(int multiplier, int divider) override;
 
  private:
   void ScrollBy(int bar, WORD code, int wheelLines = 0);

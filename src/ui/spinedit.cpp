@@ -19,7 +19,7 @@ SpinEdit::SpinEdit(Component* owner, Control* parent, std::string name)
   SendMessageW(arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Handle()), 0);
   SetRange(min_, max_);
   SetValue(0);
-  SetBounds(0, 0, 121, 21);
+  SetBounds(0, 0, ScaleValue(121), ScaleValue(21));
 }
 
 SpinEdit::~SpinEdit() {
@@ -54,10 +54,16 @@ void SpinEdit::SetValue(int value) {
 }
 
 void SpinEdit::SetBounds(int left, int top, int width, int height) {
-  int arrowWidth = 16;
+  int arrowWidth = std::min(ScaleValue(16), std::max(width, 0));
   Edit::SetBounds(left, top, std::max(width - arrowWidth, 0), height);
   if (arrows_) SetWindowPos(arrows_, nullptr, left + width - arrowWidth, top, arrowWidth, height,
                             SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int SpinEdit::Width() const {
+  RECT r{};
+  if (arrows_) GetWindowRect(arrows_, &r);
+  return Edit::Width() + (r.right - r.left);
 }
 
 void SpinEdit::SetVisible(bool visible) {

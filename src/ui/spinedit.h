@@ -21,7 +21,9 @@ class SpinEdit : public Edit {
   // The typed number within the range; the minimum when nothing valid is typed.
   int Value() const;
   void SetValue(int value);
+  // Bounds and width take in the arrows at the right.
   void SetBounds(int left, int top, int width, int height) override;
+  int Width() const override;
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
 

@@ -10,7 +10,9 @@ namespace ui {
 
 Splitter::Splitter(Control* parent, std::string name) : Splitter(parent, parent, std::move(name)) {}
 
-Splitter::Splitter(Component* owner, Control* parent, std::string name) : Control(owner, parent, std::move(name)) {
+Splitter::Splitter(Component* owner, Control* parent, std::string name)
+    : PaintedControl(owner, parent, std::move(name)) {
+  SetTracksClicks(false);  // the button drags
   CreateHandle(ContainerClass(), WS_VISIBLE | WS_CLIPSIBLINGS, 0, 3, 100);
   SetAlign(Align::Left);
 }
@@ -49,9 +51,6 @@ int Splitter::PositionInParent(LPARAM lParam) const {
 
 LRESULT Splitter::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      FillBackground(reinterpret_cast<HDC>(wParam));
-      return 1;
     case WM_SETCURSOR:
       SetCursor(LoadCursorW(nullptr, Horizontal() ? IDC_SIZENS : IDC_SIZEWE));
       return TRUE;
@@ -87,7 +86,7 @@ LRESULT Splitter::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       target_ = nullptr;
       break;
   }
-  return Control::WindowProc(hwnd, message, wParam, lParam);
+  return PaintedControl::WindowProc(hwnd, message, wParam, lParam);
 }
 
 }  // namespace ui

@@ -1,11 +1,11 @@
 // Splitter: a docked bar the user drags to resize the control docked before it.
 #pragma once
 
-#include "ui/control.h"
+#include "ui/painted.h"
 
 namespace ui {
 
-class Splitter : public Control {
+class Splitter : public PaintedControl {
  public:
   // Docked left by default, 3 pixels wide.
   explicit Splitter(Control* parent, std::string name = {});

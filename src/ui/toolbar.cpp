@@ -70,6 +70,7 @@ void ToolButton::SetVisible(bool visible) {
 void ToolButton::Click() {
   if (!Enabled()) return;
   if (style_ == ToolButtonStyle::Check) SetDown(!Down());
+  if (style_ == ToolButtonStyle::CheckGroup) SetDown(true);
   if (OnClick) OnClick();
 }
 
@@ -88,13 +89,14 @@ ToolBar::ToolBar(Component* owner, Control* parent, std::string name) : Control(
   INITCOMMONCONTROLSEX init{sizeof init, ICC_BAR_CLASSES};
   InitCommonControlsEx(&init);
   CreateHandle(TOOLBARCLASSNAMEW,
-               WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_TOOLTIPS | TBSTYLE_WRAPABLE | CCS_NORESIZE | CCS_NOPARENTALIGN |
+               WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_WRAPABLE | CCS_NORESIZE | CCS_NOPARENTALIGN |
                    CCS_NODIVIDER,
                0, 150, 29);
   SendMessageW(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageW(Handle(), TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
   // Texts are set by caption only: without them a button takes no room for a label.
   SendMessageW(Handle(), TB_SETMAXTEXTROWS, 0, 0);
+  SetShowHint(true);
 }
 
 ToolBar::~ToolBar() {
@@ -109,6 +111,7 @@ void ToolBar::Insert(ToolButton& button) {
   switch (button.style_) {
     case ToolButtonStyle::Button: b.fsStyle = BTNS_BUTTON; break;
     case ToolButtonStyle::Check: b.fsStyle = BTNS_CHECK; break;
+    case ToolButtonStyle::CheckGroup: b.fsStyle = BTNS_CHECKGROUP; break;
     case ToolButtonStyle::DropDown: b.fsStyle = BTNS_DROPDOWN; break;
     case ToolButtonStyle::Separator: b.fsStyle = BTNS_SEP; break;
   }
@@ -146,6 +149,11 @@ void ToolBar::SetButtonSize(int width, int height) {
   Resized();
 }
 
+void ToolBar::ChangeScale(int multiplier, int divider) {
+  Control::ChangeScale(multiplier, divider);
+  SetButtonSize(MulDiv(buttonWidth_, multiplier, divider), MulDiv(buttonHeight_, multiplier, divider));
+}
+
 void ToolBar::SetFlat(bool flat) { ChangeStyle(flat ? TBSTYLE_FLAT : 0, flat ? 0 : TBSTYLE_FLAT); }
 
 void ToolBar::SetShowCaptions(bool show) {
@@ -181,14 +189,6 @@ bool ToolBar::Notify(NMHDR& header, LRESULT& result) {
       auto& nm = reinterpret_cast<NMTOOLBARW&>(header);
       if (ToolButton* button = ButtonOfCommand(nm.iItem)) button->DropDown();
       result = TBDDRET_DEFAULT;
-      return true;
-    }
-    case TTN_GETDISPINFOW: {
-      auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
-      static std::wstring text;
-      ToolButton* button = ButtonOfCommand(static_cast<int>(header.idFrom));
-      text = button ? sys::Widen(button->hint_) : L"";
-      info.lpszText = text.data();
       return true;
     }
   }

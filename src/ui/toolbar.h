@@ -1,5 +1,6 @@
 // Tool bar: a row of buttons with a picture, a hint and an optional caption; check buttons that
-// stay down, drop-down buttons that open a pop-up menu, separators, hidden buttons.
+// stay down, grouped check buttons (neighbours of that style form a group, one down at a time),
+// drop-down buttons that open a pop-up menu, separators, hidden buttons.
 #pragma once
 
 #include <windows.h>
@@ -17,7 +18,7 @@ class ImageList;
 class PopupMenu;
 class ToolBar;
 
-enum class ToolButtonStyle { Button, Check, DropDown, Separator };
+enum class ToolButtonStyle { Button, Check, CheckGroup, DropDown, Separator };
 
 // A button is a component of its owner, so it is found by name.
 class ToolButton : public Component {
@@ -47,7 +48,7 @@ class ToolButton : public Component {
   PopupMenu* DropdownMenu() const { return dropdown_; }
   void SetDropdownMenu(PopupMenu* menu) { dropdown_ = menu; }
 
-  // What a click of the user does: a check button toggles first.
+  // What a click of the user does: a check button toggles first, a grouped one goes down.
   void Click();
   // Opens the drop-down menu under the button.
   void DropDown();
@@ -79,11 +80,14 @@ class ToolBar : public Control {
   // The visible button (not a separator) at a client point; nullptr when none.
   ToolButton* ButtonAt(int x, int y) const;
   ToolButton* ButtonOfCommand(int command) const;
+  // Hints are the buttons': shown as pop-up hints unless turned off.
+  Component* HintPartAt(int x, int y) const override { return ButtonAt(x, y); }
   // Deletes every button.
   void ClearButtons();
 
  protected:
   bool Notify(NMHDR& header, LRESULT& result) override;
+  void ChangeScale(int multiplier, int divider) override;
   LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:

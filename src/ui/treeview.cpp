@@ -21,7 +21,7 @@ TreeView::~TreeView() {
   OnChanging = nullptr;
   OnSelect = nullptr;
   OnCustomDrawItem = nullptr;
-  clearing_ = true;
+  silent_ = true;
 }
 
 TreeItem TreeView::Add(TreeItem parent, const std::string& text, int imageIndex, int selectedIndex, int stateIndex,
@@ -50,9 +50,9 @@ void TreeView::Delete(TreeItem item) {
 }
 
 void TreeView::Clear() {
-  clearing_ = true;
+  silent_ = true;
   SendMessageW(Handle(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-  clearing_ = false;
+  silent_ = false;
 }
 
 int TreeView::Count() const { return static_cast<int>(SendMessageW(Handle(), TVM_GETCOUNT, 0, 0)); }
@@ -61,7 +61,7 @@ TVITEMW TreeView::GetItem(TreeItem item, UINT mask) const {
   TVITEMW tv{};
   tv.mask = mask | TVIF_HANDLE;
   tv.hItem = item;
-  tv.stateMask = TVIS_STATEIMAGEMASK | TVIS_EXPANDED;
+  tv.stateMask = TVIS_STATEIMAGEMASK | TVIS_OVERLAYMASK | TVIS_EXPANDED;
   SendMessageW(Handle(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
   return tv;
 }
@@ -86,6 +86,19 @@ int TreeView::ItemStateImage(TreeItem item) const {
   UINT state = (GetItem(item, TVIF_STATE).state & TVIS_STATEIMAGEMASK) >> 12;
   return state ? static_cast<int>(state) : -1;
 }
+int TreeView::ItemOverlay(TreeItem item) const {
+  return static_cast<int>((GetItem(item, TVIF_STATE).state & TVIS_OVERLAYMASK) >> 8);
+}
+
+void TreeView::SetItemOverlay(TreeItem item, int overlay) {
+  TVITEMW tv{};
+  tv.mask = TVIF_STATE | TVIF_HANDLE;
+  tv.hItem = item;
+  tv.state = INDEXTOOVERLAYMASK(overlay);
+  tv.stateMask = TVIS_OVERLAYMASK;
+  SendMessageW(Handle(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
+}
+
 bool TreeView::Expanded(TreeItem item) const { return (GetItem(item, TVIF_STATE).state & TVIS_EXPANDED) != 0; }
 
 TreeItem TreeView::First() const { return TreeView_GetRoot(Handle()); }
@@ -115,6 +128,13 @@ void TreeView::Select(TreeItem item) {
   if (!item && OnSelect) OnSelect(nullptr);
 }
 
+void TreeView::SetSelected(TreeItem item) {
+  bool silent = silent_;
+  silent_ = true;
+  TreeView_SelectItem(Handle(), item);
+  silent_ = silent;
+}
+
 void TreeView::ExpandAll(TreeItem item, UINT action) {
   for (TreeItem child = FirstChild(item); child; child = Next(child)) ExpandAll(child, action);
   TreeView_Expand(Handle(), item, action);
@@ -134,16 +154,6 @@ void TreeView::Collapse(TreeItem item, bool allDescendants) {
     ExpandAll(item, TVE_COLLAPSE);
   else
     TreeView_Expand(Handle(), item, TVE_COLLAPSE);
-}
-
-void TreeView::BeginUpdate() {
-  if (updating_++ == 0) SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
-}
-
-void TreeView::EndUpdate() {
-  if (updating_ == 0 || --updating_ > 0) return;
-  SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
-  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void TreeView::SetImages(ImageList* images) {
@@ -174,13 +184,13 @@ bool TreeView::Notify(NMHDR& header, LRESULT& result) {
     case TVN_SELCHANGINGW: {
       auto& nm = reinterpret_cast<NMTREEVIEWW&>(header);
       bool allow = true;
-      if (!clearing_ && OnChanging) OnChanging(nm.itemNew.hItem, allow);
+      if (!silent_ && OnChanging) OnChanging(nm.itemNew.hItem, allow);
       result = allow ? FALSE : TRUE;
       return true;
     }
     case TVN_SELCHANGEDW: {
       auto& nm = reinterpret_cast<NMTREEVIEWW&>(header);
-      if (!clearing_ && OnSelect) OnSelect(nm.itemNew.hItem);
+      if (!silent_ && OnSelect) OnSelect(nm.itemNew.hItem);
       result = 0;
       return true;
     }

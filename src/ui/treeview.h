@@ -1,6 +1,6 @@
 // Tree view: items with a text, image, selected and state image, and a data pointer the caller
 // owns. Selecting an item, by the user or by code, runs OnChanging (which may refuse) and then
-// OnChange; nothing runs while the items are being cleared.
+// OnChange; nothing runs while the items are being cleared or when code sets the selection.
 #pragma once
 
 #include <windows.h>
@@ -44,6 +44,9 @@ class TreeView : public Control {
   int ItemImage(TreeItem item) const;
   int ItemSelectedImage(TreeItem item) const;
   int ItemStateImage(TreeItem item) const;  // -1 when none
+  // The overlay (1 to 15, of the images' list; 0: none) laid over the item's picture.
+  int ItemOverlay(TreeItem item) const;
+  void SetItemOverlay(TreeItem item, int overlay);
   bool Expanded(TreeItem item) const;
 
   TreeItem First() const;  // the first item of the root level
@@ -57,15 +60,12 @@ class TreeView : public Control {
   TreeItem Selected() const;
   // Runs OnChanging and OnChange as a choice of the user does; nullptr clears the selection.
   void Select(TreeItem item);
+  // Selects the item (nullptr: none) without any event.
+  void SetSelected(TreeItem item);
 
   // With allDescendants every level below the item is expanded (collapsed) too.
   void Expand(TreeItem item, bool allDescendants);
   void Collapse(TreeItem item, bool allDescendants);
-
-  // Drawing suspended until the matching EndUpdate; nests.
-  void BeginUpdate();
-  void EndUpdate();
-  bool Updating() const { return updating_ > 0; }
 
   void SetImages(ImageList* images);
   void SetStateImages(ImageList* images);
@@ -89,8 +89,7 @@ class TreeView : public Control {
   void ExpandAll(TreeItem item, UINT action);
   HFONT StyledFont(bool bold, bool italic);
 
-  int updating_ = 0;
-  bool clearing_ = false;
+  bool silent_ = false;  // no event reaches the handlers
   std::unique_ptr<ui::FontHandle> styled_[4];
 };
 

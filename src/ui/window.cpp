@@ -4,7 +4,6 @@
 #include <exception>
 #include <unordered_map>
 
-#include "sys/text.h"
 #include "ui/application.h"
 
 namespace ui {
@@ -82,8 +81,5 @@ const wchar_t* LayerWindowClass(const wchar_t* name, UINT style) {
   RegisterClassExW(&wc);
   return name;
 }
-
-Win32Error::Win32Error(const std::string& what, DWORD code)
-    : std::runtime_error(what + ": " + sys::ErrorText(code)), code_(code) {}
 
 }  // namespace ui

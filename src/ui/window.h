@@ -5,8 +5,7 @@
 
 #include <windows.h>
 
-#include <stdexcept>
-#include <string>
+#include "sys/win32_error.h"
 
 namespace ui {
 
@@ -28,14 +27,6 @@ LRESULT DefaultWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 // Registers a window class of the layer once (its procedure is DefWindowProc; handlers do the rest).
 const wchar_t* LayerWindowClass(const wchar_t* name, UINT style);
 
-// A failed Win32 call of the layer; keeps the error code beside the system's text.
-class Win32Error : public std::runtime_error {
- public:
-  Win32Error(const std::string& what, DWORD code);
-  DWORD Code() const { return code_; }
-
- private:
-  DWORD code_;
-};
+using sys::Win32Error;
 
 }  // namespace ui

@@ -122,7 +122,7 @@ TEST(LogFile, UnwritableFileRaisesWithTheSystemCode) {
   try {
     log.WriteLog("line");
     FAIL() << "no error";
-  } catch (const TextFileError& error) {
+  } catch (const sys::Win32Error& error) {
     EXPECT_EQ(error.Code(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
     EXPECT_NE(std::string(error.what()).find("telquara.log"), std::string::npos) << error.what();
   }

@@ -6,8 +6,28 @@
 #include <functional>
 
 #include "ui/application.h"
+#include "ui/graphics.h"
+#include "ui/imagelist.h"
 
 namespace uitest {
+
+// Adds a picture filled with one colour to an image list; returns its index.
+inline int AddSwatch(ui::ImageList& images, ui::Color color) {
+  HDC screen = GetDC(nullptr);
+  HBITMAP image = CreateCompatibleBitmap(screen, images.Width(), images.Height());
+  HDC dc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, image);
+  RECT all{0, 0, images.Width(), images.Height()};
+  HBRUSH brush = CreateSolidBrush(ui::ToColorRef(color));
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  int index = ImageList_Add(images.Handle(), image, nullptr);
+  DeleteObject(image);
+  return index;
+}
 
 // Handles every waiting message.
 inline void Pump() { ui::App().ProcessMessages(); }
@@ -27,6 +47,30 @@ inline bool PumpUntil(const std::function<bool()>& condition, DWORD boundMs = 50
 inline void PostKey(HWND hwnd, WORD key) {
   PostMessageW(hwnd, WM_KEYDOWN, key, 1);
   PostMessageW(hwnd, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+}
+
+// A press and release of the left button at a client point of a window, as the user clicks;
+// the queue is pumped.
+inline void Click(HWND hwnd, POINT point) {
+  PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+  PostMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+  Pump();
+}
+
+// Whether a colour shows anywhere in a part of a window's client area (nullptr: all of it), as the
+// screen has it now.
+inline bool ShowsColor(HWND hwnd, COLORREF color, const RECT* area = nullptr) {
+  RECT r{};
+  if (area)
+    r = *area;
+  else
+    GetClientRect(hwnd, &r);
+  HDC dc = GetDC(hwnd);
+  bool found = false;
+  for (int y = r.top; y < r.bottom && !found; ++y)
+    for (int x = r.left; x < r.right && !found; ++x) found = GetPixel(dc, x, y) == color;
+  ReleaseDC(hwnd, dc);
+  return found;
 }
 
 // Characters typed into a window.

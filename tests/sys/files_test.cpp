@@ -117,6 +117,29 @@ TEST_F(FilesTest, ListFolderAndRemoveTree) {
   EXPECT_FALSE(sys::DirectoryExists(folder_));
 }
 
+TEST_F(FilesTest, ForceDeleteFileTakesReadOnlyFiles) {
+  std::string file = folder_ + "locked.txt";
+  std::wstring wide = sys::Widen(file);
+  ASSERT_TRUE(sys::WriteFileBytes(file, "x"));
+  ASSERT_TRUE(SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_FALSE(sys::DeleteFile(file));
+  EXPECT_TRUE(sys::ForceDeleteFile(file));
+  EXPECT_FALSE(sys::FileExists(file));
+  EXPECT_FALSE(sys::ForceDeleteFile(file));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+
+  // A file that cannot go (open without delete sharing) keeps its read-only attribute.
+  ASSERT_TRUE(sys::WriteFileBytes(file, "x"));
+  ASSERT_TRUE(SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
+  HANDLE open = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(open, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(sys::ForceDeleteFile(file));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+  CloseHandle(open);
+  EXPECT_TRUE(GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_READONLY);
+  EXPECT_TRUE(sys::ForceDeleteFile(file));
+}
+
 TEST(Files, ProcessAndTemporaryFolders) {
   EXPECT_TRUE(sys::EndsText("\\sys_tests.exe", sys::ModuleFileName()));
   std::string temp = sys::TempFolder();

@@ -55,7 +55,8 @@ TEST(Launcher, StartAndWaitReturnsWhenTheProgramHasEnded) {
   EXPECT_FALSE(launcher.Start(folder + "missing.exe", SW_HIDE));
   EXPECT_FALSE(launcher.Start("", SW_HIDE));
   EXPECT_FALSE(launcher.ShellExecute("open", folder + "missing.exe", "", "", SW_HIDE));
-  EXPECT_TRUE(launcher.ShellExecute("open", "rundll32.exe", "", folder, SW_HIDE));
+  // Started in the temporary folder, not in the test's own: a running program keeps its folder.
+  EXPECT_TRUE(launcher.ShellExecute("open", "rundll32.exe", "", sys::TempFolder(), SW_HIDE));
   EXPECT_TRUE(launcher.Start("rundll32.exe", SW_HIDE));
   sys::RemoveFolderTree(folder);
 }

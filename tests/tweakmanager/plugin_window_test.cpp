@@ -149,7 +149,7 @@ TEST_F(PluginWindowTest, ControlsShowTheRegistryAndApplyWritesItBack) {
   auto* bitTitle = Control<ui::Label>("bitllabel");
   ASSERT_NE(bitTitle, nullptr);
   EXPECT_EQ(bitTitle->Left(), bit->Left() + bit->Width() + 5);
-  EXPECT_EQ(bit->Top(), LayoutStartTop());
+  EXPECT_EQ(bit->Top(), LayoutStartTop(*form_->plugin_window));
   auto* scaledTitle = Control<ui::Label>("scaledllabel");
   EXPECT_EQ(scaled->Top(), scaledTitle->Top() + scaledTitle->Height() + 2);
   auto* choiceTitle = Control<ui::Label>("choicellabel");
@@ -237,4 +237,122 @@ TEST_F(PluginWindowTest, BrokenPluginsNeverWriteAnything) {
   SendMessageW(Control<Kcheckbox>("b")->Handle(), BM_CLICK, 0, 0);
   EXPECT_NO_THROW(ApplyRegistryPlugin());
   EXPECT_EQ(Dword("w"), std::nullopt);
+}
+
+TEST_F(PluginWindowTest, TabGoesFromTheTreeThroughThePluginToItsButtonsThenThePanesAndTheSearchBar) {
+  Select(Write(kPlugin));
+  auto onShow = std::exchange(form_->OnShow, nullptr);  // the start-up's show handler is not the point
+  form_->Show();
+  form_->OnShow = onShow;
+  form_->PluginsTree->SetFocus();
+  std::vector<std::string> round;
+  for (int i = 0; i < 14 && (round.empty() || round.back() != "PluginsTree"); ++i) {
+    form_->SelectNext(true);
+    ui::Control* focused = ui::Control::FromWindowOrAncestor(GetFocus());
+    round.push_back(focused ? focused->Name() : "?");
+  }
+  form_->Hide();
+  auto place = [&](const std::string& name) { return std::find(round.begin(), round.end(), name) - round.begin(); };
+  EXPECT_EQ(round.front(), "bit");
+  for (const char* later : {"scaled", "choice", "text", "ApplyButton", "BestSpeed", "Default", "plugininfo", "Memo1",
+                            "Edit1", "SpeedButton1", "PluginsTree"})
+    EXPECT_LT(place("bit"), place(later)) << later;
+  EXPECT_LT(place("text"), place("ApplyButton"));
+  EXPECT_LT(place("Default"), place("plugininfo"));
+  EXPECT_LT(place("Memo1"), place("Edit1"));
+  EXPECT_LT(place("SpeedButton1"), place("PluginsTree"));
+}
+
+namespace {
+
+const char* kLayoutPlugin =
+    "[main]\nversion=1\nobjects=window,spin,path,wide,dark,grey\nSupport=XP\n"
+    "[english]\nname=Layout\nwindow_title=Window\nspin_title=Menu delay\npath_title=Temp\nwide_title=Wide\n"
+    "dark_title=Dark\ngrey_title=Grey\n"
+    "[window]\nType=edit\ntitletype=Left\nLeft=130\nKeyPath=%KEY%\nValName=w\ndefault=255 255 255\nColor=1\n"
+    "[spin]\nType=spinedit\nKeyPath=%KEY%\nValName=s\nWidth=60\ndefault=31\n"
+    "[path]\nType=edit\ntitletype=Left\nKeyPath=%KEY%\nValName=p\nDialogButton=open_folder\ndefault=C:\\\\Temp\n"
+    "[wide]\nType=edit\nWidth=40\nKeyPath=%KEY%\nValName=l\ndefault=%USERPROFILE%\\\\Local Settings\\\\Temp\n"
+    "[dark]\nType=edit\nKeyPath=%KEY%\nValName=d\ndefault=0 0 0\nColor=1\n"
+    "[grey]\nType=edit\nKeyPath=%KEY%\nValName=g\ndefault=128 128 128\nColor=1\n";
+
+}  // namespace
+
+TEST_F(PluginWindowTest, TitlesSitBesideTheirControlsAndValuesShowWhole) {
+  Select(Write(kLayoutPlugin));
+  auto* window = Control<Kedit>("window");
+  auto* windowTitle = Control<ui::Label>("windowllabel");
+  ASSERT_TRUE(window && windowTitle);
+  // Left=130 leaves room for the title: the edit stays there, the title starts at the margin, centred.
+  EXPECT_EQ(window->Left(), 130);
+  EXPECT_EQ(windowTitle->Left(), 8);
+  EXPECT_EQ(windowTitle->Top() + windowTitle->Height() / 2, window->Top() + window->Height() / 2);
+  // Without room the edit moves right of its title and its dialog button goes with it.
+  auto* path = Control<Kedit>("path");
+  auto* pathTitle = Control<ui::Label>("pathllabel");
+  auto* pathButton = Control<ui::Button>("pathbutton");
+  ASSERT_TRUE(path && pathTitle && pathButton);
+  EXPECT_EQ(pathTitle->Left(), 8);
+  EXPECT_EQ(path->Left(), pathTitle->Left() + pathTitle->Width() + 3);
+  EXPECT_EQ(pathButton->Left(), path->Left() + path->Width());
+  // The spin edit's title stands right of its arrows.
+  auto* spin = Control<Kspinedit>("spin");
+  auto* spinTitle = Control<ui::Label>("spinllabel");
+  ASSERT_TRUE(spin && spinTitle);
+  RECT arrows{};
+  GetWindowRect(GetWindow(spin->Handle(), GW_HWNDNEXT), &arrows);
+  MapWindowPoints(nullptr, form_->plugin_window->Handle(), reinterpret_cast<POINT*>(&arrows), 2);
+  EXPECT_GE(spinTitle->Left(), arrows.right);
+  EXPECT_EQ(spin->Text(), "31");
+  // An edit too narrow for its value widens to it.
+  auto* wide = Control<Kedit>("wide");
+  ASSERT_NE(wide, nullptr);
+  EXPECT_GE(wide->Width(), MeasureTextWidth(form_->plugin_window, wide->Text()));
+  // Colour edits keep their text readable: white on black, black (not the complement) on mid grey.
+  EXPECT_EQ(Control<Kedit>("dark")->GetFont().color, ui::clWhite);
+  EXPECT_EQ(Control<Kedit>("grey")->GetFont().color, ui::clBlack);
+  EXPECT_EQ(Control<Kedit>("window")->GetFont().color, ui::clBlack);
+  Control<Kedit>("dark")->SetText("255 0 0");  // typed: the complement where it contrasts
+  SendMessageW(form_->plugin_window->Handle(), WM_COMMAND, MAKEWPARAM(0, EN_CHANGE),
+               reinterpret_cast<LPARAM>(Control<Kedit>("dark")->Handle()));
+  EXPECT_EQ(Control<Kedit>("dark")->GetColor(), RGB(255, 0, 0));
+  EXPECT_EQ(Control<Kedit>("dark")->GetFont().color, RGB(0, 255, 255));
+}
+
+TEST_F(PluginWindowTest, AtAHigherResolutionThePluginsPixelsScaleWithTheWindow) {
+  form_->ScaleBy(144, 96);
+  Select(Write(kLayoutPlugin));
+  auto* window = Control<Kedit>("window");
+  auto* spin = Control<Kspinedit>("spin");
+  ASSERT_TRUE(window && spin);
+  EXPECT_EQ(window->Left(), 195);
+  EXPECT_EQ(window->Top(), 16);  // 8 points at 144 pixels per inch
+  EXPECT_EQ(window->Width(), 300);
+  EXPECT_EQ(spin->Width(), 90);
+  EXPECT_EQ(spin->Height(), window->Height());
+  EXPECT_EQ(Control<ui::Label>("windowllabel")->Left(), 12);
+  EXPECT_EQ(spin->Top(), window->Top() + window->Height() + 5);  // the 3 pixels between objects
+  PluginsTreeChange(nullptr);
+  form_->ScaleBy(96, 144);
+  EXPECT_EQ(form_->PixelsPerInch(), 96);
+}
+
+TEST_F(PluginWindowTest, TheThemeButtonsHintTellsTheCurrentTheme) {
+  ui::HintInfo info;
+  info.control = form_->ToolBar1;
+  info.part = form_->ToolButton11;
+  info.text = "Choose theme...";
+  std::string saved = CurrentTheme();
+  CurrentTheme().clear();
+  FormatHint(info);
+  EXPECT_EQ(info.text, "Choose theme...\r\n" + Message(20) + " " + Message(14));
+  CurrentTheme() = "Desktop\\Appearance";
+  info.text = "Choose theme...";
+  FormatHint(info);
+  EXPECT_EQ(info.text, "Choose theme...\r\n" + Message(20) + " Desktop\\Appearance");
+  info.part = form_->ToolButton17;  // any other button: its hint alone
+  info.text = "Search...";
+  FormatHint(info);
+  EXPECT_EQ(info.text, "Search...");
+  CurrentTheme() = saved;
 }

@@ -184,3 +184,17 @@ TEST_F(SettingsDialog, OpacityAtFullSwitchesLayeringOff) {
 }
 
 }  // namespace
+
+TEST_F(SettingsDialog, EveryPageHoldsItsControlsWhole) {
+  TSettForm& f = *sett_;
+  for (int i = 0; i < f.PageControl1->PageCount(); ++i) {
+    ui::TabSheet* page = f.PageControl1->Page(i);
+    if (!page->TabVisible()) continue;
+    f.PageControl1->SetActivePage(page);
+    for (ui::Control* c : page->Controls()) {
+      if (!c->Visible()) continue;
+      EXPECT_LE(c->Top() + c->Height(), page->ClientHeight()) << page->Caption() << ": " << c->Name();
+      EXPECT_LE(c->Left() + c->Width(), page->ClientWidth()) << page->Caption() << ": " << c->Name();
+    }
+  }
+}

@@ -352,9 +352,9 @@ TEST_F(SettingsFile, UnrememberedPlacementIsCentredButTheFileGetsTheCurrentOne) 
   RECT d = DefaultPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   EXPECT_EQ(main_->Width(), d.right - d.left);
   EXPECT_EQ(main_->Left(), d.left);
-  main_->SetBounds(10, 20, 400, 300);
+  main_->SetBounds(10, 20, 700, 500);  // above the window's minimum size
   SaveSettings();
-  EXPECT_EQ(Pref("Width"), "400");
+  EXPECT_EQ(Pref("Width"), "700");
   EXPECT_EQ(Pref("ScreenY"), "20");
   EXPECT_EQ(Pref("SaveScreenPos"), "0");
 }

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "sys/text.h"
+#include "tweakmanager/mainform.h"
 
 namespace fs = std::filesystem;
 
@@ -167,4 +169,56 @@ TEST(TweakManagerStartup, LanguageFileReplacesCaptionsAndMessages) {
   EXPECT_TRUE(std::regex_match(WindowText(main), std::regex(R"(Tweak Manager - Alle Themen  \[ Ladezeit - \d+ ms \])")))
       << WindowText(main);
   CloseProgram(main, program);
+}
+
+namespace {
+
+// A text of a module's version resource, as Explorer's properties show it.
+std::string VersionText(const fs::path& module, const char* name) {
+  DWORD ignored = 0;
+  DWORD size = GetFileVersionInfoSizeW(module.c_str(), &ignored);
+  std::vector<BYTE> data(size);
+  if (!size || !GetFileVersionInfoW(module.c_str(), 0, size, data.data())) return {};
+  wchar_t* text = nullptr;
+  UINT length = 0;
+  std::wstring path = L"\\StringFileInfo\\040904B0\\" + sys::Widen(name);
+  if (!VerQueryValueW(data.data(), path.c_str(), reinterpret_cast<void**>(&text), &length) || !length) return {};
+  return sys::Narrow(text);
+}
+
+}  // namespace
+
+TEST(TweakManagerStartup, TheProgramCarriesItsIconVersionManifestAndPictures) {
+  fs::path exe = TestsFolder() / "telquara.exe";
+  EXPECT_EQ(VersionText(exe, "FileDescription"), "Tweak Manager");
+  EXPECT_EQ(VersionText(exe, "ProductName"), "Zarnik Utilities");
+  EXPECT_TRUE(std::regex_match(VersionText(exe, "FileVersion"), std::regex(R"(\d+\.\d+\.\d+\.\d+)")));
+  EXPECT_EQ(VersionText(exe, "OriginalFilename"), "telquara.exe");
+  EXPECT_EQ(VersionText(TestsFolder() / "main.dll", "ProductName"), "Zarnik Utilities");
+
+  HMODULE module = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(module, nullptr);
+  // One icon, the application's, first for Explorer.
+  int icons = 0;
+  EnumResourceNamesW(module, RT_GROUP_ICON, [](HMODULE, LPCWSTR, LPWSTR, LONG_PTR count) -> BOOL {
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+  }, reinterpret_cast<LONG_PTR>(&icons));
+  EXPECT_EQ(icons, 1);
+  EXPECT_NE(FindResourceW(module, MAKEINTRESOURCEW(1), RT_GROUP_ICON), nullptr);
+  HRSRC manifest = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST);
+  ASSERT_NE(manifest, nullptr);
+  std::string text(static_cast<const char*>(LockResource(LoadResource(module, manifest))), SizeofResource(module, manifest));
+  EXPECT_NE(text.find("<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>"),
+            std::string::npos);
+  EXPECT_NE(text.find("Microsoft.Windows.Common-Controls"), std::string::npos);
+  // Every picture the image lists load.
+  std::vector<const char*> pictures;
+  for (const auto& list : {std::vector<const char*>(std::begin(tweakmanager::kToolIcons), std::end(tweakmanager::kToolIcons)),
+                           std::vector<const char*>(std::begin(tweakmanager::kTreeIcons), std::end(tweakmanager::kTreeIcons)),
+                           std::vector<const char*>(std::begin(tweakmanager::kKindIcons), std::end(tweakmanager::kKindIcons))})
+    pictures.insert(pictures.end(), list.begin(), list.end());
+  for (const char* picture : pictures)
+    EXPECT_NE(FindResourceW(module, sys::Widen(picture).c_str(), RT_RCDATA), nullptr) << picture;
+  FreeLibrary(module);
 }

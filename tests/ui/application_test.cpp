@@ -16,6 +16,7 @@
 #include "ui/panel.h"
 #include "support/scripted_dialogs.h"
 #include "ui/timer.h"
+#include "ui/toolbar.h"
 #include "support/pump.h"
 
 namespace {
@@ -249,4 +250,48 @@ TEST_F(ApplicationTest, HourglassCursorNests) {
   }
   EXPECT_FALSE(ui::App().BusyCursor());
   EXPECT_NE(GetCursor(), wait);
+}
+
+TEST_F(ApplicationTest, ToolButtonsShowTheirHintsAfterTheHintPauseEvenOnAFormWithoutHints) {
+  form.SetShowHint(false);
+  ui::ToolBar bar(&form, &form, "ToolBar1");
+  bar.SetBounds(0, 150, 300, 30);
+  ui::ToolButton undo(&form, &bar, "ToolButton14"), gap(&form, &bar, "ToolButton4", ui::ToolButtonStyle::Separator),
+      search(&form, &bar, "ToolButton17");
+  undo.SetHint("Cancel last change");
+  search.SetHint("Search...");
+  ui::App().SetHintPause(150);
+  std::vector<std::pair<ui::Component*, std::string>> shown;
+  std::vector<DWORD> waited;
+  DWORD entered = 0;
+  ui::App().OnShowHint = [&](ui::HintInfo& info) {
+    shown.emplace_back(info.part, info.text);
+    waited.push_back(GetTickCount() - entered);
+  };
+  auto moveOnto = [&](ui::ToolButton& button) {
+    RECT r{};
+    SendMessageW(bar.Handle(), TB_GETRECT, button.Command(), reinterpret_cast<LPARAM>(&r));
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    POINT screen = p;
+    ClientToScreen(bar.Handle(), &screen);
+    SetCursorPos(screen.x, screen.y);
+    entered = GetTickCount();
+    PostMessageW(bar.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  };
+  moveOnto(undo);
+  ASSERT_TRUE(PumpUntil([&] { return shown.size() == 1; }));
+  EXPECT_EQ(ui::App().Hint(), "Cancel last change");  // the hint handler hears of the button too
+  EXPECT_TRUE(IsWindowVisible(ui::App().HintWindow()));
+  moveOnto(search);
+  ASSERT_TRUE(PumpUntil([&] { return shown.size() == 2; }));
+  EXPECT_EQ(shown, (std::vector<std::pair<ui::Component*, std::string>>{{&undo, "Cancel last change"},
+                                                                         {&search, "Search..."}}));
+  for (DWORD ms : waited) EXPECT_GE(ms, 140u);
+  bar.SetShowHint(false);
+  ui::App().CancelHint();
+  moveOnto(undo);
+  Pump();
+  Sleep(200);
+  Pump();
+  EXPECT_EQ(shown.size(), 2u);
 }

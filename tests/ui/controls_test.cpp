@@ -277,6 +277,51 @@ TEST_F(ControlsTest, ChildrenTakeTheFormsFontUnlessTheyHaveTheirOwn) {
   EXPECT_NE(reinterpret_cast<HFONT>(SendMessageW(form.CheckBox1.Handle(), WM_GETFONT, 0, 0)), formFont);
 }
 
+TEST_F(ControlsTest, EditCopiesItsWholeTextToTheClipboard) {
+  form.Memo1.SetLines({"Plugin: Test", "Object: bit"});
+  form.Memo1.SelectAll();
+  EXPECT_EQ(form.Memo1.SelLength(), static_cast<int>(form.Memo1.Text().size()));
+  form.Memo1.CopyToClipboard();
+  ASSERT_TRUE(OpenClipboard(form.Handle()));
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  std::string copied = data ? sys::Narrow(static_cast<const wchar_t*>(GlobalLock(data))) : std::string();
+  if (data) GlobalUnlock(data);
+  CloseClipboard();
+  EXPECT_EQ(copied, "Plugin: Test\r\nObject: bit");
+}
+
+TEST_F(ControlsTest, PaintedControlsRunOnPaintAfterTheirOwnPicture) {
+  ui::Panel panel(&form, "PaintBox");
+  panel.SetBounds(200, 150, 60, 40);
+  panel.SetBevelOuter(ui::Bevel::None);
+  panel.SetColor(ui::clWhite);
+  int clicks = 0;
+  panel.OnClick = [&] { ++clicks; };
+  panel.OnPaint = [&](HDC dc) {
+    RECT mark{10, 10, 20, 20};
+    FillRect(dc, &mark, ui::ColorBrush(ui::clRed));
+  };
+  RedrawWindow(panel.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+  HDC dc = GetDC(panel.Handle());
+  EXPECT_EQ(GetPixel(dc, 15, 15), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 40, 30), RGB(255, 255, 255));
+  ReleaseDC(panel.Handle(), dc);
+  uitest::Click(panel.Handle(), {5, 5});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(TextMeasure, WidthsAndHeightsOfTheFont) {
+  ui::FontHandle font(ui::Font{});
+  EXPECT_EQ(ui::TextExtent(font.Get(), "").cx, 0);
+  EXPECT_LT(ui::TextExtent(font.Get(), "iiii").cx, ui::TextExtent(font.Get(), "WWWW").cx);
+  EXPECT_EQ(ui::TextExtent(font.Get(), "ab").cy, ui::LineHeight(font.Get()));
+  ui::Font large;
+  large.size = 20;
+  ui::FontHandle bigger(large);
+  EXPECT_GT(ui::LineHeight(bigger.Get()), ui::LineHeight(font.Get()));
+  EXPECT_GT(ui::TextExtent(font.Get(), "Проверка").cx, 0);
+}
+
 TEST_F(ControlsTest, TimerTicksWhileEnabled) {
   ui::Timer timer(&form, "Timer1");
   int ticks = 0;

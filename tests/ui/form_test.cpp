@@ -12,6 +12,7 @@
 #include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/memo.h"
+#include "ui/panel.h"
 #include "support/scripted_dialogs.h"
 #include "support/pump.h"
 
@@ -153,6 +154,21 @@ TEST_F(FormTest, StylesOfBorderAndStayOnTop) {
   EXPECT_TRUE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
   form.SetStayOnTop(false);
   EXPECT_FALSE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+  // Translucency: layered below 255 with that alpha, a plain window again at 255; kept across
+  // a change of border.
+  form.SetOpacity(128);
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  EXPECT_TRUE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+  ASSERT_TRUE(GetLayeredWindowAttributes(form.Handle(), nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 128);
+  EXPECT_TRUE(flags & LWA_ALPHA);
+  form.SetBorderStyle(ui::BorderStyle::Single);
+  EXPECT_TRUE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+  form.SetOpacity(300);
+  EXPECT_EQ(form.Opacity(), 255);
+  EXPECT_FALSE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
 }
 
 TEST_F(FormTest, KeyPreviewSeesKeysBeforeTheControl) {
@@ -196,4 +212,29 @@ TEST_F(FormTest, TabMovesThroughTheTabStopsWithEnterAndExitEvents) {
   EXPECT_TRUE(form.Memo1.Focused());
   EXPECT_EQ(events, (std::vector<std::string>{"enter Edit1", "exit Edit1", "enter Memo1", "exit Memo1",
                                               "enter OkButton", "exit OkButton", "enter Memo1"}));
+}
+
+TEST_F(FormTest, TabOrderFollowsTheOrderSetAndReachesIntoPanels) {
+  ui::Form form(nullptr, "TabForm");
+  ui::Panel bottom(&form, &form, "Bottom"), search(&form, &form, "Search");
+  ui::Edit find(&form, &search, "Find");
+  ui::Button apply(&form, &bottom, "Apply");
+  ui::Edit tree(&form, "Tree");
+  ui::Panel window(&form, &form, "Window");
+  ui::Edit value(&form, &window, "Value");
+  EXPECT_EQ(tree.TabOrder(), 2);
+  tree.SetTabOrder(0);
+  window.SetTabOrder(1);
+  search.SetTabOrder(99);  // past the end: the last place
+  EXPECT_EQ(bottom.TabOrder(), 2);
+  EXPECT_EQ(search.TabOrder(), 3);
+  form.Show();
+  tree.SetFocus();
+  std::vector<std::string> round;
+  for (int i = 0; i < 4; ++i) {
+    PostKey(GetFocus(), VK_TAB);
+    Pump();
+    round.push_back(ui::Control::FromHandle(GetFocus())->Name());
+  }
+  EXPECT_EQ(round, (std::vector<std::string>{"Value", "Apply", "Find", "Tree"}));
 }

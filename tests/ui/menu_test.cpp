@@ -78,14 +78,14 @@ class MenuTest : public ::testing::Test {
 
 TEST_F(MenuTest, MenuShowsVisibleItemsWithTheirShortcuts) {
   EXPECT_EQ(GetMenu(form.Handle()), form.MainMenu1.Handle());
-  EXPECT_EQ(TMainForm::Entries(form.MainMenu1.Handle()), (std::vector<std::string>{"File", "Filter"}));
+  EXPECT_EQ(TMainForm::Entries(form.MainMenu1.Handle()), (std::vector<std::string>{"&File", "F&ilter"}));
   EXPECT_EQ(TMainForm::Entries(form.File1.Handle()),
-            (std::vector<std::string>{"Cancel last change\tCtrl+Z", "Reread all plugins\tF5", "", "Disabled\tF6"}));
+            (std::vector<std::string>{"&Cancel last change\tCtrl+Z", "&Reread all plugins\tF5", "", "&Disabled\tF6"}));
   form.RestartWindows1.SetVisible(true);
   form.Undo1.SetCaption("Undo");
   EXPECT_EQ(TMainForm::Entries(form.File1.Handle()),
-            (std::vector<std::string>{"Undo\tCtrl+Z", "Reread all plugins\tF5", "", "Restart Windows\tShift+Del",
-                                      "Disabled\tF6"}));
+            (std::vector<std::string>{"&Undo\tCtrl+Z", "&Reread all plugins\tF5", "", "Restart &Windows\tShift+Del",
+                                      "&Disabled\tF6"}));
   EXPECT_EQ(GetMenuState(form.File1.Handle(), form.Disabled1.Command(), MF_BYCOMMAND) & MF_DISABLED, MF_DISABLED);
   EXPECT_EQ(form.Find<ui::MenuItem>("restartwindows1"), &form.RestartWindows1);
 }
@@ -130,11 +130,11 @@ TEST_F(MenuTest, ChoosingAnItemRunsItsClickWithCheckMarks) {
 
 TEST_F(MenuTest, ItemsMadeAtRunTimeComeAndGo) {
   auto* favourite = new ui::MenuItem(&form.File1, "Fav1", "favourite.plg");
-  EXPECT_EQ(TMainForm::Entries(form.File1.Handle()).back(), "favourite.plg");
+  EXPECT_EQ(TMainForm::Entries(form.File1.Handle()).back(), "&favourite.plg");
   UINT command = favourite->Command();
   EXPECT_EQ(ui::MenuItem::FromCommand(command), favourite);
   delete favourite;
-  EXPECT_EQ(TMainForm::Entries(form.File1.Handle()).back(), "Disabled\tF6");
+  EXPECT_EQ(TMainForm::Entries(form.File1.Handle()).back(), "&Disabled\tF6");
   EXPECT_EQ(ui::MenuItem::FromCommand(command), nullptr);
 }
 

@@ -46,7 +46,9 @@ TEST_F(WidgetsTest, ScrollBoxScrollsChildrenBeyondItsArea) {
   auto* distant = new ui::Label(&box, &box, "distant");
   distant->SetBounds(10, 400, 50, 20);
   box.UpdateScrollRange();
-  SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE};
+  SCROLLINFO info = {};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_RANGE | SIF_PAGE;
   GetScrollInfo(box.Handle(), SB_VERT, &info);
   EXPECT_GE(info.nMax, distant->Top() + distant->Height() - 1);
   SendMessageW(box.Handle(), WM_VSCROLL, SB_PAGEDOWN, 0);

@@ -1,0 +1,153 @@
+# Resources of the programs: pictures converted at build time from the icon theme that the
+# distribution installs (Tango, public domain: scripts/setup installs it and ImageMagick), the
+# application icon, the manifest and the version resource.
+
+set(ZARNIK_ICON_THEME /usr/share/icons/Tango CACHE PATH "Icon theme the programs' pictures are made from")
+set(ZARNIK_ICON_SIZES 16 22 24 32)
+# ImageMagick's own convert: a stand-in elsewhere on the path may not convert pictures.
+find_program(ZARNIK_CONVERT NAMES convert HINTS /usr/bin NO_DEFAULT_PATH)
+if(NOT ZARNIK_CONVERT)
+  find_program(ZARNIK_CONVERT NAMES convert)
+endif()
+if(ZARNIK_CONVERT)
+  execute_process(COMMAND ${ZARNIK_CONVERT} -version OUTPUT_VARIABLE convert_version ERROR_QUIET)
+endif()
+if(NOT convert_version MATCHES "Version: ImageMagick")
+  message(FATAL_ERROR "ImageMagick's convert is needed to make the programs' icons (scripts/setup installs it)")
+endif()
+if(NOT EXISTS ${ZARNIK_ICON_THEME}/16x16/places/folder.png)
+  message(FATAL_ERROR "The icon theme ${ZARNIK_ICON_THEME} is missing (scripts/setup installs tango-icon-theme)")
+endif()
+
+# zarnik_icon(<out.ico> <picture>) makes an icon with every size of a theme picture. The picture is
+# "<context>/<name>" (actions/edit-undo) with an optional ":grey" (faded grey, for what is not
+# available) or ":overlay" (small, in the lower right corner, to lay over another picture).
+function(zarnik_icon output picture)
+  string(REPLACE ":" ";" parts ${picture})
+  list(GET parts 0 name)
+  set(variant "")
+  list(LENGTH parts count)
+  if(count GREATER 1)
+    list(GET parts 1 variant)
+  endif()
+  set(inputs "")
+  set(arguments "")
+  foreach(size ${ZARNIK_ICON_SIZES})
+    set(png ${ZARNIK_ICON_THEME}/${size}x${size}/${name}.png)
+    if(NOT EXISTS ${png})
+      continue()
+    endif()
+    list(APPEND inputs ${png})
+    if(variant STREQUAL "grey")
+      list(APPEND arguments "(" ${png} -modulate 100,0 -channel A -evaluate multiply 0.5 +channel ")")
+    elseif(variant STREQUAL "overlay")
+      list(APPEND arguments "(" ${png} -resize 62% -background none -gravity southeast -extent ${size}x${size} ")")
+    elseif(variant STREQUAL "")
+      list(APPEND arguments ${png})
+    else()
+      message(FATAL_ERROR "unknown picture variant: ${picture}")
+    endif()
+  endforeach()
+  if(NOT inputs)
+    message(FATAL_ERROR "the icon theme has no picture ${name}")
+  endif()
+  get_filename_component(output_dir ${output} DIRECTORY)
+  file(MAKE_DIRECTORY ${output_dir})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${ZARNIK_CONVERT} ${arguments} ${output}
+    DEPENDS ${inputs}
+    COMMENT "Icon ${picture}"
+    VERBATIM)
+endfunction()
+
+# zarnik_icon_set(<set> <NAME> <picture> ...) names icons for a program's image lists
+# (ui::ImageList::AddIconResource); zarnik_program_resources(... ICON_SETS <set>) puts them into the
+# program, in the same folder. They are stored as data (icon files), so that the application icon is
+# the program's only icon for Explorer.
+function(zarnik_icon_set set)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${set})
+  set(rc "")
+  set(icons "")
+  set(args ${ARGN})
+  while(args)
+    list(POP_FRONT args name picture)
+    string(MAKE_C_IDENTIFIER ${picture} file)
+    zarnik_icon(${dir}/${file}.ico ${picture})
+    list(APPEND icons ${dir}/${file}.ico)
+    string(APPEND rc "${name} RCDATA \"${dir}/${file}.ico\"\n")
+  endwhile()
+  set_property(GLOBAL PROPERTY ZARNIK_ICON_SET_RC_${set} "${rc}")
+  set_property(GLOBAL PROPERTY ZARNIK_ICON_SET_FILES_${set} "${icons}")
+endfunction()
+
+# The resource lines and icon files of icon sets, into the two variables named.
+function(zarnik_icon_set_lines rc_variable files_variable)
+  set(rc "")
+  set(files "")
+  foreach(set ${ARGN})
+    get_property(set_rc GLOBAL PROPERTY ZARNIK_ICON_SET_RC_${set})
+    get_property(set_files GLOBAL PROPERTY ZARNIK_ICON_SET_FILES_${set})
+    string(APPEND rc "${set_rc}")
+    list(APPEND files ${set_files})
+  endforeach()
+  set(${rc_variable} "${rc}" PARENT_SCOPE)
+  set(${files_variable} "${files}" PARENT_SCOPE)
+endfunction()
+
+# zarnik_program_resources(<target> DESCRIPTION <text> [ICON <picture>] [ICON_SETS <set>...]) gives a
+# program or library its version resource (product name, file version, file description), and an
+# executable its application icon (the first icon: Explorer's and the windows' icon), its manifest
+# (common controls 6, the screen's resolution: the forms scale their layout themselves) and the
+# pictures of its image lists.
+function(zarnik_program_resources target)
+  cmake_parse_arguments(R "" "DESCRIPTION;ICON" "ICON_SETS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources)
+  get_target_property(type ${target} TYPE)
+  get_target_property(output_name ${target} OUTPUT_NAME)
+  if(NOT output_name)
+    set(output_name ${target})
+  endif()
+  if(type STREQUAL "EXECUTABLE")
+    set(file_name ${output_name}.exe)
+    set(file_type VFT_APP)
+  else()
+    set(file_name ${output_name}.dll)
+    set(file_type VFT_DLL)
+  endif()
+  set(ZARNIK_FILE_NAME ${file_name})
+  set(ZARNIK_FILE_TYPE ${file_type})
+  set(ZARNIK_DESCRIPTION ${R_DESCRIPTION})
+  set(ZARNIK_ASSEMBLY ${target})
+  string(REPLACE "." "," ZARNIK_VERSION_COMMAS ${PROJECT_VERSION}.0)
+  set(ZARNIK_VERSION ${PROJECT_VERSION}.0)
+  set(extra "")
+  set(files "")
+  if(R_ICON)
+    string(MAKE_C_IDENTIFIER ${R_ICON} icon)
+    zarnik_icon(${dir}/${icon}.ico ${R_ICON})
+    string(APPEND extra "1 ICON \"${dir}/${icon}.ico\"\n")
+    list(APPEND files ${dir}/${icon}.ico)
+  endif()
+  zarnik_icon_set_lines(set_rc set_files ${R_ICON_SETS})
+  string(APPEND extra "${set_rc}")
+  list(APPEND files ${set_files})
+  if(type STREQUAL "EXECUTABLE")
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/program.manifest.in ${dir}/program.manifest @ONLY)
+    string(APPEND extra "1 24 \"${dir}/program.manifest\"\n")
+    list(APPEND files ${dir}/program.manifest)
+  endif()
+  set(ZARNIK_EXTRA_RESOURCES ${extra})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in ${dir}/resources.rc @ONLY)
+  set_source_files_properties(${dir}/resources.rc PROPERTIES OBJECT_DEPENDS "${files}")
+  target_sources(${target} PRIVATE ${dir}/resources.rc ${files})
+endfunction()
+
+# zarnik_icon_set_resources(<target> <set>...) gives a target (a test executable) the pictures of
+# icon sets and nothing else.
+function(zarnik_icon_set_resources target)
+  zarnik_icon_set_lines(rc files ${ARGN})
+  set(path ${CMAKE_CURRENT_BINARY_DIR}/${target}_icons.rc)
+  file(CONFIGURE OUTPUT ${path} CONTENT "${rc}")
+  set_source_files_properties(${path} PROPERTIES OBJECT_DEPENDS "${files}")
+  target_sources(${target} PRIVATE ${path} ${files})
+endfunction()

@@ -1,0 +1,77 @@
+// The shell: special folders, shortcut files and the icons it shows for files.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sys/handles.h"
+
+struct IShellLinkW;
+struct IPersistFile;
+struct IPersistStream;
+
+namespace sys {
+
+// The path of a shell special folder by its CSIDL number (CSIDL_STARTUP, ...), without a trailing
+// "\"; empty when the system has no such folder.
+std::string SpecialFolderPath(int csidl);
+
+// Initialises COM (apartment-threaded) on the calling thread on the first call; it stays initialised
+// until the thread ends. False when COM cannot be used on this thread.
+bool EnsureComInitialized();
+
+// What a shortcut file holds.
+struct ShortcutData {
+  std::string target;  // the file or folder it starts
+  std::string arguments;
+  std::string description;
+  std::string workingFolder;
+};
+
+// Whether bytes have the structure of a shortcut file (.lnk): header, item list, link information,
+// strings and extra blocks each within the file and within each other.
+bool IsSoundShortcut(std::string_view bytes);
+
+// The shell's link object, made once and reused for any number of shortcut files. COM objects
+// belong to the thread that made them: a long-lived one is kept per thread (thread_local).
+class ShellLink {
+ public:
+  ShellLink();
+  ~ShellLink();
+  ShellLink(const ShellLink&) = delete;
+  ShellLink& operator=(const ShellLink&) = delete;
+
+  // False when the link object could not be made (then every call fails).
+  bool IsValid() const { return link_ != nullptr && file_ != nullptr && stream_ != nullptr; }
+
+  // The target path as stored in the shortcut file; empty when it has no file-system target;
+  // nullopt when the file cannot be loaded as a shortcut. A file whose inner sizes and offsets do
+  // not hold together is refused before the shell parses it (Wine's parser reads past them).
+  std::optional<std::string> ReadTarget(std::string_view shortcutFile);
+  // Everything the shortcut holds; nullopt when the file cannot be loaded.
+  std::optional<ShortcutData> Read(std::string_view shortcutFile);
+  // Writes a shortcut file (replacing one of that name).
+  bool Write(std::string_view shortcutFile, const ShortcutData& data);
+
+ private:
+  bool Load(std::string_view shortcutFile);
+
+  IShellLinkW* link_ = nullptr;
+  IPersistFile* file_ = nullptr;
+  IPersistStream* stream_ = nullptr;
+  std::vector<wchar_t> buffer_;
+};
+
+enum class IconSize { kSmall, kLarge };  // 16 x 16 and 32 x 32 at the usual resolution
+
+// The shell's icon for files of the name's type (by its extension); the disk is not touched, so the
+// file need not exist. Empty when the shell has none.
+UniqueIcon FileTypeIcon(std::string_view fileName, IconSize size);
+// The icon the shell shows for this file or folder: its own icon where it has one, else its type's.
+UniqueIcon FileIcon(std::string_view path, IconSize size);
+
+}  // namespace sys
