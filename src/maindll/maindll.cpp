@@ -2,12 +2,12 @@
 #include "maindll/maindll.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cwchar>
 #include <string>
 #include <vector>
 
+#include "sys/command_line.h"
 #include "sys/text.h"
 
 namespace {
@@ -166,18 +166,5 @@ ZARNIK_MAINDLL_API int __stdcall WinExecAndWait(const char* commandLine, int sho
 
 ZARNIK_MAINDLL_API uint8_t __stdcall FindCmdLineSwitch(const char* name, const uint8_t* introducers) {
   if (!name || !introducers) return 0;
-  std::string wanted = sys::AnsiToUtf8(name);
-  int argc = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (!argv) return 0;
-  bool found = false;
-  for (int i = 1; i < argc && !found; ++i) {
-    std::string arg = sys::Narrow(argv[i]);
-    if (arg.empty()) continue;
-    unsigned char first = static_cast<unsigned char>(arg[0]);
-    if (first < 128 && (introducers[first / 8] & (1u << (first % 8))) && sys::SameText(arg.substr(1), wanted))
-      found = true;
-  }
-  LocalFree(argv);
-  return found;
+  return sys::HasSwitch(sys::CommandLineArguments(), sys::AnsiToUtf8(name), introducers);
 }

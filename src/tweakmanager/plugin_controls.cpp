@@ -304,7 +304,7 @@ void DialogButtonClick(ui::Control* window, const PluginFile& plugin, ui::Button
   if (kind == "open_file" || kind == "open_picture") {
     options.filter = plugin.DialogFilter(edit->Name());
   } else {
-    // The icon chooser is not built yet: icons are picked from files.
+    // Icons are picked from icon files.
     options.filter = "Icons (*.ico)|*.ico|*.*|*.*";
   }
   if (dialogs.OpenFile(options)) edit->SetText(options.fileName);

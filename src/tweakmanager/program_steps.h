@@ -1,5 +1,6 @@
-// Steps of the start-up that belong to windows this program does not have yet: the INI plug-ins'
-// folder list, the start-up password and the tips window.
+// Start-up steps with nothing behind them in this program: the INI plug-ins' folder list stays empty,
+// no start-up password is stored or asked for, and the tips window has no "Show tips next time" box,
+// so it opens only by the Tips command.
 #pragma once
 
 namespace tweakmanager {

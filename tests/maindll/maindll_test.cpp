@@ -6,6 +6,7 @@
 #include <string>
 
 #include "maindll/maindll.h"
+#include "sys/command_line.h"
 #include "sys/text.h"
 
 namespace {
@@ -81,5 +82,29 @@ TEST(MainDll, FindCmdLineSwitchHonoursIntroducers) {
   uint8_t set[32] = {};
   set['-' / 8] |= 1 << ('-' % 8);
   set['/' / 8] |= 1 << ('/' % 8);
+  struct Case {
+    const wchar_t* commandLine;
+    bool found;
+  };
+  const Case cases[] = {
+      {L"ralvinto.exe -minimize", true},
+      {L"ralvinto.exe /minimize", true},
+      {L"ralvinto.exe \"-MINIMIZE\"", true},  // quoted, and without regard to case
+      {L"ralvinto.exe other -minimize", true},
+      {L"ralvinto.exe minimize", false},       // no introducer
+      {L"ralvinto.exe +minimize", false},      // not one of the set
+      {L"ralvinto.exe --minimize", false},
+      {L"ralvinto.exe -minimized", false},
+      {L"ralvinto.exe \"-minimize x\"", false},
+      {L"-minimize", false},                   // the program's own name is no switch
+      {L"ralvinto.exe", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(sys::HasSwitch(sys::CommandLineArguments(c.commandLine), "minimize", set), c.found)
+        << sys::Narrow(c.commandLine);
+  uint8_t none[32] = {};
+  EXPECT_FALSE(sys::HasSwitch(sys::CommandLineArguments(L"x.exe -minimize"), "minimize", none));
+  // This process was started without the switch.
   EXPECT_FALSE(FindCmdLineSwitch("minimize", set));
+  EXPECT_FALSE(FindCmdLineSwitch("minimize", nullptr));
 }
