@@ -136,6 +136,11 @@ void ListView::SetSmallImages(ImageList* images) {
   ListView_SetImageList(Handle(), images ? images->Handle() : nullptr, LVSIL_SMALL);
 }
 
+void ListView::SetLargeImages(ImageList* images) {
+  largeImages_ = images;
+  ListView_SetImageList(Handle(), images ? images->Handle() : nullptr, LVSIL_NORMAL);
+}
+
 void ListView::SetStateImages(ImageList* images) {
   stateImages_ = images;
   ListView_SetImageList(Handle(), images ? images->Handle() : nullptr, LVSIL_STATE);
@@ -401,6 +406,7 @@ void ListView::SetVirtual(bool isVirtual) {
   cachedRow_ = -1;
   ListView_SetExtendedListViewStyle(Handle(), extended);
   SetSmallImages(smallImages_);
+  SetLargeImages(largeImages_);
   SetStateImages(stateImages_);
   SetCheckBoxes(checkBoxes_);
   columns_ = 0;
