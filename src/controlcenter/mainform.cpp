@@ -38,6 +38,19 @@ ui::Label* MakeDescription(ui::Control* parent, const char* name, const char* te
   return label;
 }
 
+struct RowNames {
+  const char *image, *button, *label;
+};
+
+// A program's picture, button and description, in the first or second row of its group.
+void AddProgramRow(ui::GroupBox* group, int row, RowNames names, ui::Image*& image, ui::Button*& button,
+                   ui::Label*& label, const char* description) {
+  int top = 24 + 110 * row;
+  image = MakePicture(group, names.image, 14, top);
+  button = MakeButton(group, names.button, 56, top + 4, 180);
+  label = MakeDescription(group, names.label, description, top + 36);
+}
+
 ui::GroupBox* MakeGroup(ui::Control* parent, const char* name, const char* caption) {
   auto* group = new ui::GroupBox(parent, name);
   group->SetCaption(caption);
@@ -165,39 +178,23 @@ void TForm1::BuildParts() {
   Action9->Bind(*bsSkinButton9);
 
   bsSkinGroupBox1 = MakeGroup(this, "bsSkinGroupBox1", "Clean and Repair");
-  Image3 = MakePicture(bsSkinGroupBox1, "Image3", 14, 24);
-  bsSkinButton4 = MakeButton(bsSkinGroupBox1, "bsSkinButton4", 56, 28, 180);
-  bsSkinStdLabel1 = MakeDescription(bsSkinGroupBox1, "bsSkinStdLabel1",
-                                    "This manager help's you to cleanup your system: clean registry, temp folders and "
-                                    "files, clean Add/Remove programms and others MRU lists.",
-                                    60);
-  Image4 = MakePicture(bsSkinGroupBox1, "Image4", 14, 134);
-  bsSkinButton5 = MakeButton(bsSkinGroupBox1, "bsSkinButton5", 56, 138, 180);
-  bsSkinStdLabel2 = MakeDescription(bsSkinGroupBox1, "bsSkinStdLabel2",
-                                    "This manager help's you to control autorun programms list. There you are add, "
-                                    "remove, dis\xD0\xB0" "ble any programm or service which is run at Windows startup. ",
-                                    170);
+  AddProgramRow(bsSkinGroupBox1, 0, {"Image3", "bsSkinButton4", "bsSkinStdLabel1"}, Image3, bsSkinButton4, bsSkinStdLabel1,
+                "This manager help's you to cleanup your system: clean registry, temp folders and files, clean "
+                "Add/Remove programms and others MRU lists.");
+  AddProgramRow(bsSkinGroupBox1, 1, {"Image4", "bsSkinButton5", "bsSkinStdLabel2"}, Image4, bsSkinButton5, bsSkinStdLabel2,
+                "This manager help's you to control autorun programms list. There you are add, remove, dis\xD0\xB0"
+                "ble any programm or service which is run at Windows startup. ");
   bsSkinGroupBox3 = MakeGroup(this, "bsSkinGroupBox3", "Tweak and Customize");
-  Image6 = MakePicture(bsSkinGroupBox3, "Image6", 14, 24);
-  bsSkinButton6 = MakeButton(bsSkinGroupBox3, "bsSkinButton6", 56, 28, 180);
-  bsSkinStdLabel3 = MakeDescription(bsSkinGroupBox3, "bsSkinStdLabel3",
-                                    "This program will  help you to  speedup  Windows boot and working  the system as a "
-                                    "whole, expose different forbid and restrictions, speedup working the file system, "
-                                    "speedup internet and LAN connections.",
-                                    60);
-  Image7 = MakePicture(bsSkinGroupBox3, "Image7", 14, 134);
-  bsSkinButton7 = MakeButton(bsSkinGroupBox3, "bsSkinButton7", 56, 138, 180);
-  bsSkinStdLabel4 = MakeDescription(bsSkinGroupBox3, "bsSkinStdLabel4",
-                                    "This manager will help you to associate any file with determined by command. "
-                                    "Example: For instance to in any program when entering the command w was opened "
-                                    "Microsoft Word",
-                                    170);
+  AddProgramRow(bsSkinGroupBox3, 0, {"Image6", "bsSkinButton6", "bsSkinStdLabel3"}, Image6, bsSkinButton6, bsSkinStdLabel3,
+                "This program will  help you to  speedup  Windows boot and working  the system as a whole, expose "
+                "different forbid and restrictions, speedup working the file system, speedup internet and LAN "
+                "connections.");
+  AddProgramRow(bsSkinGroupBox3, 1, {"Image7", "bsSkinButton7", "bsSkinStdLabel4"}, Image7, bsSkinButton7, bsSkinStdLabel4,
+                "This manager will help you to associate any file with determined by command. Example: For instance "
+                "to in any program when entering the command w was opened Microsoft Word");
   bsSkinGroupBox4 = MakeGroup(this, "bsSkinGroupBox4", "Protect and Administer");
-  Image5 = MakePicture(bsSkinGroupBox4, "Image5", 14, 24);
-  bsSkinButton8 = MakeButton(bsSkinGroupBox4, "bsSkinButton8", 56, 28, 180);
-  bsSkinStdLabel5 = MakeDescription(bsSkinGroupBox4, "bsSkinStdLabel5",
-                                    "This program will  help you to allow to Disable/Enable the programs on your computer",
-                                    60);
+  AddProgramRow(bsSkinGroupBox4, 0, {"Image5", "bsSkinButton8", "bsSkinStdLabel5"}, Image5, bsSkinButton8, bsSkinStdLabel5,
+                "This program will  help you to allow to Disable/Enable the programs on your computer");
   bsSkinGroupBox5 = MakeGroup(this, "bsSkinGroupBox5", "System tools");
   bsSkinListView3 = new ui::ListView(bsSkinGroupBox5, "bsSkinListView3");
   bsSkinListView3->SetAlign(ui::Align::Client);
