@@ -559,6 +559,9 @@ bool ListView::Notify(NMHDR& header, LRESULT& result) {
     case LVN_COLUMNCLICK:
       if (OnColumnClick) OnColumnClick(reinterpret_cast<NMLISTVIEW&>(header).iSubItem);
       return true;
+    case NM_CLICK:
+      if (OnClick) OnClick();
+      return false;
     case LVN_GETINFOTIPW: {
       if (!OnInfoTip) return false;
       auto& tip = reinterpret_cast<NMLVGETINFOTIPW&>(header);

@@ -2,6 +2,7 @@
 // pictures, the menus, reloading, and starting a tool.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include "fixture.h"
 
@@ -117,12 +118,19 @@ TEST_F(ControlCenterTest, MenuItemsAndListRowsStartTheirCommand) {
 
   launcher.calls.clear();
   launcher.succeed = true;
-  form.bsSkinListView3->OnClick();
-  EXPECT_TRUE(launcher.calls.empty());  // no row selected
-  form.bsSkinListView3->SetItemIndex(0);
-  form.bsSkinListView3->OnClick();
+  form.bsSkinButton9->Click();
+  uitest::Pump();
+  // A click on the row's picture, as the user does.
+  RECT item{};
+  ListView_GetItemRect(form.bsSkinListView3->Handle(), 0, &item, LVIR_ICON);
+  uitest::Click(form.bsSkinListView3->Handle(), {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
   ASSERT_EQ(launcher.calls.size(), 1u);
   EXPECT_EQ(launcher.calls[0].file, "%windir%\\notepad.exe");
+  // A click beside every row starts nothing.
+  launcher.calls.clear();
+  form.bsSkinListView3->ClearSelection();
+  uitest::Click(form.bsSkinListView3->Handle(), {form.bsSkinListView3->ClientWidth() - 5, form.bsSkinListView3->ClientHeight() - 5});
+  EXPECT_TRUE(launcher.calls.empty());
 }
 
 }  // namespace

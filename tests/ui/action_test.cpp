@@ -8,6 +8,7 @@
 #include "ui/form.h"
 #include "ui/image.h"
 #include "ui/imagelist.h"
+#include "ui/listview.h"
 #include "ui/menu.h"
 #include "ui/skin.h"
 
@@ -81,6 +82,28 @@ TEST(SkinKindTest, TheExtensionTellsTheLoader) {
   ui::SkinData skin(nullptr);
   EXPECT_FALSE(skin.LoadFromFile("C:\\no such folder\\ampix.skn"));
   EXPECT_FALSE(skin.Active());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ListViewClickTest, TheUsersClickFiresOnClick) {
+  ui::Form form(nullptr, "ListClickForm");
+  form.SetClientSize(300, 200);
+  ui::ListView list(&form, "List");
+  list.SetAlign(ui::Align::Client);
+  list.AddColumn("Name", 150);
+  list.AddItem("first");
+  int clicks = 0;
+  list.OnClick = [&] { ++clicks; };
+  form.Show();
+  uitest::Pump();
+  RECT r{};
+  ListView_GetItemRect(list.Handle(), 0, &r, LVIR_LABEL);
+  uitest::Click(list.Handle(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(list.ItemIndex(), 0);
 }
 
 }  // namespace
