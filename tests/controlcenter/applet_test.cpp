@@ -5,6 +5,7 @@
 #include <cpl.h>
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "support/temp_folder.h"
@@ -85,12 +86,14 @@ TEST_F(AppletLibrary, NewInquireFillsTheStructureOfThisBuild) {
   EXPECT_EQ(info.szHelpFile[0], L'\0');
 }
 
-// A top-level window of another process whose text is the title; nullptr when none shows.
-HWND ForeignWindow(const wchar_t* title) {
+// A shown top-level window of another process whose text is the title and that is not among those
+// known before; nullptr when there is none.
+HWND ForeignWindow(const wchar_t* title, const std::set<HWND>& before = {}) {
   struct Search {
     const wchar_t* title;
+    const std::set<HWND>& before;
     HWND found = nullptr;
-  } search{title};
+  } search{title, before};
   EnumWindows(
       [](HWND hwnd, LPARAM data) -> BOOL {
         auto* s = reinterpret_cast<Search*>(data);
@@ -98,7 +101,8 @@ HWND ForeignWindow(const wchar_t* title) {
         GetWindowThreadProcessId(hwnd, &process);
         wchar_t text[256] = {};
         GetWindowTextW(hwnd, text, 256);
-        if (process != GetCurrentProcessId() && wcscmp(text, s->title) == 0 && IsWindowVisible(hwnd)) {
+        if (process != GetCurrentProcessId() && wcscmp(text, s->title) == 0 && IsWindowVisible(hwnd) &&
+            !s->before.count(hwnd)) {
           s->found = hwnd;
           return FALSE;
         }
@@ -141,17 +145,23 @@ TEST(ControlPanelLoader, OpeningTheAppletStartsTheControlCenter) {
   for (const char* file : {"ralvinto.exe", "main.dll", "ralvinto.cpl"})
     ASSERT_TRUE(CopyFileW(sys::Widen(TestsFolder() + file).c_str(), sys::Widen(suite + "\\" + file).c_str(), FALSE));
   AppPathScope appPath(suite + "\\ralvinto.exe");
-  ASSERT_EQ(ForeignWindow(L"Zarnik Utilities - Control Center"), nullptr);
+  // Copies started before (by a user of the same prefix) are not this one.
+  std::set<HWND> before;
+  for (HWND w; (w = ForeignWindow(L"Zarnik Utilities - Control Center", before));) before.insert(w);
 
   std::wstring command = L"control.exe \"" + sys::Widen(suite) + L"\\ralvinto.cpl\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION control{};
-  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &control));
+  // Started in a folder without a control center, so that the application path decides which one starts.
+  wchar_t windows[MAX_PATH];
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  ASSERT_TRUE(
+      CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, windows, &startup, &control));
   HWND window = nullptr;
   for (int i = 0; i < 300 && !window; ++i) {
     Sleep(100);
-    window = ForeignWindow(L"Zarnik Utilities - Control Center");
+    window = ForeignWindow(L"Zarnik Utilities - Control Center", before);
   }
   ASSERT_NE(window, nullptr) << "the control center did not start";
   DWORD processId = 0;
