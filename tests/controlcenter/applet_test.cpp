@@ -5,9 +5,9 @@
 #include <cpl.h>
 
 #include <optional>
-#include <set>
 #include <string>
 
+#include "process_windows.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/registry.h"
@@ -15,9 +15,10 @@
 
 namespace {
 
-using Applet = LONG(APIENTRY*)(HWND, UINT, LPARAM, LPARAM);
+using controlcenter_test::ForeignWindow;
+using controlcenter_test::TestsFolder;
 
-std::string TestsFolder() { return sys::ExtractFilePath(sys::ModuleFileName()); }
+using Applet = LONG(APIENTRY*)(HWND, UINT, LPARAM, LPARAM);
 
 class AppletLibrary : public ::testing::Test {
  protected:
@@ -84,32 +85,6 @@ TEST_F(AppletLibrary, NewInquireFillsTheStructureOfThisBuild) {
   EXPECT_STREQ(info.szName, L"Zarnik Utilities");
   EXPECT_STREQ(info.szInfo, L"Zarnik Utilities");
   EXPECT_EQ(info.szHelpFile[0], L'\0');
-}
-
-// A shown top-level window of another process whose text is the title and that is not among those
-// known before; nullptr when there is none.
-HWND ForeignWindow(const wchar_t* title, const std::set<HWND>& before = {}) {
-  struct Search {
-    const wchar_t* title;
-    const std::set<HWND>& before;
-    HWND found = nullptr;
-  } search{title, before};
-  EnumWindows(
-      [](HWND hwnd, LPARAM data) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        DWORD process = 0;
-        GetWindowThreadProcessId(hwnd, &process);
-        wchar_t text[256] = {};
-        GetWindowTextW(hwnd, text, 256);
-        if (process != GetCurrentProcessId() && wcscmp(text, s->title) == 0 && IsWindowVisible(hwnd) &&
-            !s->before.count(hwnd)) {
-          s->found = hwnd;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
 }
 
 // The App Paths entry of the control center pointed at another folder while it lives.
