@@ -6,6 +6,7 @@
 #include <string>
 
 #include "process_windows.h"
+#include "support/process.h"
 #include "support/temp_folder.h"
 #include "sys/text.h"
 
@@ -16,37 +17,7 @@ using controlcenter_test::TestsFolder;
 
 constexpr wchar_t kMainCaption[] = L"Zarnik Utilities - Control Center";
 
-class Process {
- public:
-  Process(const std::string& exe, const std::string& arguments) {
-    std::wstring command = L"\"" + sys::Widen(exe) + L"\"" + sys::Widen(arguments);
-    std::wstring folder = sys::Widen(sys::ExtractFilePath(exe));
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                              &info_) != FALSE;
-  }
-  ~Process() {
-    if (!started_) return;
-    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 1);
-    WaitForSingleObject(info_.hProcess, 5000);
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
-  }
-  bool Started() const { return started_; }
-  DWORD Id() const { return info_.dwProcessId; }
-  // The exit code, or STILL_ACTIVE when it did not end within the time.
-  DWORD WaitExit(DWORD ms) const {
-    WaitForSingleObject(info_.hProcess, ms);
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(info_.hProcess, &code);
-    return code;
-  }
-
- private:
-  bool started_ = false;
-  PROCESS_INFORMATION info_{};
-};
+using testing_support::Process;
 
 // Waits up to ten seconds for the window.
 HWND WaitForWindow(DWORD processId, const wchar_t* title, bool shown) {
@@ -65,7 +36,7 @@ TEST(ControlCenterProcess, MinimizeKeepsItInTheTrayAndASecondStartBringsItOut) {
     ASSERT_TRUE(CopyFileW(sys::Widen(TestsFolder() + file).c_str(), sys::Widen(suite + "\\" + file).c_str(), FALSE));
   std::string exe = suite + "\\ralvinto.exe";
 
-  Process first(exe, " -minimize");
+  Process first(sys::Widen(exe), L" -minimize");
   ASSERT_TRUE(first.Started());
   // The Settings dialog is made just before the start options decide whether the window shows.
   ASSERT_NE(WaitForWindow(first.Id(), L"Settins", false), nullptr);
@@ -74,7 +45,7 @@ TEST(ControlCenterProcess, MinimizeKeepsItInTheTrayAndASecondStartBringsItOut) {
   ASSERT_NE(main, nullptr);
   EXPECT_FALSE(IsWindowVisible(main));
 
-  Process second(exe, "");
+  Process second(sys::Widen(exe));
   ASSERT_TRUE(second.Started());
   EXPECT_EQ(second.WaitExit(10000), 0u);
   EXPECT_NE(WaitForWindow(first.Id(), kMainCaption, true), nullptr) << "the running copy did not come out";
