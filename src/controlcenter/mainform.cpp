@@ -158,6 +158,8 @@ void TForm1::BuildParts() {
   Image2 = MakePicture(bsSkinPanel1, "Image2", 52, 12);
   Image10 = MakePicture(bsSkinPanel1, "Image10", 92, 12);
   Image8 = MakePicture(bsSkinPanel1, "Image8", 132, 12);
+  Image1->SetCursor(IDC_HAND);
+  Image8->SetCursor(IDC_HAND);
   bsSkinStdLabel6 = new ui::Label(bsSkinPanel1, "bsSkinStdLabel6");
   bsSkinStdLabel6->SetCaption("Version 1.3 Beta");
   bsSkinStdLabel6->SetBounds(180, 20, 120, 16);

@@ -107,3 +107,17 @@ TEST(ListViewClickTest, TheUsersClickFiresOnClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ControlCursorTest, AControlShowsItsCursorOverItsClientArea) {
+  ui::Form form(nullptr, "CursorForm");
+  ui::Image image(&form, "Image1");
+  EXPECT_EQ(image.Cursor(), nullptr);
+  image.SetCursor(IDC_HAND);
+  EXPECT_TRUE(SendMessageW(image.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(image.Handle()),
+                           MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+}
+
+}  // namespace
