@@ -5,13 +5,17 @@
 #include "tweakmanager/editform.h"
 #include "tweakmanager/editobjectform.h"
 #include "tweakmanager/favform.h"
+#include "tweakmanager/iconform.h"
 #include "tweakmanager/logform.h"
 #include "tweakmanager/mainform.h"
 #include "tweakmanager/os_form.h"
 #include "tweakmanager/osform.h"
 #include "tweakmanager/settform.h"
+#include "tweakmanager/statisticform.h"
 #include "tweakmanager/subjform.h"
+#include "tweakmanager/tipsform.h"
 #include "tweakmanager/tooleditform.h"
+#include "tweakmanager/viewform.h"
 #include "ui/form.h"
 
 namespace tweakmanager {
@@ -25,14 +29,10 @@ namespace tweakmanager {
   };
 
 TWEAK_PLAIN_FORM(TForm1, "Choose theme")
-TWEAK_PLAIN_FORM(TFormTips, "Tips")
-TWEAK_PLAIN_FORM(TStatisticForm, "Show Statistics")
-TWEAK_PLAIN_FORM(TForm3, "Icon chooser")
 TWEAK_PLAIN_FORM(TForm7, "Change password")
 TWEAK_PLAIN_FORM(Taddthemeform, "Add/Delete from theme")
 TWEAK_PLAIN_FORM(TForm8, "Search")
 TWEAK_PLAIN_FORM(TNetForm, "Connect with remoute computer")
-TWEAK_PLAIN_FORM(TViewForm, "Viewer")
 
 #undef TWEAK_PLAIN_FORM
 
