@@ -112,9 +112,7 @@ TEST_F(EditorTest, NewPluginIsSavedWithOneLineFieldsAndAppearsInTheTree) {
   EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"main", "english_subjects", "english", "Execute"}));
   EXPECT_EQ(Read(path).find("\r\n="), std::string::npos);
 
-  // The plug-in is listed with its theme and date once the tree is read again (it has no objects,
-  // so it is no plug-in file to the tree until one is added).
-  sys::IniFile(path).WriteString("main", "objects", "A");
+  // The plug-in is listed with its theme and date once the tree is read again.
   ReloadPluginsTree();
   TreeNode* node = TreeModel().FindPath("System\\Speed\\New tweak  [main]");
   ASSERT_NE(node, nullptr);
