@@ -6,6 +6,7 @@
 #include "sys/files.h"
 #include "tweakmanager/commands.h"
 #include "tweakmanager/editobjectform.h"
+#include "tweakmanager/editor_parts.h"
 #include "tweakmanager/program.h"
 #include "ui/dialogs.h"
 
@@ -13,14 +14,6 @@ namespace tweakmanager {
 namespace {
 
 std::chrono::year_month_day TodayDate() { return std::chrono::year_month_day{Today()}; }
-
-ui::Label* TextLabel(TEditForm& form, ui::Control* parent, const char* name, const char* text, int left, int top) {
-  auto* label = new ui::Label(&form, parent, name);
-  label->SetCaption(text);
-  label->SetLeft(left);
-  label->SetTop(top + 3);
-  return label;
-}
 
 }  // namespace
 
@@ -38,9 +31,7 @@ TEditForm::TEditForm(ui::Component* owner) : ui::Form(owner, "EditForm") {
   FileListBox1 = new ui::FileListBox(this, this, "FileListBox1");
   FileListBox1->SetBounds(8, 166, 220, 140);
   FileListBox1->SetMask("*.plg");
-  DriveComboBox1->SetDirList(DirectoryListBox1);
-  DirectoryListBox1->SetDriveCombo(DriveComboBox1);
-  DirectoryListBox1->SetFileList(FileListBox1);
+  ui::LinkFileLists(*DriveComboBox1, *DirectoryListBox1, *FileListBox1);
   FileListBox1->OnClick = [this] { FileListBox1Change(); };
   Edit6 = new ui::Edit(this, this, "Edit6");
   Edit6->SetBounds(8, 312, 220, 21);
@@ -57,16 +48,16 @@ TEditForm::TEditForm(ui::Component* owner) : ui::Form(owner, "EditForm") {
   GroupBox1->SetCaption("Общие свойства плагина");
   GroupBox1->SetBounds(236, 4, 476, 500);
   ui::Control* g = GroupBox1;
-  constexpr int x = 120, w = 346;
+  constexpr int x = 134, w = 332;
   TextLabel(*this, g, "Label1", "Название", 8, 20);
   Edit1 = new ui::Edit(this, g, "Edit1");
   Edit1->SetBounds(x, 20, w, 21);
   TextLabel(*this, g, "Label2", "Версия", 8, 46);
   Edit2 = new ui::Edit(this, g, "Edit2");
   Edit2->SetBounds(x, 46, 100, 21);
-  TextLabel(*this, g, "Label3", "Автор", 232, 46);
+  TextLabel(*this, g, "Label3", "Автор", 244, 46);
   Edit3 = new ui::Edit(this, g, "Edit3");
-  Edit3->SetBounds(280, 46, 186, 21);
+  Edit3->SetBounds(290, 46, 176, 21);
   TextLabel(*this, g, "Label4", "Дата", 8, 72);
   DateTimePicker1 = new ui::DateTimePicker(this, g, "DateTimePicker1");
   DateTimePicker1->SetBounds(x, 72, 120, 21);

@@ -2,6 +2,7 @@
 
 #include "shared/split_list.h"
 #include "sys/text.h"
+#include "tweakmanager/editor_parts.h"
 #include "tweakmanager/os_form.h"
 #include "tweakmanager/plugin_editor.h"
 #include "tweakmanager/program.h"
@@ -32,21 +33,6 @@ std::vector<std::string> KindValueTypes(int kind) {
   }
 }
 
-ui::Label* TextLabel(ui::Form& form, ui::Control* parent, const char* text, int left, int top) {
-  auto* label = new ui::Label(&form, parent);
-  label->SetCaption(text);
-  label->SetLeft(left);
-  label->SetTop(top + 3);
-  return label;
-}
-
-ui::ComboBox* RootList(ui::Form& form, ui::Control* parent, const char* name, int left, int top) {
-  auto* list = new ui::ComboBox(&form, parent, name);
-  list->SetBounds(left, top, 170, 21);
-  list->SetItems(std::vector<std::string>(std::begin(kRootKeyNames), std::end(kRootKeyNames)));
-  return list;
-}
-
 }  // namespace
 
 ui::GroupBox* TEditObjectForm::MakeGroup(ui::Control* parent, const char* name, const char* caption, int left, int top,
@@ -73,18 +59,18 @@ TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditOb
   BitBtn7->SetBounds(8, 468, 164, 25);
   BitBtn7->OnClick = [this] { BitBtn7Click(); };
 
-  TextLabel(*this, this, "Имя", 196, 8);
+  TextLabel(*this, this, "", "Имя", 196, 8);
   Edit9 = new ui::Edit(this, this, "Edit9");
   Edit9->SetBounds(290, 8, 362, 21);
-  TextLabel(*this, this, "Подпись", 196, 34);
+  TextLabel(*this, this, "", "Подпись", 196, 34);
   Edit11 = new ui::Edit(this, this, "Edit11");
   Edit11->SetBounds(290, 34, 362, 21);
-  Label9 = TextLabel(*this, this, "Описание", 196, 60);
+  Label9 = TextLabel(*this, this, "", "Описание", 196, 60);
   Memo1 = new ui::Memo(this, this, "Memo1");
   Memo1->SetBounds(290, 60, 362, 44);
 
   Vidreestr = MakeGroup(this, "Vidreestr", "", 196, 108, 456, 404);
-  TextLabel(*this, Vidreestr, "Тип объекта", 8, 18);
+  TextLabel(*this, Vidreestr, "", "Тип объекта", 8, 18);
   ComboBox1 = new ui::ComboBox(this, Vidreestr, "ComboBox1");
   ComboBox1->SetBounds(120, 18, 250, 21);
   ComboBox1->SetItems(std::vector<std::string>(std::begin(kKindNames), std::end(kKindNames)));
@@ -93,20 +79,20 @@ TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditOb
   Panel1 = new ui::Panel(this, Vidreestr, "Panel1");
   Panel1->SetBounds(4, 44, 448, 142);
   Panel1->SetBevelOuter(ui::Bevel::None);
-  TextLabel(*this, Panel1, "Раздел для текущего юзера", 4, 2);
-  razdel = RootList(*this, Panel1, "razdel", 200, 2);
-  TextLabel(*this, Panel1, "Ключ для текущего юзера", 4, 26);
+  TextLabel(*this, Panel1, "", "Раздел для текущего юзера", 4, 2);
+  razdel = RootList(*this, Panel1, "razdel", 200, 2, 170);
+  TextLabel(*this, Panel1, "", "Ключ для текущего юзера", 4, 26);
   path = new ui::Edit(this, Panel1, "path");
   path->SetBounds(200, 26, 210, 21);
-  TextLabel(*this, Panel1, "Раздел для всех юзеров", 4, 50);
-  ComboBox7 = RootList(*this, Panel1, "ComboBox7", 200, 50);
-  TextLabel(*this, Panel1, "Ключ  для всех юзеров", 4, 74);
+  TextLabel(*this, Panel1, "", "Раздел для всех юзеров", 4, 50);
+  ComboBox7 = RootList(*this, Panel1, "ComboBox7", 200, 50, 170);
+  TextLabel(*this, Panel1, "", "Ключ  для всех юзеров", 4, 74);
   Edit2 = new ui::Edit(this, Panel1, "Edit2");
   Edit2->SetBounds(200, 74, 210, 21);
-  TextLabel(*this, Panel1, "Имя параметра", 4, 98);
+  TextLabel(*this, Panel1, "", "Имя параметра", 4, 98);
   parametrname = new ui::Edit(this, Panel1, "parametrname");
   parametrname->SetBounds(200, 98, 210, 21);
-  TextLabel(*this, Panel1, "Тип параметра", 4, 122);
+  TextLabel(*this, Panel1, "", "Тип параметра", 4, 122);
   ParametrType = new ui::ComboBox(this, Panel1, "ParametrType");
   ParametrType->SetBounds(200, 120, 170, 21);
   ParametrType->OnChange = [this] { ParametrTypeChange(); };
@@ -127,7 +113,7 @@ TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditOb
 
   for (int i = 0; i < kKinds; ++i) KindGroups[i] = MakeGroup(Vidreestr, kKindGroupNames[i], "", 4, 190, 448, 208);
   ui::GroupBox* box = KindGroups[0];
-  TextLabel(*this, box, "Работа", 8, 16);
+  TextLabel(*this, box, "", "Работа", 8, 16);
   ComboBox6 = new ui::ComboBox(this, box, "ComboBox6");
   ComboBox6->SetBounds(80, 16, 200, 21);
   ComboBox6->SetItems({"Работа с переменной", "Работа с ключом"});
@@ -187,7 +173,7 @@ TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditOb
   CheckBox4->SetCaption("По умолчанию");
   CheckBox4->SetBounds(8, 182, 120, 17);
   CheckBox4->OnClick = [this] { CheckBox4Click(); };
-  TextLabel(*this, box, "Отступ слева", 140, 180);
+  TextLabel(*this, box, "", "Отступ слева", 140, 180);
   SpinEdit1 = new ui::SpinEdit(this, box, "SpinEdit1");
   SpinEdit1->SetBounds(240, 180, 80, 21);
 

@@ -53,9 +53,7 @@ TForm3::TForm3(ui::Component* owner) : ui::Form(owner, "Form3") {
     int index = FilterComboBox1->ItemIndex();
     if (index >= 0) FileListBox1->SetMask(kFilters[index].mask);
   };
-  DriveComboBox1->SetDirList(DirectoryListBox1);
-  DirectoryListBox1->SetDriveCombo(DriveComboBox1);
-  DirectoryListBox1->SetFileList(FileListBox1);
+  ui::LinkFileLists(*DriveComboBox1, *DirectoryListBox1, *FileListBox1);
   FileListBox1->OnClick = [this] { FileChosen(); };
 
   Label5 = new ui::Label(this, this, "Label5");

@@ -1,29 +1,16 @@
 #include "tweakmanager/os_form.h"
 
 #include "sys/text.h"
+#include "tweakmanager/editor_parts.h"
+#include "tweakmanager/program.h"
 
 namespace tweakmanager {
 namespace {
 
 constexpr const char* kSystemCaptions[] = {"Windows 95",   "Windows 98", "Windows ME",  "Windows NT",
                                            "Windows 2000", "Windows XP", "Windows 2003"};
-constexpr const char* kSystemCodes[] = {"95", "98", "ME", "NT", "2000", "XP", "2003"};
-
-ui::ComboBox* RootList(ui::Form& form, const std::string& name, int left, int top) {
-  auto* list = new ui::ComboBox(&form, &form, name);
-  list->SetBounds(left, top, 180, 21);
-  list->SetItems(std::vector<std::string>(std::begin(kRootKeyNames), std::end(kRootKeyNames)));
-  return list;
-}
 
 }  // namespace
-
-void SelectText(ui::ComboBox& list, const std::string& text) {
-  std::vector<std::string> items = list.Items();
-  for (size_t i = 0; i < items.size(); ++i)
-    if (sys::SameText(items[i], text)) return list.SetItemIndex(static_cast<int>(i));
-  list.SetItemIndex(-1);
-}
 
 Tos_Form::Tos_Form(ui::Component* owner) : ui::Form(owner, "os_Form") {
   SetCaption(kDesignCaption);
@@ -34,13 +21,13 @@ Tos_Form::Tos_Form(ui::Component* owner) : ui::Form(owner, "os_Form") {
   Label1 = new ui::Label(this, this, "Label1");
   Label1->SetCaption("Без системы");
   Label1->SetBounds(8, 11, 120, 13);
-  razdel = RootList(*this, "razdel", 140, 8);
+  razdel = RootList(*this, this, "razdel", 140, 8, 180);
   for (int i = 0; i < kSystems; ++i) {
     int top = 38 + i * 28;
     SystemBoxes[i] = new ui::CheckBox(this, this, "CheckBox" + std::to_string(i + 2));
     SystemBoxes[i]->SetCaption(kSystemCaptions[i]);
     SystemBoxes[i]->SetBounds(8, top + 2, 120, 17);
-    RootLists[i] = RootList(*this, "ComboBox" + std::to_string(i + 1), 140, top);
+    RootLists[i] = RootList(*this, this, "ComboBox" + std::to_string(i + 1), 140, top, 180);
   }
   BitBtn1 = new ui::Button(this, this, "BitBtn1");
   BitBtn1->SetCaption("Сохранить");
@@ -60,7 +47,7 @@ void Tos_Form::LoadKey(const sys::IniSource& file, const std::string& section, c
   if (k != "rootkey") return;
   SelectText(*razdel, file.ReadString(section, "rootkey", "HKEY_CURRENT_USER"));
   for (int i = 0; i < kSystems; ++i) {
-    std::string variant = std::string("rootkey") + kSystemCodes[i];
+    std::string variant = std::string("rootkey") + kOsCodes[i];
     bool present = file.ValueExists(section, variant);
     SystemBoxes[i]->SetChecked(present);
     SelectText(*RootLists[i], present ? file.ReadString(section, variant, "HKEY_CURRENT_USER") : std::string());

@@ -14,12 +14,6 @@
 
 namespace tweakmanager {
 
-// The root lists of the parameter editor and of this window.
-inline constexpr const char* kRootKeyNames[] = {"HKEY_CLASSES_ROOT",   "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
-                                                "HKEY_CURRENT_CONFIG", "HKEY_USERS",        "HKEY_DYN_DATA"};
-// Selects the item whose text is text; none when it is no item.
-void SelectText(ui::ComboBox& list, const std::string& text);
-
 class Tos_Form : public ui::Form {
  public:
   explicit Tos_Form(ui::Component* owner);

@@ -154,4 +154,10 @@ bool FileListBox::SetFileName(const std::string& name) {
   return false;
 }
 
+void LinkFileLists(DriveComboBox& drives, DirectoryListBox& folders, FileListBox& files) {
+  drives.SetDirList(&folders);
+  folders.SetDriveCombo(&drives);
+  folders.SetFileList(&files);
+}
+
 }  // namespace ui

@@ -72,4 +72,7 @@ class FileListBox : public ListBox {
   std::string directory_;
 };
 
+// Chains the three lists: drive to folder, folder to files (and the folder back to its drive).
+void LinkFileLists(DriveComboBox& drives, DirectoryListBox& folders, FileListBox& files);
+
 }  // namespace ui

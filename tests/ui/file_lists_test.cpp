@@ -40,9 +40,7 @@ TEST_F(FileListsTest, FoldersOpenIntoTheFileListWithItsMasks) {
   ui::DirectoryListBox folders(&form_, "Folders");
   ui::FileListBox files(&form_, "Files");
   folders.SetBounds(0, 30, 200, 150);
-  drives.SetDirList(&folders);
-  folders.SetDriveCombo(&drives);
-  folders.SetFileList(&files);
+  ui::LinkFileLists(drives, folders, files);
   files.SetMask("*.ico;*.exe");
   folders.SetDirectory(folder.Path());
   EXPECT_EQ(drives.Drive(), "c:");
