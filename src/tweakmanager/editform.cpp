@@ -139,11 +139,13 @@ void TEditForm::NewPlugin() {
   std::string folder = Program().Folders().pluginsFolder;
   std::string path = sys::IncludeTrailingBackslash(folder) + kNewPluginName;
   // An existing temp.plg is another's: the editor neither marks nor deletes it.
-  createdFile_ = !sys::FileExists(path);
-  if (createdFile_ && !sys::IniFile(path).WriteString("main", "PluginType", "")) {
-    ui::ShowMessage("Не удаётся создать файл плагина:\r\n" + path);
-    createdFile_ = false;
-    return;
+  createdFile_.clear();
+  if (!sys::FileExists(path)) {
+    if (!sys::IniFile(path).WriteString("main", "PluginType", "")) {
+      ui::ShowMessage("Не удаётся создать файл плагина:\r\n" + path);
+      return;
+    }
+    createdFile_ = path;
   }
   isNew_ = true;
   saved_ = false;
@@ -159,7 +161,7 @@ void TEditForm::EditPlugin() {
   tweakmanager::PluginFile* plugin = CurrentPlugin();
   if (!plugin) return;
   isNew_ = false;
-  createdFile_ = false;
+  createdFile_.clear();
   saved_ = false;
   std::string path = plugin->FileName();
   DirectoryListBox1->SetDirectory(sys::ExtractFilePath(path));
@@ -272,8 +274,9 @@ void TEditForm::CloseQuery(bool& canClose) {
     canClose = false;
     return;
   }
-  if (createdFile_ && file_) sys::DeleteFile(file_->FileName());
-  createdFile_ = false;
+  // Only the file this New made goes, whichever file the lists show now.
+  if (!createdFile_.empty()) sys::DeleteFile(createdFile_);
+  createdFile_.clear();
   isNew_ = false;
 }
 

@@ -71,7 +71,7 @@ class TEditForm : public ui::Form {
   std::unique_ptr<sys::IniFile> file_;
   PluginEditorFields shown_;  // what was loaded, with what the file held
   bool isNew_ = false;
-  bool createdFile_ = false;  // this New made temp.plg
+  std::string createdFile_;  // the temp.plg this New made; empty when it made none
   bool saved_ = false;
 };
 

@@ -131,14 +131,19 @@ TEST_F(EditorTest, NewPluginLeavesAnExistingTempFileAloneWhenCancelled) {
 
   // One the editor made goes when cancelled; "No" keeps the editor open.
   sys::DeleteFile(path);
+  std::string other = WritePlugin("other.plg", kPlugin);
   dialogs_.ExpectModal("EditForm", [&](ui::Form& form) {
     EXPECT_FALSE(form.CloseQuery());
+    // Another file chosen in the lists is not the new plug-in's: cancelling leaves it.
+    EXPECT_TRUE(Editor().FileListBox1->SetFileName(other));
+    Editor().FileListBox1Change();
     return ui::ModalResult::Cancel;
   });
   dialogs_.ExpectMessage("отменить создание нового плагина", IDNO);
   dialogs_.ExpectMessage("отменить создание нового плагина", IDYES);
   Editor().NewPlugin();
   EXPECT_FALSE(sys::FileExists(path));
+  EXPECT_EQ(Read(other), kPlugin);
 }
 
 TEST_F(EditorTest, ProfyModeTakesTheEditorCommandsAndGivesThemBack) {
@@ -239,6 +244,25 @@ TEST_F(EditorTest, EditingAnUnchangedPluginLeavesTheFileAsItWas) {
   EXPECT_EQ(ini.ReadSection("english_subjects"), std::vector<std::string>{"0"});
   EXPECT_EQ(ini.ReadString("main", "support", ""), "98,ME,NT,2000,XP,2003Server");
   EXPECT_EQ(ini.ReadString("main", "flags", ""), "danger,beta");
+}
+
+TEST_F(EditorTest, ThemeChooserAddsTheSelectedNodesPath) {
+  WritePlugin("menus.plg", kPlugin);
+  ReloadPluginsTree();
+  dialogs_.ExpectModal("SubjForm", [&](ui::Form& form) {
+    TSubjForm& chooser = static_cast<TSubjForm&>(form);
+    ui::TreeView& tree = *chooser.TreeView1;
+    ui::TreeItem menus = nullptr;
+    for (ui::TreeItem root = tree.First(); root; root = tree.Next(root))
+      for (ui::TreeItem child = tree.FirstChild(root); child; child = tree.Next(child))
+        if (tree.ItemText(child) == "Menus") menus = child;
+    EXPECT_NE(menus, nullptr);
+    tree.SetSelected(menus);
+    SendMessageW(chooser.BitBtn2->Handle(), BM_CLICK, 0, 0);
+    return chooser.GetModalResult();
+  });
+  SendMessageW(Editor().Button1->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(Editor().ListBox3->Items(), std::vector<std::string>{"Explorer\\Menus"});
 }
 
 TEST_F(EditorTest, BadFilesGetAClearMessageAndLoseNothing) {
