@@ -52,7 +52,9 @@ void TSubjForm::CopyMainTree() {
 }
 
 std::string TSubjForm::SelectedPath() const {
+  // As the tree's path: the first node when none is selected.
   ui::TreeItem item = TreeView1->Selected();
+  if (!item) item = TreeView1->First();
   if (!item) return {};
   std::string path = TreeView1->ItemText(item);
   for (item = TreeView1->ParentItem(item); item; item = TreeView1->ParentItem(item))

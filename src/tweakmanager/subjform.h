@@ -18,7 +18,7 @@ class TSubjForm : public ui::Form {
   ui::TreeView* TreeView1;
   ui::Button *BitBtn2, *Button1;
 
-  // The backslash path of the selected node; empty when none is selected.
+  // The backslash path of the selected node (the first node when none is); empty for an empty tree.
   std::string SelectedPath() const;
   void CopyMainTree();
   void BitBtn2Click();
