@@ -78,6 +78,7 @@ PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup) : ui::Form(owne
 
   PathList->OnKeyDown = [this](WORD& key, ui::ShiftState) { KeyDown(key, false); };
   OnKeyDown = [this](WORD& key, ui::ShiftState) { KeyDown(key, true); };
+  SetActiveControl(PathList);
   OnClose = [this](ui::CloseAction&) { WindowPlacementFile(setup_.settingsFile).Save(*this); };
 }
 

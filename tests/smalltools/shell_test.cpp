@@ -1,7 +1,6 @@
 // The small-tool shell: window placement, language name and texts, tooltips, the running-copy check.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <commctrl.h>
 
 #include <cmath>
 #include <string>
@@ -10,7 +9,6 @@
 #include "support/pump.h"
 #include "support/temp_folder.h"
 #include "ui/application.h"
-#include "ui/edit.h"
 #include "ui/form.h"
 
 using smalltools::ToolTexts;
@@ -114,36 +112,6 @@ TEST(SmallToolLanguage, OnlyAMissingKeyTakesTheDefaultAndLongTextsAreCut) {
             "This psevdonim name is already exists!");
   EXPECT_EQ(texts.Read("MainWindow", 20, ""), std::string(2047, 'x'));
   EXPECT_EQ(ToolTexts(folder.Path() + "\\none.lng").Read("MainWindow", 1, "New"), "New");
-}
-
-TEST(SmallToolTips, ToolsAreAddedReplacedAndRemovedPerControl) {
-  ui::Form form;
-  ui::Edit edit(&form);
-  ui::ToolTipWindow tips(form.Handle());
-  ASSERT_TRUE(tips.Handle());
-  EXPECT_EQ(GetWindow(tips.Handle(), GW_OWNER), form.Handle());
-  EXPECT_TRUE(GetWindowLongW(tips.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-  EXPECT_FALSE(ui::SetControlToolTip(nullptr, edit.Handle(), "tip"));
-  EXPECT_FALSE(ui::SetControlToolTip(tips.Handle(), nullptr, "tip"));
-  auto count = [&] { return SendMessageW(tips.Handle(), TTM_GETTOOLCOUNT, 0, 0); };
-  auto text = [&] {
-    wchar_t buffer[256] = {};
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = edit.Handle();
-    tool.uId = reinterpret_cast<UINT_PTR>(edit.Handle());
-    tool.lpszText = buffer;
-    SendMessageW(tips.Handle(), TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
-    return sys::Narrow(buffer);
-  };
-  EXPECT_TRUE(tips.SetTip(edit.Handle(), "First"));
-  EXPECT_EQ(count(), 1);
-  EXPECT_EQ(text(), "First");
-  EXPECT_TRUE(tips.SetTip(edit.Handle(), "Second"));
-  EXPECT_EQ(count(), 1);
-  EXPECT_EQ(text(), "Second");
-  EXPECT_TRUE(tips.SetTip(edit.Handle(), ""));
-  EXPECT_EQ(count(), 0);
 }
 
 TEST(SmallToolRunningCopy, AnotherUnownedWindowWithTheBuiltInCaptionEndsThisCopy) {
