@@ -12,7 +12,7 @@
 namespace smalltools {
 namespace {
 
-constexpr DWORD kTextBuffer = 2048;  // characters, with the terminator
+constexpr size_t kTextBuffer = 2048;  // characters read, with the terminator
 constexpr std::string_view kSection = "Preference";
 
 int ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
@@ -37,11 +37,9 @@ void CreateSuiteMutex() {
 }
 
 std::string ToolTexts::Read(std::string_view section, int key, std::string_view fallback) const {
-  std::wstring s = sys::Widen(section), k = sys::Widen(sys::IntToStr(key)), d = sys::Widen(fallback),
-               f = sys::Widen(fileName_);
-  wchar_t buffer[kTextBuffer];
-  DWORD n = GetPrivateProfileStringW(s.c_str(), k.c_str(), d.c_str(), buffer, kTextBuffer, f.c_str());
-  return sys::Narrow(std::wstring_view(buffer, std::min(n, kTextBuffer - 1)));
+  std::wstring text = sys::Widen(shared::ReadCaption(sys::IniFile(fileName_), section, key, fallback));
+  if (text.size() >= kTextBuffer) text.resize(kTextBuffer - 1);
+  return sys::Narrow(text);
 }
 
 ToolTexts OpenToolTexts(std::string_view programFolder, std::string_view prefix, std::string_view languageName) {

@@ -131,9 +131,12 @@ TEST_F(SmallToolProcess, PathsManagerRegistersAProgramFileWithoutItsWindow) {
   EXPECT_EQ(gandrupe.WaitExit(10000), 0u);
 }
 
-TEST_F(SmallToolProcess, PathsManagerOpensItsWindowForAFolderArgument) {
+TEST_F(SmallToolProcess, PathsManagerOpensItsWindowForAFolderArgumentAndHoldsTheSuiteMutex) {
   Process gandrupe(Exe("gandrupe.exe"), L"\"" + sys::Widen(folder_.Path()) + L"\"");
   EXPECT_TRUE(gandrupe.Window(L"", L"Zarnik Paths v 3.0"));
+  HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, L"Zarnik Utilities Mutex");
+  EXPECT_TRUE(mutex);
+  if (mutex) CloseHandle(mutex);
 }
 
 TEST_F(SmallToolProcess, ASecondCopyEndsUnlessTheFirstShowsAnotherCaption) {
