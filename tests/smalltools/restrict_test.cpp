@@ -159,11 +159,22 @@ class RestrictWindowTest : public ::testing::Test {
     window_->ModeGroup->SetItemIndex(index);
     window_->ReadPolicyList();  // as the radio button's click does
   }
+  // A double click on the quick-add list's item, as the user gives it.
   void QuickAdd(const std::string& name) {
     ui::ListBox& quick = *window_->QuickList;
-    for (int i = 0; i < quick.Count(); ++i)
-      if (quick.ItemText(i) == name) quick.SetItemIndex(i);
-    window_->QuickAddProgram();
+    for (int i = 0; i < quick.Count(); ++i) {
+      if (quick.ItemText(i) != name) continue;
+      quick.SetTopIndex(i);
+      RECT r{};
+      SendMessageW(quick.Handle(), LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&r));
+      LPARAM at = MAKELPARAM(r.left + 4, (r.top + r.bottom) / 2);
+      PostMessageW(quick.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+      PostMessageW(quick.Handle(), WM_LBUTTONUP, 0, at);
+      PostMessageW(quick.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+      PostMessageW(quick.Handle(), WM_LBUTTONUP, 0, at);
+      uitest::Pump();
+      ASSERT_EQ(quick.ItemIndex(), i);
+    }
   }
   static std::function<ui::ModalResult(ui::Form&)> Type(std::string name) {
     return [name](ui::Form& form) {
