@@ -34,17 +34,24 @@ std::vector<FavoriteEntry> FavoriteEntries(const FavoriteList& favorites, std::s
 }
 
 FavoriteList FavoritesFile::Read() const {
-  std::optional<std::vector<std::string>> lines = shared::ReadTextLines(fileName_);
-  return lines ? FavoriteList(std::move(*lines)) : FavoriteList();
+  try {
+    std::optional<std::vector<std::string>> lines = shared::ReadTextLines(fileName_);
+    return lines ? FavoriteList(std::move(*lines)) : FavoriteList();
+  } catch (const sys::Win32Error&) {
+    return FavoriteList();  // unreadable (a folder of that name, no access): no favourites
+  }
 }
 
 FavoriteList FavoritesFile::Load() const {
-  std::optional<std::vector<std::string>> lines = shared::ReadTextLines(fileName_);
-  if (!lines) {
-    shared::WriteTextLines(fileName_, {});
+  if (!sys::FileExists(fileName_) && !sys::DirectoryExists(fileName_)) {
+    try {
+      shared::WriteTextLines(fileName_, {});
+    } catch (const sys::Win32Error&) {
+      // A folder that cannot take the file: the favourites stay empty.
+    }
     return FavoriteList();
   }
-  return FavoriteList(std::move(*lines));
+  return Read();
 }
 
 void FavoritesFile::Save(const std::vector<std::string>& lines) const { shared::WriteTextLines(fileName_, lines); }

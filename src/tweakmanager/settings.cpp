@@ -433,12 +433,14 @@ void ReadSettings() {
 
   ApplyExpertMode(nullptr, file);
   p.readingSettings = false;
+  p.settingsRead = true;
 }
 
 void SaveSettings() {
   TweakManager& p = Program();
   Tmainform* main = p.forms.mainform.IfCreated();
-  if (!p.settingsFile || !main) return;
+  // A start-up that failed before the settings were read would write blank values over the file.
+  if (!p.settingsFile || !main || !p.settingsRead) return;
   GatherWindowState(p, *main);
   p.settings.firstRun = false;
   const sys::IniReader current(p.settingsFile->FileName());
