@@ -4,6 +4,7 @@
 
 #include <unordered_set>
 
+#include "sys/files.h"
 #include "sys/ini_rules.h"
 #include "sys/text.h"
 
@@ -112,6 +113,37 @@ bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
 
 bool IniFile::EraseSection(std::string_view section) {
   return WritePrivateProfileStringW(Widen(section).c_str(), nullptr, nullptr, Widen(fileName_).c_str()) != FALSE;
+}
+
+bool IniFile::EraseSections(const std::vector<std::string>& sections) {
+  if (sections.empty()) return true;
+  std::unordered_set<std::wstring> names;
+  for (const std::string& name : sections) names.insert(ini_rules::Fold(ini_rules::Trim(Widen(name))));
+  std::optional<std::string> bytes = ReadFileBytes(fileName_);
+  if (!bytes) return GetLastError() == ERROR_FILE_NOT_FOUND;
+  // A file with a byte-order mark is left to the profile functions, which know its encoding.
+  if (bytes->starts_with("\xEF\xBB\xBF") || bytes->starts_with("\xFF\xFE") || bytes->starts_with("\xFE\xFF")) {
+    bool ok = true;
+    for (const std::string& name : sections)
+      for (int round = 0; round < 64 && ok && SectionExists(name); ++round) ok = EraseSection(name);
+    return ok;
+  }
+  std::string kept;
+  kept.reserve(bytes->size());
+  bool dropping = false;
+  for (size_t next = 0; next < bytes->size();) {
+    size_t start = next;
+    while (next < bytes->size() && (*bytes)[next] != '\n' && (*bytes)[next] != '\r') ++next;
+    size_t stop = next;
+    while (next < bytes->size() && ((*bytes)[next] == '\n' || (*bytes)[next] == '\r')) ++next;
+    // A header as the profile functions read it: "[" first, the name up to the last "]", trimmed.
+    std::wstring line(ini_rules::Trim(Widen(AnsiToUtf8(std::string_view(*bytes).substr(start, stop - start)))));
+    size_t close = line.rfind(L']');
+    if (!line.empty() && line.front() == L'[' && close != std::wstring::npos && close > 0)
+      dropping = names.count(ini_rules::Fold(ini_rules::Trim(std::wstring_view(line).substr(1, close - 1)))) > 0;
+    if (!dropping) kept.append(*bytes, start, next - start);
+  }
+  return WriteFileBytes(fileName_, kept);
 }
 
 }  // namespace sys

@@ -55,6 +55,9 @@ class IniFile : public IniSource {
   bool WriteBool(std::string_view section, std::string_view key, bool value);  // "1" / "0"
   bool DeleteKey(std::string_view section, std::string_view key);
   bool EraseSection(std::string_view section);
+  // Erases every section of these names, each occurrence, in one rewrite of the file (a profile call
+  // per section rewrites the whole file each time).
+  bool EraseSections(const std::vector<std::string>& sections);
 
  private:
   std::string fileName_;

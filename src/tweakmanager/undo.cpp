@@ -70,6 +70,7 @@ void LoadUndoHistory() {
   Tmainform* main = p.forms.mainform.IfCreated();
   if (!p.undoIndex || !main) return;
   InstallUndoHistory(*p.undoIndex, p.Folders().undoFolder, *main->PopupMenu2);
+  History()->log = WritingLog();
   History()->Load();
 }
 
