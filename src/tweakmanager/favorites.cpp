@@ -26,7 +26,7 @@ std::vector<FavoriteEntry> FavoriteEntries(const FavoriteList& favorites, std::s
   for (const std::string& line : favorites.Lines()) {
     FavoriteEntry entry{line, false, line};
     std::string path = std::string(pluginsFolder) + "\\" + line;
-    entry.exists = sys::FileExists(path);
+    entry.exists = sys::IsPlainFileName(line) && sys::FileExists(path);
     if (entry.exists) entry.caption = sys::IniReader(path).ReadString(languageName, plugin_keys::kName, line);
     entries.push_back(std::move(entry));
   }

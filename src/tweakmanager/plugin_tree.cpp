@@ -259,6 +259,7 @@ PluginTree BuildTreeFromList(const std::vector<std::string>& paths, const TreeOp
 
 FavoriteTarget FavoriteTreePath(std::string_view favoriteLine, const TreeOptions& options) {
   FavoriteTarget target;
+  if (!sys::IsPlainFileName(favoriteLine)) return target;  // only files of the Plugins folder itself
   sys::IniReader ini(options.pluginsFolder + "\\" + std::string(favoriteLine));
   PluginFile plugin(ini, options.languageName, options.osCode);
   if (plugin.Version().empty()) return target;
