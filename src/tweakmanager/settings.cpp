@@ -104,6 +104,8 @@ void ReadPlacement(const TweakSettings& s, Tmainform& main) {
     split = InRange(s.splitPos, width / 2, 0, width);
     maximized = s.windowState.value_or(0) == 1;
   }
+  // The placement is the settings' now: the first showing must not centre the window over it.
+  main.SetPosition(ui::FormPosition::Designed);
   main.SetWindowState(ui::WindowState::Normal);
   main.SetBounds(left, top, width, height);
   main.PluginsTree->SetWidth(split);

@@ -317,3 +317,43 @@ TEST(TweakManagerStartup, BadFilesNeitherStopTheProgramNorCostTheSettings) {
     for (const std::string& line : c.kept) EXPECT_NE(std::find(after.begin(), after.end(), line), after.end()) << line;
   }
 }
+
+TEST(TweakManagerStartup, TheSavedPlacementIsRestoredExactlyAndKeptByTheNextClose) {
+  struct Case {
+    const char* name;
+    const char* windowState;
+    bool maximized;
+  } cases[] = {{"normal", "0", false}, {"maximized", "1", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramFolder folder;
+    std::string placement = std::string("[Preference]\r\nFirstRun=0\r\nSaveScreenPos=1\r\nWidth=800\r\nHeight=600\r\n") +
+                            "ScreenX=100\r\nScreenY=120\r\nWindowstate=" + c.windowState + "\r\n";
+    folder.Write("telquara.ini", placement);
+    for (int start = 0; start < 2; ++start) {
+      Process program(folder.Path() / "telquara.exe");
+      HWND main = WaitForMainWindow(program.Id(), 30000);
+      ASSERT_NE(main, nullptr);
+      EXPECT_EQ(IsZoomed(main) != FALSE, c.maximized) << start;
+      // The restored rectangle, as the caption button gives it back (another process's window tells
+      // only its current rectangle). Restoring is a change: the last start does it.
+      bool restore = c.maximized && start == 1;
+      if (restore) SendMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0);
+      if (!c.maximized || restore) {
+        RECT r{};
+        GetWindowRect(main, &r);
+        EXPECT_EQ(r.left, 100) << start;
+        EXPECT_EQ(r.top, 120) << start;
+        EXPECT_EQ(r.right - r.left, 800) << start;
+        EXPECT_EQ(r.bottom - r.top, 600) << start;
+      }
+      CloseProgram(main, program);
+      std::vector<std::string> after = IniLines(sys::LowerCase(ReadBytes(folder.Path() / "telquara.ini")));
+      for (const std::string& line : std::vector<std::string>{"[preference]screenx=100", "[preference]screeny=120",
+                                                              "[preference]width=800", "[preference]height=600",
+                                                              std::string("[preference]windowstate=") +
+                                                                  (c.maximized && start == 1 ? "0" : c.windowState)})
+        EXPECT_NE(std::find(after.begin(), after.end(), line), after.end()) << line << " after start " << start;
+    }
+  }
+}
