@@ -292,6 +292,16 @@ TEST(TweakManagerStartup, BadFilesNeitherStopTheProgramNorCostTheSettings) {
        {"[Preference]LastPosition=Automatic log on", "[Preference]logsize=500", "[Preference]HintPause=500",
         "[Preference]limitUndo=1", "[Preference]SearchForm_Height=400", "[Fonts]1=Courier New,10,bold,italic",
         "[Search_History]autologon="}},
+      // Values beginning with "˜" (0x98 in the ANSI code page) in edit controls.
+      {"tilde update address", {{"telquara.ini", testing_support::Fixture("telquara_tilde_crash.ini")}}, 1,
+       {"[Preference]UpdateUrl=\x98http://www.zarnik.com"}},
+      {"tilde font", {{"telquara.ini", testing_support::Fixture("settings_fonts_tilde_crash.ini") + notFirstRun}}, 2, {}},
+      {"tilde editor", {{"telquara.ini", testing_support::Fixture("settings_exteditor_tilde_crash.ini")}}, 2,
+       {"[Preference]ExtPluginsEditor=\x98"}},
+      {"tilde edit default",
+       {{"telquara.ini", notFirstRun + "LastPosition=Stress\\Tilde\r\n[Fonts]\r\n0=Nonexistent face,8,,\r\n"},
+        {"Plugins\\tilde.plg", testing_support::Fixture("plugin_edit_default_tilde.plg")}},
+       4, {"[Preference]LastPosition=Stress\\Tilde"}},
   };
   for (const BadFileCase& c : cases) {
     SCOPED_TRACE(c.name);
