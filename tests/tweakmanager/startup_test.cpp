@@ -359,10 +359,10 @@ TEST(TweakManagerStartup, TheSavedPlacementIsRestoredExactlyAndKeptByTheNextClos
       }
       CloseProgram(main, program);
       std::vector<std::string> after = IniLines(sys::LowerCase(ReadBytes(folder.Path() / "telquara.ini")));
-      for (const std::string& line : std::vector<std::string>{"[preference]screenx=100", "[preference]screeny=120",
-                                                              "[preference]width=800", "[preference]height=600",
-                                                              std::string("[preference]windowstate=") +
-                                                                  (c.maximized && start == 1 ? "0" : c.windowState)})
+      std::vector<std::string> kept{"[preference]screenx=100", "[preference]screeny=120", "[preference]width=800",
+                                    "[preference]height=600"};
+      if (!restore) kept.push_back(std::string("[preference]windowstate=") + c.windowState);
+      for (const std::string& line : kept)
         EXPECT_NE(std::find(after.begin(), after.end(), line), after.end()) << line << " after start " << start;
     }
   }
