@@ -46,10 +46,12 @@ bool IsRecordNumber(const std::string& text) {
 bool WritePluginSnapshot(const std::string& file, const PluginFile& plugin, bool allUsersMode, bool allUsersOnly,
                          bool newFile, const UndoLog& log, std::string* error) {
   if (log) log("Writing undo to file: " + file);
+  std::string unwritable;
   DWORD result = shared::WriteRegSnapshot(file, RegSnapshotHeader(), SnapshotItems(plugin, allUsersMode, allUsersOnly),
-                                          newFile ? shared::SnapshotTarget::kNewFile : shared::SnapshotTarget::kAppend);
+                                          newFile ? shared::SnapshotTarget::kNewFile : shared::SnapshotTarget::kAppend,
+                                          &unwritable);
   if (result == ERROR_SUCCESS) return true;
-  if (error) *error = file + ": " + sys::ErrorText(result);
+  if (error) *error = file + ": " + (unwritable.empty() ? sys::ErrorText(result) : unwritable);
   return false;
 }
 
@@ -141,7 +143,8 @@ bool UndoHistory::RecordRegistry(const PluginFile& plugin, bool allUsersMode, co
   std::string file = undoFolder_ + "\\" + n + ".reg";
   std::string error;
   if (!WritePluginSnapshot(file, plugin, allUsersMode, false, true, log, &error)) {
-    ui::ShowMessage("The undo record could not be written, so this change cannot be undone:\n" + error);
+    ui::ShowMessage("The undo record could not be written, so the change was not applied:\n" + error +
+                    "\nWith record mode off it is applied without an undo record.");
     return false;
   }
   // A stale section of the same number (an index edited by hand) must not mix with the new record.

@@ -44,7 +44,8 @@ class UndoHistory {
   // are erased in one write.
   void Load();
   // Records the current registry state of a registry plug-in as the next record (count) before it is
-  // applied. False, after telling the user, when the undo file could not be written (no record then).
+  // applied. False, after telling the user, when the undo file could not be written or could not restore
+  // every place exactly (no record then, and the plug-in is not applied).
   bool RecordRegistry(const PluginFile& plugin, bool allUsersMode, const std::string& timeStamp);
   // With limited on and more records than limitCount, drops the oldest record and its file.
   void Limit(bool limited, int limitCount);

@@ -403,3 +403,42 @@ TEST_F(UndoTest, StaleAndDuplicatedRecordsGoInOneWriteEveryOccurrence) {
   history_.Clear();
   EXPECT_EQ(FileText(index_.FileName()).find("[1]"), std::string::npos);
 }
+
+namespace {
+
+// The value name an old writer let through as raw lines: from the line beginning "x to "="v".
+std::string InjectedName(const std::string& fixture) {
+  std::string text = testing_support::Fixture(fixture);
+  size_t start = text.find("\r\n\"x\r\n");
+  size_t end = start == std::string::npos ? start : text.find("\"=\"v\"", start);
+  if (end == std::string::npos) return {};
+  std::string escaped = text.substr(start + 3, end - start - 3), name;
+  for (size_t i = 0; i < escaped.size(); ++i) name += escaped[i] == '\\' && i + 1 < escaped.size() ? escaped[++i] : escaped[i];
+  return name;
+}
+
+}  // namespace
+
+TEST_F(UndoTest, AValueNameThatWouldInjectLinesIsNeverRecorded) {
+  for (const char* fixture : {"regsnap_injection.reg", "regsnap_injection2.reg"}) {
+    SCOPED_TRACE(fixture);
+    std::string name = InjectedName(fixture);
+    ASSERT_NE(name.find("\r\n"), std::string::npos);
+    PrepareRegistry();
+    SetString("Sub", name, "v");  // inside the key the plug-in deletes, so the whole key is recorded
+    Load(kPlugin);
+    ui::ScriptedDialogs dialogs;
+    ui::DialogsScope scope(dialogs);
+    dialogs.ExpectMessage("The undo record could not be written, so the change was not applied:\n" + UndoFile("0") +
+                              ": REGEDIT4 text cannot hold the value name \"" + name +
+                              "\" so that importing restores it\nWith record mode off it is applied without an "
+                              "undo record.",
+                          IDOK);
+    EXPECT_FALSE(history_.RecordRegistry(*plugin_, false, "t"));
+    EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "" : dialogs.Failures()[0]);
+    EXPECT_FALSE(sys::FileExists(UndoFile("0")));
+    EXPECT_TRUE(history_.Sections().empty());
+    EXPECT_FALSE(index_.ValueExists("main", "count"));
+    DeleteValue("Sub", name);
+  }
+}
