@@ -90,6 +90,7 @@ class TweakManager : public shared::ProgramBase {
   std::unique_ptr<shared::LogFile> log;
   std::vector<std::string> logLines;  // every line logged in this run, for the log window
   ToolGridRows toolRows;
+  std::vector<int> toolNumbers;  // the section of each row of toolRows
 
   TSplash* splash = nullptr;  // while the start-up runs
   bool shown = false;         // the main window's first showing ran the start-up steps
