@@ -44,3 +44,61 @@ TEST(BadFavorites, DevicesAndPathsOutsidePluginsAreNoFavourites) {
     EXPECT_EQ(FavoriteTreePath(line, options).status == FavoriteTarget::Status::kFound, line == "autologon.plg")
         << line;
 }
+
+namespace {
+
+// Every caption of the tree, depth first, with its depth.
+void Captions(const PluginTree::Nodes& nodes, int depth, std::vector<std::pair<int, std::string>>& out) {
+  for (const auto& node : nodes) {
+    out.emplace_back(depth, node->text);
+    Captions(node->children, depth + 1, out);
+  }
+}
+
+const TreeNode* Leaf(const PluginTree& tree) {
+  const TreeNode* node = tree.Roots().empty() ? nullptr : tree.Roots().front().get();
+  while (node && !node->children.empty()) node = node->children.front().get();
+  return node;
+}
+
+}  // namespace
+
+TEST(BadPluginTree, PathsAreBuiltAndFoundTheSameWayWithoutEmptyOrRunawayParts) {
+  const struct {
+    const char* fixture;
+    std::string path;  // of the plug-in node
+    int depth;
+  } cases[] = {
+      {"plugin_name_backslash.plg", "Security\\Bad\\Name", 1},
+      {"plugin_theme_empty_parts.plg", "x\\Empty parts", 1},
+      {"plugin_theme_200_levels.plg", "", 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    TempFolder temp;
+    temp.Write(std::string("Plugins\\") + c.fixture, Fixture(c.fixture));
+    TreeOptions options;
+    options.pluginsFolder = temp.Path() + "\\Plugins";
+    options.languageName = "english";
+    options.osCode = "XP";
+    PluginTree tree = ScanPluginsFolder(options, FavoriteList());
+    const TreeNode* plugin = Leaf(tree);
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_FALSE(plugin->data.IsFolder());
+    std::vector<std::pair<int, std::string>> captions;
+    Captions(tree.Roots(), 0, captions);
+    EXPECT_EQ(captions.back().first, c.depth);
+    for (const auto& [depth, caption] : captions) {
+      EXPECT_FALSE(caption.empty());
+      if (depth < c.depth) {
+        EXPECT_EQ(caption.find('\\'), std::string::npos) << caption;
+      }
+    }
+    std::string path = GetTreePath(tree, plugin);
+    if (!c.path.empty()) {
+      EXPECT_EQ(path, c.path);
+    }
+    EXPECT_EQ(tree.FindPath(path), plugin);
+    EXPECT_EQ(ReloadPluginsTree(options, FavoriteList(), path).selected->text, plugin->text);
+  }
+}

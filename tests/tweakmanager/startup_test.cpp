@@ -302,8 +302,22 @@ TEST(TweakManagerStartup, BadFilesNeitherStopTheProgramNorCostTheSettings) {
        {{"telquara.ini", notFirstRun + "LastPosition=Stress\\Tilde\r\n[Fonts]\r\n0=Nonexistent face,8,,\r\n"},
         {"Plugins\\tilde.plg", testing_support::Fixture("plugin_edit_default_tilde.plg")}},
        4, {"[Preference]LastPosition=Stress\\Tilde"}},
+      {"plug-ins with odd theme paths and names",
+       {{"telquara.ini", notFirstRun + "LastPosition=Security\\Bad\\Name\r\n"},
+        {"Plugins\\backslash.plg", testing_support::Fixture("plugin_name_backslash.plg")},
+        {"Plugins\\empty_parts.plg", testing_support::Fixture("plugin_theme_empty_parts.plg")},
+        {"Plugins\\deep.plg", testing_support::Fixture("plugin_theme_200_levels.plg")}},
+       206, {"[Preference]LastPosition=Security\\Bad\\Name"}},
+      {"favourites naming devices and other folders",
+       {{"telquara_favorities.ini", testing_support::Fixture("favourites_devices_traversal.ini")}}, 2, {}},
   };
-  for (const BadFileCase& c : cases) {
+  std::vector<BadFileCase> all(std::begin(cases), std::end(cases));
+  for (const char* undo : {"undo_count_traversal.ini", "undo_undofile_outside.ini", "undo_duplicated_sections.ini",
+                           "undo_3000_stale_records.ini"})
+    all.push_back({undo, {{"Undo\\Telquara\\telquara_undo.ini", testing_support::Fixture(undo)}}, 2, {}});
+  for (const char* tools : {"tools_gap.ini", "tools_keyless_section.ini", "tools_keyless_section_fuzzed.ini"})
+    all.push_back({tools, {{"telquara_tools.ini", testing_support::Fixture(tools)}}, 2, {}});
+  for (const BadFileCase& c : all) {
     SCOPED_TRACE(c.name);
     ProgramFolder folder;
     folder.Write("Plugins\\autologon.plg", kGoodPlugin);
