@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <unordered_set>
 
 #include "sys/files.h"
@@ -53,7 +54,16 @@ bool IniSource::ValueExists(std::string_view section, std::string_view key) cons
 }
 
 int64_t IniSource::ReadInteger(std::string_view section, std::string_view key, int64_t fallback) const {
-  return StrToInt64Def(ReadString(section, key, ""), fallback);
+  std::string text = ReadString(section, key, "");
+  int64_t value = 0;
+  if (!TryStrToInt64(text, value)) return fallback;
+  // The class library reads an Integer: decimal within 32 bits; hexadecimal of up to 32 bits, the top bit
+  // giving the sign.
+  if (text.find_first_of("$xX") != std::string::npos) {
+    if (value < -static_cast<int64_t>(UINT32_MAX) || value > static_cast<int64_t>(UINT32_MAX)) return fallback;
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
+  }
+  return value < INT32_MIN || value > INT32_MAX ? fallback : value;
 }
 
 bool IniSource::ReadBool(std::string_view section, std::string_view key, bool fallback) const {

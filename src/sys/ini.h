@@ -34,7 +34,8 @@ class IniSource {
   virtual bool SectionExists(std::string_view section) const;
   virtual bool ValueExists(std::string_view section, std::string_view key) const;
 
-  // Integer in the class library's notation (decimal, "$" or "0x" hex); anything else gives fallback.
+  // Integer in the class library's notation (decimal, "$" or "0x" hex) and range (32 bits); anything
+  // else gives fallback.
   int64_t ReadInteger(std::string_view section, std::string_view key, int64_t fallback) const;
   // Read as an integer: non-zero is true.
   bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;

@@ -257,7 +257,8 @@ TEST_F(IniTest, ReaderParsesTextInMemoryAndReportsMissingFiles) {
 TEST_F(IniTest, ExistenceAndNumbersFollowTheClassLibrary) {
   sys::IniFile ini(NewFile(
       "[s]\r\nempty=\r\nnoeq\r\n;c=1\r\ndec= 12 \r\nneg=-7\r\nhex1=$1F\r\nhex2=0x1f\r\nbad=12a\r\nbig=5000000000\r\n"
-      "two=2\r\nword=yes\r\n[onlynoeq]\r\nalone\r\n"));
+      "two=2\r\nword=yes\r\nmax=2147483647\r\nover=2147483648\r\nmin=-2147483648\r\nunder=-2147483649\r\n"
+      "hexmax=$FFFFFFFE\r\nhexover=$100000000\r\n[onlynoeq]\r\nalone\r\n"));
   EXPECT_TRUE(ini.SectionExists("S"));
   EXPECT_FALSE(ini.SectionExists("onlynoeq"));
   EXPECT_FALSE(ini.SectionExists("absent"));
@@ -270,8 +271,10 @@ TEST_F(IniTest, ExistenceAndNumbersFollowTheClassLibrary) {
   struct Case {
     const char* key;
     int64_t expected;
-  } numbers[] = {{"dec", 12},         {"neg", -7},   {"hex1", 31},   {"hex2", 31}, {"bad", -1},
-                 {"big", 5000000000}, {"empty", -1}, {"absent", -1}, {"word", -1}};
+  } numbers[] = {{"dec", 12},          {"neg", -7},         {"hex1", 31},      {"hex2", 31},
+                 {"bad", -1},          {"empty", -1},       {"absent", -1},    {"word", -1},
+                 {"max", 2147483647},  {"min", -2147483648}, {"big", -1},      {"over", -1},
+                 {"under", -1},        {"hexmax", -2},      {"hexover", -1}};
   for (const Case& c : numbers) EXPECT_EQ(ini.ReadInteger("s", c.key, -1), c.expected) << c.key;
   EXPECT_TRUE(ini.ReadBool("s", "two", false));
   EXPECT_FALSE(ini.ReadBool("s", "absent", false));
