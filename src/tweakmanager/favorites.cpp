@@ -13,7 +13,8 @@ std::string FavoritesFilePath(std::string_view programFolder) {
 }
 
 FavoriteList::FavoriteList(std::vector<std::string> lines) : lines_(std::move(lines)) {
-  for (const std::string& line : lines_) lowered_.insert(sys::LowerCase(line));
+  for (const std::string& line : lines_)
+    if (!line.empty()) lowered_.insert(sys::LowerCase(line));
 }
 
 bool FavoriteList::IsFavorite(std::string_view pluginPath) const {
@@ -24,6 +25,7 @@ std::vector<FavoriteEntry> FavoriteEntries(const FavoriteList& favorites, std::s
                                            std::string_view languageName) {
   std::vector<FavoriteEntry> entries;
   for (const std::string& line : favorites.Lines()) {
+    if (line.empty()) continue;  // names no plug-in; a file may hold millions of them
     FavoriteEntry entry{line, false, line};
     std::string path = std::string(pluginsFolder) + "\\" + line;
     entry.exists = sys::IsPlainFileName(line) && sys::FileExists(path);

@@ -52,7 +52,8 @@ class FavoritesFile {
 
 inline constexpr std::string_view kFileNotFoundCaption = "-------- File not found ----------";
 
-// A line of the favourites as the Favorities menu and the favourites editor show it.
+// A line of the favourites as the Favorities menu and the favourites editor show it; empty lines show
+// nowhere.
 struct FavoriteEntry {
   std::string line;
   bool exists = false;  // pluginsFolder\line is a file
