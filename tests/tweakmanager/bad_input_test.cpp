@@ -116,3 +116,27 @@ TEST(BadFavorites, AMillionEmptyLinesNameNothing) {
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].caption, "Automatic log on");
 }
+
+// UTF-16 files cut at an odd length or holding a lone surrogate read the same through the parsed reader as
+// through the profile functions, and a plug-in of that kind still takes its place in the tree.
+TEST(BadIniFiles, BrokenUtf16ReadsAsTheProfileFunctionsReadIt) {
+  for (const char* fixture : {"ini_utf16_odd_equals.ini", "ini_utf16_odd_length.ini", "ini_lone_surrogate_key.ini"}) {
+    SCOPED_TRACE(fixture);
+    TempFolder temp;
+    std::string file = temp.Write("Plugins\\broken.plg", Fixture(fixture));
+    sys::IniFile profile(file);
+    sys::IniReader parsed(file);
+    ASSERT_EQ(parsed.ReadSections(), profile.ReadSections());
+    for (const std::string& section : profile.ReadSections()) {
+      ASSERT_EQ(parsed.ReadSection(section), profile.ReadSection(section)) << section;
+      for (const std::string& key : profile.ReadSection(section))
+        EXPECT_EQ(parsed.ReadString(section, key, "<none>"), profile.ReadString(section, key, "<none>"))
+            << section << " " << key;
+    }
+    TreeOptions options;
+    options.pluginsFolder = temp.Path() + "\\Plugins";
+    options.languageName = "english";
+    PluginTree tree = ScanPluginsFolder(options, FavoriteList());
+    EXPECT_EQ(tree.Empty(), !IsPluginFile(profile));
+  }
+}
