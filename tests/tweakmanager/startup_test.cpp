@@ -339,6 +339,14 @@ TEST(TweakManagerStartup, BadFilesNeitherStopTheProgramNorCostTheSettings) {
     for (const std::string& line : before)
       EXPECT_NE(std::find(keys.begin(), keys.end(), KeyOf(line)), keys.end()) << line;
     for (const std::string& line : c.kept) EXPECT_NE(std::find(after.begin(), after.end(), line), after.end()) << line;
+    // What the failed start once wrote over the file.
+    if (std::string(c.name) == "favourites file that is a folder")
+      for (const std::string& line : IniLines(testing_support::Fixture("telquara_after_favourites_folder.ini")))
+        for (const char* key : {"[Preference]LastPosition=", "[Preference]limitUndo=", "[Preference]logsize=",
+                                "[Preference]HintPause=", "[Preference]ScreenX="})
+          if (line.starts_with(key)) {
+            EXPECT_EQ(std::find(after.begin(), after.end(), line), after.end()) << line;
+          }
   }
 }
 
