@@ -129,6 +129,10 @@ bool IniFile::EraseSections(const std::vector<std::string>& sections) {
   if (sections.empty()) return true;
   std::unordered_set<std::wstring> names;
   for (const std::string& name : sections) names.insert(ini_rules::Fold(ini_rules::Trim(Widen(name))));
+  // All three names null flush the profile functions' cached copy of the file: before the rewrite so that
+  // it reads all they wrote, after it so that they never answer from a copy older than the rewrite.
+  std::wstring file = Widen(fileName_);
+  WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
   std::optional<std::string> bytes = ReadFileBytes(fileName_);
   if (!bytes) return GetLastError() == ERROR_FILE_NOT_FOUND;
   // A file with a byte-order mark is left to the profile functions, which know its encoding.
@@ -153,7 +157,9 @@ bool IniFile::EraseSections(const std::vector<std::string>& sections) {
       dropping = names.count(ini_rules::Fold(ini_rules::Trim(std::wstring_view(line).substr(1, close - 1)))) > 0;
     if (!dropping) kept.append(*bytes, start, next - start);
   }
-  return WriteFileBytes(fileName_, kept);
+  bool written = kept.size() == bytes->size() || WriteFileBytes(fileName_, kept);
+  WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
+  return written;
 }
 
 }  // namespace sys

@@ -326,3 +326,21 @@ TEST_F(IniTest, WritesGoThroughTheProfileFunctions) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string FileBytes(const std::string& path) { return sys::ReadFileBytes(path).value_or("<none>"); }
+
+}  // namespace
+
+TEST_F(IniTest, EraseSectionsRemovesEveryOccurrenceInOneRewriteAndTheProfileFunctionsSeeIt) {
+  sys::IniFile ini(NewFile("[keep]\r\n;note\r\na=1\r\n[Gone]\r\nx=1\r\n[other]\r\nb=2\r\n[gone]\r\ny=2\r\n[ two ]\r\nz=3\r\n"));
+  ASSERT_TRUE(ini.WriteString("other", "c", "3"));  // cached by the profile functions just before the rewrite
+  ASSERT_TRUE(ini.EraseSections({"GONE", "two"}));
+  EXPECT_EQ(FileBytes(ini.FileName()), "[keep]\r\n;note\r\na=1\r\n[other]\r\nb=2\r\nc=3\r\n");
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"keep", "other"}));
+  ASSERT_TRUE(ini.WriteString("keep", "d", "4"));  // must not bring the erased sections back
+  EXPECT_EQ(ini.ReadString("gone", "y", "<none>"), "<none>");
+  EXPECT_EQ(FileBytes(ini.FileName()).find("[gone]"), std::string::npos);
+  EXPECT_TRUE(ini.EraseSections({}));
+}
