@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_set>
 
@@ -158,6 +159,111 @@ bool IniFile::EraseSections(const std::vector<std::string>& sections) {
     if (!dropping) kept.append(*bytes, start, next - start);
   }
   bool written = kept.size() == bytes->size() || WriteFileBytes(fileName_, kept);
+  WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
+  return written;
+}
+
+bool IniFile::WriteStrings(std::string_view section,
+                           const std::vector<std::pair<std::string, std::string>>& values) {
+  if (values.empty()) return true;
+  auto oneLine = [](std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos; };
+  std::wstring file = Widen(fileName_);
+  WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
+  std::optional<std::string> bytes = ReadFileBytes(fileName_);
+  bool bom = bytes && (bytes->starts_with("\xEF\xBB\xBF") || bytes->starts_with("\xFF\xFE") ||
+                       bytes->starts_with("\xFE\xFF"));
+  bool plain = oneLine(section) && !section.empty();
+  for (const auto& [key, value] : values) plain = plain && oneLine(key) && oneLine(value) && !Trim(key).empty();
+  if (!bytes || bom || !plain) {
+    // The profile functions themselves: a new file, another encoding, or names they treat apart.
+    bool ok = true;
+    for (const auto& [key, value] : values) ok = WriteString(section, key, value) && ok;
+    return ok;
+  }
+  struct Line {
+    size_t start, end;  // the line with its line end
+    bool header;
+    std::wstring name;  // folded: the section's or the key's
+    std::wstring text;  // trimmed
+  };
+  std::vector<Line> lines;
+  for (size_t next = 0; next < bytes->size();) {
+    size_t start = next;
+    while (next < bytes->size() && (*bytes)[next] != '\n' && (*bytes)[next] != '\r') ++next;
+    size_t stop = next;
+    while (next < bytes->size() && ((*bytes)[next] == '\n' || (*bytes)[next] == '\r')) ++next;
+    std::wstring text(ini_rules::Trim(Widen(AnsiToUtf8(std::string_view(*bytes).substr(start, stop - start)))));
+    if (text.empty()) continue;
+    size_t close = text.rfind(L']');
+    bool header = text.front() == L'[' && close != std::wstring::npos && close > 0;
+    std::wstring_view name = header ? std::wstring_view(text).substr(1, close - 1)
+                                    : std::wstring_view(text).substr(0, text.find(L'='));
+    lines.push_back({start, next, header, ini_rules::Fold(ini_rules::Trim(name)), text});
+  }
+  std::wstring wanted = ini_rules::Fold(ini_rules::Trim(Widen(section)));
+  size_t first = lines.size(), last = lines.size();  // the section's header and its last line
+  for (size_t i = 0; i < lines.size() && first == lines.size(); ++i)
+    if (lines[i].header && lines[i].name == wanted) first = last = i;
+  for (size_t i = first + 1; first < lines.size() && i < lines.size() && !lines[i].header; ++i) last = i;
+
+  // A key keeps the name it has in the file; one added is written with the name it was first given.
+  std::vector<std::string> replaced(lines.size());  // new text of a key line, by line
+  std::vector<bool> changed(lines.size(), false);
+  std::vector<std::pair<std::wstring, std::string>> appended;  // folded name, line
+  for (const auto& [key, value] : values) {
+    std::wstring name = ini_rules::Fold(ini_rules::Trim(Widen(key)));
+    size_t at = lines.size();
+    for (size_t i = first + 1; first < lines.size() && i <= last && at == lines.size(); ++i)
+      if (lines[i].name == name) at = i;
+    std::string text;
+    if (at < lines.size()) {
+      const std::wstring& line = lines[at].text;
+      text = Utf8ToAnsi(Narrow(ini_rules::Trim(std::wstring_view(line).substr(0, line.find(L'=')))));
+    } else {
+      text = Utf8ToAnsi(Trim(key));
+    }
+    text += '=';
+    text += Utf8ToAnsi(value);
+    text += "\r\n";
+    auto earlier = std::find_if(appended.begin(), appended.end(), [&](const auto& a) { return a.first == name; });
+    if (at < lines.size()) {
+      replaced[at] = std::move(text);
+      changed[at] = true;
+    } else if (earlier != appended.end()) {
+      earlier->second = earlier->second.substr(0, earlier->second.find('=')) + text.substr(text.find('='));
+    } else {
+      appended.emplace_back(name, std::move(text));
+    }
+  }
+  std::string added;
+  for (const auto& [name, text] : appended) added += text;
+  std::string out;
+  out.reserve(bytes->size() + added.size() + section.size() + 8);
+  size_t copied = 0;
+  auto lineEnd = [](const std::string& text) { return text.empty() || text.back() == '\n' || text.back() == '\r'; };
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (changed[i]) {
+      out.append(*bytes, copied, lines[i].start - copied);
+      out += replaced[i];
+      copied = lines[i].end;
+    }
+    if (i == last && !added.empty()) {
+      out.append(*bytes, copied, lines[i].end - copied);
+      if (!lineEnd(out)) out += "\r\n";
+      out += added;
+      copied = lines[i].end;
+      added.clear();
+    }
+  }
+  out.append(*bytes, copied, std::string::npos);
+  if (!added.empty()) {
+    if (!lineEnd(out)) out += "\r\n";
+    out += '[';
+    out += Utf8ToAnsi(section);
+    out += "]\r\n";
+    out += added;
+  }
+  bool written = WriteFileBytes(fileName_, out);
   WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
   return written;
 }

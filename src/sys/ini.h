@@ -59,6 +59,10 @@ class IniFile : public IniSource {
   // Erases every section of these names, each occurrence, in one rewrite of the file (a profile call
   // per section rewrites the whole file each time).
   bool EraseSections(const std::vector<std::string>& sections);
+  // Writes the keys of one section as WriteString one after the other would (the first key of a name
+  // in the first section of the name takes the value, a new key goes to the end of the section, a new
+  // section to the end of the file), in one rewrite of the file.
+  bool WriteStrings(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values);
 
  private:
   std::string fileName_;

@@ -344,3 +344,50 @@ TEST_F(IniTest, EraseSectionsRemovesEveryOccurrenceInOneRewriteAndTheProfileFunc
   EXPECT_EQ(FileBytes(ini.FileName()).find("[gone]"), std::string::npos);
   EXPECT_TRUE(ini.EraseSections({}));
 }
+
+namespace {
+
+// What the profile functions answer about a file: every section with its keys and values.
+std::string ProfileView(const std::string& path) {
+  sys::IniFile ini(path);
+  std::string view;
+  for (const std::string& section : ini.ReadSections()) {
+    view += "[" + section + "]";
+    for (const std::string& key : ini.ReadSection(section)) view += " " + key + "=" + ini.ReadString(section, key, "?");
+    view += "\n";
+  }
+  return view;
+}
+
+}  // namespace
+
+TEST_F(IniTest, WriteStringsActsAsOneWriteStringAfterAnother) {
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  const struct {
+    const char* name;
+    std::string text;
+    std::string section;
+    Values values;
+  } cases[] = {
+      {"keys replaced in place, new ones at the end of the section",
+       "[a]\r\nx=1\r\n[s]\r\nk=old\r\n;c\r\nK2 = 2\r\n\r\n[b]\r\ny=2\r\n", "S", {{"k", "new"}, {"k2", "two"}, {"n", "added"}}},
+      {"a new section after a last line without its end", "[a]\r\nx=1", "s", {{"k", "v"}, {"m", ""}}},
+      {"only the first of two sections", "[s]\r\nk=1\r\n[s]\r\nk=2\r\nm=3\r\n", "s", {{"k", "9"}, {"m", "8"}}},
+      {"a key without a value", "[s]\r\nalone\r\nafter=1\r\n", "s", {{"alone", "v"}}},
+      {"an empty file", "", "s", {{"k", "v"}}},
+      {"a header as the last line", "[x]\r\nq=1\r\n[s]", "s", {{"k", "v"}}},
+      {"a key before any section", "k=top\r\n[s]\r\n", "s", {{"k", "v"}}},
+      {"the same key twice", "[s]\r\nk=1\r\n", "s", {{"k", "2"}, {"K", "3"}, {"new", "a"}, {"NEW", "b"}}},
+      {"text of the code page", "[s]\r\nk=1\r\n", "s", {{"k", "caf\xC3\xA9"}}},
+      {"a value with a line break goes to the profile functions", "[s]\r\nk=1\r\n", "s", {{"k", "a\r\nb"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string one = NewFile(c.text), batch = NewFile(c.text);
+    for (const auto& [key, value] : c.values) ASSERT_TRUE(sys::IniFile(one).WriteString(c.section, key, value));
+    ASSERT_TRUE(sys::IniFile(batch).WriteStrings(c.section, c.values));
+    EXPECT_EQ(ProfileView(batch), ProfileView(one));
+    sys::IniReader parsed(batch);
+    EXPECT_EQ(parsed.ReadSection(c.section), sys::IniFile(one).ReadSection(c.section));
+  }
+}
