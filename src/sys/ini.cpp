@@ -13,6 +13,37 @@
 namespace sys {
 namespace {
 
+bool HasByteOrderMark(std::string_view bytes) {
+  return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
+// A non-blank line of an 8-bit INI file as the profile functions read it: a header ("[" first, the name up to
+// the last "]") or a key line (the name up to the first "=").
+struct IniLine {
+  size_t start, end;  // the line with its line end
+  bool header;
+  std::wstring name;  // trimmed and folded: the section's or the key's
+  std::wstring text;  // the line trimmed
+};
+
+std::vector<IniLine> SplitIniLines(const std::string& bytes) {
+  std::vector<IniLine> lines;
+  for (size_t next = 0; next < bytes.size();) {
+    size_t start = next;
+    while (next < bytes.size() && bytes[next] != '\n' && bytes[next] != '\r') ++next;
+    size_t stop = next;
+    while (next < bytes.size() && (bytes[next] == '\n' || bytes[next] == '\r')) ++next;
+    std::wstring text(ini_rules::Trim(Widen(AnsiToUtf8(std::string_view(bytes).substr(start, stop - start)))));
+    if (text.empty()) continue;
+    size_t close = text.rfind(L']');
+    bool header = text.front() == L'[' && close != std::wstring::npos && close > 0;
+    std::wstring_view name = header ? std::wstring_view(text).substr(1, close - 1)
+                                    : std::wstring_view(text).substr(0, text.find(L'='));
+    lines.push_back({start, next, header, ini_rules::Fold(ini_rules::Trim(name)), text});
+  }
+  return lines;
+}
+
 // Splits a list of NUL-terminated names (count characters long) and keeps each name once, the
 // first of those the profile functions take for one name.
 std::vector<std::string> UniqueNames(const wchar_t* list, size_t count) {
@@ -137,27 +168,24 @@ bool IniFile::EraseSections(const std::vector<std::string>& sections) {
   std::optional<std::string> bytes = ReadFileBytes(fileName_);
   if (!bytes) return GetLastError() == ERROR_FILE_NOT_FOUND;
   // A file with a byte-order mark is left to the profile functions, which know its encoding.
-  if (bytes->starts_with("\xEF\xBB\xBF") || bytes->starts_with("\xFF\xFE") || bytes->starts_with("\xFE\xFF")) {
+  if (HasByteOrderMark(*bytes)) {
     bool ok = true;
     for (const std::string& name : sections)
       for (int round = 0; round < 64 && ok && SectionExists(name); ++round) ok = EraseSection(name);
     return ok;
   }
+  // A dropped section reaches from its header to the next header.
   std::string kept;
   kept.reserve(bytes->size());
+  size_t copied = 0;
   bool dropping = false;
-  for (size_t next = 0; next < bytes->size();) {
-    size_t start = next;
-    while (next < bytes->size() && (*bytes)[next] != '\n' && (*bytes)[next] != '\r') ++next;
-    size_t stop = next;
-    while (next < bytes->size() && ((*bytes)[next] == '\n' || (*bytes)[next] == '\r')) ++next;
-    // A header as the profile functions read it: "[" first, the name up to the last "]", trimmed.
-    std::wstring line(ini_rules::Trim(Widen(AnsiToUtf8(std::string_view(*bytes).substr(start, stop - start)))));
-    size_t close = line.rfind(L']');
-    if (!line.empty() && line.front() == L'[' && close != std::wstring::npos && close > 0)
-      dropping = names.count(ini_rules::Fold(ini_rules::Trim(std::wstring_view(line).substr(1, close - 1)))) > 0;
-    if (!dropping) kept.append(*bytes, start, next - start);
+  for (const IniLine& line : SplitIniLines(*bytes)) {
+    if (!line.header) continue;
+    if (!dropping) kept.append(*bytes, copied, line.start - copied);
+    copied = line.start;
+    dropping = names.count(line.name) > 0;
   }
+  if (!dropping) kept.append(*bytes, copied, std::string::npos);
   bool written = kept.size() == bytes->size() || WriteFileBytes(fileName_, kept);
   WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
   return written;
@@ -170,8 +198,7 @@ bool IniFile::WriteStrings(std::string_view section,
   std::wstring file = Widen(fileName_);
   WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
   std::optional<std::string> bytes = ReadFileBytes(fileName_);
-  bool bom = bytes && (bytes->starts_with("\xEF\xBB\xBF") || bytes->starts_with("\xFF\xFE") ||
-                       bytes->starts_with("\xFE\xFF"));
+  bool bom = bytes && HasByteOrderMark(*bytes);
   bool plain = oneLine(section) && !section.empty();
   for (const auto& [key, value] : values) plain = plain && oneLine(key) && oneLine(value) && !Trim(key).empty();
   if (!bytes || bom || !plain) {
@@ -180,26 +207,7 @@ bool IniFile::WriteStrings(std::string_view section,
     for (const auto& [key, value] : values) ok = WriteString(section, key, value) && ok;
     return ok;
   }
-  struct Line {
-    size_t start, end;  // the line with its line end
-    bool header;
-    std::wstring name;  // folded: the section's or the key's
-    std::wstring text;  // trimmed
-  };
-  std::vector<Line> lines;
-  for (size_t next = 0; next < bytes->size();) {
-    size_t start = next;
-    while (next < bytes->size() && (*bytes)[next] != '\n' && (*bytes)[next] != '\r') ++next;
-    size_t stop = next;
-    while (next < bytes->size() && ((*bytes)[next] == '\n' || (*bytes)[next] == '\r')) ++next;
-    std::wstring text(ini_rules::Trim(Widen(AnsiToUtf8(std::string_view(*bytes).substr(start, stop - start)))));
-    if (text.empty()) continue;
-    size_t close = text.rfind(L']');
-    bool header = text.front() == L'[' && close != std::wstring::npos && close > 0;
-    std::wstring_view name = header ? std::wstring_view(text).substr(1, close - 1)
-                                    : std::wstring_view(text).substr(0, text.find(L'='));
-    lines.push_back({start, next, header, ini_rules::Fold(ini_rules::Trim(name)), text});
-  }
+  std::vector<IniLine> lines = SplitIniLines(*bytes);
   std::wstring wanted = ini_rules::Fold(ini_rules::Trim(Widen(section)));
   size_t first = lines.size(), last = lines.size();  // the section's header and its last line
   for (size_t i = 0; i < lines.size() && first == lines.size(); ++i)
