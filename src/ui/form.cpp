@@ -216,8 +216,11 @@ void Form::Show() {
   SetForegroundWindow(Handle());
 }
 
+// A form being shown is not on the screen yet while its OnShow runs: a state set there is shown with it.
+bool Form::OnScreen() const { return visible_ && IsWindowVisible(Handle()); }
+
 WindowState Form::GetWindowState() const {
-  if (!visible_) return windowState_;
+  if (!OnScreen()) return windowState_;
   if (IsIconic(Handle())) return WindowState::Minimized;
   if (IsZoomed(Handle())) return WindowState::Maximized;
   return WindowState::Normal;
@@ -225,7 +228,7 @@ WindowState Form::GetWindowState() const {
 
 void Form::SetWindowState(WindowState state) {
   windowState_ = state;
-  if (visible_)
+  if (OnScreen())
     ShowWindow(Handle(), state == WindowState::Minimized   ? SW_MINIMIZE
                          : state == WindowState::Maximized ? SW_MAXIMIZE
                                                            : SW_RESTORE);

@@ -98,6 +98,7 @@ class Form : public PaintedControl {
   void ApplyPosition();
   void CloseModal();
   bool FocusActiveControl();
+  bool OnScreen() const;
 
   bool keyPreview_ = false;
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
