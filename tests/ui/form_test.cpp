@@ -259,3 +259,17 @@ TEST_F(FormTest, AStateSetWhileTheFormIsBeingShownComesOnTheScreenWithIt) {
   form.SetWindowState(ui::WindowState::Normal);
   EXPECT_FALSE(IsZoomed(form.Handle()));
 }
+
+TEST_F(FormTest, AFormThatAsksTheUserWhileBeingShownComesOnTheScreenFirst) {
+  ui::Form form(nullptr, "Asking");
+  TNameForm question(&form);
+  bool onScreenWhileAsked = false;
+  question.OnShow = [&] { onScreenWhileAsked = IsWindowVisible(form.Handle()); };
+  PostMessageW(question.CancelButton.Handle(), BM_CLICK, 0, 0);
+  form.OnShow = [&] { question.ShowModal(); };
+  form.Show();
+  Pump();
+  EXPECT_TRUE(onScreenWhileAsked);
+  EXPECT_TRUE(IsWindowVisible(form.Handle()));
+  EXPECT_TRUE(IsWindowEnabled(form.Handle()));
+}
