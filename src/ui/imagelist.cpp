@@ -73,8 +73,9 @@ class PictureStrip {
     const BYTE* bits = file.data() + entry->offset;
     memcpy(&header, bits, sizeof header);
     const size_t colourBytes = size_t(width_) * height_ * 4, maskRow = ((width_ + 31) / 32) * 4;
-    if (header.biSize < sizeof header || header.biWidth != width_ || header.biHeight != 2 * height_ ||
-        header.biPlanes != 1 || header.biBitCount != 32 || header.biCompression != BI_RGB ||
+    if (header.biSize < sizeof header || header.biSize > entry->bytes || header.biWidth != width_ ||
+        header.biHeight != 2 * height_ || header.biPlanes != 1 || header.biBitCount != 32 ||
+        header.biCompression != BI_RGB ||
         entry->bytes - header.biSize < colourBytes + maskRow * height_)
       return false;
     const BYTE* colours = bits + header.biSize;
