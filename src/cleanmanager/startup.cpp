@@ -110,6 +110,8 @@ int RunCleanManager() {
   program.arguments = sys::CommandLineArguments();
   StartCleanManager();
   app.Run();
+  // While the program is still installed: the windows' destroy handlers save the settings.
+  program.DestroyForms();
   return 0;
 }
 
