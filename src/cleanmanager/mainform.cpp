@@ -82,7 +82,7 @@ void TForm1::BuildToolBar() {
   ToolBar1->SetFlat(true);
   ToolBar1->SetShowCaptions(true);
   ToolBar1->SetImages(ButtonsImageList);
-  ToolBar1->SetButtonSize(96, 56);
+  ToolBar1->SetButtonSize(112, 56);
   ToolBar1->SetHeight(60);
   auto button = [this](const char* name, int image, ui::Action* action) {
     auto* b = new ui::ToolButton(this, ToolBar1, name, ui::ToolButtonStyle::CheckGroup, image);

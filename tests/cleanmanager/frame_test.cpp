@@ -144,6 +144,19 @@ TEST_F(FrameTest, TheTrayIconHidesAndShowsTheWindow) {
   EXPECT_TRUE(IsWindowVisible(f.Handle()));
 }
 
+TEST_F(FrameTest, SearchCompletedTellsAndBringsTheWindowBackFromTheTray) {
+  Start();
+  cleanmanager::TForm1& f = Main();
+  f.Show();
+  f.CoolTrayIcon1->HideMainForm();
+  ASSERT_FALSE(IsWindowVisible(f.Handle()));
+  dialogs_.ExpectMessage("Clean Manager", IDOK);  // the main window's caption as its title
+  cleanmanager::ShowSearchCompleted();
+  ASSERT_EQ(dialogs_.Asked().size(), 1u);
+  EXPECT_NE(dialogs_.Asked()[0].find("Search completed"), std::string::npos) << dialogs_.Asked()[0];
+  EXPECT_TRUE(IsWindowVisible(f.Handle()));
+}
+
 TEST_F(FrameTest, ClosingDuringAScanAsksFirst) {
   Start();
   cleanmanager::TForm1& f = Main();
