@@ -178,6 +178,17 @@ TEST_F(SettingsTest, TheRunValueFollowsItsOption) {
   EXPECT_EQ(RunValue(), "\"" + exe + "\" -ff -fc");
 }
 
+TEST_F(SettingsTest, ARunKeyThatCannotBeMadeIsReportedAfterTheFileIsWritten) {
+  Start();
+  program_->autostart.key = runKey_.Path() + "\\" + std::string(300, 'x');  // longer than a key name may be
+  Sett().CheckBox1->SetChecked(true);
+  dialogs_.ExpectMessage("", IDOK);
+  Sett().Button2->Click();
+  EXPECT_EQ(sys::IniFile(Ini()).ReadString("scheduler", "Autorun", ""), "1");
+  EXPECT_EQ(dialogs_.Pending(), 0u);
+  program_->autostart.key = runKey_.Path();
+}
+
 TEST(AutostartCommand, SwitchesFollowTheSchedulerOptions) {
   using cleanmanager::SchedulerOptions;
   auto options = [](bool min, bool search, bool hide, bool clean, bool close) {
