@@ -86,7 +86,7 @@ void TForm1::BuildToolBar() {
   ToolBar1->SetHeight(60);
   auto button = [this](const char* name, int image, ui::Action* action) {
     auto* b = new ui::ToolButton(this, ToolBar1, name, ui::ToolButtonStyle::CheckGroup, image);
-    action->Link(b);
+    action->Bind(*b);
     return b;
   };
   ToolButton5 = button("ToolButton5", 0, fastclean);
@@ -136,7 +136,7 @@ void TForm1::BuildMenus() {
   ui::MenuItem* items[] = {N53, N54, N55, N56, N57};
   for (int i = 0; i < 5; ++i) {
     items[i]->SetRadioItem(true);
-    actions[i]->Link(items[i]);
+    actions[i]->Bind(*items[i]);
   }
   N49 = new ui::MenuItem(*MainMenu1, "N49", "Помощь");
   N50 = Item(N49, "N50", "О программе");

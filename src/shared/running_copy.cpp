@@ -1,5 +1,6 @@
 #include "shared/running_copy.h"
 
+#include <algorithm>
 #include <string>
 
 #include "sys/text.h"
@@ -7,12 +8,18 @@
 namespace shared {
 
 HWND FindRunningCopy(std::string_view title, HWND ownWindow, TitleCase compare) {
+  return FindRunningCopy(title, {ownWindow}, compare);
+}
+
+HWND FindRunningCopy(std::string_view title, std::initializer_list<HWND> ownWindows, TitleCase compare) {
   constexpr int kMaxText = 256;
   std::wstring wanted = sys::Widen(title);
   if (compare == TitleCase::kIgnored) sys::LowerCaseInPlace(wanted);
-  HWND window = ownWindow ? GetWindow(ownWindow, GW_HWNDFIRST) : GetTopWindow(nullptr);
+  HWND first = ownWindows.size() ? *ownWindows.begin() : nullptr;
+  HWND window = first ? GetWindow(first, GW_HWNDFIRST) : GetTopWindow(nullptr);
   for (; window; window = GetWindow(window, GW_HWNDNEXT)) {
-    if (window == ownWindow || GetWindow(window, GW_OWNER)) continue;
+    if (std::find(ownWindows.begin(), ownWindows.end(), window) != ownWindows.end() || GetWindow(window, GW_OWNER))
+      continue;
     wchar_t text[kMaxText + 1];
     int length = GetWindowTextW(window, text, kMaxText + 1);
     if (length < 0) continue;
@@ -30,7 +37,12 @@ HWND FindRunningCopy(std::string_view title, HWND ownWindow, TitleCase compare) 
 
 bool ActivateRunningCopy(std::string_view title, HWND ownWindow, const std::function<void(unsigned)>& endProcess,
                          TitleCase compare) {
-  HWND copy = FindRunningCopy(title, ownWindow, compare);
+  return ActivateRunningCopy(title, {ownWindow}, endProcess, compare);
+}
+
+bool ActivateRunningCopy(std::string_view title, std::initializer_list<HWND> ownWindows,
+                         const std::function<void(unsigned)>& endProcess, TitleCase compare) {
+  HWND copy = FindRunningCopy(title, ownWindows, compare);
   if (!copy) return false;
   ShowWindow(copy, SW_RESTORE);
   SetForegroundWindow(copy);

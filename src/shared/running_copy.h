@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 namespace shared {
@@ -15,11 +16,17 @@ enum class TitleCase { kExact, kIgnored };
 // ownWindow is null) and returns the first one that is neither ownWindow nor owned and whose text (at
 // most 256 characters) equals title; null when there is none.
 HWND FindRunningCopy(std::string_view title, HWND ownWindow, TitleCase compare = TitleCase::kExact);
+// The same, skipping each of this program's own windows.
+HWND FindRunningCopy(std::string_view title, std::initializer_list<HWND> ownWindows,
+                     TitleCase compare = TitleCase::kExact);
 
 // When another copy's window carries the title: restores it, brings it to the foreground and ends
 // this process with exit code 0 (through endProcess when given, else ExitProcess). Returns whether a
 // copy was found; it returns true only when endProcess returned.
 bool ActivateRunningCopy(std::string_view title, HWND ownWindow,
+                         const std::function<void(unsigned exitCode)>& endProcess = {},
+                         TitleCase compare = TitleCase::kExact);
+bool ActivateRunningCopy(std::string_view title, std::initializer_list<HWND> ownWindows,
                          const std::function<void(unsigned exitCode)>& endProcess = {},
                          TitleCase compare = TitleCase::kExact);
 

@@ -6,7 +6,7 @@ RadioButton::RadioButton(Control* parent, std::string name) : RadioButton(parent
 
 RadioButton::RadioButton(Component* owner, Control* parent, std::string name)
     : Control(owner, parent, std::move(name)) {
-  CreateHandle(L"BUTTON", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_AUTORADIOBUTTON, 0, 113, 17);
+  CreateHandle(L"BUTTON", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_RADIOBUTTON, 0, 97, 17);
 }
 
 bool RadioButton::Checked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
@@ -21,6 +21,7 @@ void RadioButton::SetChecked(bool checked) {
 
 bool RadioButton::Command(WORD code) {
   if (code != BN_CLICKED) return false;
+  if (!Checked()) SetChecked(true);
   Click();
   return true;
 }

@@ -1,5 +1,5 @@
-// Radio button: the buttons with one parent form a group, one checked at a time. The user's choice
-// fires OnClick; Checked set by code fires nothing and unchecks the group's others.
+// Radio button: checking one (by the user or by code) unchecks the other radio buttons of the same
+// parent. The user's choice fires OnClick; a check set by code fires nothing.
 #pragma once
 
 #include "ui/control.h"

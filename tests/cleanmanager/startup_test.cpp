@@ -24,7 +24,7 @@ TEST(CleanManagerStartup, RunsUntilClosedAndKeepsItsSettings) {
 
   // A second start brings the first copy back and ends at once, whatever its switches.
   ShowWindow(main, SW_MINIMIZE);
-  Process second(folder.Path() / "vistomel.exe", L"-min");
+  Process second(folder.Path() / "vistomel.exe", L" -min");
   EXPECT_EQ(second.WaitExit(30000), 0u);
   for (int i = 0; i < 50 && (IsIconic(main) || !IsWindowVisible(main)); ++i) Sleep(100);
   EXPECT_TRUE(IsWindowVisible(main));

@@ -1,4 +1,4 @@
-// Programs of the suite started as a user starts them: a real process in a fresh program folder.
+// Programs of the suite started as a user starts them: a fresh program folder, their windows, their end.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "support/process.h"
 #include "sys/text.h"
 
 namespace testing_support {
@@ -50,42 +51,6 @@ class ProgramFolder {
  private:
   std::filesystem::path path_;
   static inline int counter_ = 0;
-};
-
-class Process {
- public:
-  explicit Process(const std::filesystem::path& exe, const std::wstring& arguments = {}) {
-    std::wstring command = L"\"" + exe.wstring() + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                              exe.parent_path().c_str(), &startup, &info_);
-  }
-  ~Process() {
-    if (!started_) return;
-    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-      TerminateProcess(info_.hProcess, 1);
-      WaitForSingleObject(info_.hProcess, 5000);
-    }
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
-  }
-  Process(const Process&) = delete;
-  Process& operator=(const Process&) = delete;
-
-  bool Started() const { return started_; }
-  DWORD Id() const { return info_.dwProcessId; }
-  // The exit code, or STILL_ACTIVE when it did not end within the time.
-  DWORD WaitExit(DWORD ms) const {
-    WaitForSingleObject(info_.hProcess, ms);
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(info_.hProcess, &code);
-    return code;
-  }
-
- private:
-  PROCESS_INFORMATION info_{};
-  bool started_ = false;
 };
 
 inline std::string WindowText(HWND hwnd) {
