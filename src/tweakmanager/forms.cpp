@@ -21,7 +21,6 @@ TWEAK_PLAIN_FORM_IMPL(Taddthemeform, addthemeform)
 TWEAK_PLAIN_FORM_IMPL(TForm8, Form8)
 TWEAK_PLAIN_FORM_IMPL(Tos_Form, os_Form)
 TWEAK_PLAIN_FORM_IMPL(TNetForm, NetForm)
-TWEAK_PLAIN_FORM_IMPL(TViewForm, ViewForm)
 
 #undef TWEAK_PLAIN_FORM_IMPL
 

@@ -6,6 +6,7 @@
 #include "tweakmanager/logform.h"
 #include "tweakmanager/mainform.h"
 #include "tweakmanager/osform.h"
+#include "tweakmanager/picture_menu.h"
 #include "tweakmanager/settform.h"
 #include "tweakmanager/tooleditform.h"
 #include "ui/form.h"
@@ -32,7 +33,6 @@ TWEAK_PLAIN_FORM(Taddthemeform, "Add/Delete from theme")
 TWEAK_PLAIN_FORM(TForm8, "Search")
 TWEAK_PLAIN_FORM(Tos_Form, "Редактирование данных для определенной ОС")
 TWEAK_PLAIN_FORM(TNetForm, "Connect with remoute computer")
-TWEAK_PLAIN_FORM(TViewForm, "Viewer")
 
 #undef TWEAK_PLAIN_FORM
 

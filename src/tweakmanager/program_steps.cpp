@@ -4,7 +4,6 @@
 
 namespace tweakmanager {
 
-void LoadFolderList() {}
 void LoadPassword() {}
 void CheckStartupPassword() {}
 bool ShowTipsNextTime() { return false; }

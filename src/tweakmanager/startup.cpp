@@ -9,6 +9,7 @@
 #include "shared/running_copy.h"
 #include "sys/files.h"
 #include "tweakmanager/commands.h"
+#include "tweakmanager/plugin_paths.h"
 #include "tweakmanager/plugin_tree.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/program_steps.h"

@@ -45,6 +45,11 @@ class UndoHistory {
   // Records the current registry state of a registry plug-in as the next record (count) before it is
   // applied. False, after telling the user, when the undo file could not be written (no record then).
   bool RecordRegistry(const PluginFile& plugin, bool allUsersMode, const std::string& timeStamp);
+  // Records a copy of an ini plug-in's target file. False when there was nothing to copy or the copy
+  // failed (no record then; a failed copy of an existing file is told).
+  bool RecordIni(const PluginFile& plugin, const std::string& timeStamp);
+  // Records the run of a dll plug-in's program, which is to write the returned REGEDIT4 undo file.
+  std::string RecordProgram(const PluginFile& plugin, const std::string& timeStamp);
   // With limited on and more records than limitCount, drops the oldest record and its file.
   void Limit(bool limited, int limitCount);
   // Undoes the record of the item (its hint names the section). Registry undo files are imported by the
@@ -62,6 +67,8 @@ class UndoHistory {
  private:
   bool IsRecordSection(const std::string& section) const;
   void RemoveRecord(const std::string& section);
+  void AddRecord(const std::string& n, const std::string& type, const std::string& file, const PluginFile& plugin,
+                 const std::string& timeStamp);
   void Rebuild();
 
   sys::IniFile& index_;

@@ -1,0 +1,33 @@
+// The pop-up menu of picture objects ("Change", "View", "Clear", "Restore") and the viewer window.
+#pragma once
+
+#include "ui/form.h"
+#include "ui/image.h"
+
+namespace tweakmanager {
+
+class Tmainform;
+
+class TViewForm : public ui::Form {
+ public:
+  explicit TViewForm(ui::Component* owner);
+  static constexpr const char* kDesignCaption = "Viewer";
+  ui::Image* Image1;
+};
+
+// The picture file of the object whose menu is open, and its backup in the undo folder.
+struct PictureFiles {
+  std::string file;
+  std::string backup;
+};
+
+// Change: a chosen bitmap replaces the file once the file is backed up. Clear: the file is deleted once
+// it is backed up. Restore: the backup is copied back. View: the picture in the viewer.
+void Change1Click();
+void View2Click();
+void Clear1Click();
+void Restore1Click();
+
+void WirePictureMenu(Tmainform& form);
+
+}  // namespace tweakmanager

@@ -1,0 +1,255 @@
+// Ini plug-ins on a real main window over real INI files: the folder macros, the values shown, Apply
+// writing them back, the undo copy and its restore, the exports and the first-run snapshot.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+#include "sys/files.h"
+#include "sys/text.h"
+#include "tweakmanager/commands.h"
+#include "tweakmanager/exports.h"
+#include "tweakmanager/ini_plugin.h"
+#include "tweakmanager/plugin_paths.h"
+#include "tweakmanager/plugin_tree.h"
+#include "tweakmanager/program.h"
+#include "tweakmanager/undo.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/edit.h"
+#include "ui/spinedit.h"
+
+using namespace tweakmanager;
+
+namespace {
+
+TEST(PluginPathsTest, WellKnownNamesAndMacrosResolve) {
+  SystemFolderList folders;
+  folders[kBootFolder] = "C:\\";
+  folders[kWindowsFolder] = "C:\\windows";
+  folders[kSystemFolder] = "C:\\windows\\system32";
+  folders[kProgramFilesFolder] = "C:\\Program Files";
+  const struct {
+    const char* name;
+    const char* path;
+  } cases[] = {
+      {"win.ini", "C:\\windows\\win.ini"},
+      {"system.ini", "C:\\windows\\system.ini"},
+      {"WIN.INI", "WIN.INI"},  // the names compare with regard to case
+      {"boot.ini", "C:\\boot.ini"},
+      {"oeminfo.ini", "C:\\windows\\system32\\oeminfo.ini"},
+      {"{windir}\\my.ini", "C:\\windows\\my.ini"},
+      {"{plugins}\\a;{plugins}\\b", "P\\a;P\\b"},
+      {"{program files}\\x\\{sysdir}", "C:\\Program Files\\x\\C:\\windows\\system32"},
+      {"{WINDIR}\\x", "{WINDIR}\\x"},
+      {"plain.ini", "plain.ini"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResolvePluginPath(c.name, folders, "P"), c.path) << c.name;
+  // A folder named by the macro itself is put in once, not again and again.
+  folders[kWindowsFolder] = "C:\\{windir}";
+  EXPECT_EQ(ResolvePluginPath("{windir}\\{windir}.ini", folders, "P"), "C:\\{windir}\\C:\\{windir}.ini");
+}
+
+TEST(PluginPathsTest, TheSystemFoldersAreRead) {
+  sys::Registry registry;
+  SystemFolderList folders = ReadSystemFolders(registry);
+  wchar_t windows[MAX_PATH];
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  EXPECT_EQ(folders[kWindowsFolder], sys::Narrow(windows));
+  EXPECT_FALSE(folders[kSystemFolder].empty());
+  EXPECT_FALSE(folders[11].empty());  // application data
+  EXPECT_EQ(registry.Root(), HKEY_CURRENT_USER);
+}
+
+constexpr const char* kPlugin =
+    "[main]\nversion=1\nPluginType=ini\nIniFileName=%TARGET%\nobjects=flag,num,text,spin,scaled,mode,gone,shown,"
+    "bad\n"
+    "[english]\nname=Ini test\nflag_title=Flag\nnum_title=Number flag\ntext_title=Text\nspin_title=Spin\n"
+    "scaled_title=Scaled\nmode_title=Mode\nmode_Items=zero,one,two\ngone_title=Gone\nshown_title=Shown\n"
+    "[flag]\nType=checkbox\nSection=opts\nValName=Flag\nValTrue=Yes\nValFalse=No\nCaseSensitivity=0\n"
+    "[num]\nType=checkbox\nSection=opts\nValName=Num\nValType=integer\nValTrue=1\nValFalse=0\n"
+    "[text]\nType=edit\nSection=opts\nValName=Text\nValNameXP=TextXP\ndefault=none\n"
+    "[spin]\nType=spinedit\nSection=opts\nValName=Spin\nValType=integer\nmaxvalue=1000\n"
+    "[scaled]\nType=spinedit\nSection=opts\nValName=Scaled\nScale=2.5\nmaxvalue=1000\n"
+    "[mode]\nType=combobox\nSection=opts\nValName=Mode\nValType=integer\nValCase=0,1,2\ndefault=0\n"
+    "[gone]\nType=checkbox\nSection=opts\nValName=Gone\nValTrue=1\n"
+    "[shown]\nType=label\nSection=opts\nValName=Text\n"
+    "[bad]\nType=slider\n";
+
+class IniPluginTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    program_ = std::make_unique<TweakManager>();
+    ProgramScope scope(*program_);
+    program_->LoadLanguage("english");
+    form_ = &*program_->forms.mainform;
+  }
+  static void TearDownTestSuite() {
+    ProgramScope scope(*program_);
+    program_.reset();
+    form_ = nullptr;
+  }
+  IniPluginTest() {
+    WorkFolders folders;
+    folders.programFolder = folder_.Path() + "\\";
+    folders.pluginsFolder = folder_.MakeFolder("Plugins");
+    folders.undoFolder = folder_.MakeFolder("Undo\\Telquara");
+    Program().SetFolders(folders);
+    Program().osCode = "XP";
+    Settings() = TweakSettings{};
+    Settings().logEnabled = false;
+    Program().undoIndex = std::make_unique<sys::IniFile>(folders.undoFolder + "\\telquara_undo.ini");
+    InstallUndoHistory(*Program().undoIndex, folders.undoFolder, *form_->PopupMenu2);
+    target_ = folder_.Path() + "\\target.ini";
+  }
+  ~IniPluginTest() override {
+    PluginsTreeChange(nullptr);
+    Program().history.reset();
+    Program().undoIndex.reset();
+    SetFileAttributesW(sys::Widen(target_).c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+
+  std::string WritePlugin(const std::string& text, const std::string& iniName) {
+    return folder_.Write("Plugins\\ini.plg", sys::ReplaceAll(text, "%TARGET%", iniName));
+  }
+  void Select(const std::string& path) {
+    node_.text = "Ini test";
+    node_.imageIndex = kSupportedImage;
+    node_.data.path = path;
+    node_.data.kind = "ini";
+    PluginsTreeChange(&node_);
+  }
+  template <class T>
+  T* Control(const std::string& name) {
+    return form_->plugin_window->Find<T>(name);
+  }
+  std::string Value(const std::string& key) {
+    return sys::IniFile(target_).ReadString("opts", key, "<none>");
+  }
+
+  static inline Tmainform* form_ = nullptr;
+  static inline std::unique_ptr<TweakManager> program_;
+  ProgramScope scope_{*program_};
+  testing_support::TempFolder folder_;
+  std::string target_;
+  TreeNode node_;
+};
+
+TEST_F(IniPluginTest, ValuesAreShownAndAppliedBack) {
+  folder_.Write("target.ini",
+                "[opts]\nFlag=YES\nNum=01\nTextXP=hello\nSpin=12\nScaled=4\nMode=2\nGone=1\n");
+  Select(WritePlugin(kPlugin, target_));
+  ASSERT_NE(CurrentPlugin(), nullptr);
+  EXPECT_TRUE(Control<ui::CheckBox>("flag")->Checked());  // case-blind string comparison
+  EXPECT_TRUE(Control<ui::CheckBox>("num")->Checked());   // 01 and 1 are the same integer
+  EXPECT_EQ(Control<ui::Edit>("text")->Text(), "hello");  // the per-system key
+  EXPECT_EQ(Control<ui::SpinEdit>("spin")->Value(), 12);
+  EXPECT_EQ(Control<ui::SpinEdit>("scaled")->Value(), 10);  // 4 x 2.5
+  EXPECT_EQ(Control<ui::ComboBox>("mode")->ItemIndex(), 2);
+  EXPECT_TRUE(Control<ui::CheckBox>("gone")->Checked());
+  EXPECT_EQ(Program().objectNames,
+            (std::vector<std::string>{"flag", "num", "text", "spin", "scaled", "mode", "gone"}));
+  EXPECT_TRUE(form_->ApplyButton->Enabled());
+
+  Control<ui::CheckBox>("flag")->SetChecked(false);
+  Control<ui::CheckBox>("gone")->SetChecked(false);
+  Control<ui::Edit>("text")->SetText("world");
+  Control<ui::SpinEdit>("spin")->SetValue(30);
+  Control<ui::ComboBox>("mode")->SetItemIndex(1);
+  SetFileAttributesW(sys::Widen(target_).c_str(), FILE_ATTRIBUTE_READONLY);
+  ApplyClick();
+  EXPECT_EQ(Value("Flag"), "No");
+  EXPECT_EQ(Value("Num"), "1");
+  EXPECT_EQ(Value("TextXP"), "world");
+  EXPECT_EQ(Value("Spin"), "30");
+  EXPECT_EQ(Value("Scaled"), "4");     // 10 / 2.5
+  EXPECT_EQ(Value("Mode"), "1");
+  EXPECT_EQ(Value("Gone"), "<none>");  // no ValFalse: the key goes
+  EXPECT_EQ(GetFileAttributesW(sys::Widen(target_).c_str()) & FILE_ATTRIBUTE_READONLY,
+            static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+}
+
+TEST_F(IniPluginTest, AMissingTargetShowsTheDefaultsAndAMissingPluginIsTold) {
+  Select(WritePlugin(kPlugin, folder_.Path() + "\\absent.ini"));
+  ASSERT_NE(Control<ui::Edit>("text"), nullptr);
+  EXPECT_EQ(Control<ui::Edit>("text")->Text(), "none");
+  EXPECT_FALSE(Control<ui::CheckBox>("flag")->Checked());
+
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectMessage("Sorry! File don't find!", IDOK);
+  ui::DialogsScope scope(dialogs);
+  Select(folder_.Path() + "\\Plugins\\vanished.plg");
+  EXPECT_TRUE(dialogs.Satisfied());
+}
+
+TEST_F(IniPluginTest, RecordModeKeepsACopyThatUndoRestores) {
+  folder_.Write("target.ini", "[opts]\nTextXP=before\n");
+  SetFileAttributesW(sys::Widen(target_).c_str(), FILE_ATTRIBUTE_READONLY);
+  Select(WritePlugin(kPlugin, target_));
+  Settings().recordMode = true;
+  Control<ui::Edit>("text")->SetText("after");
+  ApplyClick();
+  ASSERT_EQ(Value("TextXP"), "after");
+  std::string undoFile = Program().Folders().undoFolder + "\\0.ini";
+  EXPECT_EQ(Program().undoIndex->ReadString("0", "Type", ""), "Ini");
+  EXPECT_EQ(Program().undoIndex->ReadString("0", "UndoFile", ""), undoFile);
+  ASSERT_TRUE(sys::FileExists(undoFile));
+
+  ToolButton14Click();
+  EXPECT_EQ(Value("TextXP"), "before");
+  EXPECT_FALSE(sys::FileExists(undoFile));
+  EXPECT_TRUE(History()->Sections().empty());
+  EXPECT_TRUE(GetFileAttributesW(sys::Widen(target_).c_str()) & FILE_ATTRIBUTE_READONLY);
+  Select(node_.data.path);
+  ASSERT_NE(Control<ui::Edit>("text"), nullptr);
+  EXPECT_EQ(Control<ui::Edit>("text")->Text(), "before");
+}
+
+TEST_F(IniPluginTest, NoRecordWithoutATargetToCopy) {
+  Select(WritePlugin(kPlugin, folder_.Path() + "\\absent.ini"));
+  Settings().recordMode = true;
+  ApplyClick();
+  EXPECT_TRUE(History()->Sections().empty());
+  EXPECT_EQ(Program().undoIndex->ReadString("main", "count", "none"), "none");
+  sys::DeleteFile(folder_.Path() + "\\absent.ini");
+}
+
+TEST_F(IniPluginTest, CopiesAreNamedAfterTheFileNamePartOnly) {
+  folder_.Write("target.ini", "[opts]\nTextXP=kept\n");
+  sys::IniReader ini(WritePlugin(kPlugin, target_));
+  PluginFile plugin(ini, "english", "XP");
+  std::string copy = IniCopyPath(folder_.Path() + "\\export.reg", plugin);
+  EXPECT_EQ(copy, folder_.Path() + "\\export - target.ini");
+
+  TreeOptions options;
+  options.pluginsFolder = Program().Folders().pluginsFolder;
+  options.languageName = "english";
+  options.osCode = "XP";
+  PluginTree tree = tweakmanager::BuildTreeFromList({sys::LowerCase(plugin.FileName())}, options, {});
+  std::string exported = folder_.Path() + "\\saved.reg";
+  ASSERT_TRUE(ExportTreeToReg(exported, tree, false));
+  EXPECT_EQ(sys::IniFile(folder_.Path() + "\\saved - target.ini").ReadString("opts", "TextXP", ""), "kept");
+}
+
+TEST_F(IniPluginTest, TheFirstRunSnapshotListsCopiesAndRestoresThem) {
+  // The undo folder holds a comma: the list entry is split at its last one.
+  WorkFolders folders = Program().Folders();
+  folders.undoFolder = folder_.MakeFolder("Undo, first");
+  Program().SetFolders(folders);
+  folder_.Write("target.ini", "[opts]\nTextXP=first\n");
+  WritePlugin(kPlugin, target_);
+  std::string snapshot = folders.undoFolder + "\\first_undo.reg";
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectMessage("The system state successfully recorded!", IDOK);
+  ui::DialogsScope scope(dialogs);
+  ASSERT_TRUE(WriteFirstUndo(snapshot));
+  std::string copy = folders.undoFolder + "\\first_undo - target.ini";
+  EXPECT_EQ(Program().undoIndex->ReadString("First_undo_list", "0", ""), copy + "," + target_);
+  EXPECT_TRUE(sys::FileExists(copy));
+  EXPECT_TRUE(dialogs.Satisfied());
+}
+
+}  // namespace
