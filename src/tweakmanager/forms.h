@@ -6,6 +6,7 @@
 #include "tweakmanager/logform.h"
 #include "tweakmanager/mainform.h"
 #include "tweakmanager/osform.h"
+#include "tweakmanager/passform.h"
 #include "tweakmanager/picture_menu.h"
 #include "tweakmanager/settform.h"
 #include "tweakmanager/tooleditform.h"
@@ -28,7 +29,6 @@ TWEAK_PLAIN_FORM(TEditObjectForm, "Редактор параметров")
 TWEAK_PLAIN_FORM(TFormTips, "Tips")
 TWEAK_PLAIN_FORM(TStatisticForm, "Show Statistics")
 TWEAK_PLAIN_FORM(TForm3, "Icon chooser")
-TWEAK_PLAIN_FORM(TForm7, "Change password")
 TWEAK_PLAIN_FORM(Taddthemeform, "Add/Delete from theme")
 TWEAK_PLAIN_FORM(TForm8, "Search")
 TWEAK_PLAIN_FORM(Tos_Form, "Редактирование данных для определенной ОС")

@@ -71,6 +71,8 @@ class TweakManager : public shared::ProgramBase {
   std::vector<std::string> objectNames;        // the value objects of the plug-in shown
   std::unique_ptr<sys::Registry> registry;     // the one registry object of every reader and writer
   SystemFolderList systemFolders;              // the folders plug-in file names resolve to
+  std::string lockPassword;                    // the stored form of the start-up password; empty: none
+  bool startRefused = false;                   // the start-up password was not given: the program ends
 
   // The operating system's text; main.dll's getos unless a test replaces it.
   std::function<std::string()> queryOs;

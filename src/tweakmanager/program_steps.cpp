@@ -4,8 +4,6 @@
 
 namespace tweakmanager {
 
-void LoadPassword() {}
-void CheckStartupPassword() {}
 bool ShowTipsNextTime() { return false; }
 void ShowTips() { Forms().FormTips->Show(); }
 

@@ -10,6 +10,7 @@
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
 #include "tweakmanager/main_tree.h"
+#include "tweakmanager/password.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/splash.h"
 #include "tweakmanager/work_folders.h"
@@ -439,6 +440,7 @@ void SaveSettings() {
   TweakManager& p = Program();
   Tmainform* main = p.forms.mainform.IfCreated();
   if (!p.settingsFile || !main) return;
+  SavePassword();
   GatherWindowState(p, *main);
   p.settings.firstRun = false;
   const sys::IniReader current(p.settingsFile->FileName());

@@ -9,6 +9,7 @@
 #include "shared/running_copy.h"
 #include "sys/files.h"
 #include "tweakmanager/commands.h"
+#include "tweakmanager/password.h"
 #include "tweakmanager/plugin_paths.h"
 #include "tweakmanager/plugin_tree.h"
 #include "tweakmanager/program.h"
@@ -85,6 +86,11 @@ int RunTweakManager() {
   program.LoadLanguage(program.queryLanguage(), [] { ui::App().ProcessMessages(); });
   CreateSplash();
   CreateForms();
+  if (program.startRefused) {
+    // No window and nothing saved.
+    FreeSplash();
+    return 0;
+  }
   ApplyLanguage();
   app.Run();
   return 0;
@@ -93,7 +99,7 @@ int RunTweakManager() {
 void MainFormCreate(Tmainform& form) {
   Program().registry = std::make_unique<sys::Registry>();
   LoadPassword();
-  CheckStartupPassword();
+  if (!CheckStartupPassword()) Program().startRefused = true;
 }
 
 void MainFormShow(Tmainform& form) {
