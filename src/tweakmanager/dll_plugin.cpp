@@ -115,14 +115,14 @@ void RunDllButton(const std::string& library) {
 void RunPluginButton(const std::string& command) {
   TweakManager& p = Program();
   if (LogReading()) WriteLog("Running : " + command);
-  TreeNode* node = SelectedNode();
-  if (!node || node->data.kind != "dll") {
+  // The selected node's kind is the shown plug-in's type.
+  PluginFile* plugin = CurrentPlugin();
+  if (!plugin || plugin->PluginType() != "dll") {
     sys::CurrentLauncher().Start(ResolvePluginPath(command), SW_SHOWNORMAL);
     return;
   }
   std::string parameters = CurrentLanguage().Name();
-  PluginFile* plugin = CurrentPlugin();
-  if (plugin && plugin->WriteUndo() && p.settings.recordMode && History()) {
+  if (plugin->WriteUndo() && p.settings.recordMode && History()) {
     std::string file = History()->RecordProgram(*plugin, NowStamp());
     LimitUndoHistory();
     if (LogReading()) WriteLog("Writing undo to: " + file);

@@ -55,8 +55,11 @@ TViewForm::TViewForm(ui::Component* owner) : ui::Form(owner, "ViewForm") {
 }
 
 void Change1Click() {
-  ui::Image* picture = PopupPicture();
-  std::optional<PictureFiles> files = picture ? Files(*picture) : std::nullopt;
+  if (ui::Image* picture = PopupPicture()) ChangePicture(*picture);
+}
+
+void ChangePicture(ui::Image& picture) {
+  std::optional<PictureFiles> files = Files(picture);
   if (!files) return;
   ui::FileDialogOptions options;
   options.filter = "Bitmaps (*.bmp)|*.bmp|";
@@ -67,27 +70,36 @@ void Change1Click() {
     ui::ShowMessage("The picture could not be changed:\r\n" + files->file + "\r\n" + sys::ErrorText(GetLastError()));
     return;
   }
-  picture->LoadFromFile(files->file);
+  picture.LoadFromFile(files->file);
 }
 
 void Clear1Click() {
-  ui::Image* picture = PopupPicture();
-  std::optional<PictureFiles> files = picture ? Files(*picture) : std::nullopt;
+  if (ui::Image* picture = PopupPicture()) ClearPicture(*picture);
+}
+
+void ClearPicture(ui::Image& picture) {
+  std::optional<PictureFiles> files = Files(picture);
   if (!files || !BackUp(*files)) return;
-  picture->Clear();
+  picture.Clear();
   sys::DeleteFile(files->file);
 }
 
 void Restore1Click() {
-  ui::Image* picture = PopupPicture();
-  std::optional<PictureFiles> files = picture ? Files(*picture) : std::nullopt;
+  if (ui::Image* picture = PopupPicture()) RestorePicture(*picture);
+}
+
+void RestorePicture(ui::Image& picture) {
+  std::optional<PictureFiles> files = Files(picture);
   if (!files || !sys::FileExists(files->backup)) return;
-  if (Copy(files->backup, files->file)) picture->LoadFromFile(files->file);
+  if (Copy(files->backup, files->file)) picture.LoadFromFile(files->file);
 }
 
 void View2Click() {
-  ui::Image* picture = PopupPicture();
-  std::optional<PictureFiles> files = picture ? Files(*picture) : std::nullopt;
+  if (ui::Image* picture = PopupPicture()) ViewPicture(*picture);
+}
+
+void ViewPicture(ui::Image& picture) {
+  std::optional<PictureFiles> files = Files(picture);
   if (!files) return;
   TViewForm& view = *Forms().ViewForm;
   view.Image1->Clear();

@@ -1,6 +1,8 @@
 // The pop-up menu of picture objects ("Change", "View", "Clear", "Restore") and the viewer window.
 #pragma once
 
+#include <string>
+
 #include "ui/form.h"
 #include "ui/image.h"
 
@@ -27,6 +29,11 @@ void Change1Click();
 void View2Click();
 void Clear1Click();
 void Restore1Click();
+// The same for one picture object of the plug-in window.
+void ChangePicture(ui::Image& picture);
+void ViewPicture(ui::Image& picture);
+void ClearPicture(ui::Image& picture);
+void RestorePicture(ui::Image& picture);
 
 void WirePictureMenu(Tmainform& form);
 

@@ -1,22 +1,28 @@
-// Ini plug-ins on a real main window over real INI files: the folder macros, the values shown, Apply
-// writing them back, the undo copy and its restore, the exports and the first-run snapshot.
+// The ini, dll and wizard plug-ins on a real main window: the folder macros; ini plug-ins over real INI
+// files (the values shown, Apply writing them back, the undo copy and its restore, the exports and the
+// first-run snapshot); dll plug-ins loading real libraries and starting programs through a recording
+// launcher.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <memory>
 #include <string>
 
+#include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
+#include "tweakmanager/dll_plugin.h"
 #include "tweakmanager/exports.h"
 #include "tweakmanager/ini_plugin.h"
+#include "tweakmanager/picture_menu.h"
 #include "tweakmanager/plugin_paths.h"
 #include "tweakmanager/plugin_tree.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/undo.h"
+#include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/combobox.h"
 #include "ui/edit.h"
@@ -115,11 +121,11 @@ class IniPluginTest : public ::testing::Test {
   std::string WritePlugin(const std::string& text, const std::string& iniName) {
     return folder_.Write("Plugins\\ini.plg", sys::ReplaceAll(text, "%TARGET%", iniName));
   }
-  void Select(const std::string& path) {
+  void Select(const std::string& path, const std::string& kind = "ini") {
     node_.text = "Ini test";
     node_.imageIndex = kSupportedImage;
     node_.data.path = path;
-    node_.data.kind = "ini";
+    node_.data.kind = kind;
     PluginsTreeChange(&node_);
   }
   template <class T>
@@ -250,6 +256,141 @@ TEST_F(IniPluginTest, TheFirstRunSnapshotListsCopiesAndRestoresThem) {
   EXPECT_EQ(Program().undoIndex->ReadString("First_undo_list", "0", ""), copy + "," + target_);
   EXPECT_TRUE(sys::FileExists(copy));
   EXPECT_TRUE(dialogs.Satisfied());
+}
+
+std::string TestsFolder() { return sys::ExtractFilePath(sys::ModuleFileName()); }
+
+using DllPluginTest = IniPluginTest;
+
+TEST_F(DllPluginTest, ButtonsCallStartPlaginOrStartTheirPrograms) {
+  std::string probe = TestsFolder() + "startplagin_probe.dll";
+  std::string path = folder_.Write(
+      "Plugins\\dll.plg",
+      "[main]\nversion=1\nPluginType=dll\nobjects=Probe,Tool,Other\nwriteundo=1\n"
+      "[english]\nname=Dll test\ninfo=About it\nProbe_title=Probe\nTool_title=Tool\nOther_title=Other\n"
+      "[Probe]\nRun=" + probe + "\n[Tool]\nRun={plugins}\\tool.exe\n[Other]\nRun=C:\\other.cmd\n");
+  Select(path, "dll");
+  auto* probeButton = Control<ui::Button>("Probe");
+  auto* tool = Control<ui::Button>("Tool");
+  auto* other = Control<ui::Button>("Other");
+  ASSERT_TRUE(probeButton && tool && other);
+  int step = form_->plugin_window->ScaleValue(48);
+  EXPECT_EQ(tool->Top() - probeButton->Top(), step);
+  EXPECT_EQ(other->Top() - tool->Top(), step);
+  EXPECT_EQ(tool->Hint(), Program().Folders().pluginsFolder + "\\tool.exe");
+  EXPECT_EQ(form_->plugin_window->Hint(), "About it");
+  EXPECT_FALSE(form_->ApplyButton->Enabled());
+
+  SetEnvironmentVariableW(L"ZARNIK_STARTPLAGIN", nullptr);
+  probeButton->Click();
+  wchar_t value[16] = {};
+  GetEnvironmentVariableW(L"ZARNIK_STARTPLAGIN", value, 16);
+  EXPECT_STREQ(value, L"1");
+
+  sys::RecordingLauncher launcher;
+  sys::LauncherScope scope(launcher);
+  Settings().recordMode = false;
+  tool->Click();
+  Settings().recordMode = true;
+  other->Click();
+  ASSERT_EQ(launcher.calls.size(), 2u);
+  EXPECT_EQ(launcher.calls[0].kind, "shell");
+  EXPECT_EQ(launcher.calls[0].file, tool->Hint());
+  EXPECT_EQ(launcher.calls[0].parameters, "english");
+  std::string undoFile = Program().Folders().undoFolder + "\\0.reg";
+  EXPECT_EQ(launcher.calls[1].parameters, "english \"" + undoFile + "\"");
+  EXPECT_EQ(Program().undoIndex->ReadString("0", "Type", ""), "registry");
+  EXPECT_EQ(Program().undoIndex->ReadString("0", "UndoFile", ""), undoFile);
+  EXPECT_EQ(History()->Sections(), std::vector<std::string>{"0"});
+}
+
+TEST_F(DllPluginTest, LibrariesThatFailAreToldWithoutACrash) {
+  std::string broken = folder_.Write("broken.dll", "MZ this is no library");
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectMessage("could not be loaded", IDOK);
+  dialogs.ExpectMessage("has no StartPlagin entry", IDOK);
+  dialogs.ExpectMessage("could not be loaded", IDOK);
+  ui::DialogsScope scope(dialogs);
+  RunDllButton(broken);
+  RunDllButton(TestsFolder() + "main.dll");
+  RunDllButton(folder_.Path() + "\\absent.dll");
+  EXPECT_TRUE(dialogs.Satisfied());
+  EXPECT_EQ(CallStartPlagin(TestsFolder() + "main.dll"), DllRunResult::kNoEntry);
+}
+
+TEST_F(DllPluginTest, TheShippedLibraryHasItsEntry) {
+  HMODULE module = LoadLibraryW(sys::Widen(TestsFolder() + "sysinfo.dll").c_str());
+  ASSERT_NE(module, nullptr);
+  EXPECT_NE(GetProcAddress(module, "StartPlagin"), nullptr);
+  FreeLibrary(module);
+}
+
+TEST_F(DllPluginTest, ButtonObjectsOfOtherKindsStartTheirCommandLine) {
+  std::string path = folder_.Write(
+      "Plugins\\run.plg",
+      "[main]\nversion=1\nPluginType=ini\nIniFileName=" + target_ + "\nobjects=Go\n"
+      "[english]\nGo_title=Go\n[Go]\nType=button\nRun={plugins}\\x.exe /y\n");
+  Select(path);
+  sys::RecordingLauncher launcher;
+  sys::LauncherScope scope(launcher);
+  for (ui::Control* control : form_->plugin_window->Controls())
+    if (auto* button = dynamic_cast<ui::Button*>(control)) button->Click();
+  ASSERT_EQ(launcher.calls.size(), 1u);
+  EXPECT_EQ(launcher.calls[0].kind, "start");
+  EXPECT_EQ(launcher.calls[0].file, Program().Folders().pluginsFolder + "\\x.exe /y");
+}
+
+TEST_F(DllPluginTest, AWizardIsOnlyOpened) {
+  std::string path = folder_.Write("Plugins\\w.plg", "[main]\nversion=1\nPluginType=wizard\nobjects=a\n");
+  Select(path, "wizard");
+  ASSERT_NE(CurrentPlugin(), nullptr);
+  EXPECT_EQ(CurrentPlugin()->FileName(), path);
+  EXPECT_TRUE(form_->plugin_window->Controls().empty());
+  EXPECT_FALSE(form_->ApplyButton->Enabled());
+}
+
+TEST_F(IniPluginTest, PictureCommandsChangeOrClearOnlyAfterABackup) {
+  std::string picture = folder_.Write("logo.bmp", "original");
+  std::string other = folder_.Write("other.bmp", "replacement");
+  std::string path = folder_.Write("Plugins\\pic.plg",
+                                   "[main]\nversion=1\nPluginType=ini\nIniFileName=" + target_ +
+                                       "\nobjects=Logo\n[Logo]\nType=image\nPath=" + picture + "\n");
+  Select(path);
+  auto* image = Control<ui::Image>("Logo");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->GetPopupMenu(), form_->ImageMenu);
+  std::string backup = Program().Folders().undoFolder + "\\logo.bmp";
+
+  // No undo folder: the backup fails, so the picture stays.
+  WorkFolders folders = Program().Folders();
+  WorkFolders missing = folders;
+  missing.undoFolder = folder_.Path() + "\\no such folder";
+  Program().SetFolders(missing);
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectOpenFile("Bitmaps", other);
+  dialogs.ExpectMessage("could not be backed up", IDOK);
+  dialogs.ExpectMessage("could not be backed up", IDOK);
+  {
+    ui::DialogsScope scope(dialogs);
+    ChangePicture(*image);
+    ClearPicture(*image);
+  }
+  EXPECT_TRUE(dialogs.Satisfied());
+  EXPECT_EQ(sys::ReadFileBytes(picture).value_or(""), "original");
+
+  Program().SetFolders(folders);
+  ui::ScriptedDialogs more;
+  more.ExpectOpenFile("Bitmaps", other);
+  ui::DialogsScope scope(more);
+  ChangePicture(*image);
+  EXPECT_EQ(sys::ReadFileBytes(picture).value_or(""), "replacement");
+  EXPECT_EQ(sys::ReadFileBytes(backup).value_or(""), "original");
+  RestorePicture(*image);
+  EXPECT_EQ(sys::ReadFileBytes(picture).value_or(""), "original");
+  ClearPicture(*image);
+  EXPECT_FALSE(sys::FileExists(picture));
+  EXPECT_EQ(sys::ReadFileBytes(backup).value_or(""), "original");
+  EXPECT_TRUE(more.Satisfied());
 }
 
 }  // namespace
