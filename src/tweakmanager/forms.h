@@ -9,6 +9,7 @@
 #include "tweakmanager/passform.h"
 #include "tweakmanager/picture_menu.h"
 #include "tweakmanager/settform.h"
+#include "tweakmanager/themes.h"
 #include "tweakmanager/tooleditform.h"
 #include "ui/form.h"
 
@@ -24,12 +25,10 @@ namespace tweakmanager {
 
 TWEAK_PLAIN_FORM(TEditForm, "Редактор плагинов")
 TWEAK_PLAIN_FORM(TSubjForm, "Themes")
-TWEAK_PLAIN_FORM(TForm1, "Choose theme")
 TWEAK_PLAIN_FORM(TEditObjectForm, "Редактор параметров")
 TWEAK_PLAIN_FORM(TFormTips, "Tips")
 TWEAK_PLAIN_FORM(TStatisticForm, "Show Statistics")
 TWEAK_PLAIN_FORM(TForm3, "Icon chooser")
-TWEAK_PLAIN_FORM(Taddthemeform, "Add/Delete from theme")
 TWEAK_PLAIN_FORM(TForm8, "Search")
 TWEAK_PLAIN_FORM(Tos_Form, "Редактирование данных для определенной ОС")
 TWEAK_PLAIN_FORM(TNetForm, "Connect with remoute computer")

@@ -73,6 +73,7 @@ class TweakManager : public shared::ProgramBase {
   SystemFolderList systemFolders;              // the folders plug-in file names resolve to
   std::string lockPassword;                    // the stored form of the start-up password; empty: none
   bool startRefused = false;                   // the start-up password was not given: the program ends
+  std::vector<std::string> themeList;          // the themes, then "All Themes"
 
   // The operating system's text; main.dll's getos unless a test replaces it.
   std::function<std::string()> queryOs;

@@ -47,6 +47,7 @@ void StartUpSteps(Tmainform& form) {
   LoadFavorites();
   Progress(62);
   ReadSettings();
+  LoadThemeList();
   p.objectNames.clear();
   Progress(63);
   ReloadPluginsTree();
