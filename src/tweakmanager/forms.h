@@ -8,6 +8,7 @@
 #include "tweakmanager/osform.h"
 #include "tweakmanager/passform.h"
 #include "tweakmanager/picture_menu.h"
+#include "tweakmanager/searchform.h"
 #include "tweakmanager/settform.h"
 #include "tweakmanager/themes.h"
 #include "tweakmanager/tooleditform.h"
@@ -29,7 +30,6 @@ TWEAK_PLAIN_FORM(TEditObjectForm, "Редактор параметров")
 TWEAK_PLAIN_FORM(TFormTips, "Tips")
 TWEAK_PLAIN_FORM(TStatisticForm, "Show Statistics")
 TWEAK_PLAIN_FORM(TForm3, "Icon chooser")
-TWEAK_PLAIN_FORM(TForm8, "Search")
 TWEAK_PLAIN_FORM(Tos_Form, "Редактирование данных для определенной ОС")
 TWEAK_PLAIN_FORM(TNetForm, "Connect with remoute computer")
 
