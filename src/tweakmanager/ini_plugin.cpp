@@ -173,22 +173,70 @@ void ApplyIniComboBox(const IniContext& context, const IniObject& object, int it
   }
 }
 
+namespace {
+
+struct KeyPlace {
+  std::string section, key;
+};
+
+// The sections and keys the plug-in's objects name.
+std::vector<KeyPlace> PluginKeys(const PluginFile& plugin) {
+  std::vector<KeyPlace> places;
+  for (const std::string& name : plugin.Objects()) {
+    std::string section = plugin.IniSection(name);
+    std::string key = plugin.ReadSystem(name, keys::kValName).substr(0, 255);
+    if (!section.empty() && !key.empty()) places.push_back({section, key});
+  }
+  return places;
+}
+
+}  // namespace
+
 bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, std::string& target, const IniLog& log) {
   target = ResolvePluginPath(plugin.IniFileName());
   if (log) log("Coping undo file: " + copyPath);
   if (plugin.IniFileName().empty() || !sys::FileExists(target)) return false;
-  return CopyFileW(sys::Widen(target).c_str(), sys::Widen(copyPath).c_str(), FALSE) != 0;
+  if (!CopyFileW(sys::Widen(target).c_str(), sys::Widen(copyPath).c_str(), FALSE)) return false;
+  // Sections the system keeps in the registry (win.ini and system.ini on the NT family) are not in the
+  // file: the copy takes the plug-in's keys as the profile functions give them.
+  sys::IniFile from(target), copy(copyPath);
+  const sys::IniReader copied(copyPath);
+  for (const KeyPlace& place : PluginKeys(plugin)) {
+    bool present = from.ValueExists(place.section, place.key);
+    std::string value = from.ReadString(place.section, place.key, "");
+    if (present && (!copied.ValueExists(place.section, place.key) ||
+                    copied.ReadString(place.section, place.key, "") != value))
+      copy.WriteString(place.section, place.key, value);
+    else if (!present && copied.ValueExists(place.section, place.key))
+      copy.DeleteKey(place.section, place.key);
+  }
+  return true;
+}
+
+void RestoreIniKeys(const std::string& copyPath, const std::string& target, const PluginFile* plugin) {
+  const sys::IniReader copy(copyPath);
+  sys::IniFile to(target);
+  for (const std::string& section : copy.ReadSections())
+    for (const std::string& key : copy.ReadSection(section)) {
+      std::string value = copy.ReadString(section, key, "");
+      if (!to.ValueExists(section, key) || to.ReadString(section, key, "") != value) to.WriteString(section, key, value);
+    }
+  if (!plugin) return;
+  for (const KeyPlace& place : PluginKeys(*plugin))
+    if (!copy.ValueExists(place.section, place.key) && to.ValueExists(place.section, place.key))
+      to.DeleteKey(place.section, place.key);
 }
 
 std::string IniCopyPath(const std::string& beside, const PluginFile& plugin) {
   return sys::ChangeFileExt(beside, "") + " - " + sys::ExtractFileName(plugin.IniFileName());
 }
 
-bool CopyOverKeepingAttributes(const std::string& from, const std::string& to) {
+bool CopyOverKeepingAttributes(const std::string& from, const std::string& to, const PluginFile* plugin) {
   std::wstring target = sys::Widen(to);
   DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(target.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
   bool copied = CopyFileW(sys::Widen(from).c_str(), target.c_str(), FALSE) != 0;
+  if (copied) RestoreIniKeys(from, to, plugin);
   if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(target.c_str(), attributes);
   return copied;
 }

@@ -55,8 +55,10 @@ void ApplyIniEdit(const IniContext& context, const IniObject& object, const std:
 void ApplyIniSpinEdit(const IniContext& context, const IniObject& object, int64_t shown);
 void ApplyIniComboBox(const IniContext& context, const IniObject& object, int itemIndex);
 
-// Copies the plug-in's target INI file to copyPath, overwriting it, and gives the target's path. False
-// when there was nothing to copy or the copy failed (then copyPath is not written).
+// Copies the plug-in's target INI file to copyPath, overwriting it, and gives the target's path. Keys of
+// the plug-in that the system keeps outside the file (the sections of win.ini and system.ini it maps to
+// the registry) go into the copy as the profile functions read them. False when there was nothing to
+// copy or the copy failed.
 bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, std::string& target,
                     const IniLog& log = {});
 
@@ -65,8 +67,11 @@ bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, std::
 std::string IniCopyPath(const std::string& beside, const PluginFile& plugin);
 
 // Copies a backup over a target, clearing the target's read-only attribute for the copy and giving its
-// attributes back afterwards. False when the copy failed.
-bool CopyOverKeepingAttributes(const std::string& from, const std::string& to);
+// attributes back afterwards; then RestoreIniKeys. False when the copy failed.
+bool CopyOverKeepingAttributes(const std::string& from, const std::string& to, const PluginFile* plugin = nullptr);
+// Writes every key of the copy that the profile functions read otherwise from the target (mapped keys)
+// back through them, and with a plug-in deletes its keys that the copy lacks.
+void RestoreIniKeys(const std::string& copyPath, const std::string& target, const PluginFile* plugin);
 
 // The plug-in window: reads the plug-in at path into controls (message 28 with the path when the file is
 // missing), and writes the controls back.

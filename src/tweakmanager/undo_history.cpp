@@ -165,7 +165,8 @@ bool UndoHistory::UndoSection(const std::string& section) {
     }
   } else if (type == "ini" && sys::FileExists(file)) {
     std::string target = ResolvePluginPath(pluginIni.ReadString("main", "inifilename", ""));
-    if (target.empty() || !CopyOverKeepingAttributes(file, target)) {
+    PluginFile restored(pluginIni, "english", Program().osCode);
+    if (target.empty() || !CopyOverKeepingAttributes(file, target, &restored)) {
       ui::ShowMessage("The INI file could not be restored, so the change was not undone.\n"
                       "The undo record and its file are kept: " + file);
       return false;

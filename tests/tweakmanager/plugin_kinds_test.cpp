@@ -393,4 +393,32 @@ TEST_F(IniPluginTest, PictureCommandsChangeOrClearOnlyAfterABackup) {
   EXPECT_TRUE(more.Satisfied());
 }
 
+// win.ini's [Desktop] lives in the registry on the NT family: Apply writes there, and undo puts it back.
+TEST_F(IniPluginTest, UndoRestoresKeysTheSystemKeepsInTheRegistry) {
+  LoadFolderList();
+  auto menuDelay = [] {
+    wchar_t value[64] = {};
+    DWORD size = sizeof value;
+    RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"MenuShowDelay", RRF_RT_REG_SZ, nullptr, value, &size);
+    return sys::Narrow(value);
+  };
+  std::string before = menuDelay();
+  ASSERT_FALSE(before.empty());
+  std::string path = folder_.Write("Plugins\\desktop.plg",
+                                   "[main]\nversion=1\nPluginType=ini\nIniFileName=win.ini\nobjects=delay\n"
+                                   "[delay]\nType=spinedit\nSection=Desktop\nValName=MenuShowDelay\nmaxvalue=4000\n");
+  Select(path);
+  ASSERT_NE(Control<ui::SpinEdit>("delay"), nullptr);
+  EXPECT_EQ(sys::IntToStr(Control<ui::SpinEdit>("delay")->Value()), before);
+  Settings().recordMode = true;
+  Control<ui::SpinEdit>("delay")->SetValue(before == "123" ? 124 : 123);
+  ApplyClick();
+  EXPECT_NE(menuDelay(), before);
+  ToolButton14Click();
+  EXPECT_EQ(menuDelay(), before);
+  std::wstring value = sys::Widen(before);
+  RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"MenuShowDelay", REG_SZ, value.c_str(),
+                  static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+}
+
 }  // namespace
