@@ -43,6 +43,7 @@ TForm7::TForm7(ui::Component* owner) : ui::Form(owner, "Form7") {
   Button3->SetCaption("Remove password");
   Button3->SetBounds(222, 88, 96, 28);
   Button3->OnClick = [this] { Button3Click(); };
+  OnHide = [this] { ClearEdits(); };
 }
 
 void TForm7::ClearEdits() {

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <windowsx.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "sys/files.h"
 #include "sys/ini.h"
@@ -126,6 +129,54 @@ bool ThemeListBox::DrawItem(const DRAWITEMSTRUCT& item) {
   return true;
 }
 
+// Dragging rows
+
+DragListBox::DragListBox(ui::Component* owner, ui::Control* parent, std::string name)
+    : ui::ListBox(owner, parent, std::move(name)) {}
+
+LRESULT DragListBox::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (hwnd == Handle()) {
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+      case WM_LBUTTONDOWN:
+        pressed_ = true;
+        dragging_ = false;
+        start_ = at;
+        break;
+      case WM_MOUSEMOVE:
+        if (pressed_ && (wParam & MK_LBUTTON) &&
+            (std::abs(at.x - start_.x) > GetSystemMetrics(SM_CXDRAG) ||
+             std::abs(at.y - start_.y) > GetSystemMetrics(SM_CYDRAG)))
+          dragging_ = true;
+        if (dragging_) {
+          SetCursor(LoadCursorW(nullptr, IDC_HAND));
+          return 0;  // the selection stays as it was when the drag began
+        }
+        break;
+      case WM_LBUTTONUP: {
+        bool dropped = dragging_;
+        pressed_ = dragging_ = false;
+        LRESULT result = ui::ListBox::WindowProc(hwnd, message, wParam, lParam);
+        if (dropped && OnDragDrop) {
+          POINT screen = at;
+          ClientToScreen(Handle(), &screen);
+          if (ui::Control* target = ui::Control::FromWindowOrAncestor(WindowFromPoint(screen))) {
+            ScreenToClient(target->Handle(), &screen);
+            OnDragDrop(*target, screen);
+          }
+        }
+        return result;
+      }
+      case WM_CAPTURECHANGED:
+        pressed_ = dragging_ = false;
+        break;
+      default:
+        break;
+    }
+  }
+  return ui::ListBox::WindowProc(hwnd, message, wParam, lParam);
+}
+
 // The theme chooser
 
 TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
@@ -245,10 +296,10 @@ Taddthemeform::Taddthemeform(ui::Component* owner) : ui::Form(owner, "addthemefo
   Label2 = new ui::Label(this, this, "Label2");
   Label2->SetCaption("Themes in current plugin:");
   Label2->SetBounds(262, 8, 200, 16);
-  ListBox1 = new ui::ListBox(this, this, "ListBox1");
+  ListBox1 = new DragListBox(this, this, "ListBox1");
   ListBox1->SetBounds(8, 26, 200, 214);
   ListBox1->SetMultiSelect(true);
-  ListBox2 = new ui::ListBox(this, this, "ListBox2");
+  ListBox2 = new DragListBox(this, this, "ListBox2");
   ListBox2->SetBounds(262, 26, 200, 214);
   ListBox2->SetMultiSelect(true);
   auto button = [this](const char* name, const char* caption, int top) {
@@ -279,7 +330,30 @@ Taddthemeform::Taddthemeform(ui::Component* owner) : ui::Form(owner, "addthemefo
   BitBtn2->OnClick = [this] { BitBtn2Click(); };
   BitBtn4->OnClick = [this] { BitBtn4Click(); };
   BitBtn5->OnClick = [this] { BitBtn5Click(); };
+  for (DragListBox* list : {ListBox1, ListBox2})
+    list->OnDragDrop = [this, list](ui::Control& target, POINT point) {
+      if (&target == ListBox2) ListBox2DragDrop(*list, point.y);
+    };
   OnShow = [this] { FormShow(); };
+}
+
+void Taddthemeform::ListBox2DragDrop(const ui::ListBox& source, int y) {
+  if (&source == ListBox1) {
+    int row = ListBox1->ItemIndex();
+    if (row >= 0 && ListBox1->Selected(row)) ListBox2->AddItem(ListBox1->ItemText(row));
+    return;
+  }
+  if (&source != ListBox2) return;
+  int from = ListBox2->ItemIndex();
+  if (from < 0) return;
+  int to = ListBox2->ItemAt(0, y);
+  std::string text = ListBox2->ItemText(from);
+  ListBox2->DeleteItem(from);
+  if (to < 0 || to >= ListBox2->Count())
+    to = ListBox2->AddItem(text);
+  else
+    ListBox2->InsertItem(to, text);
+  ListBox2->SetItemIndex(to);
 }
 
 void Taddthemeform::FormShow() {

@@ -2,6 +2,7 @@
 // the themes panel's buttons, the theme chooser and the editor of the current plug-in's own themes.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,22 @@ class ThemeListBox : public ui::ListBox {
  protected:
   bool DrawItem(const DRAWITEMSTRUCT& item) override;
   void FontChanged() override;
+};
+
+// A list whose rows the user drags with the mouse onto another control (or itself).
+class DragListBox : public ui::ListBox {
+ public:
+  DragListBox(ui::Component* owner, ui::Control* parent, std::string name);
+  // The drop: the control under the mouse and the point in its client area.
+  std::function<void(ui::Control& target, POINT point)> OnDragDrop;
+
+ protected:
+  LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  POINT start_{};
+  bool pressed_ = false;
+  bool dragging_ = false;
 };
 
 class TForm1 : public ui::Form {
@@ -54,7 +71,7 @@ class Taddthemeform : public ui::Form {
   static constexpr shared::CaptionKey kTexts[] = {{1, "Label1"}, {2, "Label2"}, {3, "BitBtn5"}, {4, "BitBtn6"}};
 
   ui::Label *Label1, *Label2;
-  ui::ListBox *ListBox1, *ListBox2;
+  DragListBox *ListBox1, *ListBox2;
   ui::Button *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6;
 
   void FormShow();
@@ -63,6 +80,9 @@ class Taddthemeform : public ui::Form {
   void BitBtn2Click();  // a new plug-in theme by name
   void BitBtn4Click();  // a plug-in theme into the theme list
   void BitBtn5Click();  // OK: the plug-in's themes written
+  // A drop on ListBox2 at client height y: from ListBox1 its current row is appended, within ListBox2
+  // the current row moves to the row under the mouse (the end below the last row).
+  void ListBox2DragDrop(const ui::ListBox& source, int y);
 };
 
 // The language file that holds the section "themes".

@@ -160,4 +160,38 @@ TEST_F(ThemesTest, TheEditorWithoutAPluginJustCloses) {
   EXPECT_TRUE(dialogs.Satisfied());
 }
 
+TEST_F(ThemesTest, RowsAreDraggedIntoThePluginsListAndWithinIt) {
+  TreeNode* node = TreeModel().FindPath("System\\One");
+  ASSERT_NE(node, nullptr);
+  PluginsTreeChange(node);
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectModal("addthemeform", [](ui::Form& form) {
+    auto& editor = static_cast<Taddthemeform&>(form);
+    // The mouse drags the second theme from the left list and drops it on the right one.
+    HWND from = editor.ListBox1->Handle();
+    RECT row{};
+    SendMessageW(from, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+    POINT start{row.left + 5, row.top + 2};
+    POINT drop{5, 5};
+    MapWindowPoints(editor.ListBox2->Handle(), from, &drop, 1);
+    SendMessageW(from, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(start.x, start.y));
+    SendMessageW(from, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(start.x + 20, start.y + 20));
+    SendMessageW(from, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(drop.x, drop.y));
+    SendMessageW(from, WM_LBUTTONUP, 0, MAKELPARAM(drop.x, drop.y));
+    EXPECT_EQ(editor.ListBox2->Items(), (std::vector<std::string>{"System", "Explorer\\Start-up"}));
+    // Within the plug-in's list the current row moves under the mouse; below the last row to the end.
+    editor.ListBox2->AddItem("Third");
+    editor.ListBox2->SetItemIndex(2);
+    editor.ListBox2DragDrop(*editor.ListBox2, 1);
+    EXPECT_EQ(editor.ListBox2->Items(), (std::vector<std::string>{"Third", "System", "Explorer\\Start-up"}));
+    editor.ListBox2->SetItemIndex(0);
+    editor.ListBox2DragDrop(*editor.ListBox2, 1000);
+    EXPECT_EQ(editor.ListBox2->Items(), (std::vector<std::string>{"System", "Explorer\\Start-up", "Third"}));
+    return ui::ModalResult::Cancel;
+  });
+  ui::DialogsScope scope(dialogs);
+  ui::CurrentDialogs().ShowModal(*Forms().addthemeform);
+  EXPECT_TRUE(dialogs.Satisfied());
+}
+
 }  // namespace
