@@ -53,7 +53,7 @@ std::string NowStamp() {
 
 void ReadDllPlugin(const std::string& path) {
   Program().objectNames.clear();
-  if (!sys::FileExists(path)) return;
+  if (!sys::FileExists(path)) return DropCurrentPlugin();
   OpenAsCurrent(path);
   const PluginFile& plugin = *CurrentPlugin();
   if (LogReading()) WriteLog("Reading plugin: " + PluginName() + " - " + path);
@@ -88,7 +88,7 @@ void ReadDllPlugin(const std::string& path) {
 
 void ReadWizardPlugin(const std::string& path) {
   Program().objectNames.clear();
-  if (!sys::FileExists(path)) return;
+  if (!sys::FileExists(path)) return DropCurrentPlugin();
   OpenAsCurrent(path);
   if (LogReading()) WriteLog("Reading : " + PluginName() + " - " + path);
 }

@@ -317,6 +317,9 @@ void MakeIniControl(PluginLayout& layout, IniContext& context, const std::string
 void ReadIniPlugin(const std::string& path) {
   TweakManager& p = Program();
   if (!sys::FileExists(path)) {
+    // Nothing of the plug-in shown before may be applied in its place.
+    DropCurrentPlugin();
+    p.objectNames.clear();
     ui::ShowMessage(Message(28) + "\r\n" + path);
     return;
   }

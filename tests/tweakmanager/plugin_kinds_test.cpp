@@ -189,6 +189,7 @@ TEST_F(IniPluginTest, AMissingTargetShowsTheDefaultsAndAMissingPluginIsTold) {
   ui::DialogsScope scope(dialogs);
   Select(folder_.Path() + "\\Plugins\\vanished.plg");
   EXPECT_TRUE(dialogs.Satisfied());
+  EXPECT_EQ(CurrentPlugin(), nullptr);  // Apply has nothing of the plug-in shown before to write
 }
 
 TEST_F(IniPluginTest, RecordModeKeepsACopyThatUndoRestores) {
