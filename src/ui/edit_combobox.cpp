@@ -1,5 +1,7 @@
 #include "ui/edit_combobox.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "sys/text.h"
@@ -15,6 +17,23 @@ EditComboBox::EditComboBox(Component* owner, Control* parent, std::string name)
     : Control(owner, parent, std::move(name)) {
   CreateHandle(L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0,
                145, kDropHeight);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  if (GetComboBoxInfo(Handle(), &info) && info.hwndItem)
+    SetWindowSubclass(info.hwndItem, EditProc, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK EditComboBox::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                        DWORD_PTR self) {
+  if (message == WM_KEYDOWN) {
+    WORD key = static_cast<WORD>(wParam);
+    if (reinterpret_cast<EditComboBox*>(self)->DoKeyDown(key)) return 0;
+  } else if (message == WM_CHAR && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
+    return 0;  // no beep for the keys the form takes
+  } else if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, EditProc, id);
+  }
+  return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 void EditComboBox::SetItems(const std::vector<std::string>& items) {

@@ -25,6 +25,10 @@ class EditComboBox : public Control {
  protected:
   bool Command(WORD code) override;
   Color DefaultColor() const override { return clWindow; }
+
+ private:
+  // Keys typed in the edit field reach the control's (and its form's) key handlers.
+  static LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self);
 };
 
 }  // namespace ui

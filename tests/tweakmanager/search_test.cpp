@@ -110,6 +110,13 @@ TEST_F(SearchWindowTest, HitsAreListedAndTheHistoryKeepsEachTextOnce) {
   EXPECT_EQ(search_->Label2->Caption(), "Find: 0");
   search_->Button2Click();
   EXPECT_TRUE(search_->SeachComboBox->Items().empty());
+  // Enter typed in the text box starts the search.
+  search_->SeachComboBox->SetCaption("Temp folder");
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(search_->SeachComboBox->Handle(), &info));
+  SendMessageW(info.hwndItem, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(search_->Label2->Caption(), "Find: 2");  // the name and the description
   search_->Hide();
 }
 
