@@ -44,16 +44,6 @@ bool BackUp(const PictureFiles& files) {
 
 }  // namespace
 
-TViewForm::TViewForm(ui::Component* owner) : ui::Form(owner, "ViewForm") {
-  SetCaption(kDesignCaption);
-  SetPosition(ui::FormPosition::ScreenCenter);
-  SetClientSize(400, 300);
-  Image1 = new ui::Image(this, this, "Image1");
-  Image1->SetAlign(ui::Align::Client);
-  Image1->SetCenter(true);
-  Image1->SetProportional(true);
-}
-
 void Change1Click() {
   if (ui::Image* picture = PopupPicture()) ChangePicture(*picture);
 }
@@ -101,10 +91,7 @@ void View2Click() {
 void ViewPicture(ui::Image& picture) {
   std::optional<PictureFiles> files = Files(picture);
   if (!files) return;
-  TViewForm& view = *Forms().ViewForm;
-  view.Image1->Clear();
-  if (sys::FileExists(files->file)) view.Image1->LoadFromFile(files->file);
-  ui::CurrentDialogs().ShowModal(view);
+  Forms().ViewForm->ViewPicture(files->file);
 }
 
 void WirePictureMenu(Tmainform& form) {

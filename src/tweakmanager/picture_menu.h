@@ -1,21 +1,13 @@
-// The pop-up menu of picture objects ("Change", "View", "Clear", "Restore") and the viewer window.
+// The pop-up menu of picture objects: "Change", "View", "Clear", "Restore".
 #pragma once
 
 #include <string>
 
-#include "ui/form.h"
 #include "ui/image.h"
 
 namespace tweakmanager {
 
 class Tmainform;
-
-class TViewForm : public ui::Form {
- public:
-  explicit TViewForm(ui::Component* owner);
-  static constexpr const char* kDesignCaption = "Viewer";
-  ui::Image* Image1;
-};
 
 // The picture file of the object whose menu is open, and its backup in the undo folder.
 struct PictureFiles {

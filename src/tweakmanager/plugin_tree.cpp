@@ -178,8 +178,8 @@ std::chrono::sys_days Today() {
 }
 
 bool IsPluginFile(const sys::IniSource& ini) {
-  return !ini.ReadString(keys::kMain, keys::kVersion, "").empty() &&
-         !ini.ReadString(keys::kMain, keys::kObjects, "").empty() && sys::EndsText(kPluginExtension, ini.FileName());
+  return ini.ValueExists(keys::kMain, keys::kVersion) && ini.ValueExists(keys::kMain, keys::kObjects) &&
+         sys::EndsText(kPluginExtension, ini.FileName());
 }
 
 PluginNodeData ReadNodeData(const PluginFile& plugin, const TreeOptions& options, const FavoriteList& favorites) {

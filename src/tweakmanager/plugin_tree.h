@@ -108,7 +108,7 @@ bool IsNewDate(std::string_view dateText, std::chrono::sys_days today, int newDa
 // Today in local time.
 std::chrono::sys_days Today();
 
-// [main] version and objects non-empty and the extension ".plg".
+// [main] version and objects present (empty or not) and the extension ".plg".
 bool IsPluginFile(const sys::IniSource& ini);
 
 // The facts of a plug-in node, read from its file.

@@ -4,7 +4,7 @@
 
 namespace tweakmanager {
 
-bool ShowTipsNextTime() { return false; }
+bool ShowTipsNextTime() { return Settings().showTips; }
 void ShowTips() { Forms().FormTips->Show(); }
 
 }  // namespace tweakmanager

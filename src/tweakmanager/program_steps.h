@@ -1,5 +1,4 @@
-// Start-up steps with nothing behind them in this program: the tips window has no "Show tips next time"
-// box, so it opens only by the Tips command.
+// Start-up steps with nothing else behind them: the tips follow "Show tips next time".
 #pragma once
 
 namespace tweakmanager {
