@@ -30,8 +30,9 @@ void LogWrite(const IniContext& context, const std::string& line) {
   if (context.logWriting) context.logWriting(line);
 }
 
+// A plug-in that names no file has no keys: an empty name would make the profile functions use win.ini.
 bool HasKey(const IniContext& context, const IniObject& object) {
-  return context.target.ValueExists(object.section, object.key);
+  return !context.target.FileName().empty() && context.target.ValueExists(object.section, object.key);
 }
 
 std::optional<std::string> ReadTarget(const IniContext& context, const IniObject& object) {
@@ -134,7 +135,7 @@ int ReadIniComboBox(const IniContext& context, const IniObject& object) {
 }
 
 std::string ReadIniLabel(const IniContext& context, const IniObject& object) {
-  return context.target.ReadString(object.section, object.key, "");
+  return HasKey(context, object) ? context.target.ReadString(object.section, object.key, "") : std::string();
 }
 
 void ApplyIniCheckBox(const IniContext& context, const IniObject& object, bool checked) {
@@ -173,6 +174,13 @@ void ApplyIniComboBox(const IniContext& context, const IniObject& object, int it
   }
 }
 
+std::string IniTargetPath(std::string_view iniFileName) {
+  std::string path = ResolvePluginPath(sys::Trim(iniFileName));
+  const std::string& windows = Program().systemFolders[kWindowsFolder];
+  if (path.empty() || windows.empty() || path.find_first_of("\\:/") != std::string::npos) return path;
+  return sys::IncludeTrailingBackslash(windows) + path;
+}
+
 namespace {
 
 struct KeyPlace {
@@ -193,9 +201,9 @@ std::vector<KeyPlace> PluginKeys(const PluginFile& plugin) {
 }  // namespace
 
 bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, std::string& target, const IniLog& log) {
-  target = ResolvePluginPath(plugin.IniFileName());
+  target = IniTargetPath(plugin.IniFileName());
   if (log) log("Coping undo file: " + copyPath);
-  if (plugin.IniFileName().empty() || !sys::FileExists(target)) return false;
+  if (target.empty() || !sys::FileExists(target)) return false;
   if (!CopyFileW(sys::Widen(target).c_str(), sys::Widen(copyPath).c_str(), FALSE)) return false;
   // Sections the system keeps in the registry (win.ini and system.ini on the NT family) are not in the
   // file: the copy takes the plug-in's keys as the profile functions give them.
@@ -342,7 +350,7 @@ void ReadIniPlugin(const std::string& path) {
   if (!plugin.Restrictions().empty()) hint += "#" + Message(3) + " " + plugin.Restrictions();
   window->SetHint(hint);
   PluginLayout layout{.window = window, .plugin = &plugin, .top = LayoutStartTop(*window)};
-  sys::IniFile target(ResolvePluginPath(plugin.IniFileName()));
+  sys::IniFile target(IniTargetPath(plugin.IniFileName()));
   IniContext context{.plugin = plugin, .target = target, .profyMode = ExpertMode(), .logReading = logReading};
   context.placementLabel = Message(41);
   context.recommendedLabel = Message(57);
@@ -360,7 +368,11 @@ void ApplyIniPlugin() {
   if (logWriting)
     logWriting("Appling plugin: " + plugin->Ini().ReadString(plugin->LanguageName(), keys::kName, "Noname") + " - " +
                plugin->FileName());
-  std::string path = ResolvePluginPath(plugin->IniFileName());
+  std::string path = IniTargetPath(plugin->IniFileName());
+  if (path.empty()) {
+    ui::ShowMessage("The plug-in names no INI file to write to:\r\n" + plugin->FileName());
+    return;
+  }
   std::wstring wide = sys::Widen(path);
   DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))

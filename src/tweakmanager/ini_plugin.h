@@ -55,6 +55,10 @@ void ApplyIniEdit(const IniContext& context, const IniObject& object, const std:
 void ApplyIniSpinEdit(const IniContext& context, const IniObject& object, int64_t shown);
 void ApplyIniComboBox(const IniContext& context, const IniObject& object, int itemIndex);
 
+// The file [main] IniFileName names, through ResolvePluginPath; a name without a folder lies in the
+// Windows folder, where the profile functions look for it. Empty when the plug-in names none.
+std::string IniTargetPath(std::string_view iniFileName);
+
 // Copies the plug-in's target INI file to copyPath, overwriting it, and gives the target's path. Keys of
 // the plug-in that the system keeps outside the file (the sections of win.ini and system.ini it maps to
 // the registry) go into the copy as the profile functions read them. False when there was nothing to

@@ -149,7 +149,7 @@ LRESULT DragListBox::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
              std::abs(at.y - start_.y) > GetSystemMetrics(SM_CYDRAG)))
           dragging_ = true;
         if (dragging_) {
-          SetCursor(LoadCursorW(nullptr, IDC_HAND));
+          ::SetCursor(LoadCursorW(nullptr, IDC_HAND));
           return 0;  // the selection stays as it was when the drag began
         }
         break;

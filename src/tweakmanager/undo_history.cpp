@@ -164,7 +164,7 @@ bool UndoHistory::UndoSection(const std::string& section) {
       return false;
     }
   } else if (type == "ini" && sys::FileExists(file)) {
-    std::string target = ResolvePluginPath(pluginIni.ReadString("main", "inifilename", ""));
+    std::string target = IniTargetPath(pluginIni.ReadString("main", "inifilename", ""));
     PluginFile restored(pluginIni, "english", Program().osCode);
     if (target.empty() || !CopyOverKeepingAttributes(file, target, &restored)) {
       ui::ShowMessage("The INI file could not be restored, so the change was not undone.\n"

@@ -422,4 +422,25 @@ TEST_F(IniPluginTest, UndoRestoresKeysTheSystemKeepsInTheRegistry) {
                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
 }
 
+TEST_F(IniPluginTest, ANameWithoutFolderIsTheWindowsFoldersAndNoNameWritesNothing) {
+  LoadFolderList();
+  EXPECT_EQ(IniTargetPath("zarnik_test.ini"), Program().systemFolders[kWindowsFolder] + "\\zarnik_test.ini");
+  EXPECT_EQ(IniTargetPath("C:\\x\\y.ini"), "C:\\x\\y.ini");
+  EXPECT_EQ(IniTargetPath(""), "");
+
+  std::string winIni = sys::ReadFileBytes(Program().systemFolders[kWindowsFolder] + "\\win.ini").value_or("");
+  Select(folder_.Write("Plugins\\none.plg", "[main]\nversion=1\nPluginType=ini\nobjects=text\n"
+                                             "[text]\nType=edit\nSection=windows\nValName=Zarnik\ndefault=x\n"));
+  ASSERT_NE(Control<ui::Edit>("text"), nullptr);
+  EXPECT_EQ(Control<ui::Edit>("text")->Text(), "x");
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectMessage("names no INI file", IDOK);
+  ui::DialogsScope scope(dialogs);
+  Settings().recordMode = true;
+  ApplyClick();
+  EXPECT_TRUE(dialogs.Satisfied());
+  EXPECT_TRUE(History()->Sections().empty());
+  EXPECT_EQ(sys::ReadFileBytes(Program().systemFolders[kWindowsFolder] + "\\win.ini").value_or(""), winIni);
+}
+
 }  // namespace
