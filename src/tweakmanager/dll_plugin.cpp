@@ -94,8 +94,9 @@ void ReadWizardPlugin(const std::string& path) {
 }
 
 DllRunResult CallStartPlagin(const std::string& library) {
-  // The libraries it needs are looked for beside it first.
-  HMODULE module = LoadLibraryExW(sys::Widen(library).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  // A library named with its folder has the libraries it needs looked for beside it first.
+  bool withFolder = !sys::ExtractFilePath(library).empty();
+  HMODULE module = LoadLibraryExW(sys::Widen(library).c_str(), nullptr, withFolder ? LOAD_WITH_ALTERED_SEARCH_PATH : 0);
   if (!module) return DllRunResult::kNotLoaded;
   auto entry = reinterpret_cast<StartPlaginEntry>(GetProcAddress(module, "StartPlagin"));
   if (entry) entry(1);
