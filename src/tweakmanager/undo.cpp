@@ -63,6 +63,7 @@ void LoadUndoHistory() {
   Tmainform* main = p.forms.mainform.IfCreated();
   if (!p.undoIndex || !main) return;
   InstallUndoHistory(*p.undoIndex, p.Folders().undoFolder, *main->PopupMenu2);
+  History()->log = WritingLog();
   History()->Load();
 }
 
@@ -74,6 +75,9 @@ void ApplyClick() {
     History()->log = WritingLog();
     bool recorded = kind == "registry" ? History()->RecordRegistry(*plugin, Settings().allUsersMode, NowStamp())
                                        : History()->RecordIni(*plugin, NowStamp());
+    // A change that cannot be undone is not made while recording; an INI file not there yet has nothing to
+    // keep.
+    if (!recorded && (kind == "registry" || sys::FileExists(IniTargetPath(plugin->IniFileName())))) return;
     if (recorded) LimitUndoHistory();
   }
   if (kind == "registry")
