@@ -443,4 +443,19 @@ TEST_F(IniPluginTest, ANameWithoutFolderIsTheWindowsFoldersAndNoNameWritesNothin
   EXPECT_EQ(sys::ReadFileBytes(Program().systemFolders[kWindowsFolder] + "\\win.ini").value_or(""), winIni);
 }
 
+TEST_F(IniPluginTest, ARecordThatCannotBeWrittenKeepsTheChangeFromBeingMade) {
+  folder_.Write("target.ini", "[opts]\nTextXP=kept\n");
+  Select(WritePlugin(kPlugin, target_));
+  InstallUndoHistory(*Program().undoIndex, folder_.Path() + "\\no such folder", *form_->PopupMenu2);
+  Settings().recordMode = true;
+  Control<ui::Edit>("text")->SetText("changed");
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectMessage("could not be written", IDOK);
+  ui::DialogsScope scope(dialogs);
+  ApplyClick();
+  EXPECT_TRUE(dialogs.Satisfied());
+  EXPECT_EQ(Value("TextXP"), "kept");
+  EXPECT_TRUE(History()->Sections().empty());
+}
+
 }  // namespace
