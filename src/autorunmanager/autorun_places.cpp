@@ -1,0 +1,4 @@
+#include "autorunmanager/autorun_places.h"
+
+namespace autorun {
+}  // namespace autorun
