@@ -112,6 +112,10 @@ WriteResult WriteAutorunEntry(const AutorunContext& context, int placement, std:
 bool CreateShortcut(std::string_view target, std::string_view linkFile, std::string_view description,
                     std::string_view arguments, const FolderList& folders);
 
+// The text a win.ini entry is written as: the short (8.3) form of the command when the system gives
+// one, else the command as typed.
+std::string WinIniEntryText(std::string_view command);
+
 // The win.ini value with the first whole element equal to command removed with the one "," after it.
 std::string RemoveWinIniCommand(std::string_view value, std::string_view command);
 
