@@ -249,3 +249,35 @@ TEST_F(PlacesTest, RowsComeInPlaceOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mutated shortcuts in a Startup folder and mangled win.ini values are listed or left out, never a crash.
+TEST_F(PlacesTest, MutatedInputIsReadSafely) {
+  std::string link = StartupFile(16, "zarnik_mutated.lnk");
+  ASSERT_TRUE(autorun::CreateShortcut("c:\\windows\\notepad.exe", link, "", "", Folders()));
+  std::string bytes = *sys::ReadFileBytes(link);
+  unsigned seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+  for (int round = 0; round < 40; ++round) {
+    std::string mutated = bytes;
+    for (int i = 0; i < 1 + round % 8; ++i) mutated[next() % mutated.size()] = static_cast<char>(next());
+    if (round % 10 == 9) mutated.resize(next() % mutated.size());
+    ASSERT_TRUE(sys::WriteFileBytes(link, mutated));
+    std::vector<AutorunRow> rows = RowsOf(16);
+    EXPECT_TRUE(Find(rows, "zarnik_mutated.lnk")) << round;
+  }
+  const char pieces[] = {',', ',', 'a', 'b', '.', ' ', '-'};
+  for (int round = 0; round < 80; ++round) {
+    std::string value;
+    for (int i = 0, n = static_cast<int>(next() % 12); i < n; ++i) value += pieces[next() % sizeof pieces];
+    winIni_.WriteString("windows", "Run", value);
+    for (AutorunRow row : RowsOf(20)) {
+      EXPECT_FALSE(row.Command().empty());
+      autorun::ToggleAutorunEntry(context_, row);
+      EXPECT_TRUE(autorun::DeleteAutorunEntry(context_, row));
+    }
+  }
+}
+
+}  // namespace
