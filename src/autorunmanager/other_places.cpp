@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::string_view kOutlookExpressKey = "\\SOFTWARE\\Microsoft\\Outlook Express";
 constexpr std::string_view kSysTrayKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\SysTray";
-constexpr std::string_view kUserWinlogonKey = "\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon";
-constexpr std::string_view kMachineWinlogonKey = "\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon";
+// Under both roots: the user's System value and the machine's Shell.
+constexpr std::string_view kWinlogonKey = "\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon";
 
 // Opens a key for writing, creating it; raises the registry's refusal.
 void OpenForWriting(sys::Registry& registry, HKEY root, std::string_view path) {
@@ -40,14 +40,14 @@ void LoadOtherPlaces(sys::Registry& registry, sys::IniFile& systemIni, bool ntFa
   values.hideMessenger = registry.OpenKey(kOutlookExpressKey, false) && registry.ReadInteger("Hide Messenger") == 2u;
   registry.SetRoot(HKEY_CURRENT_USER);
   values.noSoundIcon = !(registry.OpenKey(kSysTrayKey, false) && registry.ReadInteger("Services") == 31u);
-  if (registry.OpenKey(kUserWinlogonKey, false))
+  if (registry.OpenKey(kWinlogonKey, false))
     if (std::optional<std::string> system = registry.ReadString("System")) values.system = *system;
   if (!ntFamily) {
     values.shell = systemIni.ReadString("Boot", "Shell", "");
   } else {
     registry.SetRoot(HKEY_LOCAL_MACHINE);
     values.shell.clear();
-    if (registry.OpenKey(kMachineWinlogonKey, true)) values.shell = registry.ReadString("Shell").value_or(std::string());
+    if (registry.OpenKey(kWinlogonKey, true)) values.shell = registry.ReadString("Shell").value_or(std::string());
   }
   registry.CloseKey();
 }
@@ -59,14 +59,14 @@ void ApplyOtherPlaces(sys::Registry& registry, sys::IniFile& systemIni, bool ntF
   OpenForWriting(registry, HKEY_CURRENT_USER, kSysTrayKey);
   if (values.noSoundIcon) registry.DeleteValue("Services");
   else Check(registry, registry.WriteInteger("Services", 31), "Services");
-  OpenForWriting(registry, HKEY_CURRENT_USER, kUserWinlogonKey);
+  OpenForWriting(registry, HKEY_CURRENT_USER, kWinlogonKey);
   Check(registry, registry.WriteString("System", values.system), "System");
   if (!ntFamily) {
     registry.CloseKey();
     systemIni.WriteString("Boot", "Shell", values.shell);
     return;
   }
-  OpenForWriting(registry, HKEY_LOCAL_MACHINE, kMachineWinlogonKey);
+  OpenForWriting(registry, HKEY_LOCAL_MACHINE, kWinlogonKey);
   Check(registry, registry.WriteString("Shell", values.shell), "Shell");
   registry.CloseKey();
 }

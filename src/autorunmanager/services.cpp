@@ -5,26 +5,20 @@
 #include <algorithm>
 #include <optional>
 
+#include "sys/handles.h"
 #include "sys/registry.h"
 #include "sys/text.h"
 
 namespace autorun {
 namespace {
 
-class ServiceHandle {
- public:
-  explicit ServiceHandle(SC_HANDLE handle = nullptr) : handle_(handle) {}
-  ~ServiceHandle() {
-    if (handle_) CloseServiceHandle(handle_);
-  }
-  ServiceHandle(const ServiceHandle&) = delete;
-  ServiceHandle& operator=(const ServiceHandle&) = delete;
-  SC_HANDLE Get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-
- private:
-  SC_HANDLE handle_;
+// Handles of the service control manager and of its services.
+struct ServiceHandleTraits {
+  static SC_HANDLE Invalid() { return nullptr; }
+  static bool IsValid(SC_HANDLE handle) { return handle != nullptr; }
+  static void Close(SC_HANDLE handle) { CloseServiceHandle(handle); }
 };
+using ServiceHandle = sys::UniqueResource<SC_HANDLE, ServiceHandleTraits>;
 
 ServiceHandle OpenManager(std::string_view machine) {
   std::wstring wide = sys::Widen(machine);
