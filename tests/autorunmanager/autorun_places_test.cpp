@@ -173,6 +173,27 @@ TEST_F(PlacesTest, StartupShortcutsAreCreatedAndResolved) {
   EXPECT_TRUE(sys::SameText(row->iconFile, target));
 }
 
+TEST_F(PlacesTest, ShortcutsKeepTheArgumentsOfACommandLine) {
+  std::string link = StartupFile(16, "zarnik_arguments.lnk");
+  struct Case {
+    const char *command, *target, *arguments;
+  } cases[] = {
+      {"c:\\windows\\notepad.exe /x", "c:\\windows\\notepad.exe", "/x"},
+      {"\"c:\\program files\\my app\\app.exe\" -q  /y", "c:\\program files\\my app\\app.exe", "-q  /y"},
+      {"c:\\some dir\\a b.exe -q", "c:\\some dir\\a b.exe", "-q"},
+      {"c:\\tools\\tool.exe", "c:\\tools\\tool.exe", ""},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(autorun::CreateShortcut(c.command, link, "", "", Folders())) << c.command;
+    sys::ShellLink shell;
+    std::optional<sys::ShortcutData> data = shell.Read(link);
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(sys::SameText(data->target, c.target)) << data->target;
+    EXPECT_EQ(data->arguments, c.arguments);
+    EXPECT_TRUE(sys::SameText(data->workingFolder, sys::ExtractFilePath(c.target))) << data->workingFolder;
+  }
+}
+
 TEST_F(PlacesTest, StartupNamesThatAreRefused) {
   for (const char* name : {"c:evil", "..\\evil", "a/b", "a,b"}) {
     autorun::WriteResult result = autorun::WriteAutorunEntry(context_, 8, name, "c:\\x.exe", true);
