@@ -387,3 +387,67 @@ WriteResult WriteAutorunEntry(const AutorunContext& context, int placement, std:
 }
 
 }  // namespace autorun
+
+namespace autorun {
+namespace {
+
+bool IsPlainStartupFile(const AutorunRow& row) {
+  return IsStartupPlace(row.Place()) && sys::LowerCase(sys::ExtractFileExt(row.caption)) != ".lnk";
+}
+
+WriteResult Refusal(std::string message, EntryField focus) {
+  WriteResult result;
+  result.saved = false;
+  result.message = std::move(message);
+  result.focus = focus;
+  return result;
+}
+
+// Renames or moves a Startup-folder file that is itself the entry.
+WriteResult MovePlainStartupFile(const AutorunContext& context, const AutorunRow& row, int placement,
+                                 std::string_view name, bool enabled) {
+  if (name.find_first_of("\\/:,") != std::string_view::npos)
+    return Refusal(context.messages[6] + "\n\r" + std::string(name), EntryField::kName);
+  std::string fileName(name);
+  if (sys::ExtractFileExt(fileName).empty()) fileName += sys::ExtractFileExt(row.caption);
+  const std::string& folder = StartupFolder(context, PlaceOfPlacement(placement, enabled));
+  std::string from = StartupFolder(context, row.Place()) + row.caption, to = folder + fileName;
+  if (folder.empty() || (!sys::SameText(from, to) && !MoveFileW(sys::Widen(from).c_str(), sys::Widen(to).c_str())))
+    return Refusal(context.messages[7] + to, EntryField::kName);
+  SetFileAttributesW(sys::Widen(to).c_str(), enabled ? FILE_ATTRIBUTE_ARCHIVE : FILE_ATTRIBUTE_HIDDEN);
+  WriteResult result;
+  result.shortcutName = fileName;
+  return result;
+}
+
+}  // namespace
+
+WriteResult EditAutorunEntry(const AutorunContext& context, const AutorunRow& row, int placement, std::string_view name,
+                             std::string_view command, bool enabled) {
+  if (IsStartupPlace(row.Place())) {
+    std::string path = StartupFolder(context, row.Place()) + row.caption;
+    if (IsPlainStartupFile(row) && (placement == 8 || placement == 9) && sys::SameText(command, path))
+      return MovePlainStartupFile(context, row, placement, name, enabled);
+    // Set aside under a name of its own until the new entry is in place.
+    std::string aside = path + ".zarnik-edit";
+    if (!MoveFileExW(sys::Widen(path).c_str(), sys::Widen(aside).c_str(), MOVEFILE_REPLACE_EXISTING))
+      return Refusal(context.messages[7] + path, EntryField::kNone);
+    WriteResult result = WriteAutorunEntry(context, placement, name, command, enabled);
+    if (result.saved) {
+      SetFileAttributesW(sys::Widen(aside).c_str(), FILE_ATTRIBUTE_NORMAL);
+      sys::DeleteFile(aside);
+    } else {
+      MoveFileW(sys::Widen(aside).c_str(), sys::Widen(path).c_str());
+    }
+    return result;
+  }
+  // The new entry is written before the old one goes, so a refusal loses nothing. A win.ini command
+  // is appended after the old one, which is the first of the two the deletion finds.
+  WriteResult result = WriteAutorunEntry(context, placement, name, command, enabled);
+  const bool sameValue = IsRegistryPlace(row.Place()) && PlaceOfPlacement(placement, enabled) == row.Place() &&
+                         sys::SameText(name, row.caption);
+  if (result.saved && !sameValue) DeleteAutorunEntry(context, row);
+  return result;
+}
+
+}  // namespace autorun
