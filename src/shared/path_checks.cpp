@@ -81,9 +81,11 @@ bool ShortcutTargetExists(std::string_view shortcutFile, const SystemFolders& fo
   return CommandFileExists(target, folders, file) || sys::DirectoryExists(target);
 }
 
-std::string ExtractCommandFile(std::string_view command, const SystemFolders& folders) {
+std::string ExtractCommandFile(std::string_view command, const SystemFolders& folders, CommandFileRules rules) {
+  const bool autorun = rules == CommandFileRules::kAutorun;
+  const std::string notJudged = autorun ? std::string() : std::string(kNotJudged);
   std::string s = ExpandEnvVars(sys::LowerCase(command));
-  if (IsNetworkOrWeb(s)) return std::string(kNotJudged);
+  if (IsNetworkOrWeb(s)) return notJudged;
 
   // From the drive letter on: a leading quote or program name in front of the path goes.
   size_t colon = s.find(":\\");
@@ -92,18 +94,20 @@ std::string ExtractCommandFile(std::string_view command, const SystemFolders& fo
     if (!quoted.empty()) return quoted;
     s.erase(0, colon - 1);
   }
-  for (std::string_view cut : {"\"", "[", ";", "|", ",", " /", "/", " %"}) CutAt(s, cut);
+  CutAt(s, "\"");
+  if (autorun) CutAt(s, "'");
+  for (std::string_view cut : {"[", ";", "|", ",", " /", "/", " %"}) CutAt(s, cut);
   size_t exe = s.find(".exe ");
   if (exe != std::string::npos) s.erase(exe + 4);
   size_t apostrophe = s.find('\'');
-  if (apostrophe != std::string::npos && apostrophe + 1 == s.size()) s.pop_back();
+  if (!autorun && apostrophe != std::string::npos && apostrophe + 1 == s.size()) s.pop_back();
   if (s == " ") s.clear();
   if (StartsWithDrive(s) && !IsFixedDrive(s[0])) s.clear();
 
-  if (s.empty() || s == " " || s == "%1") return std::string(kNotJudged);
+  if (s.empty() || s == " " || s == "%1") return notJudged;
   if (sys::Contains(s, "rundll")) {
     colon = s.find(":\\");
-    if (colon == std::string::npos) return std::string(kNotJudged);
+    if (colon == std::string::npos) return autorun ? s : notJudged;
     return s.substr(colon == 0 ? 0 : colon - 1);
   }
   if (sys::Contains(s, "\\")) return s;

@@ -35,8 +35,14 @@ std::string ResolveShortcut(std::string_view shortcutFile);
 // shortcut has no target and counts as fine.
 bool ShortcutTargetExists(std::string_view shortcutFile, const SystemFolders& folders);
 
+// The two forms of the command-file rules. The autorun manager's form gives the empty text where the
+// other gives kNotJudged, also cuts at an apostrophe, keeps a trailing one, and gives a "rundll"
+// command without a drive as it stands.
+enum class CommandFileRules { kPathChecks, kAutorun };
+
 // The file a command line starts or names, as well as it can be told, or kNotJudged.
-std::string ExtractCommandFile(std::string_view command, const SystemFolders& folders);
+std::string ExtractCommandFile(std::string_view command, const SystemFolders& folders,
+                               CommandFileRules rules = CommandFileRules::kPathChecks);
 
 // True when the command's file exists or the command is not judged. fileName gets the extracted
 // path, or the empty text when the command is not judged.

@@ -1,0 +1,359 @@
+#include "autorunmanager/autorun_places.h"
+
+#include <gtest/gtest.h>
+
+#include "places_fixture.h"
+#include "support/temp_folder.h"
+#include "sys/shell.h"
+#include "sys/text.h"
+
+namespace {
+
+using autorun::AutorunRow;
+using autorun_testing::Folders;
+using autorun_testing::PlacesTest;
+
+// A file's attributes without the archive bit, which Wine reports on every file.
+DWORD VisibleAttributes(const std::string& file) {
+  return GetFileAttributesW(sys::Widen(file).c_str()) & ~static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE);
+}
+
+TEST(AutorunPlaces, PlacementTextsAndPlacements) {
+  EXPECT_EQ(autorun::PlacementText(0), "Registry - All users, Run");
+  EXPECT_EQ(autorun::PlacementText(7), "Registry - All users, RunServicesOnce (Disabled)");
+  EXPECT_EQ(autorun::PlacementText(12), "Registry - Current user, Run (Disabled)");
+  EXPECT_EQ(autorun::PlacementText(16), "StartUp folder - Current user");
+  EXPECT_EQ(autorun::PlacementText(17), "StartUp folder - All users");
+  EXPECT_EQ(autorun::PlacementText(19), "win.ini - [Windows],Load-");
+  EXPECT_EQ(autorun::PlacementText(20), "win.ini - [Windows],Run");
+  EXPECT_EQ(autorun::RegistryKeyPath(6), "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce-");
+  EXPECT_EQ(autorun::RegistryKeyPath(9), "\\Software\\Microsoft\\Windows\\CurrentVersion\\RunServices");
+  // Every place maps to a placement that maps back to it with its state.
+  for (autorun::AutorunPlace n = 0; n < autorun::kPlaceCount; ++n)
+    EXPECT_EQ(autorun::PlaceOfPlacement(autorun::PlacementOfPlace(n), !autorun::IsDisabledPlace(n)), n) << n;
+  EXPECT_EQ(autorun::PlacementOfPlace(-3), 0);
+  AutorunRow row;
+  row.subItems = {"x", "", "", "12"};
+  EXPECT_EQ(row.Place(), 12);
+  row.subItems.back() = "12a";
+  EXPECT_EQ(row.Place(), 0);
+}
+
+TEST(AutorunPlaces, RemoveWinIniCommandTakesWholeElements) {
+  struct Case {
+    const char *value, *command, *result;
+  } cases[] = {
+      {"a.exe,b.exe", "b.exe", "a.exe,"},
+      {"a.exe,b.exe", "a.exe", "b.exe"},
+      {"ba.exe,a.exe", "a.exe", "ba.exe,"},
+      {"a.exe", "a.exe", ""},
+      {"a.exe,,a.exe", "a.exe", ",a.exe"},
+      {"a.exe", "c.exe", "a.exe"},
+      {"", "c.exe", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(autorun::RemoveWinIniCommand(c.value, c.command), c.result) << c.value;
+}
+
+TEST_F(PlacesTest, RunKeyListsOnlyTextValues) {
+  std::string text = ValueName(10, "Text"), expand = ValueName(10, "Expand"), number = ValueName(10, "Number");
+  WriteValue(10, text, REG_SZ, "c:\\tools\\text.exe /x");
+  WriteValue(10, expand, REG_EXPAND_SZ, "%windir%\\notepad.exe");
+  registry_.SetRoot(HKEY_CURRENT_USER);
+  ASSERT_TRUE(registry_.OpenKey(autorun::RegistryKeyPath(10), false));
+  ASSERT_TRUE(registry_.WriteInteger(number, 5));
+  std::vector<AutorunRow> rows = RowsOf(10);
+  EXPECT_FALSE(Find(rows, number));
+  const AutorunRow* row = Find(rows, text);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->subItems, (std::vector<std::string>{"c:\\tools\\text.exe /x", "", "Registry - Current user, RunOnce",
+                                                     "HKEY_CURRENT_USER", autorun::RegistryKeyPath(10), text, "10"}));
+  EXPECT_EQ(row->stateImage, 0);
+  EXPECT_EQ(row->iconFile, "c:\\tools\\text.exe");
+  ASSERT_TRUE(Find(rows, expand));
+  EXPECT_EQ(Find(rows, expand)->Command(), "%windir%\\notepad.exe");  // as stored, not expanded
+}
+
+TEST_F(PlacesTest, ToggleMovesARegistryEntryToItsSiblingAndBack) {
+  std::string name = ValueName(10, "Toggle");
+  WriteValue(10, name, REG_EXPAND_SZ, "%windir%\\tool.exe");
+  std::vector<AutorunRow> rows = RowsOf(10);
+  ASSERT_TRUE(Find(rows, name));
+  AutorunRow row = *Find(rows, name);
+  autorun::ToggleAutorunEntry(context_, row);
+  EXPECT_EQ(row.Place(), 14);
+  EXPECT_EQ(row.stateImage, 1);
+  EXPECT_EQ(row.SubItem(2), "Registry - Current user, RunOnce (Disabled)");
+  EXPECT_EQ(row.SubItem(4), autorun::RegistryKeyPath(14));
+  EXPECT_FALSE(ReadValue(10, name));
+  std::optional<sys::RegistryValue> moved = ReadValue(14, name);
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->type, static_cast<DWORD>(REG_SZ));  // an expandable string becomes a plain one
+  ASSERT_TRUE(Find(RowsOf(14), name));
+  EXPECT_EQ(Find(RowsOf(14), name)->stateImage, 1);
+
+  autorun::ToggleAutorunEntry(context_, row);
+  EXPECT_EQ(row.Place(), 10);
+  EXPECT_EQ(row.stateImage, 0);
+  EXPECT_EQ(row.SubItem(2), "Registry - Current user, RunOnce");
+  EXPECT_FALSE(ReadValue(14, name));
+  EXPECT_TRUE(ReadValue(10, name));
+}
+
+TEST_F(PlacesTest, ToggleKeepsAValueOfTheSameNameInTheSibling) {
+  std::string name = ValueName(8, "Clash");
+  WriteValue(8, name, REG_SZ, "c:\\new.exe");
+  WriteValue(12, name, REG_SZ, "c:\\old.exe");
+  AutorunRow row = *Find(RowsOf(8), name);
+  autorun::ToggleAutorunEntry(context_, row);
+  std::vector<AutorunRow> disabled = RowsOf(12);
+  ASSERT_TRUE(Find(disabled, name));
+  EXPECT_EQ(Find(disabled, name)->Command(), "c:\\new.exe");
+  ASSERT_TRUE(Find(disabled, name + " (2)"));
+  EXPECT_EQ(Find(disabled, name + " (2)")->Command(), "c:\\old.exe");
+}
+
+TEST_F(PlacesTest, LocalMachineEntriesAndDeletion) {
+  std::string name = ValueName(2, "Machine");
+  WriteValue(2, name, REG_SZ, "c:\\m.exe");
+  std::vector<AutorunRow> rows = RowsOf(2);
+  ASSERT_TRUE(Find(rows, name));
+  AutorunRow row = *Find(rows, name);
+  EXPECT_EQ(row.SubItem(3), "HKEY_LOCAL_MACHINE");
+  EXPECT_TRUE(autorun::DeleteAutorunEntry(context_, row));
+  EXPECT_FALSE(ReadValue(2, name));
+  EXPECT_FALSE(autorun::DeleteAutorunEntry(context_, row));  // gone already
+}
+
+TEST_F(PlacesTest, StartupFolderFilesAndTheirStates) {
+  std::string enabled = StartupFile(16, "zarnik_enabled.exe");
+  ASSERT_TRUE(sys::WriteFileBytes(enabled, "x"));
+  SetFileAttributesW(sys::Widen(enabled).c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE |
+                                                       FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM);
+  std::string plainFolder = StartupFile(16, "zarnik_folder");
+  // Wine keeps no read-only attribute on folders; hidden is a further attribute as well.
+  std::string readOnlyFolder = StartupFile(16, "zarnik_hidden_folder");
+  ASSERT_TRUE(sys::CreateDirectory(plainFolder));
+  ASSERT_TRUE(sys::CreateDirectory(readOnlyFolder));
+  SetFileAttributesW(sys::Widen(readOnlyFolder).c_str(), FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN);
+
+  std::vector<AutorunRow> rows = RowsOf(16);
+  EXPECT_FALSE(Find(rows, "zarnik_folder"));
+  EXPECT_TRUE(Find(rows, "zarnik_hidden_folder"));
+  ASSERT_TRUE(Find(rows, "zarnik_enabled.exe"));
+  AutorunRow row = *Find(rows, "zarnik_enabled.exe");
+  EXPECT_EQ(row.stateImage, 0);  // hidden with other attributes is enabled
+  EXPECT_EQ(row.subItems, (std::vector<std::string>{enabled, "", "StartUp folder - Current user", enabled, "16"}));
+  EXPECT_EQ(row.iconFile, enabled);
+
+  autorun::ToggleAutorunEntry(context_, row);
+  EXPECT_EQ(VisibleAttributes(enabled), static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(Find(RowsOf(16), "zarnik_enabled.exe")->stateImage, 1);
+  autorun::ToggleAutorunEntry(context_, row);
+  EXPECT_EQ(GetFileAttributesW(sys::Widen(enabled).c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
+  EXPECT_EQ(row.stateImage, 0);
+
+  EXPECT_TRUE(autorun::DeleteAutorunEntry(context_, row));
+  EXPECT_FALSE(sys::FileExists(enabled));
+}
+
+TEST_F(PlacesTest, StartupShortcutsAreCreatedAndResolved) {
+  std::string target = StartupFile(17, "zarnik_target.exe");
+  ASSERT_TRUE(sys::WriteFileBytes(target, "x"));
+  std::string link = StartupFile(17, "zarnik_tool.lnk");
+  autorun::WriteResult result = autorun::WriteAutorunEntry(context_, 9, "zarnik_tool", target, false);
+  EXPECT_TRUE(result.saved) << result.message;
+  EXPECT_EQ(result.shortcutName, "zarnik_tool.lnk");
+  ASSERT_TRUE(sys::FileExists(link));
+  EXPECT_EQ(VisibleAttributes(link), static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
+  std::vector<AutorunRow> rows = RowsOf(17);
+  const AutorunRow* row = Find(rows, "zarnik_tool.lnk");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Command(), sys::LowerCase(target));
+  EXPECT_EQ(row->stateImage, 1);
+  EXPECT_TRUE(sys::SameText(row->iconFile, target));
+}
+
+TEST_F(PlacesTest, ShortcutsKeepTheArgumentsOfACommandLine) {
+  std::string link = StartupFile(16, "zarnik_arguments.lnk");
+  struct Case {
+    const char *command, *target, *arguments;
+  } cases[] = {
+      {"c:\\windows\\notepad.exe /x", "c:\\windows\\notepad.exe", "/x"},
+      {"\"c:\\program files\\my app\\app.exe\" -q  /y", "c:\\program files\\my app\\app.exe", "-q  /y"},
+      {"c:\\some dir\\a b.exe -q", "c:\\some dir\\a b.exe", "-q"},
+      {"c:\\tools\\tool.exe", "c:\\tools\\tool.exe", ""},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(autorun::CreateShortcut(c.command, link, "", "", Folders())) << c.command;
+    sys::ShellLink shell;
+    std::optional<sys::ShortcutData> data = shell.Read(link);
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(sys::SameText(data->target, c.target)) << data->target;
+    EXPECT_EQ(data->arguments, c.arguments);
+    EXPECT_TRUE(sys::SameText(data->workingFolder, sys::ExtractFilePath(c.target))) << data->workingFolder;
+  }
+}
+
+TEST_F(PlacesTest, StartupNamesThatAreRefused) {
+  for (const char* name : {"c:evil", "..\\evil", "a/b", "a,b"}) {
+    autorun::WriteResult result = autorun::WriteAutorunEntry(context_, 8, name, "c:\\x.exe", true);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.message, std::string("Wrong file name!\n\r") + name);
+    EXPECT_EQ(result.focus, autorun::EntryField::kName);
+  }
+}
+
+TEST_F(PlacesTest, WinIniEntriesReadWrittenToggledAndDeleted) {
+  winIni_.WriteString("windows", "Run", "");
+  winIni_.WriteString("windows", "Run-", "c.exe");
+  autorun::WriteResult result = autorun::WriteAutorunEntry(context_, 11, "", "a.exe", true);
+  EXPECT_TRUE(result.saved);
+  EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe");
+  autorun::WriteAutorunEntry(context_, 11, "", "b.exe", true);
+  EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe,b.exe");
+
+  result = autorun::WriteAutorunEntry(context_, 11, "", "c:\\my tool.exe", true);
+  EXPECT_FALSE(result.saved);
+  EXPECT_EQ(result.message, autorun_testing::Messages()[4]);
+  EXPECT_EQ(result.selectStart, 5);
+  EXPECT_EQ(result.focus, autorun::EntryField::kCommand);
+  EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe,b.exe");
+
+  std::vector<AutorunRow> rows = RowsOf(20);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].caption, "Win.ini - b.exe");
+  EXPECT_EQ(rows[1].subItems, (std::vector<std::string>{"b.exe", "", "win.ini - [Windows],Run", "Run", "20"}));
+
+  AutorunRow b = rows[1];
+  autorun::ToggleAutorunEntry(context_, b);
+  EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe,");
+  EXPECT_EQ(winIni_.ReadString("windows", "Run-", ""), "c.exe,b.exe");
+  EXPECT_EQ(b.Place(), 21);
+  EXPECT_EQ(b.SubItem(3), "Run-");
+  EXPECT_EQ(b.SubItem(2), "win.ini - [Windows],Run-");
+  EXPECT_EQ(RowsOf(21).size(), 2u);
+  EXPECT_EQ(RowsOf(21)[1].stateImage, 1);
+
+  EXPECT_TRUE(autorun::DeleteAutorunEntry(context_, rows[0]));
+  EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "");
+  EXPECT_TRUE(RowsOf(20).empty());
+}
+
+TEST_F(PlacesTest, WinIniTakesTheShortFormOfAPath) {
+  testing_support::TempFolder folder;
+  std::string target = folder.Write("zarnik_long_program_name.exe", "x");
+  winIni_.WriteString("windows", "Load", "");
+  EXPECT_TRUE(autorun::WriteAutorunEntry(context_, 10, "", target, false).saved);
+  std::string stored = winIni_.ReadString("windows", "Load-", "");
+  EXPECT_EQ(stored, autorun::WinIniEntryText(target));
+  EXPECT_FALSE(sys::Contains(stored, " "));
+  EXPECT_EQ(winIni_.ReadString("windows", "Load", ""), "");
+}
+
+TEST_F(PlacesTest, RegistryPlacementsWriteStringValues) {
+  std::string name = ValueName(12, "Written");
+  EXPECT_TRUE(autorun::WriteAutorunEntry(context_, 4, name, "c:\\w.exe", false).saved);
+  std::optional<sys::RegistryValue> value = ReadValue(12, name);
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->type, static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(Find(RowsOf(12), name)->Command(), "c:\\w.exe");
+}
+
+TEST_F(PlacesTest, RowsComeInPlaceOrder) {
+  std::string machine = ValueName(0, "Order"), user = ValueName(8, "Order");
+  WriteValue(8, user, REG_SZ, "c:\\u.exe");
+  WriteValue(0, machine, REG_SZ, "c:\\m.exe");
+  winIni_.WriteString("windows", "Load", "l.exe");
+  std::vector<AutorunRow> rows = autorun::LoadAutorunRows(context_);
+  for (size_t i = 1; i < rows.size(); ++i) EXPECT_LE(rows[i - 1].Place(), rows[i].Place());
+  EXPECT_TRUE(Find(rows, machine) && Find(rows, user) && Find(rows, "Win.ini - l.exe"));
+}
+
+}  // namespace
+
+namespace {
+
+// Mutated shortcuts in a Startup folder and mangled win.ini values are listed or left out, never a crash.
+TEST_F(PlacesTest, MutatedInputIsReadSafely) {
+  std::string link = StartupFile(16, "zarnik_mutated.lnk");
+  ASSERT_TRUE(autorun::CreateShortcut("c:\\windows\\notepad.exe", link, "", "", Folders()));
+  std::string bytes = *sys::ReadFileBytes(link);
+  unsigned seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+  for (int round = 0; round < 40; ++round) {
+    std::string mutated = bytes;
+    for (int i = 0; i < 1 + round % 8; ++i) mutated[next() % mutated.size()] = static_cast<char>(next());
+    if (round % 10 == 9) mutated.resize(next() % mutated.size());
+    ASSERT_TRUE(sys::WriteFileBytes(link, mutated));
+    std::vector<AutorunRow> rows = RowsOf(16);
+    EXPECT_TRUE(Find(rows, "zarnik_mutated.lnk")) << round;
+  }
+  const char pieces[] = {',', ',', 'a', 'b', '.', ' ', '-'};
+  for (int round = 0; round < 80; ++round) {
+    std::string value;
+    for (int i = 0, n = static_cast<int>(next() % 12); i < n; ++i) value += pieces[next() % sizeof pieces];
+    winIni_.WriteString("windows", "Run", value);
+    for (AutorunRow row : RowsOf(20)) {
+      EXPECT_FALSE(row.Command().empty());
+      autorun::ToggleAutorunEntry(context_, row);
+      EXPECT_TRUE(autorun::DeleteAutorunEntry(context_, row));
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlacesTest, EditingKeepsTheOldEntryUntilTheNewOneIsWritten) {
+  std::string name = ValueName(8, "Edit"), renamed = ValueName(8, "Renamed");
+  WriteValue(8, name, REG_SZ, "c:\\e.exe");
+  AutorunRow row = *Find(RowsOf(8), name);
+  // Saved unchanged: the value stays under its name.
+  EXPECT_TRUE(autorun::EditAutorunEntry(context_, row, 4, name, "c:\\e.exe", true).saved);
+  EXPECT_TRUE(ReadValue(8, name));
+  // Refused (a blank in a win.ini command): the old entry is untouched.
+  autorun::WriteResult refused = autorun::EditAutorunEntry(context_, row, 11, name, "c:\\e f.exe", true);
+  EXPECT_FALSE(refused.saved);
+  EXPECT_TRUE(ReadValue(8, name));
+  // Renamed and disabled: the new value is there and the old one gone.
+  EXPECT_TRUE(autorun::EditAutorunEntry(context_, row, 4, renamed, "c:\\e2.exe", false).saved);
+  EXPECT_FALSE(ReadValue(8, name));
+  ASSERT_TRUE(Find(RowsOf(12), renamed));
+  EXPECT_EQ(Find(RowsOf(12), renamed)->Command(), "c:\\e2.exe");
+
+  winIni_.WriteString("windows", "Run", "a.exe");
+  AutorunRow ini = RowsOf(20).at(0);
+  EXPECT_TRUE(autorun::EditAutorunEntry(context_, ini, 11, "", "a.exe", true).saved);
+  EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe");
+}
+
+TEST_F(PlacesTest, EditingAStartupFileNeverLosesIt) {
+  std::string program = StartupFile(16, "zarnik_program.exe");
+  std::string moved = StartupFile(16, "zarnik_moved.exe");
+  ASSERT_TRUE(sys::WriteFileBytes(program, "program bytes"));
+  AutorunRow row = *Find(RowsOf(16), "zarnik_program.exe");
+  // The command still names the file: it is renamed in place and keeps its bytes.
+  autorun::WriteResult result = autorun::EditAutorunEntry(context_, row, 8, "zarnik_moved", program, false);
+  EXPECT_TRUE(result.saved) << result.message;
+  EXPECT_EQ(result.shortcutName, "zarnik_moved.exe");
+  EXPECT_FALSE(sys::FileExists(program));
+  EXPECT_EQ(sys::ReadFileBytes(moved), "program bytes");
+  EXPECT_EQ(Find(RowsOf(16), "zarnik_moved.exe")->stateImage, 1);
+
+  // A shortcut whose edit is refused stays as it was, arguments and all.
+  std::string link = StartupFile(16, "zarnik_kept.lnk");
+  ASSERT_TRUE(autorun::CreateShortcut("c:\\windows\\notepad.exe /x", link, "", "", Folders()));
+  AutorunRow linkRow = *Find(RowsOf(16), "zarnik_kept.lnk");
+  EXPECT_FALSE(autorun::EditAutorunEntry(context_, linkRow, 8, "bad:name", "c:\\windows\\notepad.exe", true).saved);
+  sys::ShellLink shell;
+  std::optional<sys::ShortcutData> data = shell.Read(link);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->arguments, "/x");
+  // Saved: the new shortcut replaces it.
+  EXPECT_TRUE(autorun::EditAutorunEntry(context_, linkRow, 8, "zarnik_kept", "c:\\windows\\regedit.exe", true).saved);
+  EXPECT_EQ(Find(RowsOf(16), "zarnik_kept.lnk")->Command(), "c:\\windows\\regedit.exe");
+  EXPECT_FALSE(sys::FileExists(link + ".zarnik-edit"));
+}
+
+}  // namespace
