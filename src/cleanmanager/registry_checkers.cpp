@@ -31,6 +31,26 @@ bool IsEmptyKey(const sys::RegistryKey& key) {
   return info && info->values == 0 && info->subKeys == 0;
 }
 
+// What a key holds, read once: whether it has values, and its subkeys' names, so that the checks
+// open only subkeys that are there.
+struct KeyContents {
+  explicit KeyContents(const sys::RegistryKey& key) {
+    auto info = key.Info();
+    if (!info) return;
+    values = info->values;
+    if (info->subKeys) subKeys = key.SubKeyNames();
+  }
+  bool Has(std::string_view name) const {
+    for (const std::string& sub : subKeys)
+      if (sys::SameText(sub, name)) return true;
+    return false;
+  }
+  bool Empty() const { return values == 0 && subKeys.empty(); }
+
+  DWORD values = 0;
+  std::vector<std::string> subKeys;
+};
+
 std::string Joined(std::string_view a, std::string_view b) {
   std::string path(a);
   path += '\\';
@@ -175,8 +195,11 @@ void RegistryScan::CheckClassId(const sys::RegistryKey& classes, const std::stri
   sys::RegistryKey entry = classes.Open("CLSID\\" + id, kRead);
   if (!entry) return;
   const std::string base = "\\CLSID\\" + id;
+  const KeyContents contents(entry);
+  if (contents.subKeys.empty()) return;
   std::string file;
   auto server = [&](const char* sub) {
+    if (!contents.Has(sub)) return;
     sys::RegistryKey key = entry.Open(sub, KEY_QUERY_VALUE);
     if (!key) return;
     std::string d = ReadText(key, "");
@@ -185,6 +208,7 @@ void RegistryScan::CheckClassId(const sys::RegistryKey& classes, const std::stri
           DefaultLabel(), d);
   };
   auto programId = [&](const char* sub) {
+    if (!contents.Has(sub)) return;
     sys::RegistryKey key = entry.Open(sub, KEY_QUERY_VALUE);
     if (!key) return;
     std::string p = ReadText(key, "");
@@ -194,6 +218,7 @@ void RegistryScan::CheckClassId(const sys::RegistryKey& classes, const std::stri
       Add(2, Message(55) + ": " + std::string(kClasses) + "\\" + p, kClasses, Joined(base, sub), DefaultLabel(), p);
   };
   auto icon = [&](const char* sub) {
+    if (!contents.Has(sub)) return;
     sys::RegistryKey key = entry.Open(sub, KEY_QUERY_VALUE);
     if (!key) return;
     std::string d = ReadText(key, "");
@@ -206,7 +231,7 @@ void RegistryScan::CheckClassId(const sys::RegistryKey& classes, const std::stri
   programId("VersionIndependentProgId");
   icon("ToolboxBitmap32");
   server("InprocServer");
-  if (sys::RegistryKey key = entry.Open("TypeLib", KEY_QUERY_VALUE)) {
+  if (sys::RegistryKey key = contents.Has("TypeLib") ? entry.Open("TypeLib", KEY_QUERY_VALUE) : sys::RegistryKey()) {
     std::string t = ReadText(key, "");
     if (t.empty())
       Add(2, Message(51) + " TypeLib", kClasses, base + "\\TypeLib", DefaultLabel(), t);
@@ -214,7 +239,9 @@ void RegistryScan::CheckClassId(const sys::RegistryKey& classes, const std::stri
       Add(2, Message(58) + ": " + std::string(kClasses) + "\\TypeLib\\" + t, kClasses, base + "\\TypeLib",
           DefaultLabel(), t);
   }
-  if (sys::RegistryKey handlers = entry.Open("ShellEx\\ContextMenuHandlers", kRead)) {
+  sys::RegistryKey handlers =
+      contents.Has("ShellEx") ? entry.Open("ShellEx\\ContextMenuHandlers", kRead) : sys::RegistryKey();
+  if (handlers) {
     for (const std::string& handler : handlers.SubKeyNames())
       if (!classes.SubKeyExists("CLSID\\" + handler))
         Add(2, Message(59) + ": " + std::string(kClasses) + "\\CLSID\\" + handler, kClasses,
@@ -239,23 +266,25 @@ void RegistryScan::CheckFileType(const sys::RegistryKey& classes, const std::str
   sys::RegistryKey entry = classes.Open(name, kRead);
   if (!entry) return;
   const std::string base = "\\" + name;
+  const KeyContents contents(entry);
   if (!name.empty() && name[0] == '.') {
-    std::string cls = ReadText(entry, "");
+    std::string cls = contents.values ? ReadText(entry, "") : std::string();
     if (cls.empty()) {
-      if (IsEmptyKey(entry))
+      if (contents.Empty())
         Add(3, "Ключ " + std::string(kClasses) + base + " пуст", kClasses, base, DefaultLabel(), cls);
     } else if (!classes.SubKeyExists(cls)) {
       Add(3, Message(62) + " " + std::string(kClasses) + "\\" + cls, kClasses, base, DefaultLabel(), cls);
     }
   }
-  if (sys::RegistryKey key = entry.Open("CurVer", KEY_QUERY_VALUE)) {
+  if (contents.subKeys.empty()) return;
+  if (sys::RegistryKey key = contents.Has("CurVer") ? entry.Open("CurVer", KEY_QUERY_VALUE) : sys::RegistryKey()) {
     std::string v = ReadText(key, "");
     if (v.empty())
       Add(3, Message(54) + " CurVer", kClasses, base + "\\CurVer", DefaultLabel(), v);
     else if (!classes.SubKeyExists(v))
       Add(3, Message(55) + ": " + std::string(kClasses) + "\\" + v, kClasses, base + "\\CurVer", DefaultLabel(), v);
   }
-  if (sys::RegistryKey key = entry.Open("CLSID", kRead)) {
+  if (sys::RegistryKey key = contents.Has("CLSID") ? entry.Open("CLSID", kRead) : sys::RegistryKey()) {
     std::string c = ReadText(key, "");
     if (c.empty() || !classes.SubKeyExists("CLSID\\" + c)) {
       std::string caption = c.empty() && IsEmptyKey(key)
@@ -264,13 +293,13 @@ void RegistryScan::CheckFileType(const sys::RegistryKey& classes, const std::str
       Add(3, std::move(caption), kClasses, base + "\\CLSID", DefaultLabel(), c);
     }
   }
-  if (sys::RegistryKey key = entry.Open("DefaultIcon", KEY_QUERY_VALUE)) {
+  if (sys::RegistryKey key = contents.Has("DefaultIcon") ? entry.Open("DefaultIcon", KEY_QUERY_VALUE) : sys::RegistryKey()) {
     std::string d = ReadText(key, "");
     std::string file;
     if (BadFile(d, file))
       Add(3, d.empty() ? Message(63) : Message(64) + ": " + file, kClasses, base + "\\DefaultIcon", DefaultLabel(), d);
   }
-  CheckShellVerbs(entry, name);
+  if (contents.Has("shell")) CheckShellVerbs(entry, name);
 }
 
 void RegistryScan::CheckShellVerbs(const sys::RegistryKey& entry, const std::string& name) {
