@@ -19,7 +19,20 @@ namespace registry_test {
 // The message table's defaults that the registry search uses.
 inline std::string Message(int number) {
   static const std::map<int, std::string> texts = {
+      {0, "Push button \"Start search\""},
       {2, "Pause"},
+      {3, "Continue..."},
+      {20, "Please wait search..."},
+      {21, "Start search"},
+      {22, "Search aborted!"},
+      {23, "Count amount keys..."},
+      {24, "Searching"},
+      {25, "Search completed"},
+      {26, "Time"},
+      {27, "min"},
+      {28, "sec"},
+      {35, "The Process of the registry scan not ended! Do You really want to stop the scan and quit?"},
+      {39, "Select mask from list!"},
       {7, "Default"},
       {47, "Command is specified for unistall application not defined"},
       {48, "Specified path is not found"},
@@ -47,6 +60,14 @@ inline std::string Message(int number) {
       {70, "Specified file is not found"},
       {71, "Was not checked"},
       {72, "Specified file or folder is not found"},
+      {73, "Removing registry keys..."},
+      {74, "Do You really want to fix checked keys?"},
+      {76, "Path"},
+      {81, "Value"},
+      {82, "Data"},
+      {83, "Error"},
+      {84, "Decision"},
+      {98, "Searching registry..."},
   };
   auto found = texts.find(number);
   if (found != texts.end()) return found->second;
