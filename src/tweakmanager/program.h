@@ -18,6 +18,7 @@
 #include "sys/registry.h"
 #include "tweakmanager/forms.h"
 #include "tweakmanager/plugin_format.h"
+#include "tweakmanager/plugin_paths.h"
 #include "tweakmanager/plugin_tree.h"
 #include "tweakmanager/settings.h"
 #include "tweakmanager/undo_history.h"
@@ -69,6 +70,10 @@ class TweakManager : public shared::ProgramBase {
   std::unique_ptr<sys::IniFile> undoIndex;     // Undo\Telquara\telquara_undo.ini
   std::vector<std::string> objectNames;        // the value objects of the plug-in shown
   std::unique_ptr<sys::Registry> registry;     // the one registry object of every reader and writer
+  SystemFolderList systemFolders;              // the folders plug-in file names resolve to
+  std::string lockPassword;                    // the stored form of the start-up password; empty: none
+  bool startRefused = false;                   // the start-up password was not given: the program ends
+  std::vector<std::string> themeList;          // the themes, then "All Themes"
 
   // The operating system's text; main.dll's getos unless a test replaces it.
   std::function<std::string()> queryOs;
@@ -78,6 +83,7 @@ class TweakManager : public shared::ProgramBase {
   TweakSettings settings;
   std::string currentTheme;  // the theme the tree is restricted to; empty: all themes
   bool readingSettings = false;
+  bool settingsRead = false;  // ReadSettings ran to its end: only settings read are saved at close
   SIZE toolButtonSize{34, 34};
   // Where the program registers its application path (tests point it elsewhere).
   HKEY appPathsRoot = HKEY_LOCAL_MACHINE;
@@ -89,6 +95,7 @@ class TweakManager : public shared::ProgramBase {
   std::unique_ptr<shared::LogFile> log;
   std::vector<std::string> logLines;  // every line logged in this run, for the log window
   ToolGridRows toolRows;
+  std::vector<int> toolNumbers;  // the section of each row of toolRows
 
   TSplash* splash = nullptr;  // while the start-up runs
   bool shown = false;         // the main window's first showing ran the start-up steps

@@ -40,11 +40,18 @@ class UndoHistory {
   // The registry editor command for an undo file (tests name the editor by path).
   std::string editorCommand = "regedit /s ";
 
-  // Builds the history from the index; records whose undo file is gone are erased.
+  // Builds the history from the index; records whose undo file is gone, or lies outside the undo folder,
+  // are erased in one write.
   void Load();
   // Records the current registry state of a registry plug-in as the next record (count) before it is
-  // applied. False, after telling the user, when the undo file could not be written (no record then).
+  // applied. False, after telling the user, when the undo file could not be written or could not restore
+  // every place exactly (no record then, and the plug-in is not applied).
   bool RecordRegistry(const PluginFile& plugin, bool allUsersMode, const std::string& timeStamp);
+  // Records a copy of an ini plug-in's target file. False when there was nothing to copy or the copy
+  // failed (no record then; a failed copy of an existing file is told).
+  bool RecordIni(const PluginFile& plugin, const std::string& timeStamp);
+  // Records the run of a dll plug-in's program, which is to write the returned REGEDIT4 undo file.
+  std::string RecordProgram(const PluginFile& plugin, const std::string& timeStamp);
   // With limited on and more records than limitCount, drops the oldest record and its file.
   void Limit(bool limited, int limitCount);
   // Undoes the record of the item (its hint names the section). Registry undo files are imported by the
@@ -61,7 +68,16 @@ class UndoHistory {
 
  private:
   bool IsRecordSection(const std::string& section) const;
+  // Directly inside the undo folder, and not the index.
+  bool IsOwnUndoFile(const std::string& file) const;
+  // The record's undo file; empty, with a log line, when it names a file elsewhere.
+  std::string OwnUndoFile(const std::string& section, const sys::IniSource* source = nullptr);
+  // [main] count when it is a number, else the number after the highest record.
+  std::string NextRecordNumber() const;
+  void EraseRecordSection(const std::string& section);
   void RemoveRecord(const std::string& section);
+  void AddRecord(const std::string& n, const std::string& type, const std::string& file, const PluginFile& plugin,
+                 const std::string& timeStamp);
   void Rebuild();
 
   sys::IniFile& index_;
