@@ -28,7 +28,7 @@ TRegistryPage::TRegistryPage(ui::Component* owner, ui::Panel* regPanel, Registry
   BuildBottomPanel(owner);
   BuildResults(owner);
   BuildMenus(owner);
-  WireOptions();
+  WireOptions(owner);
 }
 
 TRegistryPage::~TRegistryPage() = default;
@@ -56,7 +56,13 @@ void TRegistryPage::BuildBottomPanel(ui::Component* owner) {
   Label29 = label("Label29", "0", 480, 8);
   Label19 = label("Label19", "", 8, 30);
   Label19->SetWidth(400);
-  ProgressBar2 = new ui::ProgressBar(owner, Panel2, "ProgressBar2");
+  ProgressBar2 = options.ProgressBar2;
+  if (ProgressBar2) {
+    ProgressBar2->SetParent(Panel2);
+    ProgressBar2->SetAlign(ui::Align::None);
+  } else {
+    ProgressBar2 = new ui::ProgressBar(owner, Panel2, "ProgressBar2");
+  }
   ProgressBar2->SetSmooth(true);
   ProgressBar2->SetBounds(8, 50, 400, 16);
   auto button = [&](const char* name, const char* caption, int left) {
@@ -71,7 +77,7 @@ void TRegistryPage::BuildBottomPanel(ui::Component* owner) {
   Button3 = button("Button3", "Clean", 610);
   Button3->SetEnabled(false);
   Button10 = button("Button10", "Настройки", 705);
-  Timer2 = new ui::Timer(owner, "Timer2");
+  Timer2 = options.Timer2 ? options.Timer2 : new ui::Timer(owner, "Timer2");
   Timer2->SetInterval(1000);
   Timer2->SetEnabled(false);
   Timer2->OnTimer = [this] { Timer2Timer(); };
@@ -163,10 +169,10 @@ void TRegistryPage::BuildMenus(ui::Component* owner) {
   invert->OnClick = [checkAll] { checkAll(2); };
 }
 
-void TRegistryPage::WireOptions() {
+void TRegistryPage::WireOptions(ui::Component* owner) {
   ui::Control* tab = options.TabSheet7;
   auto button = [&](const char* name, const char* caption, int top) {
-    auto* b = new ui::Button(tab, tab, name);
+    auto* b = new ui::Button(owner, tab, name);
     b->SetCaption(caption);
     b->SetBounds(8, top, 100, 25);
     return b;
@@ -182,8 +188,13 @@ void TRegistryPage::WireOptions() {
   if (options.ListView9) {
     options.ListView9->OnDblClick = [this] { EditSelectedExclusion(); };
     options.ListView9->SetPopupMenu(ExclusionsPopupMenu);
-    WireEntryDialog(regMaskDialog_, options.ListView9, EntryChooser::kNone);
   }
+  SetRegMaskDialog(regMaskDialog_);
+}
+
+void TRegistryPage::SetRegMaskDialog(EntryDialogParts dialog) {
+  regMaskDialog_ = dialog;
+  if (options.ListView9) WireEntryDialog(regMaskDialog_, options.ListView9, EntryChooser::kNone);
 }
 
 // ---- the search ----

@@ -12,6 +12,7 @@
 #include "cleanmanager/entry_dialogs.h"
 #include "cleanmanager/registry_fixer.h"
 #include "cleanmanager/registry_scan.h"
+#include "cleanmanager/scan_flags.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/edit.h"
@@ -31,12 +32,7 @@ inline constexpr const char* kBuiltInRegistryExclusions[] = {"\\Software\\Micros
                                                              "\\Software\\Microsoft\\Windows\\CurrentVersion",
                                                              "Shell Folders"};
 
-// The flags the search shares with the close check and the wizard.
-struct RegistryScanFlags {
-  bool regScanStopped = true, regScanPaused = false, regScanAborted = false;
-  bool quitRequested = false, wizardRunning = false, silentClean = false;
-  int regScanSeconds = 0;
-};
+using RegistryScanFlags = ScanFlags;
 
 // The pane's controls, built by the main window.
 struct RegistryOptionControls {
@@ -45,6 +41,9 @@ struct RegistryOptionControls {
   ui::ListView* ListView4 = nullptr;  // categories
   ui::ListView* ListView9 = nullptr;  // exclusions
   ui::CheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;
+  // The search's bar and its timer; the page makes its own without them.
+  ui::ProgressBar* ProgressBar2 = nullptr;
+  ui::Timer* Timer2 = nullptr;
 };
 
 // What the page needs of its main window.
@@ -114,6 +113,9 @@ class TRegistryPage : private RegistryScanHost {
   // The close check: false while a search or the fixer runs. A search is stopped once the user
   // agrees (message 35); the window is closed when its loop has unwound.
   bool CloseQuery();
+  bool ClosePending() const { return closePending_; }
+  // The exclusion dialog, made after the main window.
+  void SetRegMaskDialog(EntryDialogParts dialog);
   bool Fixing() const { return fixing_; }
   bool Searching() const { return searching_; }
   int CheckedCount() const { return checkedCount_; }
@@ -126,7 +128,7 @@ class TRegistryPage : private RegistryScanHost {
   void BuildResults(ui::Component* owner);
   void BuildBottomPanel(ui::Component* owner);
   void BuildMenus(ui::Component* owner);
-  void WireOptions();
+  void WireOptions(ui::Component* owner);
   void RunRegistryScan();
   void EndSearch();
   void SetCount(int found);

@@ -190,7 +190,12 @@ void RegistryScan::RunCategory(int category, bool checked) {
   }
 }
 
-std::string RegistryScan::DefaultLabel() const { return "(" + Message(7) + ")"; }
+std::string RegistryScan::DefaultLabel() const {
+  std::string label(1, '(');
+  label += Message(7);
+  label += ')';
+  return label;
+}
 
 bool RegistryScan::BadFile(std::string_view command, std::string& file) const {
   file.clear();
