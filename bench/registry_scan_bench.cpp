@@ -119,6 +119,14 @@ class BenchHost : public cleanmanager::RegistryScanHost {
   int findings = 0, pumps = 0;
 };
 
+cleanmanager::RegistryScanSetup SetupFor(const cleanmanager::RegistryPlaces& places) {
+  cleanmanager::RegistryScanSetup setup;
+  setup.places = &places;
+  setup.folders = shared::QuerySystemFolders();
+  setup.message = [](int number) { return std::to_string(number); };
+  return setup;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -148,11 +156,7 @@ int main() {
     RawWalkRegions(base);
     auto t1 = std::chrono::steady_clock::now();
     BenchHost host;
-    cleanmanager::RegistryScanSetup setup;
-    setup.places = &places;
-    setup.folders = shared::QuerySystemFolders();
-    setup.message = [](int number) { return std::to_string(number); };
-    cleanmanager::RegistryScan scan(setup, host);
+    cleanmanager::RegistryScan scan(SetupFor(places), host);
     maximum = scan.CountMaximum(all);
     auto t2 = std::chrono::steady_clock::now();
     scan.Run(all);
@@ -172,11 +176,7 @@ int main() {
   // Where the time goes.
   for (int k = 0; k < cleanmanager::kRegistryCategoryCount; ++k) {
     BenchHost host;
-    cleanmanager::RegistryScanSetup setup;
-    setup.places = &places;
-    setup.folders = shared::QuerySystemFolders();
-    setup.message = [](int number) { return std::to_string(number); };
-    cleanmanager::RegistryScan scan(setup, host);
+    cleanmanager::RegistryScan scan(SetupFor(places), host);
     auto t0 = std::chrono::steady_clock::now();
     scan.RunCategory(k, true);
     std::printf("  category %d: %.3f s, %d findings\n", k,

@@ -129,11 +129,11 @@ void TRegistryPage::BuildMenus(ui::Component* owner) {
   N44 = item(N41, "N44", "Неотмеченные");
   N43 = item(N41, "N43", "Выделенные");
   N42 = item(N41, "N42", "Содержащие в пути...");
-  item(nullptr, "N40", "-");
+  item(nullptr, "", "-");
   MenuItem6 = item(nullptr, "MenuItem6", "Автоматически выровнять колонки");
   MenuItem6->SetShortCut("Ctrl+R");
   N58 = item(nullptr, "N58", "Сохранить список в файл...");
-  item(nullptr, "N60", "-");
+  item(nullptr, "", "-");
   MenuItem10 = item(nullptr, "MenuItem10", "Открыть ключ в редакторе реестра");
   MenuItem10->SetShortCut("Enter");
   ListView1->SetPopupMenu(RegPopupMenu);

@@ -27,7 +27,9 @@ class FakeEditor {
                          wc.hInstance, nullptr);
     list = CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 300, 0, 300, 400, window, nullptr,
                          wc.hInstance, nullptr);
-    LVCOLUMNW column{LVCF_WIDTH, 0, 200};
+    LVCOLUMNW column{};
+    column.mask = LVCF_WIDTH;
+    column.cx = 200;
     SendMessageW(list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
     HTREEITEM machine = Add(TVI_ROOT, L"HKEY_LOCAL_MACHINE");
     Add(machine, L"SOFTWARE");
@@ -37,7 +39,8 @@ class FakeEditor {
     Add(software, L"Classes");
     Add(Add(software, L"Vendor"), L"Deeper");
     for (const wchar_t* value : {L"(Default)", L"Alpha", L"Beta"}) {
-      LVITEMW item{LVIF_TEXT};
+      LVITEMW item{};
+      item.mask = LVIF_TEXT;
       item.iItem = 100;
       item.pszText = const_cast<wchar_t*>(value);
       SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
@@ -57,7 +60,9 @@ class FakeEditor {
   std::string SelectedKey() const {
     auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
     wchar_t text[64] = {};
-    TVITEMW data{TVIF_TEXT, item};
+    TVITEMW data{};
+    data.mask = TVIF_TEXT;
+    data.hItem = item;
     data.pszText = text;
     data.cchTextMax = 64;
     SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data));
