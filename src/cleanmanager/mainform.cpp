@@ -1,6 +1,7 @@
 #include "cleanmanager/mainform.h"
 
 #include "cleanmanager/program.h"
+#include "cleanmanager/registry_page.h"
 #include "cleanmanager/settings.h"
 #include "cleanmanager/startup.h"
 #include "ui/application.h"
@@ -45,6 +46,7 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   for (ui::Timer* timer : {Timer1, Timer2, Timer3, ForceTimer}) timer->SetEnabled(false);
   // Pure blue bars.
   for (ui::ProgressBar* bar : {ProgressBar1, ProgressBar2, ProgressBar3}) bar->SetBarColor(0x00FF0000);
+  BuildRegistryPage();
 
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnKeyDown = [this](WORD& key, ui::ShiftState) {
@@ -52,6 +54,8 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   };
   OnDestroy = [this] { FormDestroy(); };
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::BuildActions() {
   ActionList1 = new ui::Component(this, "ActionList1");

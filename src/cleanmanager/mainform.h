@@ -3,6 +3,7 @@
 // the settings store keeps.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "ui/action.h"
@@ -23,6 +24,9 @@
 
 namespace cleanmanager {
 
+class RegistryPageHost;
+class TRegistryPage;
+
 // The icon resources of the tool buttons and of the tray icon's animation, in the lists' order.
 inline constexpr const char* kButtonIcons[] = {"PAGE_WIZARD", "PAGE_REGISTRY", "PAGE_DISKS", "PAGE_FOLDERS",
                                                "PAGE_LISTS"};
@@ -35,6 +39,7 @@ inline constexpr const char* kSaveListExtension = "txt";
 class TForm1 : public ui::Form {
  public:
   explicit TForm1(ui::Component* owner);
+  ~TForm1() override;
   static constexpr const char* kDesignCaption = "Zarnik Cleaner";
 
   ui::ImageList* ButtonsImageList;
@@ -80,6 +85,9 @@ class TForm1 : public ui::Form {
   ui::Edit* Edit5;
   ui::CheckBox* CheckBox10;
 
+  // The registry page on RegPanel.
+  std::unique_ptr<TRegistryPage> RegistryPage;
+
   // Lists page: the history-list chooser.
   ui::ListView* MRUListView;
 
@@ -111,6 +119,9 @@ class TForm1 : public ui::Form {
   void BuildRegistryOptions();
   void BuildDiskOptions();
   void BuildListsPage();
+  void BuildRegistryPage();
+
+  std::unique_ptr<RegistryPageHost> registryHost_;
 
   bool countLabelClicksRemoved_ = false;
 };

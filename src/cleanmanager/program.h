@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cleanmanager/forms.h"
+#include "cleanmanager/scan_flags.h"
 #include "shared/path_checks.h"
 #include "shared/program_base.h"
 #include "sys/ini.h"
@@ -34,19 +35,6 @@ struct CleanFolders {
   std::string netHood;           // shell folder 0x13
   std::string sendTo;            // shell folder 9
   std::string profilesRoot;      // the folder that holds the user profiles
-};
-
-// What the scans, the wizard and the close check tell each other.
-struct ScanFlags {
-  bool regScanStopped = true, regScanPaused = false, regScanAborted = false;
-  bool driveScanStopped = true, driveScanPaused = false, driveScanAborted = false;
-  bool quitRequested = false, wizardRunning = false, silentClean = false;
-  int forceTicks = 0;
-  int regScanSeconds = 0, driveScanSeconds = 0;
-  int64_t tempFoldersTotal = 0;
-
-  bool RegScanIdle() const { return regScanStopped && !regScanPaused; }
-  bool DriveScanIdle() const { return driveScanStopped && !driveScanPaused; }
 };
 
 // Where the AutostartEntry is written (tests point it elsewhere).

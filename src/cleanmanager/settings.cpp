@@ -1,6 +1,7 @@
 #include "cleanmanager/settings.h"
 
 #include "cleanmanager/program.h"
+#include "cleanmanager/registry_exclusions.h"
 #include "shared/window_placement.h"
 #include "sys/text.h"
 #include "sys/win32_error.h"
@@ -240,7 +241,8 @@ void LoadRegistrySettings() {
   sys::IniFile& ini = *Program().settingsIni;
   LoadChecks(ini, "regmasks", *f.ListView4, [](int row) { return row != 8; });
   LoadUserRows(ini, "reg_user_exceptions", *f.ListView9);
-  LoadChecks(ini, "reg_exceptions", *f.ListView9, [](int) { return true; });
+  // Sorted on screen: kept by their texts.
+  LoadRegistryExclusionChecks(ini, *f.ListView9);
   // Stored crosswise to their names, as ever.
   f.CheckBox2->SetChecked(ini.ReadBool(kMain, "RegConfirm", true));
   f.CheckBox1->SetChecked(ini.ReadBool(kMain, "RegBackUp", true));
@@ -250,7 +252,7 @@ void SaveRegistrySettings(TForm1& f) {
   sys::IniFile ini = OpenSettings();
   SaveChecks(ini, "regmasks", *f.ListView4);
   SaveUserRows(ini, "reg_user_exceptions", *f.ListView9);
-  SaveChecks(ini, "reg_exceptions", *f.ListView9);
+  SaveRegistryExclusionChecks(ini, *f.ListView9);
   ini.WriteBool(kMain, "RegConfirm", f.CheckBox2->Checked());
   ini.WriteBool(kMain, "RegBackUp", f.CheckBox1->Checked());
 }

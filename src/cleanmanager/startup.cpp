@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "cleanmanager/program.h"
+#include "cleanmanager/registry_page.h"
 #include "cleanmanager/settings.h"
 #include "maindll/maindll.h"
 #include "shared/running_copy.h"
@@ -62,6 +63,20 @@ bool HasCmdSwitch(std::string_view name, std::string_view introducers) {
 
 void CloseCheck(TForm1& form, bool& canClose) {
   ScanFlags& f = Flags();
+  // A search or fix of the registry page unwinds first; the page closes the window then.
+  if (TRegistryPage* page = form.RegistryPage.get(); page && (page->Searching() || page->Fixing())) {
+    if (!page->CloseQuery()) {
+      canClose = false;
+      if (!page->ClosePending()) {
+        form.ToolButton1->SetDown(true);
+        if (f.wizardRunning)
+          form.fastclean->Execute();
+        else
+          form.RegClean->Execute();
+      }
+      return;
+    }
+  }
   AskToStop(form, {f.regScanStopped, f.regScanPaused, f.regScanAborted, 35, form.ToolButton1, form.RegClean},
             canClose);
   AskToStop(form,
@@ -121,6 +136,7 @@ void StartCleanManager() {
   InitGlobals();
   program.LoadLanguage(program.queryLanguage());
   program.CreateAllForms();
+  program.forms.Form1->RegistryPage->SetRegMaskDialog(PartsOf(*program.forms.RegMaskForm));
   program.ApplyLanguage();
   program.formsLoading = false;
   ApplyStartupSettings();

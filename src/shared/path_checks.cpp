@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "shared/expand_env_vars.h"
 #include "sys/files.h"
 #include "sys/shell.h"
@@ -27,9 +29,22 @@ bool StartsWithDrive(std::string_view s) {
   return s.size() >= 2 && s[1] == ':' && ((s[0] >= 'a' && s[0] <= 'z') || (s[0] >= 'A' && s[0] <= 'Z'));
 }
 
+// A drive's type is asked of the system at most once a second per thread: a scan judges thousands
+// of paths on a few drives, and each question is a round trip to the mount manager.
 bool IsFixedDrive(char letter) {
+  struct Known {
+    uint64_t asked = 0;
+    bool fixed = false;
+  };
+  thread_local Known known[26];
+  unsigned char lower = static_cast<unsigned char>(letter | 0x20);
+  uint64_t now = GetTickCount64();
+  Known* entry = lower >= 'a' && lower <= 'z' ? &known[lower - 'a'] : nullptr;
+  if (entry && entry->asked && now - entry->asked < 1000) return entry->fixed;
   wchar_t root[] = {static_cast<wchar_t>(letter), L':', L'\\', 0};
-  return GetDriveTypeW(root) == DRIVE_FIXED;
+  bool fixed = GetDriveTypeW(root) == DRIVE_FIXED;
+  if (entry) *entry = {now, fixed};
+  return fixed;
 }
 
 // The target as the shortcut file stores it; empty when it cannot be read.

@@ -1,0 +1,60 @@
+#include "cleanmanager/entry_dialogs.h"
+
+#include "ui/dialogs.h"
+
+namespace cleanmanager {
+
+void ApplyEntry(ui::ListView& target, intptr_t mode, const std::string& pattern, const std::string& description) {
+  int row = -1;
+  if (mode == 0) {
+    row = target.AddItem(pattern, {description});
+    target.SetChecked(row, true);
+    target.SetItemIndex(row);
+  } else {
+    row = target.ItemIndex();
+    if (row >= 0) {
+      target.SetItemText(row, 0, pattern);
+      target.SetItemText(row, 1, description);
+      // A sorted list puts the rewritten row in its place.
+    }
+  }
+  if (target.CanFocus()) target.SetFocus();
+  row = target.ItemIndex();
+  if (row >= 0) target.MakeVisible(row);
+}
+
+void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, EntryChooser chooser) {
+  if (!dialog.form) return;
+  ui::Form* form = dialog.form;
+  ui::Edit* pattern = dialog.Edit1;
+  ui::Edit* description = dialog.Edit2;
+  dialog.Button1->OnClick = [form, pattern, description, target] {
+    ApplyEntry(*target, form->Tag(), pattern->Text(), description->Text());
+    form->SetModalResult(ui::ModalResult::Ok);
+    form->Close();
+  };
+  dialog.Button2->OnClick = [form] { form->Close(); };
+  if (!dialog.Button3) return;
+  if (chooser == EntryChooser::kFolder) {
+    dialog.Button3->OnClick = [pattern] {
+      std::string folder = ui::CurrentDialogs().BrowseForFolder("Выберите папку", 0x14, 0);
+      if (!folder.empty()) pattern->SetText(folder);
+    };
+  } else if (chooser == EntryChooser::kFile) {
+    dialog.Button3->OnClick = [pattern] {
+      ui::FileDialogOptions choice;
+      if (ui::CurrentDialogs().OpenFile(choice)) pattern->SetText(choice.fileName);
+    };
+  }
+}
+
+void OpenEntryDialog(const EntryDialogParts& dialog, intptr_t mode, const std::string& pattern,
+                     const std::string& description) {
+  if (!dialog.form) return;
+  dialog.Edit1->SetText(pattern);
+  dialog.Edit2->SetText(description);
+  dialog.form->SetTag(mode);
+  ui::CurrentDialogs().ShowModal(*dialog.form);
+}
+
+}  // namespace cleanmanager

@@ -1,0 +1,38 @@
+// The entry dialogs of the clean manager's option lists (file masks, folder and file exceptions,
+// registry exclusions): a pattern and its description that add a row to a list or rewrite its
+// selected row.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/button.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/listview.h"
+
+namespace cleanmanager {
+
+// An entry dialog as a page drives it (the main window's dialogs give these parts).
+struct EntryDialogParts {
+  ui::Form* form = nullptr;
+  ui::Edit *Edit1 = nullptr, *Edit2 = nullptr;
+  ui::Button *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr;
+};
+template <class Dialog>
+EntryDialogParts PartsOf(Dialog& dialog) {
+  return {&dialog, dialog.Edit1, dialog.Edit2, dialog.Button1, dialog.Button2, dialog.Button3};
+}
+
+// Applies an entry dialog's fields to its list: mode 0 appends a checked, selected row; any other
+// rewrites the selected row, keeping its check. The list gets the focus and shows the row.
+void ApplyEntry(ui::ListView& target, intptr_t mode, const std::string& pattern, const std::string& description);
+
+enum class EntryChooser { kNone, kFolder, kFile };
+// Ok applies the fields to the target list and closes; Cancel closes; ".." chooses a folder or a file.
+void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, EntryChooser chooser);
+// Fills the fields, sets the mode (the form's tag) and shows the dialog modally.
+void OpenEntryDialog(const EntryDialogParts& dialog, intptr_t mode, const std::string& pattern,
+                     const std::string& description);
+
+}  // namespace cleanmanager

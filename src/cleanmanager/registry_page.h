@@ -1,0 +1,165 @@
+// The registry page: the result list with its menu and tooltip, the bottom panel with the search's
+// start/pause/continue, stop and fix buttons, and the pane of categories, exclusions and options.
+// The page lives on a panel of the main window, which gives it the pane's controls (the settings
+// store keeps them), its flags and texts; the search and the fixer run on the window's thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cleanmanager/entry_dialogs.h"
+#include "cleanmanager/registry_fixer.h"
+#include "cleanmanager/registry_scan.h"
+#include "cleanmanager/scan_flags.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/edit.h"
+#include "ui/imagelist.h"
+#include "ui/label.h"
+#include "ui/listview.h"
+#include "ui/menu.h"
+#include "ui/pagecontrol.h"
+#include "ui/panel.h"
+#include "ui/progressbar.h"
+#include "ui/timer.h"
+
+namespace cleanmanager {
+
+// The built-in rows of the registry exclusions.
+inline constexpr const char* kBuiltInRegistryExclusions[] = {"\\Software\\Microsoft\\Active Setup",
+                                                             "\\Software\\Microsoft\\Windows\\CurrentVersion",
+                                                             "Shell Folders"};
+
+using RegistryScanFlags = ScanFlags;
+
+// The pane's controls, built by the main window.
+struct RegistryOptionControls {
+  ui::PageControl* PageControl2 = nullptr;
+  ui::TabSheet *TabSheet4 = nullptr, *TabSheet7 = nullptr, *TabSheet6 = nullptr;
+  ui::ListView* ListView4 = nullptr;  // categories
+  ui::ListView* ListView9 = nullptr;  // exclusions
+  ui::CheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;
+  // The search's bar and its timer; the page makes its own without them.
+  ui::ProgressBar* ProgressBar2 = nullptr;
+  ui::Timer* Timer2 = nullptr;
+};
+
+// What the page needs of its main window.
+class RegistryPageHost {
+ public:
+  virtual ~RegistryPageHost() = default;
+  virtual std::string Message(int number) const = 0;
+  // The window caption, which the tray hint follows.
+  virtual std::string Caption() const = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual void SetTrayAnimation(bool on) {}
+  virtual void SearchCompleted() {}
+  virtual bool HasCmdSwitch(const std::string& name) const { return false; }
+  virtual const shared::SystemFolders& SystemFolders() const = 0;
+  virtual RegistryScanFlags& Flags() = 0;
+  // Where the search reads and the fixer deletes.
+  virtual const RegistryPlaces& Places() const = 0;
+  virtual void ProcessMessages();
+  virtual void SaveListToText(const ui::ListView& list, const std::string& fileName) {}
+  // The wizard's mirror of the progress, its status line, its count label and its registry box.
+  virtual void WizardProgress(int position, int max) {}
+  virtual void WizardStatus(const std::string& text) {}
+  virtual void WizardRegistryCount(const std::string& text) {}
+  virtual void RegistryFixDone() {}
+  // The window closes once the page's loop has unwound.
+  virtual void CloseWindow() {}
+};
+
+class TRegistryPage : private RegistryScanHost {
+ public:
+  TRegistryPage(ui::Component* owner, ui::Panel* regPanel, RegistryOptionControls options, RegistryPageHost& host,
+                EntryDialogParts regMaskDialog);
+  ~TRegistryPage() override;
+  TRegistryPage(const TRegistryPage&) = delete;
+  TRegistryPage& operator=(const TRegistryPage&) = delete;
+
+  ui::Panel* RegPanel;
+  RegistryOptionControls options;
+  ui::Panel* Panel7;
+  ui::ListView* ListView1;
+  ui::ImageList* RegImageList;
+  ui::Button *Button8, *Button14, *Button18, *Button28;
+  ui::PopupMenu* RegPopupMenu;
+  ui::MenuItem *N36, *MenuItem1, *N37, *N38, *MenuItem2, *N39, *MenuItem3, *N41, *N45, *N44, *N43, *N42, *MenuItem6,
+      *N58, *MenuItem10;
+  ui::PopupMenu* ExclusionsPopupMenu;
+  ui::Panel* Panel2;
+  ui::Edit* Edit2;
+  ui::Label *Label13, *Label21, *Label29, *Label19;
+  ui::ProgressBar* ProgressBar2;
+  ui::Button *Button1, *Button2, *Button3, *Button10;
+  ui::Timer* Timer2;
+
+  void Button1Click();  // start, pause, continue
+  void Button2Click();  // stop
+  void Button3Click();  // fix the checked rows
+  void Button10Click();
+  void Timer2Timer();
+  void RegPopupMenuPopup();
+  void MenuItem6Click();
+  void ListView1InfoTip(int row, std::string& tip);
+  void ListView1DblClick();
+  // Removes the rows whose path contains the text, ignoring case.
+  void RemoveRowsContaining(const std::string& text);
+  void Button28Click();
+
+  // The close check: false while a search or the fixer runs. A search is stopped once the user
+  // agrees (message 35); the window is closed when its loop has unwound.
+  bool CloseQuery();
+  bool ClosePending() const { return closePending_; }
+  // The exclusion dialog, made after the main window.
+  void SetRegMaskDialog(EntryDialogParts dialog);
+  bool Fixing() const { return fixing_; }
+  bool Searching() const { return searching_; }
+  int CheckedCount() const { return checkedCount_; }
+  const std::string& RegTimeText() const { return regTimeText_; }
+
+  // The row's path: root + key + "\" + value.
+  std::string RowPath(int row) const;
+
+ private:
+  void BuildResults(ui::Component* owner);
+  void BuildBottomPanel(ui::Component* owner);
+  void BuildMenus(ui::Component* owner);
+  void WireOptions(ui::Component* owner);
+  void RunRegistryScan();
+  void EndSearch();
+  void SetCount(int found);
+  void SetChecked(int checked);
+  void CheckRows(bool checked, bool selectedOnly);
+  void InvertRows();
+  void RemoveRows(const std::function<bool(int row)>& remove);
+  void EditSelectedExclusion();
+  void DeleteSelectedExclusion();
+  void CheckChanging(int row, bool& allow);
+  void CheckChanged(int row);
+  int RowOfId(intptr_t id, int hint) const;
+
+  // RegistryScanHost
+  void AddFinding(RegistryFinding&& finding) override;
+  void ShowProgress(int position) override;
+  void ProcessMessages() override;
+  bool Stopped() const override;
+  bool Paused() const override;
+  void CategoryStarted(int category) override;
+
+  RegistryPageHost& host_;
+  EntryDialogParts regMaskDialog_;
+  std::string Message(int number) const { return host_.Message(number); }
+  // Per row (by its id): the real value name, which the shown text may only label.
+  std::vector<std::string> valueNames_;
+  bool running_ = false;  // Button1's tag: a search runs and is not paused
+  bool searching_ = false, fixing_ = false, closePending_ = false;
+  bool oldCheckState_ = false;
+  int foundCount_ = 0, checkedCount_ = 0, maximum_ = 0;
+  std::string regTimeText_;
+};
+
+}  // namespace cleanmanager

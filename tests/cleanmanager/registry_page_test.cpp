@@ -1,0 +1,326 @@
+// The registry page on a real window, pointed at planted entries: search, pause, continue and
+// stop pressed from inside the search's own message processing, the fixer on its snapshot, the
+// check bookkeeping, the menu's prefixes and the exclusion dialog.
+#include "cleanmanager/registry_page.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "registry_scan_fixture.h"
+#include "support/scripted_dialogs.h"
+#include "ui/form.h"
+
+namespace {
+
+using cleanmanager::TRegistryPage;
+
+const std::string kUninstall = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+
+class TestHost : public cleanmanager::RegistryPageHost {
+ public:
+  explicit TestHost(const cleanmanager::RegistryPlaces& places) : places_(places) {}
+  std::string Message(int number) const override { return registry_test::Message(number); }
+  std::string Caption() const override { return caption; }
+  void SetCaption(const std::string& text) override { caption = text; }
+  void SearchCompleted() override { ++completed; }
+  const shared::SystemFolders& SystemFolders() const override { return folders_; }
+  cleanmanager::RegistryScanFlags& Flags() override { return flags; }
+  const cleanmanager::RegistryPlaces& Places() const override { return places_; }
+  void ProcessMessages() override {
+    ++pumps;
+    if (onPump) onPump();
+  }
+  void CloseWindow() override { ++closed; }
+
+  std::string caption = "Zarnik Cleaner";
+  int completed = 0, pumps = 0, closed = 0;
+  cleanmanager::RegistryScanFlags flags;
+  std::function<void()> onPump;
+
+ private:
+  const cleanmanager::RegistryPlaces& places_;
+  shared::SystemFolders folders_ = shared::QuerySystemFolders();
+};
+
+class RegistryPageTest : public registry_test::RegistryScanTest {
+ protected:
+  RegistryPageTest() : host_(places_) {
+    form_.SetBounds(0, 0, 900, 600);
+    regPanel_ = new ui::Panel(&form_, &form_, "RegPanel");
+    regPanel_->SetAlign(ui::Align::Client);
+    options_.PageControl2 = new ui::PageControl(&form_, regPanel_, "PageControl2");
+    options_.TabSheet4 = new ui::TabSheet(&form_, options_.PageControl2, "TabSheet4");
+    options_.TabSheet7 = new ui::TabSheet(&form_, options_.PageControl2, "TabSheet7");
+    options_.TabSheet6 = new ui::TabSheet(&form_, options_.PageControl2, "TabSheet6");
+    options_.ListView4 = new ui::ListView(&form_, options_.TabSheet4, "ListView4");
+    options_.ListView4->SetViewStyle(ui::ListViewStyle::Report);
+    options_.ListView4->SetCheckBoxes(true);
+    options_.ListView4->AddColumn("name");
+    for (int k = 0; k < cleanmanager::kRegistryCategoryCount; ++k) {
+      options_.ListView4->AddItem("Category " + std::to_string(k));
+      options_.ListView4->SetChecked(k, k != 8);
+    }
+    options_.ListView9 = new ui::ListView(&form_, options_.TabSheet7, "ListView9");
+    options_.ListView9->SetViewStyle(ui::ListViewStyle::Report);
+    options_.ListView9->SetCheckBoxes(true);
+    options_.ListView9->SetSorted(true);
+    options_.ListView9->AddColumn("Маска");
+    options_.ListView9->AddColumn("Описание");
+    for (const char* text : cleanmanager::kBuiltInRegistryExclusions) {
+      int row = options_.ListView9->AddItem(text, {""});
+      options_.ListView9->SetChecked(row, true);
+    }
+    options_.CheckBox1 = new ui::CheckBox(&form_, options_.TabSheet6, "CheckBox1");
+    options_.CheckBox2 = new ui::CheckBox(&form_, options_.TabSheet6, "CheckBox2");
+    options_.CheckBox1->SetChecked(false);
+    dialog_.form = new ui::Form(nullptr, "RegMaskForm");
+    dialog_.Edit1 = new ui::Edit(dialog_.form, dialog_.form, "Edit1");
+    dialog_.Edit2 = new ui::Edit(dialog_.form, dialog_.form, "Edit2");
+    dialog_.Button1 = new ui::Button(dialog_.form, dialog_.form, "Button1");
+    dialog_.Button2 = new ui::Button(dialog_.form, dialog_.form, "Button2");
+    page_ = std::make_unique<TRegistryPage>(&form_, regPanel_, options_, host_, dialog_);
+    form_.Show();
+  }
+  ~RegistryPageTest() override {
+    page_.reset();
+    delete dialog_.form;
+  }
+
+  // Keys of the rows, in the list's order.
+  std::vector<std::string> RowKeys() const {
+    std::vector<std::string> keys;
+    for (int row = 0; row < page_->ListView1->Count(); ++row)
+      keys.push_back(page_->ListView1->ItemText(row, 1) + page_->ListView1->ItemText(row, 2));
+    return keys;
+  }
+  void PlantBrokenEntries() {
+    program_ = File("program.exe");
+    SetString(kUninstall + "\\Broken", "UninstallString", Missing("unins.exe"));
+    SetString(kUninstall + "\\Sound", "UninstallString", program_);
+    SetString("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\gone.exe", "",
+              Missing("gone.exe"));
+    SetString("HKEY_CLASSES_ROOT\\.orphan", "", "Missing.Class");
+    SetString("HKEY_CLASSES_ROOT\\CLSID\\{0000000a-0000-0000-0000-000000000000}\\InprocServer32", "",
+              Missing("gone.dll"));
+    SetString("HKEY_CLASSES_ROOT\\Interface\\{0000000b-0000-0000-0000-000000000000}\\TypeLib", "",
+              "{0000000c-0000-0000-0000-000000000000}");
+  }
+
+  ui::Form form_;
+  ui::Panel* regPanel_;
+  cleanmanager::RegistryOptionControls options_;
+  cleanmanager::EntryDialogParts dialog_;
+  TestHost host_;
+  std::unique_ptr<TRegistryPage> page_;
+  std::string program_;
+};
+
+TEST_F(RegistryPageTest, SearchListsTheBrokenEntriesAndFixingDeletesExactlyTheCheckedOnes) {
+  PlantBrokenEntries();
+  page_->Button1->Click();
+  EXPECT_EQ(registry_test::Sorted(RowKeys()),
+            registry_test::Sorted({"HKEY_CLASSES_ROOT\\.orphan",
+                                   "HKEY_CLASSES_ROOT\\CLSID\\{0000000a-0000-0000-0000-000000000000}\\InprocServer32",
+                                   "HKEY_CLASSES_ROOT\\Interface\\{0000000b-0000-0000-0000-000000000000}\\TypeLib",
+                                   "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\gone.exe",
+                                   kUninstall + "\\Broken"}));
+  EXPECT_EQ(page_->Edit2->Text(), "5");
+  EXPECT_EQ(page_->Label13->Caption(), "5");
+  EXPECT_EQ(host_.completed, 1);
+  EXPECT_TRUE(host_.flags.regScanStopped);
+  EXPECT_TRUE(page_->Button3->Enabled());
+  EXPECT_FALSE(page_->Button2->Enabled());
+  EXPECT_EQ(page_->Label19->Caption().rfind("Search completed! Time - ", 0), 0u);
+
+  // One finding is left unchecked: the fixer keeps it and its key.
+  int orphan = -1;
+  for (int row = 0; row < page_->ListView1->Count(); ++row)
+    if (page_->ListView1->ItemText(row, 2) == "\\.orphan") orphan = row;
+  ASSERT_GE(orphan, 0);
+  page_->ListView1->SetChecked(orphan, false);
+  page_->Button3->Click();
+  EXPECT_EQ(RowKeys(), (std::vector<std::string>{"HKEY_CLASSES_ROOT\\.orphan"}));
+  EXPECT_EQ(page_->Label21->Caption(), "4");
+  EXPECT_EQ(page_->Label29->Caption(), "0");
+  EXPECT_TRUE(KeyExists("HKEY_CLASSES_ROOT\\.orphan"));
+  EXPECT_FALSE(KeyExists(kUninstall + "\\Broken"));
+  EXPECT_TRUE(KeyExists(kUninstall + "\\Sound"));
+  EXPECT_EQ(page_->Label19->Caption(), "Push button \"Start search\"");
+
+  page_->ListView1->SetChecked(0, true);
+  page_->Button3->Click();
+  page_->Button1->Click();
+  EXPECT_EQ(page_->ListView1->Count(), 0);
+}
+
+TEST_F(RegistryPageTest, PauseContinueAndStopArePressedFromInsideTheSearch) {
+  for (int i = 0; i < 1500; ++i) MakeKey(kUninstall + "\\E" + std::to_string(i));
+  int presses = 0;
+  host_.onPump = [&] {
+    if (host_.flags.regScanPaused) {
+      // Paused: the search waits; the next press continues it.
+      EXPECT_EQ(page_->Button1->Caption(), "Continue.....");  // message 3 and two more dots
+      EXPECT_EQ(page_->Label19->Caption(), "Pause...");
+      page_->Button1->Click();
+      ++presses;
+    } else if (presses == 0 && page_->ListView1->Count() >= 5) {
+      page_->Button1->Click();  // pause
+      ++presses;
+    } else if (presses == 2 && page_->ListView1->Count() >= 10) {
+      page_->Button2->Click();  // stop
+      ++presses;
+    }
+  };
+  page_->Button1->Click();
+  EXPECT_EQ(presses, 3);
+  EXPECT_LT(page_->ListView1->Count(), 1500);
+  EXPECT_TRUE(host_.flags.regScanAborted);
+  EXPECT_EQ(host_.completed, 0);  // no notice after a stop
+  EXPECT_EQ(page_->Button1->Caption(), "Start search");
+  EXPECT_FALSE(page_->Searching());
+}
+
+TEST_F(RegistryPageTest, ClosingDuringASearchAsksAndClosesOnceTheSearchHasUnwound) {
+  // Enough entries for the search to pump messages while it walks them.
+  for (int i = 0; i < 1500; ++i) MakeKey(kUninstall + "\\E" + std::to_string(i));
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectMessage("The Process of the registry scan not ended!", IDYES);
+  ui::DialogsScope scope(dialogs);
+  bool closeAnswered = false, canClose = true;
+  host_.onPump = [&] {
+    if (closeAnswered || page_->ListView1->Count() < 3) return;
+    closeAnswered = true;
+    canClose = page_->CloseQuery();
+    EXPECT_EQ(host_.closed, 0);  // not under the loop
+  };
+  page_->Button1->Click();
+  EXPECT_TRUE(closeAnswered);
+  EXPECT_FALSE(canClose);
+  EXPECT_EQ(host_.closed, 1);
+  EXPECT_TRUE(host_.flags.quitRequested);
+  EXPECT_EQ(host_.completed, 0);
+  EXPECT_TRUE(dialogs.Satisfied());
+}
+
+TEST_F(RegistryPageTest, TheFixerWorksOnItsSnapshotAndKeepsWhatItCannotDelete) {
+  for (int i = 0; i < 30; ++i) MakeKey(kUninstall + "\\E" + std::to_string(i));
+  page_->Button1->Click();
+  ASSERT_EQ(page_->ListView1->Count(), 30);
+  // Two keys vanish before the fix: their deletions fail and their rows stay.
+  testKey_.DeleteTree(kUninstall + "\\E3");
+  testKey_.DeleteTree(kUninstall + "\\E7");
+  bool triedToRemove = false;
+  host_.onPump = [&] {
+    // Commands that would change the list do nothing while the fixer runs.
+    EXPECT_TRUE(page_->Fixing());
+    EXPECT_FALSE(page_->Button1->Enabled());
+    page_->N45->Click();
+    page_->RemoveRowsContaining("E2");
+    triedToRemove = true;
+  };
+  page_->Button3->Click();
+  host_.onPump = nullptr;
+  EXPECT_EQ(RowKeys(), (std::vector<std::string>{kUninstall + "\\E3", kUninstall + "\\E7"}));
+  EXPECT_EQ(page_->Label21->Caption(), "28");
+  EXPECT_EQ(page_->Label29->Caption(), "2");
+  EXPECT_EQ(page_->Label13->Caption(), "2");
+  (void)triedToRemove;
+}
+
+TEST_F(RegistryPageTest, DeepWalkRowsStayUncheckedWhateverTheCheckCommandsDo) {
+  options_.ListView4->SetChecked(0, false);
+  options_.ListView4->SetChecked(8, true);
+  SetString("HKEY_CURRENT_USER\\Software\\Vendor", "", Missing("default.txt"));
+  SetString("HKEY_CURRENT_USER\\Software\\Vendor", "(Default)", "kept");
+  SetString(kUninstall + "\\Broken", "UninstallString", "");
+  options_.ListView4->SetChecked(0, true);
+  page_->Button1->Click();
+  ASSERT_EQ(page_->ListView1->Count(), 2);
+  int deep = page_->ListView1->ItemImage(0) == 8 ? 0 : 1;
+  EXPECT_FALSE(page_->ListView1->Checked(deep));
+  EXPECT_EQ(page_->ListView1->ItemText(deep, 3), "(Default)");
+  EXPECT_EQ(page_->Edit2->Text(), "2");
+  EXPECT_EQ(page_->Label13->Caption(), "1");
+  page_->MenuItem2->Click();
+  page_->MenuItem1->Click();
+  page_->MenuItem3->Click();
+  page_->MenuItem3->Click();
+  EXPECT_FALSE(page_->ListView1->Checked(deep));
+  EXPECT_TRUE(page_->ListView1->Checked(1 - deep));
+  // Checked by the user, the row's value goes by its real, empty name.
+  page_->ListView1->SetChecked(deep, true);
+  page_->Button3->Click();
+  EXPECT_FALSE(ValueExists("HKEY_CURRENT_USER\\Software\\Vendor", ""));
+  EXPECT_TRUE(ValueExists("HKEY_CURRENT_USER\\Software\\Vendor", "(Default)"));
+}
+
+TEST_F(RegistryPageTest, PrefixMenuTooltipAndAskingBeforeFixing) {
+  SetString(kUninstall + "\\A", "UninstallString", "");
+  SetString(kUninstall + "\\B", "UninstallString", "");
+  page_->Button1->Click();
+  ASSERT_EQ(page_->ListView1->Count(), 2);
+  page_->ListView1->SetItemIndex(0);
+  page_->RegPopupMenuPopup();
+  EXPECT_TRUE(page_->N42->Enabled());
+  std::vector<std::string> prefixes;
+  for (ui::MenuItem* item : page_->N42->Items()) prefixes.push_back(item->Caption());
+  EXPECT_EQ(prefixes, (std::vector<std::string>{kUninstall + "\\A\\", kUninstall + "\\",
+                                                "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\",
+                                                "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\",
+                                                "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\", "HKEY_LOCAL_MACHINE\\SOFTWARE\\",
+                                                "HKEY_LOCAL_MACHINE\\"}));
+  std::string tip;
+  page_->ListView1InfoTip(0, tip);
+  EXPECT_EQ(tip, "Path: " + kUninstall + "\\A\n\r\n\rValue: UninstallString\n\r\n\rData: \n\r\n\rError: " +
+                     "Command is specified for unistall application not defined\n\r\n\rDecision: Delete key " +
+                     kUninstall + "\\A");
+
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectMessage("Do You really want to fix checked keys?", IDNO);
+  ui::DialogsScope scope(dialogs);
+  options_.CheckBox1->SetChecked(true);
+  page_->Button3->Click();
+  EXPECT_EQ(page_->Label19->Caption(), "Removing registry keys...");
+  EXPECT_TRUE(KeyExists(kUninstall + "\\A"));
+  EXPECT_TRUE(dialogs.Satisfied());
+
+  // The longest prefix removes the rows of A.
+  page_->N42->Items()[0]->Click();
+  EXPECT_EQ(RowKeys(), (std::vector<std::string>{kUninstall + "\\B"}));
+}
+
+TEST_F(RegistryPageTest, ExclusionsAddedInTheDialogSuppressTheirFindings) {
+  SetString("HKEY_CURRENT_USER\\Software\\Vendor", "Gone", Missing("gone.txt"));
+  SetString("HKEY_CURRENT_USER\\Software\\Other", "Gone", Missing("other.txt"));
+  for (int k = 0; k < 8; ++k) options_.ListView4->SetChecked(k, false);
+  options_.ListView4->SetChecked(8, true);
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectModal("RegMaskForm", [&](ui::Form& form) {
+    EXPECT_EQ(form.Tag(), 0);
+    dialog_.Edit1->SetText("\\software\\VENDOR");
+    dialog_.Edit2->SetText("mine");
+    dialog_.Button1->Click();
+    return ui::ModalResult::Ok;
+  });
+  dialogs.ExpectMessage("Select mask from list!", IDOK);
+  ui::DialogsScope scope(dialogs);
+  page_->Button8->Click();
+  ASSERT_EQ(options_.ListView9->Count(), 4);
+  int mine = options_.ListView9->ItemIndex();
+  ASSERT_GE(mine, 0);
+  EXPECT_EQ(options_.ListView9->ItemText(mine), "\\software\\VENDOR");
+  EXPECT_TRUE(options_.ListView9->Checked(mine));
+  page_->Button1->Click();
+  EXPECT_EQ(RowKeys(), (std::vector<std::string>{"HKEY_CURRENT_USER\\Software\\Other"}));
+
+  // "Default" knows the built-in rows by their texts in the sorted list.
+  page_->Button28->Click();
+  for (int row = 0; row < options_.ListView9->Count(); ++row)
+    EXPECT_EQ(options_.ListView9->Checked(row), row != mine) << row;
+  options_.ListView9->SetItemIndex(-1);
+  page_->Button18->Click();
+  EXPECT_TRUE(dialogs.Satisfied());
+}
+
+}  // namespace
