@@ -1,9 +1,11 @@
 #include "tweakmanager/settings.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
 #include "shared/expand_env_vars.h"
+#include "shared/window_placement.h"
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/registry.h"
@@ -17,6 +19,9 @@
 #include "ui/dialogs.h"
 
 namespace tweakmanager {
+using shared::NormalRect;
+using shared::OnScreen;
+
 namespace {
 
 constexpr const char* kFonts = "Fonts";
@@ -72,15 +77,6 @@ void FirstRunActions() {
   p.settingsFile->WriteBool(kPreference, "FirstRun", false);
 }
 
-// Whether the rectangle shows at least partly on the desktop.
-bool OnScreen(const RECT& r) {
-  RECT desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN), 0, 0};
-  desktop.right = desktop.left + GetSystemMetrics(SM_CXVIRTUALSCREEN);
-  desktop.bottom = desktop.top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
-  RECT both{};
-  return IntersectRect(&both, &r, &desktop);
-}
-
 int InRange(const std::optional<int>& value, int fallback, int minimum, int maximum) {
   return value && *value >= minimum && *value <= maximum ? *value : fallback;
 }
@@ -104,18 +100,12 @@ void ReadPlacement(const TweakSettings& s, Tmainform& main) {
     split = InRange(s.splitPos, width / 2, 0, width);
     maximized = s.windowState.value_or(0) == 1;
   }
+  // The placement is the settings' now: the first showing must not centre the window over it.
+  main.SetPosition(ui::FormPosition::Designed);
   main.SetWindowState(ui::WindowState::Normal);
   main.SetBounds(left, top, width, height);
   main.PluginsTree->SetWidth(split);
   if (maximized) main.SetWindowState(ui::WindowState::Maximized);
-}
-
-RECT NormalRect(const ui::Form& form, bool* maximized = nullptr) {
-  WINDOWPLACEMENT placement = {};
-  placement.length = sizeof(placement);
-  GetWindowPlacement(form.Handle(), &placement);
-  if (maximized) *maximized = placement.showCmd == SW_SHOWMAXIMIZED || IsZoomed(form.Handle());
-  return placement.rcNormalPosition;
 }
 
 // The log window's place: the file's, or under the main window at its width.
@@ -290,20 +280,31 @@ void ReadSettingsFile(const sys::IniSource& file, TweakSettings& settings) {
 }
 
 void WriteSettingsFile(sys::IniFile& file, const sys::IniSource& current, const TweakSettings& settings) {
+  // The changed keys of each section go in one rewrite: a file of thousands of foreign sections costs a
+  // full rewrite per profile call.
+  std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> changed;
+  auto change = [&](const char* section, const std::string& key, std::string text) {
+    auto it = std::find_if(changed.begin(), changed.end(), [&](const auto& c) { return c.first == section; });
+    if (it == changed.end()) it = changed.insert(changed.end(), {section, {}});
+    it->second.emplace_back(key, std::move(text));
+  };
   for (const SettingKey& k : SettingKeys(const_cast<TweakSettings&>(settings))) {
     if (auto* list = std::get_if<std::vector<std::string>*>(&k.value)) {
       std::vector<std::string> entries = StorableHistory(**list);
       if (current.SectionExists(k.section) && current.ReadSection(k.section) == entries) continue;
-      file.EraseSection(k.section);
-      for (const std::string& entry : entries) file.WriteString(k.section, entry, "");
+      file.EraseSections({k.section});
+      std::vector<std::pair<std::string, std::string>> keys;
+      for (const std::string& entry : entries) keys.emplace_back(entry, "");
+      file.WriteStrings(k.section, keys);
       continue;
     }
     // An empty optional is a value no window gave; the file keeps what it has.
     if (auto* value = std::get_if<std::optional<int>*>(&k.value); value && !(*value)->has_value()) continue;
     std::string text = TextOf(k);
     if (current.ValueExists(k.section, k.key) && current.ReadString(k.section, k.key, "") == text) continue;
-    file.WriteString(k.section, k.key, text);
+    change(k.section, k.key, std::move(text));
   }
+  for (const auto& [section, values] : changed) file.WriteStrings(section, values);
 }
 
 std::string FontText(const ui::Font& font) {
@@ -433,12 +434,14 @@ void ReadSettings() {
 
   ApplyExpertMode(nullptr, file);
   p.readingSettings = false;
+  p.settingsRead = true;
 }
 
 void SaveSettings() {
   TweakManager& p = Program();
   Tmainform* main = p.forms.mainform.IfCreated();
-  if (!p.settingsFile || !main) return;
+  // A start-up that failed before the settings were read would write blank values over the file.
+  if (!p.settingsFile || !main || !p.settingsRead) return;
   GatherWindowState(p, *main);
   p.settings.firstRun = false;
   const sys::IniReader current(p.settingsFile->FileName());
