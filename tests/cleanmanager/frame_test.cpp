@@ -78,7 +78,8 @@ TEST_F(FrameTest, PagesFollowTheirButtonsAndMenuItems) {
   EXPECT_EQ(ButtonsDown(), (std::vector<bool>{false, false, true, false, false}));
   EXPECT_EQ(ViewItemsChecked(), (std::vector<bool>{false, false, true, false, false}));
   f.N57->Click();
-  EXPECT_EQ(ShownPages(), std::vector<std::string>{"ListPanel"});
+  // The lists page opens on its first list, the installed programs, with their panel inside it.
+  EXPECT_EQ(ShownPages(), (std::vector<std::string>{"ListPanel", "Addremovepanel"}));
   EXPECT_EQ(ButtonsDown(), (std::vector<bool>{false, false, false, false, true}));
   f.N53->Click();
   EXPECT_EQ(ShownPages(), std::vector<std::string>{"WizardPanel"});
