@@ -3,6 +3,7 @@
 #include "cleanmanager/program.h"
 #include "cleanmanager/settings.h"
 #include "cleanmanager/startup.h"
+#include "cleanmanager/wizard_page.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -45,6 +46,8 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   for (ui::Timer* timer : {Timer1, Timer2, Timer3, ForceTimer}) timer->SetEnabled(false);
   // Pure blue bars.
   for (ui::ProgressBar* bar : {ProgressBar1, ProgressBar2, ProgressBar3}) bar->SetBarColor(0x00FF0000);
+
+  new WizardPage(*this);
 
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnKeyDown = [this](WORD& key, ui::ShiftState) {
