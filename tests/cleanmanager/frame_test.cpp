@@ -33,17 +33,6 @@ class FrameTest : public CleanManagerTest {
     for (ui::MenuItem* item : {f.N53, f.N54, f.N55, f.N56, f.N57}) checked.push_back(item->Checked());
     return checked;
   }
-  // A close that went through ends the message loop; the next run starts afresh.
-  bool CloseEndedTheLoop() {
-    uitest::Pump();
-    bool ended = ui::App().Terminated();
-    if (ended) {
-      ui::App().SetShowMainForm(false);
-      ui::App().Run();
-      ui::App().SetShowMainForm(true);
-    }
-    return ended;
-  }
 };
 
 TEST_F(FrameTest, StartsOnTheWizardPageWithItsFrame) {
