@@ -53,14 +53,8 @@ bool IsRegistryValueList(int list) {
   return source == Source::kValues || source == Source::kJudgedValues;
 }
 
-std::optional<std::string> ReadText(const sys::RegistryKey& key, std::string_view name) {
-  std::optional<sys::RegistryValue> value = key.ReadValue(name);
-  if (!value || (value->type != REG_SZ && value->type != REG_EXPAND_SZ)) return std::nullopt;
-  return sys::RegistryDataText(value->data);
-}
-
 std::string TextOrEmpty(const sys::RegistryKey& key, std::string_view name) {
-  return ReadText(key, name).value_or(std::string());
+  return key.ReadString(name).value_or(std::string());
 }
 
 DWORD Attributes(std::string_view path) { return GetFileAttributesW(sys::Widen(path).c_str()); }
@@ -199,8 +193,8 @@ std::vector<HistoryRow> LoadShellNewList(const HistoryPlaces& places) {
         if (shellNew.ValueExists(value)) counts = true;
       if (!counts) continue;
       keyPath = places.classesBase + "\\" + place;
-      std::optional<std::string> text = ReadText(shellNew, "FileName");
-      if (!text) text = ReadText(shellNew, "Command");
+      std::optional<std::string> text = shellNew.ReadString("FileName");
+      if (!text) text = shellNew.ReadString("Command");
       if (text && missing(*text)) faulty = true;
     }
     if (keyPath.empty()) continue;

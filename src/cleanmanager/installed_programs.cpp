@@ -11,19 +11,13 @@ namespace cleanmanager {
 
 namespace {
 
-std::optional<std::string> ReadText(const sys::RegistryKey& key, std::string_view name) {
-  std::optional<sys::RegistryValue> value = key.ReadValue(name);
-  if (!value || (value->type != REG_SZ && value->type != REG_EXPAND_SZ)) return std::nullopt;
-  return sys::RegistryDataText(value->data);
-}
-
 std::string TextOrEmpty(const sys::RegistryKey& key, std::string_view name) {
-  return ReadText(key, name).value_or(std::string());
+  return key.ReadString(name).value_or(std::string());
 }
 
 // The first of the two values that exists, else empty.
 std::string FirstPresent(const sys::RegistryKey& key, std::string_view first, std::string_view second) {
-  if (auto text = ReadText(key, first)) return *text;
+  if (auto text = key.ReadString(first)) return *text;
   return TextOrEmpty(key, second);
 }
 
@@ -61,10 +55,10 @@ std::vector<InstalledProgram> ReadInstalledPrograms(const InstalledProgramPlaces
     sys::RegistryKey key = uninstall.Open(name);
     InstalledProgram program;
     program.subKey = name;
-    if (auto display = ReadText(key, "DisplayName"))
+    if (auto display = key.ReadString("DisplayName"))
       program.caption = *display;
     else
-      program.caption = ReadText(key, "QuietDisplayName").value_or(name);
+      program.caption = key.ReadString("QuietDisplayName").value_or(name);
     std::string command = UninstallCommand(key);
     program.fine = !command.empty() && shared::CommandFileExists(command, folders, program.commandFile);
     program.icon = GetDisplayIconPath(places, name, folders);

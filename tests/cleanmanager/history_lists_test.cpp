@@ -7,6 +7,7 @@
 #include <map>
 
 #include "support/registry_key.h"
+#include "test_history_places.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/shell.h"
@@ -22,15 +23,7 @@ constexpr std::string_view kExplorer = "Software\\Microsoft\\Windows\\CurrentVer
 
 class HistoryListsTest : public ::testing::Test {
  protected:
-  HistoryListsTest() {
-    places_.userBase = key_.Path("User");
-    places_.classesRoot = HKEY_CURRENT_USER;
-    places_.classesBase = key_.Path("Classes");
-    places_.recentFolder = folder_.MakeFolder("Recent");
-    places_.netHoodFolder = folder_.MakeFolder("NetHood");
-    places_.sendToFolder = folder_.MakeFolder("SendTo");
-    places_.templatesFolder = folder_.MakeFolder("Templates");
-    places_.systemFolders = shared::QuerySystemFolders();
+  HistoryListsTest() : places_(cleantest::TestHistoryPlaces(key_, folder_)) {
     existing_ = folder_.Write("Data\\present.txt", "x");
   }
   static std::string User(std::string_view path) { return "User\\" + std::string(path); }

@@ -4,6 +4,7 @@
 #include "clean_fixture.h"
 #include "cleanmanager/lists_page.h"
 #include "support/recording_launcher.h"
+#include "test_history_places.h"
 
 namespace cleantest {
 namespace {
@@ -16,16 +17,7 @@ class ListsPageTest : public CleanManagerTest {
     Start();
     cleanmanager::ListsPage& page = cleanmanager::ListsPageOf(Main());
     page.programPlaces = cleanmanager::InstalledProgramPlaces::Below(HKEY_CURRENT_USER, key_.Path("Machine"));
-    cleanmanager::HistoryPlaces places;
-    places.userBase = key_.Path("User");
-    places.classesRoot = HKEY_CURRENT_USER;
-    places.classesBase = key_.Path("Classes");
-    places.recentFolder = folder_.MakeFolder("Recent");
-    places.netHoodFolder = folder_.MakeFolder("NetHood");
-    places.sendToFolder = folder_.MakeFolder("SendTo");
-    places.templatesFolder = folder_.MakeFolder("Templates");
-    places.systemFolders = shared::QuerySystemFolders();
-    page.historyPlaces = places;
+    page.historyPlaces = TestHistoryPlaces(key_, folder_);
     return page;
   }
   void Choose(cleanmanager::ListsPage& page, int list) {
