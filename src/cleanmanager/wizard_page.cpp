@@ -61,6 +61,7 @@ WizardPage::WizardPage(TForm1& form) : ui::Component(&form, kName), form_(form) 
   Label34->OnClick = [&form] { form.DiskClean->Execute(); };
   Label37->OnClick = [&form] { form.FoldersClean->Execute(); };
   Label44 = new ui::Label(&form, GroupBox4, "Label44");
+  Label44->SetAutoSize(false);
   Label44->SetBounds(16, 104, 448, 17);
   Label44->SetAlignment(ui::TextAlign::Center);
   Panel13 = new ui::Panel(&form, form.WizardPanel, "Panel13");
