@@ -71,6 +71,17 @@ TEST_F(ListsPageTest, InstalledProgramsListWithJudgementAndDeleteBrokenRemovesOn
   EXPECT_EQ(Captions(*page.AddRemoveListView), std::vector<std::string>{"Beta"});
   EXPECT_FALSE(key_.KeyExists("Machine\\Uninstall\\A"));
   EXPECT_TRUE(key_.KeyExists("Machine\\Uninstall\\B"));
+
+  // Delete on the list asks with the row's caption; No keeps the entry, Yes deletes it.
+  page.AddRemoveListView->SetItemIndex(0);
+  WORD del = VK_DELETE;
+  dialogs_.ExpectMessage(Message(29) + "\n\rBeta", IDNO);
+  page.AddRemoveListView->OnKeyDown(del, {});
+  EXPECT_TRUE(key_.KeyExists("Machine\\Uninstall\\B"));
+  dialogs_.ExpectMessage(Message(29) + "\n\rBeta", IDYES);
+  page.BitBtn6->Click();
+  EXPECT_EQ(page.AddRemoveListView->Count(), 0);
+  EXPECT_FALSE(key_.KeyExists("Machine\\Uninstall\\B"));
 }
 
 TEST_F(ListsPageTest, NoEntriesDisableTheListAndItsButtons) {

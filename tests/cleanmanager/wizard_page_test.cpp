@@ -189,6 +189,23 @@ TEST_F(WizardTest, CountdownRunsAtItsFifthTickAndItsStopCancelsIt) {
   EXPECT_EQ(steps_.Cleanups().size(), 3u);  // nothing ran after the stop
 }
 
+TEST_F(WizardTest, CountdownOkRunsAtTheNextTickAndStopAndCloseEndsTheProgram) {
+  Schedule(true, false, false);
+  Start({"-fc"});
+  cleanmanager::TForm3& countdown = *program_->forms.Form3;
+  countdown.Button1->Click();
+  EXPECT_FALSE(countdown.Visible());
+  EXPECT_TRUE(steps_.calls.empty());
+  Page().ForceTimerTimer();
+  EXPECT_EQ(steps_.Searches(), allSearches_);
+  EXPECT_TRUE(steps_.Cleanups().empty());
+
+  Restart({"-fc"});
+  program_->forms.Form3->Button2->Click();
+  EXPECT_TRUE(CloseEndedTheLoop());
+  EXPECT_EQ(steps_.Searches().size(), 3u);
+}
+
 TEST_F(WizardTest, NoAutomaticCleanAfterAQuitOrAnAbortedSearch) {
   struct Case {
     const char* name;
