@@ -4,6 +4,7 @@
 #include "cleanmanager/registry_page.h"
 #include "cleanmanager/settings.h"
 #include "cleanmanager/startup.h"
+#include "cleanmanager/wizard_page.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -47,6 +48,8 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   // Pure blue bars.
   for (ui::ProgressBar* bar : {ProgressBar1, ProgressBar2, ProgressBar3}) bar->SetBarColor(0x00FF0000);
   BuildRegistryPage();
+
+  new WizardPage(*this);
 
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnKeyDown = [this](WORD& key, ui::ShiftState) {

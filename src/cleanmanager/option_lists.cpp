@@ -1,6 +1,7 @@
 // The option panes of the registry and disk pages and the history-list chooser: the controls the
 // settings store keeps, with the rows designed into them.
 #include "cleanmanager/builtin_rows.h"
+#include "cleanmanager/lists_page.h"
 #include "cleanmanager/mainform.h"
 #include "cleanmanager/settings.h"
 
@@ -135,6 +136,7 @@ void TForm1::BuildListsPage() {
   MRUListView->SetShowColumnHeaders(false);
   MRUListView->AddColumn("", 240);
   FillBuiltInRows(*MRUListView, HistoryListRows(), false);
+  new ListsPage(*this);
 }
 
 }  // namespace cleanmanager

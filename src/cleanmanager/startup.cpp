@@ -5,6 +5,7 @@
 #include "cleanmanager/program.h"
 #include "cleanmanager/registry_page.h"
 #include "cleanmanager/settings.h"
+#include "cleanmanager/wizard_page.h"
 #include "maindll/maindll.h"
 #include "shared/running_copy.h"
 #include "sys/command_line.h"
@@ -111,6 +112,7 @@ void ApplyStartupSettings() {
     form.ApplyMinimalInterface(true);
     form.RemoveCountLabelClicks();
   }
+  WizardPageOf(form).StartCountdown();
 }
 
 int RunCleanManager() {

@@ -109,6 +109,12 @@ bool RegistryKey::DeleteTree(std::string_view path) const {
   return Succeeded(RegDeleteKeyExW(key_, sub.c_str(), ViewFlag(view_), 0));
 }
 
+std::optional<std::string> RegistryKey::ReadString(std::string_view name) const {
+  std::optional<RegistryValue> value = ReadValue(name);
+  if (!value || (value->type != REG_SZ && value->type != REG_EXPAND_SZ)) return std::nullopt;
+  return RegistryDataText(value->data);
+}
+
 bool RegistryKey::SubKeyExists(std::string_view path) const {
   if (!key_) return NoKey();
   HKEY key = nullptr;

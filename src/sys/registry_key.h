@@ -76,6 +76,8 @@ class RegistryKey {
   // Values; an empty name is the key's default value.
   bool ValueExists(std::string_view name) const;
   std::optional<RegistryValue> ReadValue(std::string_view name) const;
+  // The text of a REG_SZ / REG_EXPAND_SZ value (unexpanded); nullopt when absent or of another type.
+  std::optional<std::string> ReadString(std::string_view name) const;
   bool WriteValue(std::string_view name, DWORD type, std::span<const uint8_t> data) const;
   bool DeleteValue(std::string_view name) const;
 

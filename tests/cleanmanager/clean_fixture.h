@@ -10,6 +10,7 @@
 
 #include "cleanmanager/program.h"
 #include "cleanmanager/startup.h"
+#include "support/pump.h"
 #include "support/registry_key.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -45,6 +46,18 @@ class CleanManagerTest : public ::testing::Test {
   void Restart(std::vector<std::string> arguments = {}) {
     Stop();
     Start(std::move(arguments));
+  }
+
+  // A close that went through ends the message loop; the next run starts afresh.
+  bool CloseEndedTheLoop() {
+    uitest::Pump();
+    bool ended = ui::App().Terminated();
+    if (ended) {
+      ui::App().SetShowMainForm(false);
+      ui::App().Run();
+      ui::App().SetShowMainForm(true);
+    }
+    return ended;
   }
 
   cleanmanager::TForm1& Main() { return *program_->forms.Form1; }

@@ -33,17 +33,6 @@ class FrameTest : public CleanManagerTest {
     for (ui::MenuItem* item : {f.N53, f.N54, f.N55, f.N56, f.N57}) checked.push_back(item->Checked());
     return checked;
   }
-  // A close that went through ends the message loop; the next run starts afresh.
-  bool CloseEndedTheLoop() {
-    uitest::Pump();
-    bool ended = ui::App().Terminated();
-    if (ended) {
-      ui::App().SetShowMainForm(false);
-      ui::App().Run();
-      ui::App().SetShowMainForm(true);
-    }
-    return ended;
-  }
 };
 
 TEST_F(FrameTest, StartsOnTheWizardPageWithItsFrame) {
@@ -78,7 +67,8 @@ TEST_F(FrameTest, PagesFollowTheirButtonsAndMenuItems) {
   EXPECT_EQ(ButtonsDown(), (std::vector<bool>{false, false, true, false, false}));
   EXPECT_EQ(ViewItemsChecked(), (std::vector<bool>{false, false, true, false, false}));
   f.N57->Click();
-  EXPECT_EQ(ShownPages(), std::vector<std::string>{"ListPanel"});
+  // The lists page opens on its first list, the installed programs, with their panel inside it.
+  EXPECT_EQ(ShownPages(), (std::vector<std::string>{"ListPanel", "Addremovepanel"}));
   EXPECT_EQ(ButtonsDown(), (std::vector<bool>{false, false, false, false, true}));
   f.N53->Click();
   EXPECT_EQ(ShownPages(), std::vector<std::string>{"WizardPanel"});

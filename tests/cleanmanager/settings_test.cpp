@@ -136,7 +136,8 @@ TEST_F(SettingsTest, AnAutomaticHiddenSearchStartsMinimized) {
   ini.WriteString("scheduler", "Autosearch", "1");
   ini.WriteString("scheduler", "Autohide", "1");
   ini.WriteString("Preference", "Windowstate", "1");
-  Start();
+  // As its Run value starts it: the automatic search runs at once and, with "-fc", shows no notice.
+  Start({"-fc"});
   EXPECT_EQ(Main().GetWindowState(), ui::WindowState::Minimized);
   EXPECT_TRUE(Sett().CheckBox3->Enabled());
 }

@@ -1,0 +1,282 @@
+#include "cleanmanager/wizard_page.h"
+
+#include <windows.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "cleanmanager/mainform.h"
+#include "cleanmanager/program.h"
+#include "cleanmanager/startup.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace cleanmanager {
+
+namespace {
+
+WizardSteps* installedSteps = nullptr;
+
+// The bottom panels with the page buttons of the registry, disk and temporary-folders pages.
+constexpr const char* kPageButtonPanels[] = {"Panel2", "Panel9", "Panel10"};
+
+ui::Label* CountLabel(ui::Component* owner, ui::Control* parent, const char* name, int top) {
+  auto* label = new ui::Label(owner, parent, name);
+  label->SetCaption("0");
+  label->SetBounds(260, top, 200, 17);
+  ui::Font font = label->GetFont();
+  font.bold = font.underline = true;
+  font.color = ui::clRed;
+  label->SetFont(font);
+  label->SetCursor(IDC_HAND);
+  return label;
+}
+
+void Notice(const std::string& text) { ui::CurrentDialogs().MessageDialog(text, ui::App().Title(), MB_OK); }
+
+}  // namespace
+
+WizardSteps* SetWizardSteps(WizardSteps* steps) {
+  WizardSteps* previous = installedSteps;
+  installedSteps = steps;
+  return previous;
+}
+
+WizardPage::WizardPage(TForm1& form) : ui::Component(&form, kName), form_(form) {
+  GroupBox4 = new ui::GroupBox(&form, form.WizardPanel, "GroupBox4");
+  GroupBox4->SetBounds(16, 16, 480, 140);
+  auto box = [&](const char* name, int top) {
+    auto* b = new ui::CheckBox(&form, GroupBox4, name);
+    b->SetBounds(16, top, 230, 17);
+    b->SetChecked(true);
+    return b;
+  };
+  CheckBox3 = box("CheckBox3", 24);
+  CheckBox4 = box("CheckBox4", 48);
+  CheckBox5 = box("CheckBox5", 72);
+  Label36 = CountLabel(&form, GroupBox4, "Label36", 24);
+  Label34 = CountLabel(&form, GroupBox4, "Label34", 48);
+  Label37 = CountLabel(&form, GroupBox4, "Label37", 72);
+  Label36->OnClick = [&form] { form.RegClean->Execute(); };
+  Label34->OnClick = [&form] { form.DiskClean->Execute(); };
+  Label37->OnClick = [&form] { form.FoldersClean->Execute(); };
+  Label44 = new ui::Label(&form, GroupBox4, "Label44");
+  Label44->SetAutoSize(false);
+  Label44->SetBounds(16, 104, 448, 17);
+  Label44->SetAlignment(ui::TextAlign::Center);
+  Panel13 = new ui::Panel(&form, form.WizardPanel, "Panel13");
+  Panel13->SetBounds(16, 164, 480, 41);
+  auto button = [&](const char* name, const char* caption, int left) {
+    auto* b = new ui::Button(&form, Panel13, name);
+    b->SetCaption(caption);
+    b->SetBounds(left, 8, 150, 25);
+    ui::Font font = b->GetFont();
+    font.bold = true;
+    b->SetFont(font);
+    return b;
+  };
+  Button11 = button("Button11", "Начать поиск", 8);
+  Button31 = button("Button31", "Очистить все", 166);
+  Button31->SetEnabled(false);
+  Button11->OnClick = [this] { Button11Click(); };
+  Button31->OnClick = [this] { Button31Click(); };
+  form.ForceTimer->SetInterval(1000);
+  form.ForceTimer->OnTimer = [this] { ForceTimerTimer(); };
+
+}
+
+WizardPage& WizardPageOf(TForm1& form) { return *form.Find<WizardPage>(WizardPage::kName); }
+
+void WizardPage::SetPageButtonsVisible(bool visible) {
+  for (const char* name : kPageButtonPanels)
+    if (auto* panel = form_.Find<ui::Control>(name)) panel->SetVisible(visible);
+}
+
+void WizardPage::Button11Click() {
+  if (Button11->Tag() == 1)
+    StopSearch();
+  else
+    Search();
+}
+
+void WizardPage::Search() {
+  ScanFlags& f = Flags();
+  for (ui::Label* label : {Label36, Label34, Label37}) label->SetCaption("0");
+  f.wizardRunning = true;
+  f.quitRequested = false;
+  f.regScanAborted = f.driveScanAborted = false;
+  for (ui::CheckBox* box : {CheckBox3, CheckBox4, CheckBox5}) box->SetEnabled(false);
+  bool blocked = false;
+  if (!f.regScanStopped) {
+    Notice(Message(85));
+    form_.RegClean->Execute();
+    blocked = true;
+  }
+  if (!blocked) {
+    if (installedSteps) installedSteps->ClearRegistryResults();
+    if (!f.driveScanStopped) {
+      Notice(Message(86));
+      form_.DiskClean->Execute();
+      blocked = true;
+    }
+  }
+  if (!blocked) {
+    if (installedSteps) installedSteps->ClearJunkResults();
+    SetPageButtonsVisible(false);
+    Button31->SetEnabled(false);
+    Button11->SetTag(1);
+    Button11->SetCaption(Message(1));
+    ui::App().ProcessMessages();
+    f.wizardRunning = true;
+    f.regScanSeconds = f.driveScanSeconds = 0;
+    if (CheckBox3->Checked() && f.wizardRunning) {
+      Label36->SetCaption("0");
+      form_.ProgressBar3->SetPosition(0);
+      Label44->SetCaption(Message(87));
+      if (installedSteps) installedSteps->SearchRegistry();
+    }
+    if (CheckBox4->Checked() && f.wizardRunning) {
+      Label34->SetCaption("0");
+      form_.ProgressBar3->SetPosition(0);
+      Label44->SetCaption(Message(88));
+      if (installedSteps) installedSteps->SearchDrives();
+    }
+    if (CheckBox5->Checked() && f.wizardRunning) {
+      Label37->SetCaption("0");
+      form_.ProgressBar3->SetPosition(0);
+      Label44->SetCaption(Message(89));
+      f.tempFoldersTotal = installedSteps ? installedSteps->MeasureTempFolders() : 0;
+      char megabytes[64];
+      std::snprintf(megabytes, sizeof megabytes, "%.2f", static_cast<double>(f.tempFoldersTotal) / 1048576.0);
+      if (auto* total = form_.Find<ui::Control>("Label32")) total->SetCaption(megabytes);
+      Label37->SetCaption(std::string(megabytes) + " " + Message(33));
+    }
+    if (!f.quitRequested && !HasCmdSwitch("fc", "-/")) ShowSearchCompleted();
+  }
+  FinishSearch();
+}
+
+void WizardPage::FinishSearch() {
+  ScanFlags& f = Flags();
+  int total = f.regScanSeconds + f.driveScanSeconds;
+  Label44->SetCaption(Message(25) + "! " + Message(26) + " - " + std::to_string(total / 60) + " " + Message(27) + " " +
+                      std::to_string(total % 60) + " " + Message(28));
+  form_.ProgressBar3->SetPosition(0);
+  Button11->SetTag(0);
+  Button11->SetCaption(Message(21));
+  f.wizardRunning = false;
+  Button31->SetEnabled(!(Label36->Caption() == "0" && Label34->Caption() == "0" && Label37->Caption() == "0"));
+  SetPageButtonsVisible(true);
+  for (ui::CheckBox* box : {CheckBox3, CheckBox4, CheckBox5}) box->SetEnabled(true);
+}
+
+void WizardPage::StopSearch() {
+  ScanFlags& f = Flags();
+  f.wizardRunning = false;
+  f.quitRequested = true;
+  SetPageButtonsVisible(true);
+  Button31->SetEnabled(true);
+  Button11->SetTag(0);
+  Button11->SetCaption(Message(21));
+  if (!f.driveScanStopped) f.driveScanStopped = true;
+  if (!f.regScanStopped) f.regScanStopped = true;
+  form_.ProgressBar3->SetPosition(0);
+}
+
+void WizardPage::Button31Click() {
+  ScanFlags& f = Flags();
+  if (!f.regScanStopped) {
+    Notice(Message(85));
+    form_.RegClean->Execute();
+    return;
+  }
+  if (!f.driveScanStopped) {
+    Notice(Message(86));
+    form_.DiskClean->Execute();
+    return;
+  }
+  if (!HasCmdSwitch("fc", "-/") &&
+      ui::CurrentDialogs().MessageDialog(Message(90), ui::App().Title(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
+  f.silentClean = true;
+  ui::ProgressBar& bar = *form_.ProgressBar3;
+  Label44->SetCaption(Message(91));
+  if (installedSteps) installedSteps->FixRegistry();
+  Label36->SetCaption("0");
+  bar.SetPosition(static_cast<int>(std::lround(bar.Max() / 3.0)));
+  ui::App().ProcessMessages();
+  Label44->SetCaption(Message(92));
+  if (installedSteps) installedSteps->RemoveJunkFiles();
+  Label34->SetCaption("0");
+  bar.SetPosition(static_cast<int>(std::lround(2.0 * bar.Max() / 3.0)));
+  ui::App().ProcessMessages();
+  Label44->SetCaption(Message(93));
+  if (installedSteps) installedSteps->ClearTempFolders();
+  Label37->SetCaption("0");
+  bar.SetPosition(bar.Max());
+  ui::App().ProcessMessages();
+  bar.SetPosition(0);
+  Label44->SetCaption(Message(94));
+  f.silentClean = false;
+}
+
+void WizardPage::Edit2Change(const std::string& count) {
+  if (Flags().wizardRunning) Label36->SetCaption(count + " " + Message(95));
+}
+
+void WizardPage::Edit6Change(const std::string& count) {
+  if (Flags().wizardRunning) Label34->SetCaption(count);
+}
+
+void WizardPage::ConnectCountdown() {
+  TForm1& form = form_;
+  TForm3& countdown = *Forms().Form3;
+  countdown.Button1->OnClick = [&countdown] {
+    Flags().forceTicks = 5;
+    countdown.Close();
+  };
+  auto stop = [&form, &countdown] {
+    Flags().driveScanStopped = Flags().regScanStopped = true;
+    form.ForceTimer->SetEnabled(false);
+    countdown.Close();
+  };
+  countdown.Button3->OnClick = stop;
+  countdown.Button2->OnClick = [stop, &form] {
+    stop();
+    form.Close();
+  };
+}
+
+void WizardPage::StartCountdown() {
+  ConnectCountdown();
+  TSettForm& sett = *Forms().SettForm;
+  if (!sett.CheckBox2->Checked()) return;
+  if (sett.CheckBox6->Checked()) {
+    form_.ForceTimer->SetEnabled(true);
+    Forms().Form3->Show();
+  } else {
+    Flags().forceTicks = 5;
+    ForceTimerTimer();
+  }
+}
+
+void WizardPage::ForceTimerTimer() {
+  ScanFlags& f = Flags();
+  TForm3& countdown = *Forms().Form3;
+  ++f.forceTicks;
+  countdown.Label3->SetCaption(std::to_string(5 - f.forceTicks));
+  if (f.forceTicks <= 4) return;
+  countdown.Close();
+  form_.ForceTimer->SetEnabled(false);
+  TSettForm& sett = *Forms().SettForm;
+  if (!sett.CheckBox2->Checked()) return;
+  if (sett.CheckBox3->Checked()) ui::App().Minimize();
+  Button11Click();
+  // A search the user stopped, quit or aborted is not followed by a cleanup or the close.
+  bool completed = !f.quitRequested && !f.regScanAborted && !f.driveScanAborted;
+  if (!sett.CheckBox4->Checked() || !completed) return;
+  Button31Click();
+  if (sett.CheckBox5->Checked()) form_.Close();
+}
+
+}  // namespace cleanmanager

@@ -1,0 +1,71 @@
+// The wizard page: the three searches of the other pages one after the other and then their three
+// cleanups, and the start-up countdown that runs them by themselves with the scheduler options.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/component.h"
+#include "ui/groupbox.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+
+namespace cleanmanager {
+
+class TForm1;
+
+// What the wizard runs of the other pages. Each search returns when it ends (it pumps messages
+// meanwhile, so the wizard's stop and the close check run nested in it).
+class WizardSteps {
+ public:
+  virtual ~WizardSteps() = default;
+  virtual void ClearRegistryResults() = 0;
+  virtual void ClearJunkResults() = 0;
+  virtual void SearchRegistry() = 0;
+  virtual void SearchDrives() = 0;
+  // Builds and measures the temporary-folder list; its byte total.
+  virtual int64_t MeasureTempFolders() = 0;
+  virtual void FixRegistry() = 0;
+  virtual void RemoveJunkFiles() = 0;
+  virtual void ClearTempFolders() = 0;
+};
+
+// Installs the steps the wizard runs (nullptr: none, every step does nothing); returns the previous ones.
+WizardSteps* SetWizardSteps(WizardSteps* steps);
+
+class WizardPage : public ui::Component {
+ public:
+  explicit WizardPage(TForm1& form);
+  static constexpr const char* kName = "WizardPage";
+
+  ui::GroupBox* GroupBox4;
+  ui::CheckBox *CheckBox3, *CheckBox4, *CheckBox5;
+  ui::Label *Label36, *Label34, *Label37, *Label44;
+  ui::Panel* Panel13;
+  ui::Button *Button11, *Button31;
+
+  void Button11Click();
+  void Button31Click();
+  // The registry page's and the disk page's found counts, copied here while the wizard searches.
+  void Edit2Change(const std::string& count);
+  void Edit6Change(const std::string& count);
+  void ForceTimerTimer();
+  // Step 5 of the start: the countdown dialog, or the automatic run at once.
+  void StartCountdown();
+
+ private:
+  // The countdown dialog's buttons (the dialog is made after the main window).
+  void ConnectCountdown();
+  void Search();
+  void StopSearch();
+  void SetPageButtonsVisible(bool visible);
+  void FinishSearch();
+
+  TForm1& form_;
+};
+
+WizardPage& WizardPageOf(TForm1& form);
+
+}  // namespace cleanmanager
