@@ -164,7 +164,8 @@ void MenuItem::Rebuild() {
       info.fMask = MIIM_FTYPE | MIIM_ID;
       info.fType = MFT_SEPARATOR;
     } else {
-      text = sys::Widen(item->shortCut_.Empty() ? caption : caption + "\t" + item->ShortCutText());
+      std::string keys = item->shortCut_.Empty() ? item->shownShortCut_ : item->ShortCutText();
+      text = sys::Widen(keys.empty() ? caption : caption + "\t" + keys);
       info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
       info.fType = item->radioItem_ ? MFT_RADIOCHECK : MFT_STRING;
       info.fState = (item->checked_ ? MFS_CHECKED : 0) | (item->enabled_ ? 0 : MFS_DISABLED);
@@ -187,6 +188,11 @@ void MenuItem::SetCaption(const std::string& caption) {
 
 void MenuItem::SetShortCut(std::string_view text) {
   shortCut_ = TextToShortCut(text);
+  Changed();
+}
+
+void MenuItem::SetShownShortCut(std::string_view text) {
+  shownShortCut_ = text;
   Changed();
 }
 
