@@ -34,9 +34,15 @@ ExPanel::ExPanel(Component* owner, Control* parent, std::string name) : Panel(ow
   SetHeight(fullHeight_);
 }
 
-std::string ExPanel::Caption() const { return bar_->Caption(); }
+// The panel's own caption stays empty; until the bar exists (while it is built) that is the caption.
+std::string ExPanel::Caption() const { return bar_ ? bar_->Caption() : Panel::Caption(); }
 
-void ExPanel::SetCaption(const std::string& caption) { bar_->SetCaption(caption); }
+void ExPanel::SetCaption(const std::string& caption) {
+  if (bar_)
+    bar_->SetCaption(caption);
+  else
+    Panel::SetCaption(caption);
+}
 
 int ExPanel::BarHeight() const { return bar_->Height(); }
 

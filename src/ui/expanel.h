@@ -36,9 +36,9 @@ class ExPanel : public Panel {
  private:
   int BarHeight() const;
 
-  Panel* bar_;
-  Button* rollButton_;
-  Button* closeButton_;
+  Panel* bar_ = nullptr;
+  Button* rollButton_ = nullptr;
+  Button* closeButton_ = nullptr;
   bool rolled_ = false;
   int fullHeight_ = 120;
 };
