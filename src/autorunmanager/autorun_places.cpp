@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <charconv>
+#include <tuple>
+#include <utility>
 
 #include "shared/path_checks.h"
 #include "shared/split_list.h"
@@ -57,6 +59,27 @@ bool IsHiddenAlone(DWORD attributes) {
   static const bool archiveAlwaysSet = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
   if (archiveAlwaysSet && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) attributes &= ~FILE_ATTRIBUTE_ARCHIVE;
   return attributes == FILE_ATTRIBUTE_HIDDEN;
+}
+
+// A command line as the program it starts and the arguments after it: a quoted program, else the
+// command file's text at the start of the line, else the text up to the first blank. An existing file
+// is taken whole, blanks and all.
+std::pair<std::string, std::string> SplitCommandLine(std::string_view command, const FolderList& folders) {
+  auto trimmed = [](std::string_view text) {
+    size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+  };
+  if (command.starts_with('"')) {
+    size_t close = command.find('"', 1);
+    if (close != std::string_view::npos) return {std::string(command.substr(1, close - 1)), trimmed(command.substr(close + 1))};
+  }
+  if (sys::FileExists(command)) return {std::string(command), {}};
+  std::string file = ExtractCommandFile(command, folders);
+  size_t end = command.size() >= file.size() && !file.empty() && sys::SameText(command.substr(0, file.size()), file)
+                   ? file.size()
+                   : command.find(' ');
+  if (end == std::string_view::npos || end >= command.size()) return {std::string(command), {}};
+  return {std::string(command.substr(0, end)), trimmed(command.substr(end))};
 }
 
 }  // namespace
@@ -292,8 +315,11 @@ bool CreateShortcut(std::string_view target, std::string_view linkFile, std::str
                     std::string_view arguments, const FolderList& folders) {
   thread_local sys::ShellLink link;
   sys::ShortcutData data;
-  data.target = std::string(target);
-  data.arguments = std::string(arguments);
+  // The shell takes a path with arguments in it for a file name (and turns "/x" into "\x"), so the
+  // arguments of a command line go into the shortcut's arguments.
+  std::tie(data.target, data.arguments) = SplitCommandLine(target, folders);
+  if (!arguments.empty()) data.arguments = data.arguments.empty() ? std::string(arguments)
+                                                                  : data.arguments + " " + std::string(arguments);
   data.description = std::string(description);
   data.workingFolder = sys::ExtractFilePath(ExtractCommandFile(target, folders));
   return link.Write(linkFile, data);

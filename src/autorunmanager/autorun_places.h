@@ -107,8 +107,9 @@ struct WriteResult {
 WriteResult WriteAutorunEntry(const AutorunContext& context, int placement, std::string_view name,
                               std::string_view command, bool enabled);
 
-// Writes a shortcut file whose path is the whole target text and whose working folder is the folder
-// of the target's command file.
+// Writes a shortcut file that starts the target command line: its program (a quoted one, else the
+// command file at the start of the line, else the text up to the first blank) as the path, the rest
+// before the given arguments, and the folder of the command file as the working folder.
 bool CreateShortcut(std::string_view target, std::string_view linkFile, std::string_view description,
                     std::string_view arguments, const FolderList& folders);
 

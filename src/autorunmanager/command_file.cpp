@@ -9,6 +9,7 @@
 #include "shared/file_type_icon.h"
 #include "sys/file_version.h"
 #include "sys/files.h"
+#include "sys/handles.h"
 #include "sys/registry.h"
 #include "sys/shell.h"
 #include "sys/text.h"
@@ -24,11 +25,10 @@ std::string WithBackslash(std::string folder) {
 
 // The process's main module; empty when it cannot be read.
 std::string ProcessModule(DWORD id) {
-  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id);
+  sys::UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
   if (!process) return {};
   wchar_t name[MAX_PATH + 1];
-  DWORD n = GetModuleFileNameExW(process, nullptr, name, MAX_PATH + 1);
-  CloseHandle(process);
+  DWORD n = GetModuleFileNameExW(process.Get(), nullptr, name, MAX_PATH + 1);
   return n > 0 ? sys::Narrow({name, n}) : std::string();
 }
 

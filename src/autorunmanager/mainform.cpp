@@ -72,6 +72,7 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1"), program_(Progra
   BuildAutorunPage();
   BuildServicesPage();
   BuildOtherPlacesPage();
+  WirePages();
   PageControl1->OnChange = [this] { PageControl1Change(); };
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "autorunmanager/autorun_places.h"
+#include "autorunmanager/services.h"
 #include "ui/action.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
@@ -93,9 +94,6 @@ class TForm1 : public ui::Form {
 
   ui::SkinData* bsSkinData1;
 
-  // The loaders of the services page and the other places page.
-  std::function<void()> LoadServicesPage, LoadOtherPlacesPage;
-
   // The rows of ListView2, in its order.
   std::vector<AutorunRow> rows;
 
@@ -116,6 +114,21 @@ class TForm1 : public ui::Form {
   void showmainwindowExecute();
   void helpExecute();
 
+  // The services page.
+  void LoadServices();
+  void ListView1Change();
+  void ComboBox1Change();
+  void ListView1ColumnClick(int column);
+  std::string ListView1InfoTip(int row) const;
+  void runsrvExecute();
+  void StopsrvExecute();
+  void DeletesrvExecute();
+  void gotokeyExecute();
+
+  // The other places page.
+  void LoadOtherPlacesPage();
+  void ApplyExecute();
+
   // The selected row of the autorun list; nullptr when none is selected.
   AutorunRow* SelectedRow();
   // The location text of an autorun row (info panel and tool tip).
@@ -134,6 +147,7 @@ class TForm1 : public ui::Form {
   void BuildServicesPage();
   void BuildOtherPlacesPage();
   void ShowRow(int index, const AutorunRow& row);
+  void WirePages();
   void SetRowActions(bool enabled);
 
   AutorunManager& program_;

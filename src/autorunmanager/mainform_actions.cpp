@@ -72,8 +72,8 @@ void TForm1::PageControl1Change() {
   }
   N4->SetVisible(page == 0);
   if (page == 0) LoadAutorunList();
-  if (page == 1 && LoadServicesPage) LoadServicesPage();
-  if (page == 2 && LoadOtherPlacesPage) LoadOtherPlacesPage();
+  if (page == 1) LoadServices();
+  if (page == 2) LoadOtherPlacesPage();
   program_.listsLoading = false;
 }
 

@@ -61,7 +61,8 @@ ProgramScope::~ProgramScope() { g_program = previous_; }
 void InitGlobals() {
   AutorunManager& p = Program();
   uint8_t isNt = 0;
-  p.osName = p.queryOs(&isNt);
+  // main.dll gives the short code ("XP"); the pages compare the system's name ("Windows XP").
+  p.osName = "Windows " + p.queryOs(&isNt);
   p.isNtFamily = isNt != 0;
   p.registry = std::make_unique<sys::Registry>();
   p.folders = p.loadFolders(*p.registry);

@@ -173,6 +173,27 @@ TEST_F(PlacesTest, StartupShortcutsAreCreatedAndResolved) {
   EXPECT_TRUE(sys::SameText(row->iconFile, target));
 }
 
+TEST_F(PlacesTest, ShortcutsKeepTheArgumentsOfACommandLine) {
+  std::string link = StartupFile(16, "zarnik_arguments.lnk");
+  struct Case {
+    const char *command, *target, *arguments;
+  } cases[] = {
+      {"c:\\windows\\notepad.exe /x", "c:\\windows\\notepad.exe", "/x"},
+      {"\"c:\\program files\\my app\\app.exe\" -q  /y", "c:\\program files\\my app\\app.exe", "-q  /y"},
+      {"c:\\some dir\\a b.exe -q", "c:\\some dir\\a b.exe", "-q"},
+      {"c:\\tools\\tool.exe", "c:\\tools\\tool.exe", ""},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(autorun::CreateShortcut(c.command, link, "", "", Folders())) << c.command;
+    sys::ShellLink shell;
+    std::optional<sys::ShortcutData> data = shell.Read(link);
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(sys::SameText(data->target, c.target)) << data->target;
+    EXPECT_EQ(data->arguments, c.arguments);
+    EXPECT_TRUE(sys::SameText(data->workingFolder, sys::ExtractFilePath(c.target))) << data->workingFolder;
+  }
+}
+
 TEST_F(PlacesTest, StartupNamesThatAreRefused) {
   for (const char* name : {"c:evil", "..\\evil", "a/b", "a,b"}) {
     autorun::WriteResult result = autorun::WriteAutorunEntry(context_, 8, name, "c:\\x.exe", true);
@@ -246,6 +267,38 @@ TEST_F(PlacesTest, RowsComeInPlaceOrder) {
   std::vector<AutorunRow> rows = autorun::LoadAutorunRows(context_);
   for (size_t i = 1; i < rows.size(); ++i) EXPECT_LE(rows[i - 1].Place(), rows[i].Place());
   EXPECT_TRUE(Find(rows, machine) && Find(rows, user) && Find(rows, "Win.ini - l.exe"));
+}
+
+}  // namespace
+
+namespace {
+
+// Mutated shortcuts in a Startup folder and mangled win.ini values are listed or left out, never a crash.
+TEST_F(PlacesTest, MutatedInputIsReadSafely) {
+  std::string link = StartupFile(16, "zarnik_mutated.lnk");
+  ASSERT_TRUE(autorun::CreateShortcut("c:\\windows\\notepad.exe", link, "", "", Folders()));
+  std::string bytes = *sys::ReadFileBytes(link);
+  unsigned seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+  for (int round = 0; round < 40; ++round) {
+    std::string mutated = bytes;
+    for (int i = 0; i < 1 + round % 8; ++i) mutated[next() % mutated.size()] = static_cast<char>(next());
+    if (round % 10 == 9) mutated.resize(next() % mutated.size());
+    ASSERT_TRUE(sys::WriteFileBytes(link, mutated));
+    std::vector<AutorunRow> rows = RowsOf(16);
+    EXPECT_TRUE(Find(rows, "zarnik_mutated.lnk")) << round;
+  }
+  const char pieces[] = {',', ',', 'a', 'b', '.', ' ', '-'};
+  for (int round = 0; round < 80; ++round) {
+    std::string value;
+    for (int i = 0, n = static_cast<int>(next() % 12); i < n; ++i) value += pieces[next() % sizeof pieces];
+    winIni_.WriteString("windows", "Run", value);
+    for (AutorunRow row : RowsOf(20)) {
+      EXPECT_FALSE(row.Command().empty());
+      autorun::ToggleAutorunEntry(context_, row);
+      EXPECT_TRUE(autorun::DeleteAutorunEntry(context_, row));
+    }
+  }
 }
 
 }  // namespace

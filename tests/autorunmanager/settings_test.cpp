@@ -73,7 +73,7 @@ TEST_F(AutorunWindowTest, SettingsWrittenAtCloseComeBackAtTheNextStart) {
 TEST_F(AutorunWindowTest, TheNtFamilyChoosesTheServicesPageAndTheStartupFiles) {
   for (bool nt : {true, false}) {
     ntFamily = nt;
-    osName = nt ? "Windows XP" : "Windows 98";
+    osCode = nt ? "XP" : "98";
     Start();
     TForm1& f = Form();
     EXPECT_EQ(f.TabSheet5->TabVisible(), nt);
@@ -83,7 +83,7 @@ TEST_F(AutorunWindowTest, TheNtFamilyChoosesTheServicesPageAndTheStartupFiles) {
     EXPECT_EQ(f.Autoexec->Enabled(), !nt);
     EXPECT_EQ(f.config->Enabled(), !nt);
     EXPECT_TRUE(f.system->Enabled() && f.wininit->Enabled() && f.winstart->Enabled());
-    EXPECT_EQ(Program().osName, osName);
+    EXPECT_EQ(Program().osName, "Windows " + osCode);
   }
 }
 

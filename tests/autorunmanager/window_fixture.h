@@ -36,7 +36,7 @@ class AutorunWindowTest : public PlacesTest {
     p.SetExecutablePath(folder.Path() + "\\brosmick.exe");
     p.queryOs = [this](uint8_t* isNt) {
       *isNt = ntFamily ? 1 : 0;
-      return osName;
+      return osCode;
     };
     p.queryLanguage = [this] { return language; };
     autorun::InitGlobals();
@@ -69,7 +69,7 @@ class AutorunWindowTest : public PlacesTest {
   testing_support::TempFolder folder;
   sys::RecordingLauncher launcher;
   ui::ScriptedDialogs dialogs;
-  std::string osName = "Windows XP";
+  std::string osCode = "XP";  // main.dll's getos
   bool ntFamily = true;
   std::string language = "english";
 

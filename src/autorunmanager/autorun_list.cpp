@@ -1,0 +1,61 @@
+#include "autorunmanager/autorun_list.h"
+
+#include "ui/imagelist.h"
+#include "ui/listview.h"
+
+namespace autorun {
+
+void FillAutorunList(ui::ListView& list, ui::ImageList& images, const std::vector<AutorunRow>& rows) {
+  list.Clear();
+  for (const AutorunRow& row : rows) {
+    int image = AddFileIcon(images, row.iconFile);
+    int index = list.AddItem(row.caption, row.subItems, image);
+    list.SetItemStateImage(index, row.stateImage);
+  }
+}
+
+AutorunRow AutorunRowAt(const ui::ListView& list, int index, const FolderList& folders) {
+  AutorunRow row;
+  if (index < 0 || index >= list.Count()) return row;
+  row.caption = list.ItemText(index, 0);
+  std::string placement = list.ItemText(index, 3);
+  AutorunPlace n = 0;
+  while (n < kPlaceCount && PlacementText(n) != placement) ++n;
+  if (n == kPlaceCount) n = 0;
+  row.subItems = {list.ItemText(index, 1), list.ItemText(index, 2), PlacementText(n)};
+  if (IsRegistryPlace(n)) {
+    row.subItems.insert(row.subItems.end(), {RegistryRootName(n), RegistryKeyPath(n), row.caption});
+  } else if (IsStartupPlace(n)) {
+    row.subItems.push_back(folders[n == kUserStartupPlace ? kUserStartupFolder : kCommonStartupFolder] + row.caption);
+  } else {
+    row.subItems.push_back(WinIniKeyWord(n));
+  }
+  row.subItems.push_back(std::to_string(n));
+  row.stateImage = list.ItemStateImage(index);
+  return row;
+}
+
+void ShowAutorunRow(ui::ListView& list, int index, const AutorunRow& row) {
+  list.SetItemText(index, 0, row.caption);
+  for (size_t i = 0; i < row.subItems.size() && i < 3; ++i) list.SetItemText(index, static_cast<int>(i) + 1, row.subItems[i]);
+  list.SetItemStateImage(index, row.stateImage);
+}
+
+void FillServiceList(ui::ListView& list, const std::vector<ServiceRow>& rows) {
+  list.Clear();
+  for (const ServiceRow& row : rows) {
+    int index = list.AddItem(row.caption, row.subItems);
+    list.SetItemStateImage(index, row.stateImage);
+  }
+}
+
+ServiceRow ServiceRowAt(const ui::ListView& list, int index) {
+  ServiceRow row;
+  if (index < 0 || index >= list.Count()) return row;
+  row.caption = list.ItemText(index, 0);
+  row.subItems = {list.ItemText(index, 1), list.ItemText(index, 2), list.ItemText(index, 3)};
+  row.stateImage = list.ItemStateImage(index);
+  return row;
+}
+
+}  // namespace autorun
