@@ -204,6 +204,8 @@ void TForm1::BuildAutorunPage() {
   bsSkinExPanel2 = new ui::ExPanel(this, TabSheet1, "bsSkinExPanel2");
   bsSkinExPanel2->SetAlign(ui::Align::Bottom);
   bsSkinExPanel2->SetFullHeight(190);
+  // Without key 83 of the language file both info panels read as the services panel's design does.
+  bsSkinExPanel2->SetCaption("Information");
   Label18 = MakeLabel(bsSkinExPanel2, "Label18", "Name", 8, 26);
   Edit21 = MakeEdit(bsSkinExPanel2, "Edit21", 8, 44, 300, true);
   Label2 = MakeLabel(bsSkinExPanel2, "Label2", "Command", 320, 26);
@@ -248,6 +250,7 @@ void TForm1::BuildServicesPage() {
   bsSkinExPanel1 = new ui::ExPanel(this, TabSheet5, "bsSkinExPanel1");
   bsSkinExPanel1->SetAlign(ui::Align::Bottom);
   bsSkinExPanel1->SetFullHeight(170);
+  bsSkinExPanel1->SetCaption("Information");
   Label6 = MakeLabel(bsSkinExPanel1, "Label6", "Start state", 8, 28);
   ComboBox1 = new ui::ComboBox(bsSkinExPanel1, "ComboBox1");
   ComboBox1->SetBounds(100, 26, 120, 24);
