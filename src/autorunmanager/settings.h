@@ -2,13 +2,13 @@
 // and the skin named by the suite settings file.
 #pragma once
 
+#include "shared/window_placement.h"
+
 namespace autorun {
 
 // Window placement defaults: 60 % of the screen in each direction, centred (halves to even).
-struct Placement {
-  int left = 0, top = 0, width = 0, height = 0;
-};
-Placement DefaultPlacement(int screenWidth, int screenHeight, int width, int height);
+using shared::DefaultPlacement;
+using shared::Placement;
 
 // Reads the skin and the settings into the main window (the page change handler does not run).
 void ReadSettings();

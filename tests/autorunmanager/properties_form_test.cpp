@@ -118,3 +118,37 @@ TEST_F(AutorunWindowTest, AnEditThatCannotBeWrittenPutsTheOldEntryBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AutorunWindowTest, EnterInTheDialogSavesAndEscapeCancels) {
+  std::string name = ValueName(8, "enter");
+  Start();
+  dialogs.ExpectModal("Properties", [&](ui::Form& form) {
+    auto& d = static_cast<TForm2&>(form);
+    d.ComboBox1->SetItemIndex(4);
+    d.ComboBox1Change();
+    d.Edit2->SetText(name);
+    d.Edit8->SetText("c:\\zarnik\\enter.exe");
+    d.Edit8->SetFocus();
+    uitest::PostKey(d.Edit8->Handle(), VK_RETURN);
+    uitest::PumpUntil([&] { return d.GetModalResult() != ui::ModalResult::None; }, 3000);
+    return ui::ModalResult::Cancel;
+  });
+  Form().Add->Execute();
+  ASSERT_TRUE(ReadValue(8, name).has_value());
+
+  dialogs.ExpectModal("Properties", [&](ui::Form& form) {
+    auto& d = static_cast<TForm2&>(form);
+    d.Edit2->SetText(name + "_x");
+    d.Edit8->SetText("c:\\zarnik\\escape.exe");
+    d.Edit2->SetFocus();
+    uitest::PostKey(d.Edit2->Handle(), VK_ESCAPE);
+    EXPECT_TRUE(uitest::PumpUntil([&] { return d.GetModalResult() != ui::ModalResult::None; }, 3000));
+    return ui::ModalResult::Cancel;
+  });
+  Form().Add->Execute();
+  EXPECT_FALSE(ReadValue(8, name + "_x").has_value());
+}
+
+}  // namespace
