@@ -53,6 +53,17 @@ std::string FreeValueName(sys::Registry& registry, std::string_view name) {
   return candidate;
 }
 
+WriteResult Refusal(std::string message, EntryField focus) {
+  WriteResult result;
+  result.saved = false;
+  result.message = std::move(message);
+  result.focus = focus;
+  return result;
+}
+
+// Characters a Startup-folder entry's name must not hold: they would lead out of the folder.
+bool IsForbiddenStartupName(std::string_view name) { return name.find_first_of("\\/:,") != std::string_view::npos; }
+
 // A Startup-folder file is disabled when hidden is its only attribute. Wine reports the archive
 // attribute on every file whatever was set, so there that bit tells nothing and is not counted.
 bool IsHiddenAlone(DWORD attributes) {
@@ -343,12 +354,7 @@ WriteResult WriteAutorunEntry(const AutorunContext& context, int placement, std:
     return result;
   }
   if (placement == 8 || placement == 9) {
-    if (name.find_first_of("\\/:,") != std::string_view::npos) {
-      result.saved = false;
-      result.message = messages[6] + "\n\r" + std::string(name);
-      result.focus = EntryField::kName;
-      return result;
-    }
+    if (IsForbiddenStartupName(name)) return Refusal(messages[6] + "\n\r" + std::string(name), EntryField::kName);
     std::string fileName = sys::ChangeFileExt(name, ".lnk");
     result.shortcutName = fileName;
     const std::string& folder = StartupFolder(context, n);
@@ -356,33 +362,85 @@ WriteResult WriteAutorunEntry(const AutorunContext& context, int placement, std:
     // Without the folder the link would land wherever the current folder is.
     if (!folder.empty()) CreateShortcut(command, linkFile, "", "", context.folders);
     if (folder.empty() || !sys::FileExists(linkFile)) {
-      result.saved = false;
-      result.message = messages[7] + linkFile;
-      result.focus = EntryField::kName;
-      return result;
+      WriteResult refused = Refusal(messages[7] + linkFile, EntryField::kName);
+      refused.shortcutName = fileName;
+      return refused;
     }
     if (shared::ResolveShortcut(linkFile).empty()) {
       sys::DeleteFile(linkFile);
-      result.saved = false;
-      result.message = messages[7] + "\n\r" + std::string(command);
-      result.focus = EntryField::kCommand;
-      return result;
+      WriteResult refused = Refusal(messages[7] + "\n\r" + std::string(command), EntryField::kCommand);
+      refused.shortcutName = fileName;
+      return refused;
     }
     SetFileAttributesW(sys::Widen(linkFile).c_str(), enabled ? FILE_ATTRIBUTE_ARCHIVE : FILE_ATTRIBUTE_HIDDEN);
     return result;
   }
   if (placement == 10 || placement == 11) {
     if (size_t blank = command.find(' '); blank != std::string_view::npos) {
-      result.saved = false;
-      result.message = messages[4];
-      result.focus = EntryField::kCommand;
-      result.selectStart = static_cast<int>(blank);
-      return result;
+      WriteResult refused = Refusal(messages[4], EntryField::kCommand);
+      refused.selectStart = static_cast<int>(blank);
+      return refused;
     }
     AppendWinIniCommand(context.winIni, WinIniKeyWord(n), WinIniEntryText(command));
     return result;
   }
   result.saved = false;
+  return result;
+}
+
+}  // namespace autorun
+
+namespace autorun {
+namespace {
+
+bool IsPlainStartupFile(const AutorunRow& row) {
+  return IsStartupPlace(row.Place()) && sys::LowerCase(sys::ExtractFileExt(row.caption)) != ".lnk";
+}
+
+// Renames or moves a Startup-folder file that is itself the entry.
+WriteResult MovePlainStartupFile(const AutorunContext& context, const AutorunRow& row, int placement,
+                                 std::string_view name, bool enabled) {
+  if (IsForbiddenStartupName(name))
+    return Refusal(context.messages[6] + "\n\r" + std::string(name), EntryField::kName);
+  std::string fileName(name);
+  if (sys::ExtractFileExt(fileName).empty()) fileName += sys::ExtractFileExt(row.caption);
+  const std::string& folder = StartupFolder(context, PlaceOfPlacement(placement, enabled));
+  std::string from = StartupFolder(context, row.Place()) + row.caption, to = folder + fileName;
+  if (folder.empty() || (!sys::SameText(from, to) && !MoveFileW(sys::Widen(from).c_str(), sys::Widen(to).c_str())))
+    return Refusal(context.messages[7] + to, EntryField::kName);
+  SetFileAttributesW(sys::Widen(to).c_str(), enabled ? FILE_ATTRIBUTE_ARCHIVE : FILE_ATTRIBUTE_HIDDEN);
+  WriteResult result;
+  result.shortcutName = fileName;
+  return result;
+}
+
+}  // namespace
+
+WriteResult EditAutorunEntry(const AutorunContext& context, const AutorunRow& row, int placement, std::string_view name,
+                             std::string_view command, bool enabled) {
+  if (IsStartupPlace(row.Place())) {
+    std::string path = StartupFolder(context, row.Place()) + row.caption;
+    if (IsPlainStartupFile(row) && (placement == 8 || placement == 9) && sys::SameText(command, path))
+      return MovePlainStartupFile(context, row, placement, name, enabled);
+    // Set aside under a name of its own until the new entry is in place.
+    std::string aside = path + ".zarnik-edit";
+    if (!MoveFileExW(sys::Widen(path).c_str(), sys::Widen(aside).c_str(), MOVEFILE_REPLACE_EXISTING))
+      return Refusal(context.messages[7] + path, EntryField::kNone);
+    WriteResult result = WriteAutorunEntry(context, placement, name, command, enabled);
+    if (result.saved) {
+      SetFileAttributesW(sys::Widen(aside).c_str(), FILE_ATTRIBUTE_NORMAL);
+      sys::DeleteFile(aside);
+    } else {
+      MoveFileW(sys::Widen(aside).c_str(), sys::Widen(path).c_str());
+    }
+    return result;
+  }
+  // The new entry is written before the old one goes, so a refusal loses nothing. A win.ini command
+  // is appended after the old one, which is the first of the two the deletion finds.
+  WriteResult result = WriteAutorunEntry(context, placement, name, command, enabled);
+  const bool sameValue = IsRegistryPlace(row.Place()) && PlaceOfPlacement(placement, enabled) == row.Place() &&
+                         sys::SameText(name, row.caption);
+  if (result.saved && !sameValue) DeleteAutorunEntry(context, row);
   return result;
 }
 

@@ -107,6 +107,14 @@ struct WriteResult {
 WriteResult WriteAutorunEntry(const AutorunContext& context, int placement, std::string_view name,
                               std::string_view command, bool enabled);
 
+// The properties dialog's Save of an edited row: the new entry is written and the old one goes; when
+// the new one is refused the old one stays as it was and the result tells the refusal. A Startup-folder
+// file is set aside until the new entry is written and put back as it was when that is refused; one
+// that is not a shortcut, edited with the command still naming it, is renamed, moved and given its
+// state in place (keeping its extension when the name has none) rather than replaced by a shortcut.
+WriteResult EditAutorunEntry(const AutorunContext& context, const AutorunRow& row, int placement, std::string_view name,
+                             std::string_view command, bool enabled);
+
 // Writes a shortcut file that starts the target command line: its program (a quoted one, else the
 // command file at the start of the line, else the text up to the first blank) as the path, the rest
 // before the given arguments, and the folder of the command file as the working folder.

@@ -302,3 +302,58 @@ TEST_F(PlacesTest, MutatedInputIsReadSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlacesTest, EditingKeepsTheOldEntryUntilTheNewOneIsWritten) {
+  std::string name = ValueName(8, "Edit"), renamed = ValueName(8, "Renamed");
+  WriteValue(8, name, REG_SZ, "c:\\e.exe");
+  AutorunRow row = *Find(RowsOf(8), name);
+  // Saved unchanged: the value stays under its name.
+  EXPECT_TRUE(autorun::EditAutorunEntry(context_, row, 4, name, "c:\\e.exe", true).saved);
+  EXPECT_TRUE(ReadValue(8, name));
+  // Refused (a blank in a win.ini command): the old entry is untouched.
+  autorun::WriteResult refused = autorun::EditAutorunEntry(context_, row, 11, name, "c:\\e f.exe", true);
+  EXPECT_FALSE(refused.saved);
+  EXPECT_TRUE(ReadValue(8, name));
+  // Renamed and disabled: the new value is there and the old one gone.
+  EXPECT_TRUE(autorun::EditAutorunEntry(context_, row, 4, renamed, "c:\\e2.exe", false).saved);
+  EXPECT_FALSE(ReadValue(8, name));
+  ASSERT_TRUE(Find(RowsOf(12), renamed));
+  EXPECT_EQ(Find(RowsOf(12), renamed)->Command(), "c:\\e2.exe");
+
+  winIni_.WriteString("windows", "Run", "a.exe");
+  AutorunRow ini = RowsOf(20).at(0);
+  EXPECT_TRUE(autorun::EditAutorunEntry(context_, ini, 11, "", "a.exe", true).saved);
+  EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe");
+}
+
+TEST_F(PlacesTest, EditingAStartupFileNeverLosesIt) {
+  std::string program = StartupFile(16, "zarnik_program.exe");
+  std::string moved = StartupFile(16, "zarnik_moved.exe");
+  ASSERT_TRUE(sys::WriteFileBytes(program, "program bytes"));
+  AutorunRow row = *Find(RowsOf(16), "zarnik_program.exe");
+  // The command still names the file: it is renamed in place and keeps its bytes.
+  autorun::WriteResult result = autorun::EditAutorunEntry(context_, row, 8, "zarnik_moved", program, false);
+  EXPECT_TRUE(result.saved) << result.message;
+  EXPECT_EQ(result.shortcutName, "zarnik_moved.exe");
+  EXPECT_FALSE(sys::FileExists(program));
+  EXPECT_EQ(sys::ReadFileBytes(moved), "program bytes");
+  EXPECT_EQ(Find(RowsOf(16), "zarnik_moved.exe")->stateImage, 1);
+
+  // A shortcut whose edit is refused stays as it was, arguments and all.
+  std::string link = StartupFile(16, "zarnik_kept.lnk");
+  ASSERT_TRUE(autorun::CreateShortcut("c:\\windows\\notepad.exe /x", link, "", "", Folders()));
+  AutorunRow linkRow = *Find(RowsOf(16), "zarnik_kept.lnk");
+  EXPECT_FALSE(autorun::EditAutorunEntry(context_, linkRow, 8, "bad:name", "c:\\windows\\notepad.exe", true).saved);
+  sys::ShellLink shell;
+  std::optional<sys::ShortcutData> data = shell.Read(link);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->arguments, "/x");
+  // Saved: the new shortcut replaces it.
+  EXPECT_TRUE(autorun::EditAutorunEntry(context_, linkRow, 8, "zarnik_kept", "c:\\windows\\regedit.exe", true).saved);
+  EXPECT_EQ(Find(RowsOf(16), "zarnik_kept.lnk")->Command(), "c:\\windows\\regedit.exe");
+  EXPECT_FALSE(sys::FileExists(link + ".zarnik-edit"));
+}
+
+}  // namespace

@@ -28,6 +28,7 @@ class OtherPlacesTest : public ::testing::Test {
     Keep(HKEY_CURRENT_USER, kSysTray, "Services");
     Keep(HKEY_CURRENT_USER, kWinlogon, "System");
     Keep(HKEY_LOCAL_MACHINE, kWinlogon, "Shell");
+    bootSection_ = systemIni_.SectionExists("Boot");
     bootShell_ = systemIni_.ValueExists("Boot", "Shell") ? std::optional(systemIni_.ReadString("Boot", "Shell", ""))
                                                         : std::nullopt;
   }
@@ -43,6 +44,7 @@ class OtherPlacesTest : public ::testing::Test {
     }
     if (bootShell_) systemIni_.WriteString("Boot", "Shell", *bootShell_);
     else systemIni_.DeleteKey("Boot", "Shell");
+    if (!bootSection_) systemIni_.EraseSection("Boot");
   }
 
   void Keep(HKEY root, std::string path, std::string name) {
@@ -67,6 +69,7 @@ class OtherPlacesTest : public ::testing::Test {
  private:
   std::vector<std::tuple<HKEY, std::string, std::string, bool, std::optional<sys::RegistryValue>>> kept_;
   std::optional<std::string> bootShell_;
+  bool bootSection_ = false;
 };
 
 TEST(OtherPlaces, NtFamilyNames) {
