@@ -22,14 +22,6 @@ inline constexpr const char* kApplicationTitle = "Zarnik Autorun";
 inline constexpr const char* kLanguagePrefix = "brosmick_";
 inline constexpr const char* kSettingsFileName = "brosmick.ini";
 
-// The entry that the Properties dialog edits, kept to write it back when the new one fails.
-struct EditBackup {
-  int placement = 0;
-  std::string name;
-  std::string command;
-  bool enabled = true;
-};
-
 class AutorunManager : public shared::ProgramBase {
  public:
   AutorunManager();
@@ -57,7 +49,6 @@ class AutorunManager : public shared::ProgramBase {
 
   bool saveFailed = false;
   bool listsLoading = false;
-  EditBackup editBackup;
 
   // The main window from the start of its construction (the slot has it only once it is made).
   TForm1* mainForm = nullptr;

@@ -133,9 +133,11 @@ void TForm2::Button1Click() {
   }
   std::string expected = ExpectedCaption(placement, Edit2->Text(), Edit8->Text());
   AutorunContext context = main.Context();
-  auto write = [&](int at, const std::string& name, const std::string& command, bool enabled) {
-    WriteResult result = WriteAutorunEntry(context, at, name, command, enabled);
-    if (!result.shortcutName.empty()) Edit2->SetText(result.shortcutName);
+  auto show = [&](const WriteResult& result) {
+    if (!result.shortcutName.empty()) {
+      Edit2->SetText(result.shortcutName);
+      expected = result.shortcutName;  // the file the Startup folder now holds
+    }
     if (!result.message.empty()) dialogs.MessageDialog(result.message, Caption(), MB_OK | MB_ICONWARNING);
     if (result.focus == EntryField::kName) SetActiveControl(Edit2);
     if (result.focus == EntryField::kCommand) {
@@ -148,20 +150,14 @@ void TForm2::Button1Click() {
     p.saveFailed = !result.saved;
   };
   if (Tag() == 1) {
-    if (AutorunRow* row = main.SelectedRow()) DeleteAutorunEntry(context, *row);
-    // The name box may take the shortcut's name: the restore below keeps the user's values.
+    // The new entry is written before the old one goes; a refused one leaves the old entry as it was.
+    AutorunRow* row = main.SelectedRow();
+    if (!row) return;
     std::string name = Edit2->Text();
-    write(placement, name, Edit8->Text(), CheckBox1->Checked());
-    if (p.saveFailed) {
-      const EditBackup& old = p.editBackup;
-      WriteResult restored = WriteAutorunEntry(context, old.placement, old.name, old.command, old.enabled);
-      (void)restored;
-      Edit2->SetText(name);
-      p.saveFailed = true;
-      return;
-    }
+    show(EditAutorunEntry(context, *row, placement, name, Edit8->Text(), CheckBox1->Checked()));
+    if (p.saveFailed) Edit2->SetText(name);
   } else {
-    write(placement, Edit2->Text(), Edit8->Text(), CheckBox1->Checked());
+    show(WriteAutorunEntry(context, placement, Edit2->Text(), Edit8->Text(), CheckBox1->Checked()));
   }
   if (p.saveFailed) return;
   Close();
@@ -209,7 +205,6 @@ void EditExecute() {
   int placement = PlacementOfPlace(row->Place());
   d.ComboBox1->SetItemIndex(placement);
   d.ComboBox1Change();
-  Program().editBackup = {placement, row->caption, row->Command(), row->stateImage == 0};
   d.ShowModal();
 }
 
