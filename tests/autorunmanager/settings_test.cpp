@@ -135,3 +135,28 @@ TEST_F(AutorunWindowTest, ActionShortcutsReachOnlyTheActionsOfTheCurrentPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AutorunWindowTest, BrokenSettingsStartWithoutHarm) {
+  const char* files[] = {
+      "[Preference]\r\nPageIndex=99\r\nHeight=abc\r\nWidth=-5\r\n",
+      "[Preference]\r\nPageIndex=-1\r\nScreenX=99999999\r\nScreenY=-99999999\r\nWindowstate=7\r\n",
+      "[Preference]\r\nMainInfoRollup=x\r\nMainInfoVisible=\r\nButtonsBarVisible=0x1\r\n",
+      "\x01\x02[Preference\r\n=\r\n[[]]\r\nPageIndex\r\n",
+      "[Preference]\r\nPageIndex=1\r\n",  // the services page, hidden outside the NT family
+  };
+  ntFamily = false;
+  osCode = "98";
+  for (const char* text : files) {
+    folder.Write("brosmick.ini", text);
+    Start();
+    TForm1& f = Form();
+    f.PageControl1Change();
+    EXPECT_TRUE(IsWindowVisible(f.Handle())) << text;
+    EXPECT_NE(f.GetWindowState(), ui::WindowState::Minimized) << text;
+    SaveSettings();
+  }
+}
+
+}  // namespace
