@@ -70,15 +70,7 @@ void SaveSettings() {
   ini.WriteBool(kPreference, "SrvInfoVisible", form.bsSkinExPanel1->Visible());
   bool maximized = form.GetWindowState() == ui::WindowState::Maximized;
   form.SetWindowState(ui::WindowState::Normal);
-  WINDOWPLACEMENT placement{};
-  placement.length = sizeof placement;
-  GetWindowPlacement(form.Handle(), &placement);
-  RECT normal = placement.rcNormalPosition;
-  ini.WriteInteger(kPreference, "WindowState", maximized ? 1 : 0);
-  ini.WriteInteger(kPreference, "ScreenX", normal.left);
-  ini.WriteInteger(kPreference, "ScreenY", normal.top);
-  ini.WriteInteger(kPreference, "Height", normal.bottom - normal.top);
-  ini.WriteInteger(kPreference, "Width", normal.right - normal.left);
+  shared::WriteWindowPlacement(ini, kPreference, form.Handle(), maximized);
   ini.WriteInteger(kPreference, "PageIndex", form.PageControl1->ActivePageIndex());
   ini.WriteBool(kPreference, "ButtonsBarVisible", form.Showbuttonspanel1->Checked());
 }

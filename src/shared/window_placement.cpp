@@ -13,4 +13,16 @@ Placement DefaultPlacement(int screenWidth, int screenHeight, int width, int hei
   return p;
 }
 
+void WriteWindowPlacement(sys::IniFile& ini, std::string_view section, HWND window, bool maximized) {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  GetWindowPlacement(window, &placement);
+  RECT normal = placement.rcNormalPosition;
+  ini.WriteInteger(section, "WindowState", maximized ? 1 : 0);
+  ini.WriteInteger(section, "ScreenX", normal.left);
+  ini.WriteInteger(section, "ScreenY", normal.top);
+  ini.WriteInteger(section, "Height", normal.bottom - normal.top);
+  ini.WriteInteger(section, "Width", normal.right - normal.left);
+}
+
 }  // namespace shared

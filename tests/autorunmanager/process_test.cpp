@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/process.h"
+#include "support/top_windows.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/ini.h"
@@ -15,24 +16,8 @@ namespace {
 
 // The top-level window of the process with that text; nullptr when there is none.
 HWND WindowOf(DWORD processId, const wchar_t* title) {
-  struct Search {
-    DWORD process;
-    const wchar_t* title;
-    HWND found = nullptr;
-  } search{processId, title};
-  EnumWindows(
-      [](HWND hwnd, LPARAM data) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        DWORD process = 0;
-        GetWindowThreadProcessId(hwnd, &process);
-        wchar_t text[256] = {};
-        GetWindowTextW(hwnd, text, 256);
-        if (process != s->process || std::wstring(text) != s->title) return TRUE;
-        s->found = hwnd;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return testing_support::FindTopWindow(
+      [&](HWND, DWORD process, const std::wstring& text) { return process == processId && text == title; });
 }
 
 HWND WaitForShownWindow(DWORD processId, const wchar_t* title) {
