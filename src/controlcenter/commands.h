@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "shared/window_placement.h"
 #include "ui/action.h"
 #include "ui/image.h"
 
@@ -19,10 +20,8 @@ int RunControlCenter();
 void WireCommands(TForm1& form);
 
 // Window placement defaults: 60 % of the screen in each direction, centred (halves to even).
-struct Placement {
-  int left = 0, top = 0, width = 0, height = 0;
-};
-Placement DefaultPlacement(int screenWidth, int screenHeight, int width, int height);
+using shared::DefaultPlacement;
+using shared::Placement;
 
 // The settings of the suite settings file: the main window's (read while it is created), the three
 // start options (read once the Settings dialog exists) and all of them written at close.

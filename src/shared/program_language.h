@@ -31,6 +31,7 @@ class ProgramLanguage {
   const LanguageList& List() const { return list_; }
   // Text of message n; empty outside 0 to 120.
   const std::string& Message(int n) const { return messages_[n]; }
+  const MessageTable& Messages() const { return messages_; }
 
  private:
   std::string prefix_;

@@ -1,5 +1,7 @@
 #include "ui/action.h"
 
+#include <algorithm>
+
 #include "ui/control.h"
 #include "ui/menu.h"
 #include "ui/toolbar.h"
@@ -14,6 +16,13 @@ void Action::SetCaption(const std::string& caption) {
   for (Control* control : controls_) control->SetCaption(caption);
   for (MenuItem* item : items_) item->SetCaption(caption);
   for (ToolButton* button : buttons_) button->SetCaption(caption);
+}
+
+void Action::SetHint(const std::string& hint) {
+  hint_ = hint;
+  for (Control* control : controls_) control->SetHint(hint);
+  for (MenuItem* item : items_) item->SetHint(hint);
+  for (ToolButton* button : buttons_) button->SetHint(hint);
 }
 
 void Action::SetEnabled(bool enabled) {
@@ -42,32 +51,60 @@ void Action::ShowChecked() {
       button->SetDown(checked_);
 }
 
+void Action::SetVisible(bool visible) {
+  visible_ = visible;
+  for (Control* control : controls_) control->SetVisible(visible);
+  for (MenuItem* item : items_) item->SetVisible(visible);
+  for (ToolButton* button : buttons_) button->SetVisible(visible);
+}
+
+void Action::SetShortCuts(std::initializer_list<std::string_view> texts) {
+  shortCuts_.clear();
+  for (std::string_view text : texts)
+    if (ShortCut s = TextToShortCut(text); !s.Empty()) shortCuts_.push_back(s);
+  std::string shown = shortCuts_.empty() ? std::string() : ShortCutToText(shortCuts_.front());
+  for (MenuItem* item : items_) item->SetShownShortCut(shown);
+}
+
 void Action::Bind(Control& control) {
   controls_.push_back(&control);
   control.SetCaption(caption_);
+  control.SetHint(hint_);
   control.SetEnabled(enabled_);
+  control.SetVisible(visible_);
   control.OnClick = [this] { Execute(); };
 }
 
 void Action::Bind(MenuItem& item) {
   items_.push_back(&item);
   item.SetCaption(caption_);
+  item.SetHint(hint_);
   item.SetEnabled(enabled_);
   if (checked_) item.SetChecked(true);
+  item.SetVisible(visible_);
+  if (!shortCuts_.empty()) item.SetShownShortCut(ShortCutToText(shortCuts_.front()));
   item.OnClick = [this] { Execute(); };
 }
 
 void Action::Bind(ToolButton& button) {
   buttons_.push_back(&button);
   button.SetCaption(caption_);
+  button.SetHint(hint_);
   button.SetEnabled(enabled_);
   if (checked_ && (button.Style() == ToolButtonStyle::Check || button.Style() == ToolButtonStyle::CheckGroup))
     button.SetDown(true);
+  button.SetVisible(visible_);
   button.OnClick = [this] { Execute(); };
 }
 
 void Action::Execute() {
   if (enabled_ && OnExecute) OnExecute();
+}
+
+bool Action::HandleShortCut(const ShortCut& shortCut) {
+  if (!enabled_ || std::find(shortCuts_.begin(), shortCuts_.end(), shortCut) == shortCuts_.end()) return false;
+  Execute();
+  return true;
 }
 
 }  // namespace ui

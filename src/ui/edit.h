@@ -19,6 +19,8 @@ class Edit : public Control {
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int maxLength);
   void SetBorder(bool border);
+  // Letters become lower case, typed or set (the system's lower-case style).
+  void SetLowerCase(bool lowerCase) { ChangeStyle(lowerCase ? ES_LOWERCASE : 0, lowerCase ? 0 : ES_LOWERCASE); }
 
   // Selection in UTF-16 units, as the control counts.
   int SelStart() const;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/action.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/dialogs.h"
@@ -81,6 +82,7 @@ T* FindControl(const Control& root, const std::function<bool(T&)>& test) {
 bool OwnedPopupShortCut(const Component& owner, const ShortCut& shortCut) {
   for (Component* c : owner.Components()) {
     if (auto* popup = dynamic_cast<PopupMenu*>(c); popup && popup->IsShortCut(shortCut)) return true;
+    if (auto* action = dynamic_cast<Action*>(c); action && action->HandleShortCut(shortCut)) return true;
     if (!dynamic_cast<Menu*>(c) && OwnedPopupShortCut(*c, shortCut)) return true;
   }
   return false;

@@ -160,7 +160,8 @@ void MenuItem::Rebuild() {
     if (item->IsSeparator()) {
       e.separator = true;
     } else {
-      e.text = sys::Widen(item->shortCut_.Empty() ? captions[i] : captions[i] + "\t" + item->ShortCutText());
+      std::string keys = item->shortCut_.Empty() ? item->shownShortCut_ : item->ShortCutText();
+      e.text = sys::Widen(keys.empty() ? captions[i] : captions[i] + "\t" + keys);
       e.radio = item->radioItem_;
       e.state = (item->checked_ ? MFS_CHECKED : 0) | (item->enabled_ ? 0 : MFS_DISABLED);
       e.subMenu = item->handle_;
@@ -222,6 +223,11 @@ void MenuItem::SetShortCut(std::string_view text) {
   ShortCut shortCut = TextToShortCut(text);
   if (shortCut_ == shortCut) return;
   shortCut_ = shortCut;
+  Changed();
+}
+
+void MenuItem::SetShownShortCut(std::string_view text) {
+  shownShortCut_ = text;
   Changed();
 }
 

@@ -44,6 +44,8 @@ class MenuItem : public Component {
   void SetShortCut(std::string_view text);
   const ShortCut& GetShortCut() const { return shortCut_; }
   std::string ShortCutText() const { return ShortCutToText(shortCut_); }
+  // Shortcut text shown beside the caption without the item taking the key (an action's shortcut).
+  void SetShownShortCut(std::string_view text);
 
   bool Checked() const { return checked_; }
   // Checking a radio item unchecks the radio items of its group among its siblings.
@@ -98,6 +100,7 @@ class MenuItem : public Component {
   std::string caption_;
   std::string hint_;
   ShortCut shortCut_;
+  std::string shownShortCut_;
   bool checked_ = false, radioItem_ = false, autoCheck_ = false, enabled_ = true, visible_ = true;
   int groupIndex_ = 0;
 };

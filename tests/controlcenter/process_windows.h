@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "support/top_windows.h"
 #include "sys/files.h"
 
 namespace controlcenter_test {
@@ -13,27 +14,7 @@ namespace controlcenter_test {
 // The folder the tests and the staged programs run from, with its trailing backslash.
 inline std::string TestsFolder() { return sys::ExtractFilePath(sys::ModuleFileName()); }
 
-// The first top-level window whose process and text pass the test; nullptr when there is none.
-template <class Test>
-HWND FindTopWindow(const Test& test) {
-  struct Search {
-    const Test& test;
-    HWND found = nullptr;
-  } search{test};
-  EnumWindows(
-      [](HWND hwnd, LPARAM data) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        DWORD process = 0;
-        GetWindowThreadProcessId(hwnd, &process);
-        wchar_t text[256] = {};
-        GetWindowTextW(hwnd, text, 256);
-        if (!s->test(hwnd, process, std::wstring(text))) return TRUE;
-        s->found = hwnd;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
+using testing_support::FindTopWindow;
 
 // A shown top-level window of another process whose text is the title and that is not among those
 // known before; nullptr when there is none.

@@ -1,0 +1,162 @@
+// The autorun manager's main window: the menus, the toolbar and the actions, the three pages (the
+// autorun list with its info panel, the services with theirs, the other startup places), the tray icon
+// and its menu.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autorunmanager/autorun_places.h"
+#include "autorunmanager/services.h"
+#include "ui/action.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/edit.h"
+#include "ui/expanel.h"
+#include "ui/form.h"
+#include "ui/imagelist.h"
+#include "ui/label.h"
+#include "ui/listview.h"
+#include "ui/memo.h"
+#include "ui/menu.h"
+#include "ui/pagecontrol.h"
+#include "ui/panel.h"
+#include "ui/scrollbox.h"
+#include "ui/skin.h"
+#include "ui/toolbar.h"
+#include "ui/trayicon.h"
+
+namespace autorun {
+
+class AutorunManager;
+
+inline constexpr const char* kTrayHint = "Zarnik Utilities - Autorun manager";
+
+class TForm1 : public ui::Form {
+ public:
+  explicit TForm1(ui::Component* owner);
+  ~TForm1() override;
+
+  // ActionList1.
+  ui::Action *Exit, *Add, *Edit, *Delete, *Enbl_Dsbl, *gotolocation, *gotocommand, *Run;
+  ui::Action *runsrv, *Stopsrv, *Deletesrv, *gotokey, *Apply;
+  ui::Action *Autoexec, *Autoexecnt, *config, *confignt, *system, *bootini, *wininit, *winstart;
+  ui::Action *About, *showmainwindow, *help;
+  ui::ImageList* ToolbarImageList;
+
+  ui::MainMenu* bsSkinMainMenu1;
+  ui::MenuItem *File1, *Exit2;
+  ui::MenuItem *View1, *Showbuttonspanel1, *Showmaininfo1, *Showserviceinfopanel1;
+  ui::MenuItem *Action1, *Add1, *Edit1, *Delete1, *EnableDisable1, *N4, *Gotofile1, *Gotolocation1, *Run1;
+  ui::MenuItem *Runservice1, *Stopservice1, *Deleteservice1, *Gotoservicekey1;
+  ui::MenuItem *N2, *Help1, *About2;
+
+  ui::ToolBar* bsSkinToolBar;
+
+  ui::PageControl* PageControl1;
+  ui::TabSheet *TabSheet1, *TabSheet5, *TabSheet2;
+
+  // The autorun page.
+  ui::ListView* ListView2;
+  ui::ImageList* IconsList;
+  ui::ImageList* ImageList1;  // state images: 0 enabled, 1 disabled
+  ui::PopupMenu* MainPopupMenu;
+  ui::ExPanel* bsSkinExPanel2;
+  ui::Label *Label18, *Label2, *Label1, *bsSkinStdLabel1;
+  ui::Edit *Edit21, *Edit10, *Edit6;
+  ui::Memo* bsSkinMemo1;
+
+  // The services page.
+  ui::ListView* ListView1;
+  ui::ImageList* ImageList2;
+  ui::PopupMenu* SrvPopupMenu;
+  ui::ExPanel* bsSkinExPanel1;
+  ui::Label* Label6;
+  ui::ComboBox* ComboBox1;
+  ui::Edit *Edit3, *Edit4;
+  ui::Memo* Memo1;
+
+  // The other places page.
+  ui::ScrollBox* bsSkinScrollPanel1;
+  ui::Label *Label12, *Label19, *Label20, *Label15, *Label17, *Label10;
+  ui::Edit *Edit12, *Edit13;
+  ui::CheckBox *CheckBox1, *CheckBox2;
+  ui::Button *bsSkinButton1, *bsSkinButton2, *bsSkinButton3, *bsSkinButton4, *bsSkinButton5, *bsSkinButton6,
+      *bsSkinButton7, *bsSkinButton8;
+  ui::Panel* bsSkinPanel1;
+  ui::Button* ApplyButton;
+
+  ui::TrayIcon* bsTrayIcon1;
+  ui::PopupMenu* bsSkinPopupMenu1;
+  ui::MenuItem *About1, *ShowHidemainwindow1, *Exit1;
+
+  ui::SkinData* bsSkinData1;
+
+  // The rows of ListView2, in its order.
+  std::vector<AutorunRow> rows;
+
+  // Handlers.
+  void FormCreate();
+  void FormShow();
+  void FormKeyDown(WORD& key);
+  void FormClose();
+  void PageControl1Change();
+  void LoadAutorunList();
+  void ListView2Change();
+  std::string ListView2InfoTip(int row) const;
+  void DeleteExecute();
+  void Enbl_DsblExecute();
+  void gotocommandExecute();
+  void RunExecute();
+  void gotolocationExecute();
+  void showmainwindowExecute();
+  void helpExecute();
+
+  // The services page.
+  void LoadServices();
+  void ListView1Change();
+  void ComboBox1Change();
+  void ListView1ColumnClick(int column);
+  std::string ListView1InfoTip(int row) const;
+  void runsrvExecute();
+  void StopsrvExecute();
+  void DeletesrvExecute();
+  void gotokeyExecute();
+
+  // The other places page.
+  void LoadOtherPlacesPage();
+  void ApplyExecute();
+
+  // The selected row of the autorun list; nullptr when none is selected.
+  AutorunRow* SelectedRow();
+  // The location text of an autorun row (info panel and tool tip).
+  std::string LocationText(const AutorunRow& row) const;
+  // The context the autorun places are read from and written to.
+  AutorunContext Context() const;
+
+  bool ShowingOnScreen() const;
+  void MinimizeToTray();
+  void RestoreFromTray();
+
+ private:
+  void BuildActions();
+  void BuildMenus();
+  void BuildAutorunPage();
+  void BuildServicesPage();
+  void BuildOtherPlacesPage();
+  void ShowRow(int index, const AutorunRow& row);
+  void WirePages();
+  void SetRowActions(bool enabled);
+
+  AutorunManager& program_;
+};
+
+// The caption of every column with the row's text under it, each followed by "\n\r\n\r".
+std::string ListItemTipText(const ui::ListView& list, int row);
+
+// Starts the registry editor at a key ("HKEY_CURRENT_USER\Software\...") and a value.
+void JumpToRegistryKey(const std::string& keyPath, const std::string& valueName);
+
+}  // namespace autorun

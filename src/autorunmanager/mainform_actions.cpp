@@ -1,0 +1,230 @@
+// The main window's handlers: start-up and close, the page switch, the autorun page with its info
+// panel and tool tips, the actions on autorun entries, the tray and help.
+#include <windows.h>
+
+#include "autorunmanager/mainform.h"
+#include "autorunmanager/program.h"
+#include "autorunmanager/properties_form.h"
+#include "autorunmanager/settings.h"
+#include "shared/suite_help.h"
+#include "sys/launcher.h"
+#include "sys/registry.h"
+#include "sys/text.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace autorun {
+namespace {
+
+HICON ApplicationIcon() {
+  HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+  return icon ? icon : LoadIconW(nullptr, IDI_APPLICATION);
+}
+
+int PlaceOrDefault(const AutorunRow& row, int fallback) {
+  const std::string& text = row.subItems.empty() ? std::string() : row.subItems.back();
+  int64_t n = 0;
+  return sys::TryStrToInt64(text, n) ? static_cast<int>(n) : fallback;
+}
+
+}  // namespace
+
+AutorunContext TForm1::Context() const {
+  return {*program_.registry, *program_.winIni, program_.folders, program_.Language().Messages()};
+}
+
+void TForm1::FormCreate() { bsTrayIcon1->SetIcon(ApplicationIcon()); }
+
+void TForm1::FormShow() {
+  bsTrayIcon1->Show();
+  PageControl1Change();
+}
+
+void TForm1::FormKeyDown(WORD& key) {
+  if (key != VK_ESCAPE) return;
+  key = 0;
+  Close();
+}
+
+void TForm1::FormClose() {
+  try {
+    SaveSettings();
+  } catch (...) {
+    FreeGlobals();
+    throw;
+  }
+  FreeGlobals();
+}
+
+void TForm1::PageControl1Change() {
+  program_.listsLoading = true;
+  ui::HourglassCursor hourglass;
+  int page = PageControl1->ActivePageIndex();
+  ui::Action* serviceActions[] = {gotokey, Deletesrv, Stopsrv, runsrv};
+  ui::Action* autorunActions[] = {Run, Add, Edit, Delete, Enbl_Dsbl, gotocommand, gotolocation};
+  for (ui::Action* action : serviceActions) {
+    action->SetVisible(page == 1);
+    action->SetEnabled(page == 1);
+  }
+  for (ui::Action* action : autorunActions) {
+    action->SetVisible(page == 0);
+    action->SetEnabled(page == 0);
+  }
+  N4->SetVisible(page == 0);
+  if (page == 0) LoadAutorunList();
+  if (page == 1) LoadServices();
+  if (page == 2) LoadOtherPlacesPage();
+  program_.listsLoading = false;
+}
+
+void TForm1::SetRowActions(bool enabled) {
+  for (ui::Action* action : {Enbl_Dsbl, Delete, gotolocation, Edit, Run, gotocommand}) action->SetEnabled(enabled);
+}
+
+void TForm1::ShowRow(int index, const AutorunRow& row) {
+  int image = AddFileIcon(*IconsList, row.iconFile);
+  ListView2->InsertItem(index, row.caption, row.subItems, image);
+  ListView2->SetItemStateImage(index, row.stateImage);
+}
+
+void TForm1::LoadAutorunList() {
+  program_.listsLoading = true;
+  rows = LoadAutorunRows(Context());
+  ListView2->BeginUpdate();
+  ListView2->Clear();
+  IconsList->Clear();
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) ShowRow(i, rows[i]);
+  bool any = !rows.empty();
+  ListView2->SetEnabled(any);
+  SetRowActions(any);
+  if (any) ListView2->SetItemIndex(0);
+  ListView2->EndUpdate();
+  program_.listsLoading = false;
+  if (ListView2->ItemIndex() >= 0) ListView2Change();
+}
+
+AutorunRow* TForm1::SelectedRow() {
+  int index = ListView2->ItemIndex();
+  return index >= 0 && index < static_cast<int>(rows.size()) ? &rows[index] : nullptr;
+}
+
+std::string TForm1::LocationText(const AutorunRow& row) const {
+  int n = PlaceOrDefault(row, 3);
+  if (n < 16) return row.SubItem(3) + row.SubItem(4) + "\\" + row.SubItem(5);
+  if (n <= 17) return row.SubItem(3);
+  return program_.winIni->FileName() + ", [Windows], " + row.SubItem(3);
+}
+
+void TForm1::ListView2Change() {
+  if (program_.listsLoading) return;
+  AutorunRow* row = SelectedRow();
+  if (row) {
+    Edit21->SetText(row->caption);
+    Edit10->SetText(row->Command());
+    Edit6->SetText(LocationText(*row));
+    bsSkinMemo1->SetText(FileInfoText(ExtractCommandFile(row->Command(), program_.folders), program_.Language().Messages()));
+  }
+  SetRowActions(row != nullptr);
+}
+
+std::string ListItemTipText(const ui::ListView& list, int row) {
+  std::string tip;
+  for (int i = 0; i < list.ColumnCount(); ++i) tip += list.ColumnCaption(i) + ": " + list.ItemText(row, i) + "\n\r\n\r";
+  return tip;
+}
+
+std::string TForm1::ListView2InfoTip(int index) const {
+  if (index < 0 || index >= static_cast<int>(rows.size())) return {};
+  const AutorunRow& row = rows[index];
+  return ListItemTipText(*ListView2, index) + program_.Message(18) + ": " + LocationText(row) + "\n\r\n\r" +
+         program_.Message(17) + ": " +
+         FileInfoText(ExtractCommandFile(row.Command(), program_.folders), program_.Language().Messages());
+}
+
+void TForm1::DeleteExecute() {
+  AutorunRow* row = SelectedRow();
+  if (!row) return;
+  TForm2* dialog = program_.Form2.IfCreated();
+  bool editing = dialog && dialog->Visible() && dialog->Tag() == 1;
+  if (!editing && ui::CurrentDialogs().MessageDialog(program_.Message(0) + "\n\r" + row->caption, Caption(),
+                                                     MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
+  if (!DeleteAutorunEntry(Context(), *row)) return;
+  int index = ListView2->ItemIndex();
+  ListView2->DeleteItem(index);
+  rows.erase(rows.begin() + index);
+  if (rows.empty()) return;
+  if (index >= static_cast<int>(rows.size())) index = static_cast<int>(rows.size()) - 1;
+  ListView2->SetItemIndex(index);
+  ListView2->SetFocus();
+  ListView2Change();
+}
+
+void TForm1::Enbl_DsblExecute() {
+  AutorunRow* row = SelectedRow();
+  if (!row) return;
+  ToggleAutorunEntry(Context(), *row);
+  int index = ListView2->ItemIndex();
+  for (size_t i = 0; i < row->subItems.size(); ++i) ListView2->SetItemText(index, static_cast<int>(i) + 1, row->subItems[i]);
+  ListView2->SetItemStateImage(index, row->stateImage);
+  ListView2Change();
+}
+
+void TForm1::gotocommandExecute() {
+  AutorunRow* row = SelectedRow();
+  if (!row) return;
+  sys::CurrentLauncher().Start("explorer.exe /select, " + ExtractCommandFile(row->Command(), program_.folders), SW_SHOW);
+}
+
+void TForm1::RunExecute() {
+  AutorunRow* row = SelectedRow();
+  if (row) sys::CurrentLauncher().Start(row->Command(), SW_SHOWNORMAL);
+}
+
+void TForm1::gotolocationExecute() {
+  AutorunRow* row = SelectedRow();
+  if (!row) return;
+  int64_t n = 0;
+  if (row->subItems.empty() || !sys::TryStrToInt64(row->subItems.back(), n)) return;
+  sys::Launcher& launcher = sys::CurrentLauncher();
+  if (n < 16)
+    JumpToRegistryKey(row->SubItem(3) + row->SubItem(4), row->SubItem(5));
+  else if (n == 16 || n == 17)
+    launcher.Start("explorer.exe /select, " + program_.folders[n == 16 ? kUserStartupFolder : kCommonStartupFolder] +
+                       row->caption,
+                   SW_SHOW);
+  else if (n <= 21)
+    launcher.Start("notepad.exe " + program_.folders[kWindowsFolder] + "win.ini", SW_SHOW);
+}
+
+bool TForm1::ShowingOnScreen() const { return Visible() && GetWindowState() != ui::WindowState::Minimized; }
+
+void TForm1::MinimizeToTray() { Hide(); }
+
+void TForm1::RestoreFromTray() {
+  if (GetWindowState() == ui::WindowState::Minimized) SetWindowState(ui::WindowState::Normal);
+  Show();
+  SetForegroundWindow(Handle());
+}
+
+void TForm1::showmainwindowExecute() {
+  bool showing = ShowingOnScreen();
+  showmainwindow->SetTag(showing ? 1 : 0);
+  if (showing)
+    MinimizeToTray();
+  else
+    RestoreFromTray();
+}
+
+void TForm1::helpExecute() { shared::OpenSuiteHelp(program_.Folder(), program_.languageName); }
+
+void JumpToRegistryKey(const std::string& keyPath, const std::string& valueName) {
+  // Stand-in until the shared registry-editor jump lands: the editor opens at its last key.
+  sys::Registry registry(HKEY_CURRENT_USER);
+  if (registry.OpenKey("\\Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Regedit", true))
+    registry.WriteString("LastKey", keyPath);
+  (void)valueName;
+  sys::CurrentLauncher().Start("regedit.exe", SW_SHOWNORMAL);
+}
+
+}  // namespace autorun

@@ -1,0 +1,136 @@
+// The main window's services page and other places page.
+#include <windows.h>
+
+#include "autorunmanager/autorun_list.h"
+#include "autorunmanager/mainform.h"
+#include "autorunmanager/other_places.h"
+#include "autorunmanager/program.h"
+#include "autorunmanager/services.h"
+#include "sys/launcher.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace autorun {
+
+void TForm1::WirePages() {
+  ListView1->OnSelectItem = [this](int, bool) { ListView1Change(); };
+  ListView1->OnColumnClick = [this](int column) { ListView1ColumnClick(column); };
+  ListView1->OnInfoTip = [this](int row, std::string& tip) { tip = ListView1InfoTip(row); };
+  ComboBox1->OnChange = [this] { ComboBox1Change(); };
+  runsrv->OnExecute = [this] { runsrvExecute(); };
+  Stopsrv->OnExecute = [this] { StopsrvExecute(); };
+  Deletesrv->OnExecute = [this] { DeletesrvExecute(); };
+  gotokey->OnExecute = [this] { gotokeyExecute(); };
+  Apply->OnExecute = [this] { ApplyExecute(); };
+  for (const BootFile& file : kBootFiles) {
+    auto* action = Find<ui::Action>(file.action);
+    action->OnExecute = [this, &file] {
+      sys::CurrentLauncher().Start(BootFileCommand(file, program_.folders), SW_SHOWMAXIMIZED);
+    };
+  }
+}
+
+void TForm1::LoadServices() {
+  StartTypeTexts startTexts;
+  std::vector<std::string> items = ComboBox1->Items();
+  for (size_t i = 0; i < startTexts.size() && i < items.size(); ++i) startTexts[i] = items[i];
+  std::vector<ServiceRow> services = LoadServiceRows(*program_.registry, program_.Language().Messages(), startTexts);
+  ListView1->BeginUpdate();
+  FillServiceList(*ListView1, services);
+  ListView1->EndUpdate();
+  ListView1ColumnClick(2);
+  if (ListView1->Count() > 0) ListView1->SetItemIndex(0);
+  // The panel and the actions follow the top row also while the page loads.
+  bool loading = program_.listsLoading;
+  program_.listsLoading = false;
+  ListView1Change();
+  program_.listsLoading = loading;
+}
+
+void TForm1::ListView1Change() {
+  if (program_.listsLoading) return;
+  int index = ListView1->ItemIndex();
+  if (index >= 0) {
+    ServiceInfo info = ReadServiceInfo(*program_.registry, ServiceRowAt(*ListView1, index).Name(), program_.folders,
+                                       program_.Language().Messages());
+    Memo1->SetText(info.MemoText());
+    Edit3->SetText(info.keyText);
+    Edit4->SetText(info.imagePath);
+    ComboBox1->SetItemIndex(info.startItem);
+  }
+  for (ui::Action* action : {runsrv, Stopsrv, Deletesrv, gotokey}) action->SetEnabled(index >= 0);
+}
+
+void TForm1::ComboBox1Change() {
+  int index = ListView1->ItemIndex();
+  int startType = ComboBox1->ItemIndex();
+  if (program_.listsLoading || index < 0 || startType < 0) return;
+  if (SetServiceStartType(*program_.registry, ServiceRowAt(*ListView1, index).Name(), startType))
+    ListView1->SetItemText(index, 1, ComboBox1->Caption());
+}
+
+void TForm1::ListView1ColumnClick(int column) {
+  for (int i = 0; i < ListView1->ColumnCount(); ++i) ListView1->SetColumnImage(i, i == column ? 0 : -1);
+  std::vector<ServiceRow> services;
+  for (int i = 0; i < ListView1->Count(); ++i) services.push_back(ServiceRowAt(*ListView1, i));
+  std::string selected = ListView1->ItemIndex() >= 0 ? services[ListView1->ItemIndex()].Name() : std::string();
+  SortServiceRows(services, column);
+  ListView1->BeginUpdate();
+  FillServiceList(*ListView1, services);
+  for (int i = 0; i < static_cast<int>(services.size()); ++i)
+    if (!selected.empty() && services[i].Name() == selected) ListView1->SetItemIndex(i);
+  ListView1->EndUpdate();
+}
+
+std::string TForm1::ListView1InfoTip(int row) const {
+  if (row < 0 || row >= ListView1->Count()) return {};
+  ServiceInfo info = ReadServiceInfo(*program_.registry, ServiceRowAt(*ListView1, row).Name(), program_.folders,
+                                     program_.Language().Messages());
+  return ListItemTipText(*ListView1, row) + ServiceTipText(info, program_.Language().Messages());
+}
+
+void TForm1::runsrvExecute() {
+  int index = ListView1->ItemIndex();
+  if (index < 0) return;
+  ui::HourglassCursor hourglass;
+  if (ServiceStart("", ServiceRowAt(*ListView1, index).Name())) ListView1->SetItemText(index, 2, program_.Message(9));
+  ListView1->SetItemStateImage(index, 0);
+}
+
+void TForm1::StopsrvExecute() {
+  int index = ListView1->ItemIndex();
+  if (index < 0) return;
+  ui::HourglassCursor hourglass;
+  if (ServiceStop("", ServiceRowAt(*ListView1, index).Name())) ListView1->SetItemText(index, 2, program_.Message(8));
+  ListView1->SetItemStateImage(index, 1);
+}
+
+void TForm1::DeletesrvExecute() {
+  int index = ListView1->ItemIndex();
+  if (index < 0) return;
+  ServiceRow row = ServiceRowAt(*ListView1, index);
+  if (ui::CurrentDialogs().MessageDialog(program_.Message(0) + "\n\r" + row.caption, Caption(),
+                                         MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
+  DeleteServiceKey(*program_.registry, row.Name());
+  ListView1->DeleteItem(index);
+}
+
+void TForm1::gotokeyExecute() { JumpToRegistryKey(Edit3->Text(), ""); }
+
+void TForm1::LoadOtherPlacesPage() {
+  OtherPlaces values;
+  values.system = Edit12->Text();
+  LoadOtherPlaces(*program_.registry, *program_.systemIni, IsNtFamilyName(program_.osName), values);
+  CheckBox1->SetChecked(values.hideMessenger);
+  CheckBox2->SetChecked(values.noSoundIcon);
+  Edit12->SetText(values.system);
+  Edit13->SetText(values.shell);
+}
+
+void TForm1::ApplyExecute() {
+  OtherPlaces values{CheckBox1->Checked(), CheckBox2->Checked(), Edit12->Text(), Edit13->Text()};
+  ApplyOtherPlaces(*program_.registry, *program_.systemIni, IsNtFamilyName(program_.osName), values);
+}
+
+}  // namespace autorun

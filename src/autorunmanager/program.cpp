@@ -1,0 +1,107 @@
+#include "autorunmanager/program.h"
+
+#include <stdexcept>
+
+#include "autorunmanager/mainform.h"
+#include "autorunmanager/properties_form.h"
+#include "autorunmanager/settings.h"
+#include "autorunmanager/texts.h"
+#include "maindll/maindll.h"
+#include "shared/running_copy.h"
+#include "sys/files.h"
+#include "sys/text.h"
+#include "ui/application.h"
+
+namespace autorun {
+namespace {
+
+AutorunManager* g_program = nullptr;
+
+}  // namespace
+
+AutorunManager::AutorunManager()
+    : ProgramBase(kApplicationTitle, kLanguagePrefix, kDefaultMessages), Form1(*this), Form2(*this) {
+  queryOs = [](uint8_t* isNt) { return sys::AnsiToUtf8(getos(isNt)); };
+  queryLanguage = [] { return sys::AnsiToUtf8(get_lang_name()); };
+  loadFolders = [](sys::Registry& registry) { return LoadFolderList(registry); };
+  SetExecutablePath(sys::ModuleFileName());
+}
+
+AutorunManager::~AutorunManager() { DestroyForms(); }
+
+void AutorunManager::SetExecutablePath(std::string path) {
+  executable_ = std::move(path);
+  std::string folder = sys::ExtractFilePath(executable_);
+  if (folder.empty() || folder.back() != '\\') folder += '\\';
+  SetFolder(folder);
+  languageFolder_ = Folder() + "Language\\";
+}
+
+void AutorunManager::ApplyTexts(ui::Form& form, const shared::LanguageApplier& texts) {
+  if (auto* main = dynamic_cast<TForm1*>(&form)) ApplyMainTexts(*main, texts);
+  if (auto* dialog = dynamic_cast<TForm2*>(&form)) ApplyPropertiesTexts(*dialog, texts);
+}
+
+AutorunManager& Program() {
+  if (!g_program) throw std::logic_error("no autorun manager program is installed");
+  return *g_program;
+}
+
+TForm1& MainWindow() {
+  AutorunManager& p = Program();
+  return p.mainForm ? *p.mainForm : p.Form1.Get();
+}
+
+TForm2& PropertiesDialog() { return Program().Form2.Get(); }
+
+ProgramScope::ProgramScope(AutorunManager& program) : previous_(g_program) { g_program = &program; }
+
+ProgramScope::~ProgramScope() { g_program = previous_; }
+
+void InitGlobals() {
+  AutorunManager& p = Program();
+  uint8_t isNt = 0;
+  // main.dll gives the short code ("XP"); the pages compare the system's name ("Windows XP").
+  p.osName = "Windows " + p.queryOs(&isNt);
+  p.isNtFamily = isNt != 0;
+  p.registry = std::make_unique<sys::Registry>();
+  p.folders = p.loadFolders(*p.registry);
+  p.settingsFile = std::make_unique<sys::IniFile>(p.Folder() + kSettingsFileName);
+  p.winIni = std::make_unique<sys::IniFile>(p.folders[kWindowsFolder] + "win.ini");
+  p.systemIni = std::make_unique<sys::IniFile>(p.folders[kWindowsFolder] + "system.ini");
+}
+
+void LoadMessages() {
+  AutorunManager& p = Program();
+  p.languageName = p.queryLanguage();
+  p.LoadLanguage(p.languageName);
+}
+
+void FreeGlobals() {
+  AutorunManager& p = Program();
+  p.listsLoading = true;
+  p.settingsFile.reset();
+  p.systemIni.reset();
+  p.winIni.reset();
+  p.registry.reset();
+}
+
+int RunAutorunManager() {
+  AutorunManager program;
+  ProgramScope scope(program);
+  mutex();
+  ui::Application& app = ui::App();
+  app.SetTitle(kApplicationTitle);
+  shared::ActivateRunningCopy(kApplicationTitle, app.Handle());
+  InitGlobals();
+  LoadMessages();
+  program.Form1.Get();
+  program.Form2.Get();
+  program.ApplyLanguage();
+  ReadSettings();
+  app.SetHintHidePause(-1);
+  app.Run();
+  return 0;
+}
+
+}  // namespace autorun

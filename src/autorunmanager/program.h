@@ -1,0 +1,100 @@
+// The autorun manager as one object: the operating system, the registry object, the FolderList, the
+// ProgramFolder with its Language folder, brosmick.ini, win.ini and system.ini, the language and the
+// two windows. The program body makes one and installs it for its run; a test makes a fresh one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "autorunmanager/command_file.h"
+#include "shared/program_base.h"
+#include "sys/ini.h"
+#include "sys/registry.h"
+
+namespace autorun {
+
+class TForm1;
+class TForm2;
+
+inline constexpr const char* kApplicationTitle = "Zarnik Autorun";
+inline constexpr const char* kLanguagePrefix = "brosmick_";
+inline constexpr const char* kSettingsFileName = "brosmick.ini";
+
+class AutorunManager : public shared::ProgramBase {
+ public:
+  AutorunManager();
+  ~AutorunManager() override;
+
+  // The running executable; the ProgramFolder (ending in a backslash) and the Language folder follow it.
+  const std::string& ExecutablePath() const { return executable_; }
+  void SetExecutablePath(std::string path);
+  const std::string& LanguageFolder() const { return languageFolder_; }
+
+  // main.dll's getos (text and the NT flag) and get_lang_name, unless a test replaces them.
+  std::function<std::string(uint8_t* isNt)> queryOs;
+  std::function<std::string()> queryLanguage;
+  // The folders of the FolderList, unless a test replaces them.
+  std::function<FolderList(sys::Registry&)> loadFolders;
+
+  std::string osName;
+  bool isNtFamily = false;
+  std::string languageName;
+  std::unique_ptr<sys::Registry> registry;
+  FolderList folders;
+  std::unique_ptr<sys::IniFile> settingsFile;  // brosmick.ini
+  std::unique_ptr<sys::IniFile> winIni;        // FolderList entry 0 + "win.ini"
+  std::unique_ptr<sys::IniFile> systemIni;     // FolderList entry 0 + "system.ini"
+
+  bool saveFailed = false;
+  bool listsLoading = false;
+
+  // The main window from the start of its construction (the slot has it only once it is made).
+  TForm1* mainForm = nullptr;
+  shared::FormSlot<TForm1> Form1;
+  shared::FormSlot<TForm2> Form2;
+
+ protected:
+  void ApplyTexts(ui::Form& form, const shared::LanguageApplier& texts) override;
+
+ private:
+  std::string executable_;
+  std::string languageFolder_;
+};
+
+// The program installed now (the program body's, or a test's).
+AutorunManager& Program();
+// Its main window and its Properties dialog, made when needed.
+TForm1& MainWindow();
+TForm2& PropertiesDialog();
+
+// Installs a program object while it lives.
+class ProgramScope {
+ public:
+  explicit ProgramScope(AutorunManager& program);
+  ~ProgramScope();
+  ProgramScope(const ProgramScope&) = delete;
+  ProgramScope& operator=(const ProgramScope&) = delete;
+
+ private:
+  AutorunManager* previous_;
+};
+
+struct OwnProgram {
+  AutorunManager program;
+  ProgramScope scope{program};
+};
+
+// Start-up before the windows: the operating system, the registry object, the FolderList, the folders
+// beside the program and the three INI objects.
+void InitGlobals();
+// The language file of get_lang_name's language and the message table.
+void LoadMessages();
+// The close: the objects made by InitGlobals and LoadMessages go; the lists are marked as loading.
+void FreeGlobals();
+
+// The program body.
+int RunAutorunManager();
+
+}  // namespace autorun

@@ -1,0 +1,129 @@
+#include "autorunmanager/texts.h"
+
+#include <string>
+
+#include "autorunmanager/mainform.h"
+#include "autorunmanager/program.h"
+#include "autorunmanager/properties_form.h"
+#include "shared/language.h"
+
+namespace autorun {
+
+const std::array<std::string_view, 23> kDefaultMessages = {
+    "Are you really won't to remove?",
+    "Can't create, please enter the name!",
+    "Can't create, please enter the command!",
+    "Can't create file with such name: ",
+    "When writing in file win.ini, command line must not contain space, otherwise record divided by spaces are "
+    "interpreted as separate commands!",
+    "Running",
+    "Wrong file name!",
+    "The Specified file is not found!",
+    "Stopped",
+    "Running",
+    "Paused",
+    "Start pending",
+    "Stop pending",
+    "Continue pending",
+    "Pause pending",
+    "Key",
+    "Command",
+    "Description",
+    "Placement",
+    "Company",
+    "Version",
+    "Comments",
+    "Name",
+};
+
+namespace {
+
+constexpr const char* kSection = "main";
+
+void Hint(const shared::LanguageApplier& texts, int key, ui::Component* target) {
+  if (target) target->SetHint(shared::ReadCaption(texts.File(), kSection, key, target->Hint()));
+}
+
+// An action's caption, and the same text as its hint.
+void CaptionAndHint(const shared::LanguageApplier& texts, int key, ui::Action* action) {
+  action->SetHint(texts.Caption(kSection, key, action));
+}
+
+void Column(const shared::LanguageApplier& texts, int key, ui::ListView* list, int column) {
+  list->SetColumnCaption(column, shared::ReadCaption(texts.File(), kSection, key, list->ColumnCaption(column)));
+}
+
+}  // namespace
+
+void ApplyMainTexts(TForm1& f, const shared::LanguageApplier& t) {
+  t.Caption(kSection, 1, &f);
+  t.Caption(kSection, 7, f.TabSheet1);
+  t.Caption(kSection, 8, f.TabSheet2);
+  Hint(t, 9, f.ListView2);
+  const std::pair<int, ui::Action*> autorunActions[] = {{14, f.Delete}, {16, f.Add},  {18, f.gotolocation},
+                                                        {20, f.Enbl_Dsbl}, {22, f.Edit}, {24, f.Run},
+                                                        {251, f.gotocommand}};
+  for (auto [key, action] : autorunActions) CaptionAndHint(t, key, action);
+  t.Caption(kSection, 253, f.Label10);
+  t.Caption(kSection, 254, f.Label12);
+  // Keys 26 to 33 are the Properties dialog's.
+  t.Caption(kSection, 35, f.Label15);
+  t.Caption(kSection, 36, f.Label17);
+  t.Caption(kSection, 37, f.CheckBox1);
+  t.Caption(kSection, 39, f.CheckBox2);
+  t.Caption(kSection, 40, f.TabSheet1);
+  t.Caption(kSection, 41, f.TabSheet5);
+  t.Caption(kSection, 44, f.TabSheet2);
+  Column(t, 48, f.ListView1, 0);
+  Column(t, 49, f.ListView1, 1);
+  const std::pair<int, ui::Component*> serviceHints[] = {
+      {51, f.ListView1}, {52, f.Edit3}, {53, f.Edit4}, {54, f.Memo1}, {55, f.ComboBox1}};
+  for (auto [key, target] : serviceHints) Hint(t, key, target);
+  t.Caption(kSection, 56, f.Label6);
+  CaptionAndHint(t, 57, f.Deletesrv);
+  const std::pair<int, ui::Action*> fileHints[] = {{59, f.Autoexec}, {60, f.config},     {61, f.system},
+                                                   {62, f.winstart}, {63, f.Autoexecnt}, {64, f.confignt},
+                                                   {65, f.bootini},  {66, f.wininit}};
+  for (auto [key, action] : fileHints) Hint(t, key, action);
+  t.Caption(kSection, 67, f.Apply);
+  Hint(t, 68, f.Edit12);
+  Hint(t, 69, f.Edit13);
+  for (int column = 0; column < 4; ++column) Column(t, 70 + column, f.ListView2, column);
+  int startType = f.ComboBox1->ItemIndex();
+  f.ComboBox1->SetItems(t.Items(kSection, 76, f.ComboBox1->Items()));
+  f.ComboBox1->SetItemIndex(startType);
+  t.Caption(kSection, 83, f.bsSkinExPanel2);
+  f.bsSkinExPanel1->SetCaption(f.bsSkinExPanel2->Caption());
+  f.Label18->SetCaption(f.ListView2->ColumnCaption(0));
+  f.bsSkinStdLabel1->SetCaption(Program().Message(17));
+  t.Caption(kSection, 85, f.Label1);
+  t.Caption(kSection, 86, f.Label2);
+  Column(t, 87, f.ListView1, 2);
+  Column(t, 88, f.ListView1, 3);
+  CaptionAndHint(t, 89, f.runsrv);
+  CaptionAndHint(t, 90, f.Stopsrv);
+  t.Caption(kSection, 84, f.File1);
+  t.Caption(kSection, 29, f.Action1);
+  t.Caption(kSection, 91, f.Exit);
+  t.Caption(kSection, 92, f.About);
+  t.Caption(kSection, 93, f.showmainwindow);
+  t.Caption(kSection, 94, f.help);
+  t.Caption(kSection, 95, f.View1);
+  t.Caption(kSection, 96, f.Showmaininfo1);
+  t.Caption(kSection, 97, f.Showserviceinfopanel1);
+  CaptionAndHint(t, 98, f.gotokey);
+  t.Caption(kSection, 99, f.Showbuttonspanel1);
+}
+
+void ApplyPropertiesTexts(TForm2& d, const shared::LanguageApplier& t) {
+  t.Caption(kSection, 26, &d);
+  t.Caption(kSection, 27, d.Label1);
+  t.Caption(kSection, 28, d.Label27);
+  // Label2 keeps "Placement": it has no key of its own.
+  t.Caption(kSection, 30, d.CheckBox1);
+  t.Caption(kSection, 31, d.bsSkinSpeedButton1);
+  t.Caption(kSection, 32, d.Button1);
+  t.Caption(kSection, 33, d.Button2);
+}
+
+}  // namespace autorun

@@ -1,0 +1,21 @@
+// The autorun manager's built-in messages and the numbered keys of its language file.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "shared/language_applier.h"
+
+namespace autorun {
+
+class TForm1;
+class TForm2;
+
+// Messages 0 to 22; the other numbers have no built-in text.
+extern const std::array<std::string_view, 23> kDefaultMessages;
+
+// Section "main" of the language file for each window, in the order of its keys.
+void ApplyMainTexts(TForm1& form, const shared::LanguageApplier& texts);
+void ApplyPropertiesTexts(TForm2& dialog, const shared::LanguageApplier& texts);
+
+}  // namespace autorun
