@@ -156,7 +156,4 @@ class TForm1 : public ui::Form {
 // The caption of every column with the row's text under it, each followed by "\n\r\n\r".
 std::string ListItemTipText(const ui::ListView& list, int row);
 
-// Starts the registry editor at a key ("HKEY_CURRENT_USER\Software\...") and a value.
-void JumpToRegistryKey(const std::string& keyPath, const std::string& valueName);
-
 }  // namespace autorun

@@ -6,6 +6,7 @@
 #include "autorunmanager/program.h"
 #include "autorunmanager/properties_form.h"
 #include "autorunmanager/settings.h"
+#include "shared/registry_editor.h"
 #include "shared/suite_help.h"
 #include "sys/launcher.h"
 #include "sys/registry.h"
@@ -188,7 +189,7 @@ void TForm1::gotolocationExecute() {
   if (row->subItems.empty() || !sys::TryStrToInt64(row->subItems.back(), n)) return;
   sys::Launcher& launcher = sys::CurrentLauncher();
   if (n < 16)
-    JumpToRegistryKey(row->SubItem(3) + row->SubItem(4), row->SubItem(5));
+    shared::JumpToRegistryKey(row->SubItem(3) + row->SubItem(4), row->SubItem(5));
   else if (n == 16 || n == 17)
     launcher.Start("explorer.exe /select, " + program_.folders[n == 16 ? kUserStartupFolder : kCommonStartupFolder] +
                        row->caption,
@@ -217,14 +218,5 @@ void TForm1::showmainwindowExecute() {
 }
 
 void TForm1::helpExecute() { shared::OpenSuiteHelp(program_.Folder(), program_.languageName); }
-
-void JumpToRegistryKey(const std::string& keyPath, const std::string& valueName) {
-  // Stand-in until the shared registry-editor jump lands: the editor opens at its last key.
-  sys::Registry registry(HKEY_CURRENT_USER);
-  if (registry.OpenKey("\\Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Regedit", true))
-    registry.WriteString("LastKey", keyPath);
-  (void)valueName;
-  sys::CurrentLauncher().Start("regedit.exe", SW_SHOWNORMAL);
-}
 
 }  // namespace autorun

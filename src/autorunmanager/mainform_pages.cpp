@@ -6,6 +6,7 @@
 #include "autorunmanager/other_places.h"
 #include "autorunmanager/program.h"
 #include "autorunmanager/services.h"
+#include "shared/registry_editor.h"
 #include "sys/launcher.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -116,7 +117,7 @@ void TForm1::DeletesrvExecute() {
   ListView1->DeleteItem(index);
 }
 
-void TForm1::gotokeyExecute() { JumpToRegistryKey(Edit3->Text(), ""); }
+void TForm1::gotokeyExecute() { shared::JumpToRegistryKey(Edit3->Text(), ""); }
 
 void TForm1::LoadOtherPlacesPage() {
   OtherPlaces values;
