@@ -1,0 +1,154 @@
+#include "shared/path_checks.h"
+
+#include <windows.h>
+
+#include "shared/expand_env_vars.h"
+#include "sys/files.h"
+#include "sys/shell.h"
+#include "sys/text.h"
+#include "ui/listview.h"
+
+namespace shared {
+namespace {
+
+// Addresses that name a network place or the web; they are never looked up.
+bool IsNetworkOrWeb(std::string_view s) {
+  return sys::Contains(s, "192.168.") || s.starts_with("\\\\") || sys::Contains(s, "http://") ||
+         sys::Contains(s, "www") || sys::Contains(s, "ftp://");
+}
+
+// Keeps what stands before the first occurrence of needle.
+void CutAt(std::string& s, std::string_view needle) {
+  size_t at = s.find(needle);
+  if (at != std::string::npos) s.erase(at);
+}
+
+bool StartsWithDrive(std::string_view s) {
+  return s.size() >= 2 && s[1] == ':' && ((s[0] >= 'a' && s[0] <= 'z') || (s[0] >= 'A' && s[0] <= 'Z'));
+}
+
+bool IsFixedDrive(char letter) {
+  wchar_t root[] = {static_cast<wchar_t>(letter), L':', L'\\', 0};
+  return GetDriveTypeW(root) == DRIVE_FIXED;
+}
+
+// The target as the shortcut file stores it; empty when it cannot be read.
+std::string ShortcutTarget(std::string_view shortcutFile) {
+  // The link object is made once per thread and reused for every shortcut.
+  thread_local sys::ShellLink link;
+  return link.ReadTarget(shortcutFile).value_or(std::string());
+}
+
+// A quoted path that exists on a fixed drive, for "c:\my, app\x.exe" whose cuts would fall inside
+// the quotes. Empty when the text at the drive letter is not quoted or names no such file.
+std::string QuotedFile(std::string_view s, size_t drive) {
+  if (drive == 0 || s[drive - 1] != '"') return {};
+  size_t close = s.find('"', drive);
+  if (close == std::string_view::npos) return {};
+  std::string quoted(s.substr(drive, close - drive));
+  if (!IsFixedDrive(quoted[0]) || !sys::FileExists(quoted)) return {};
+  return quoted;
+}
+
+}  // namespace
+
+SystemFolders QuerySystemFolders() {
+  SystemFolders folders;
+  wchar_t buffer[MAX_PATH + 1];
+  UINT n = GetSystemDirectoryW(buffer, MAX_PATH + 1);
+  if (n > 0 && n <= MAX_PATH) folders.system = sys::ExcludeTrailingBackslash(sys::Narrow({buffer, n}));
+  n = GetWindowsDirectoryW(buffer, MAX_PATH + 1);
+  if (n > 0 && n <= MAX_PATH) folders.windows = sys::ExcludeTrailingBackslash(sys::Narrow({buffer, n}));
+  return folders;
+}
+
+std::string GetSpecialFolderPath(int csidl) { return sys::SpecialFolderPath(csidl); }
+
+std::string ResolveShortcut(std::string_view shortcutFile) {
+  return ExpandEnvVars(sys::LowerCase(ShortcutTarget(shortcutFile)));
+}
+
+bool ShortcutTargetExists(std::string_view shortcutFile, const SystemFolders& folders) {
+  std::string target = ShortcutTarget(shortcutFile);
+  if (target.empty() || IsNetworkOrWeb(target)) return true;
+  if (sys::ExtractFileExt(target).empty()) {
+    // Taken for a folder.
+    if (!StartsWithDrive(target) || !IsFixedDrive(target[0])) return false;
+    return sys::DirectoryExists(target);
+  }
+  std::string file;
+  // A folder whose name holds a dot is present too.
+  return CommandFileExists(target, folders, file) || sys::DirectoryExists(target);
+}
+
+std::string ExtractCommandFile(std::string_view command, const SystemFolders& folders) {
+  std::string s = ExpandEnvVars(sys::LowerCase(command));
+  if (IsNetworkOrWeb(s)) return std::string(kNotJudged);
+
+  // From the drive letter on: a leading quote or program name in front of the path goes.
+  size_t colon = s.find(":\\");
+  if (colon != std::string::npos && colon > 1) {
+    std::string quoted = QuotedFile(s, colon - 1);
+    if (!quoted.empty()) return quoted;
+    s.erase(0, colon - 1);
+  }
+  for (std::string_view cut : {"\"", "[", ";", "|", ",", " /", "/", " %"}) CutAt(s, cut);
+  size_t exe = s.find(".exe ");
+  if (exe != std::string::npos) s.erase(exe + 4);
+  size_t apostrophe = s.find('\'');
+  if (apostrophe != std::string::npos && apostrophe + 1 == s.size()) s.pop_back();
+  if (s == " ") s.clear();
+  if (StartsWithDrive(s) && !IsFixedDrive(s[0])) s.clear();
+
+  if (s.empty() || s == " " || s == "%1") return std::string(kNotJudged);
+  if (sys::Contains(s, "rundll")) {
+    colon = s.find(":\\");
+    if (colon == std::string::npos) return std::string(kNotJudged);
+    return s.substr(colon == 0 ? 0 : colon - 1);
+  }
+  if (sys::Contains(s, "\\")) return s;
+
+  // A bare file name: looked up in the system and Windows folders.
+  for (const std::string& candidate : {folders.system + "\\" + s, folders.windows + "\\" + s,
+                                       folders.windows + "\\" + s + ".exe", folders.system + "\\" + s + ".exe"})
+    if (sys::FileExists(candidate)) return candidate;
+  return s;
+}
+
+bool CommandFileExists(std::string_view command, const SystemFolders& folders, std::string& fileName) {
+  std::string file = ExtractCommandFile(command, folders);
+  if (file == kNotJudged) {
+    fileName.clear();
+    return true;
+  }
+  fileName = file;
+  return sys::FileExists(file);
+}
+
+std::vector<std::string> CheckedExclusions(const ui::ListView& list) {
+  std::vector<std::string> texts;
+  for (int row = 0, count = list.Count(); row < count; ++row) {
+    if (!list.Checked(row)) continue;
+    std::string text = sys::LowerCase(list.ItemText(row));
+    if (!text.empty()) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+bool IsNotExcluded(std::string_view path, const std::vector<std::string>& exclusions) {
+  if (exclusions.empty()) return true;
+  std::string lower = sys::LowerCase(path);
+  for (const std::string& text : exclusions)
+    if (sys::Contains(lower, text)) return false;
+  return true;
+}
+
+bool IsNotExcluded(std::string_view path, const ui::ListView& list) {
+  return IsNotExcluded(path, CheckedExclusions(list));
+}
+
+bool IsUnderProfilesRoot(std::string_view path, std::string_view profilesRoot) {
+  return sys::Contains(sys::UpperCase(path), sys::UpperCase(profilesRoot));
+}
+
+}  // namespace shared

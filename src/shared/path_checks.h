@@ -1,0 +1,54 @@
+// Whether something still points at an existing file: special folders, shortcut targets, the file
+// a command line names, and path tests against exclusion lists and the user-profiles root.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+class ListView;
+}
+
+namespace shared {
+
+// What ExtractCommandFile gives for a command that cannot or need not be checked (network, web,
+// removable or CD drives, placeholders); callers treat it as fine.
+inline constexpr std::string_view kNotJudged = "***";
+
+// The folders a bare file name is looked up in, each without a trailing backslash.
+struct SystemFolders {
+  std::string system;
+  std::string windows;
+};
+// The system's own System and Windows folders.
+SystemFolders QuerySystemFolders();
+
+// The file-system path of a shell special folder by its CSIDL number; empty when there is none.
+std::string GetSpecialFolderPath(int csidl);
+
+// The target of a shortcut file (.lnk), lower-cased, environment variables expanded; empty when the
+// file cannot be loaded or has no file-system target.
+std::string ResolveShortcut(std::string_view shortcutFile);
+
+// True when the shortcut's target exists (as a file or a folder) or cannot be judged; an unreadable
+// shortcut has no target and counts as fine.
+bool ShortcutTargetExists(std::string_view shortcutFile, const SystemFolders& folders);
+
+// The file a command line starts or names, as well as it can be told, or kNotJudged.
+std::string ExtractCommandFile(std::string_view command, const SystemFolders& folders);
+
+// True when the command's file exists or the command is not judged. fileName gets the extracted
+// path, or the empty text when the command is not judged.
+bool CommandFileExists(std::string_view command, const SystemFolders& folders, std::string& fileName);
+
+// The lower-cased texts of the checked rows of an exclusion list; empty texts left out.
+std::vector<std::string> CheckedExclusions(const ui::ListView& list);
+// False when any of the lower-cased exclusion texts occurs in the path (ignoring case).
+bool IsNotExcluded(std::string_view path, const std::vector<std::string>& exclusions);
+bool IsNotExcluded(std::string_view path, const ui::ListView& list);
+
+// True when profilesRoot occurs in the path, ignoring case; an empty root matches nothing.
+bool IsUnderProfilesRoot(std::string_view path, std::string_view profilesRoot);
+
+}  // namespace shared
