@@ -65,6 +65,15 @@ std::string MbText(uint64_t bytes) {
   return text;
 }
 
+ShortcutJudge SystemShortcutJudge(shared::SystemFolders folders) {
+  ShortcutJudge judge;
+  judge.targetExists = [folders](const std::string& file) { return shared::ShortcutTargetExists(file, folders); };
+  judge.iconFile = [folders](const std::string& file) {
+    return shared::ExtractCommandFile(shared::ResolveShortcut(file), folders);
+  };
+  return judge;
+}
+
 ExclusionList::ExclusionList(const std::vector<std::string>& texts) {
   for (const std::string& text : texts) {
     if (text.empty()) continue;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/path_checks.h"
 #include "sys/wildcard.h"
 
 namespace sys {
@@ -65,6 +66,10 @@ struct ShortcutJudge {
   // The file whose icon a broken shortcut's row shows (the file its target names).
   std::function<std::string(const std::string& shortcutFile)> iconFile;
 };
+
+// Shortcuts judged by the shared path checks: ShortcutTargetExists, and the icon of the file that
+// ExtractCommandFile finds in the resolved target.
+ShortcutJudge SystemShortcutJudge(shared::SystemFolders folders);
 
 // Texts of which any one occurring in a lower-cased path excludes it; empty texts exclude nothing.
 class ExclusionList {

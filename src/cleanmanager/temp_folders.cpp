@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "cleanmanager/disk_scan.h"
+#include "shared/path_checks.h"
 #include "sys/files.h"
 #include "sys/folder_walker.h"
 #include "sys/handles.h"
@@ -107,11 +108,9 @@ uint64_t GetFolderSize(std::string_view folder, const KeepGoing& keepGoing) {
 
 ProtectedFolders ProtectedFolders::OfSystem(std::string_view profilesRoot) {
   ProtectedFolders folders;
-  wchar_t buffer[MAX_PATH + 1];
-  UINT n = GetWindowsDirectoryW(buffer, MAX_PATH + 1);
-  if (n > 0 && n <= MAX_PATH) folders.windows = sys::Narrow(std::wstring_view(buffer, n));
-  n = GetSystemDirectoryW(buffer, MAX_PATH + 1);
-  if (n > 0 && n <= MAX_PATH) folders.system = sys::Narrow(std::wstring_view(buffer, n));
+  shared::SystemFolders system = shared::QuerySystemFolders();
+  folders.windows = system.windows;
+  folders.system = system.system;
   folders.profilesRoot = std::string(profilesRoot);
   folders.userProfile = sys::SpecialFolderPath(CSIDL_PROFILE);
   return folders;
@@ -141,8 +140,7 @@ TempFolderPlaces TempFolderPlaces::OfSystem() {
   wchar_t buffer[1024];
   DWORD n = GetTempPathW(1024, buffer);
   if (n > 0 && n < 1024) places.tempFolder = sys::Narrow(std::wstring_view(buffer, n));
-  UINT w = GetWindowsDirectoryW(buffer, 1024);
-  if (w > 0 && w < 1024) places.windowsFolder = sys::Narrow(std::wstring_view(buffer, w));
+  places.windowsFolder = shared::QuerySystemFolders().windows;
   places.internetCacheFolder = sys::SpecialFolderPath(CSIDL_INTERNET_CACHE);
   places.historyFolder = sys::SpecialFolderPath(CSIDL_HISTORY);
   places.fixedDriveRoots = ListFixedDrives();

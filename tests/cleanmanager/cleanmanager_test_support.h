@@ -17,20 +17,9 @@
 
 namespace cleantest {
 
-// A shortcut's target is there when it exists as a file or a folder; an unreadable one is fine.
+// Shortcuts judged as the program judges them, against the system's folders.
 inline cleanmanager::ShortcutJudge TestJudge() {
-  cleanmanager::ShortcutJudge judge;
-  judge.targetExists = [](const std::string& file) {
-    thread_local sys::ShellLink link;
-    auto target = link.ReadTarget(file);
-    if (!target || target->empty()) return true;
-    return sys::FileExists(*target) || sys::DirectoryExists(*target);
-  };
-  judge.iconFile = [](const std::string& file) {
-    thread_local sys::ShellLink link;
-    return sys::LowerCase(link.ReadTarget(file).value_or(""));
-  };
-  return judge;
+  return cleanmanager::SystemShortcutJudge(shared::QuerySystemFolders());
 }
 
 inline void WriteShortcut(const std::string& file, const std::string& target) {
