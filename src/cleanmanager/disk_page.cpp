@@ -52,7 +52,7 @@ void ApplyEntry(ui::ListView& target, intptr_t mode, const std::string& pattern,
 void ShowShellProperties(const std::string& path) { sys::CurrentLauncher().ShellExecute("properties", path, "", "", SW_SHOWNORMAL); }
 
 TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, DiskOptionControls optionControls,
-                     DiskPageHost& host, EntryDialogParts maskDialog, EntryDialogParts folderDialog,
+                     PageHost& host, EntryDialogParts maskDialog, EntryDialogParts folderDialog,
                      EntryDialogParts fileDialog)
     : FilesPanel(filesPanel),
       options(optionControls),
@@ -182,7 +182,7 @@ std::string TDiskPage::KindText(const JunkFinding& finding) const {
 }
 
 void TDiskPage::Button5Click() {
-  DriveScanFlags& flags = host_.Flags();
+  ScanFlags& flags = host_.Flags();
   if (Button5->Tag() == 1) {
     // Pause.
     host_.SetTrayAnimation(false);
@@ -290,7 +290,7 @@ void TDiskPage::Button13Click() {
   Button5->SetCaption(host_.Message(21));
   Label17->SetCaption(host_.Message(22));
   Label7->SetCaption("");
-  DriveScanFlags& flags = host_.Flags();
+  ScanFlags& flags = host_.Flags();
   flags.driveScanAborted = flags.driveScanStopped = true;
   Timer1->SetEnabled(false);
   host_.SetCaption(kCaption);
@@ -298,7 +298,7 @@ void TDiskPage::Button13Click() {
 }
 
 void TDiskPage::StopForQuit() {
-  DriveScanFlags& flags = host_.Flags();
+  ScanFlags& flags = host_.Flags();
   flags.driveScanStopped = flags.driveScanAborted = flags.quitRequested = true;
   flags.driveScanPaused = false;
   search_->StopAndWait();
@@ -306,7 +306,7 @@ void TDiskPage::StopForQuit() {
 }
 
 void TDiskPage::FinishSearch() {
-  DriveScanFlags& flags = host_.Flags();
+  ScanFlags& flags = host_.Flags();
   Edit6->SetText(FoundText());
   ProgressBar1->SetPosition(0);
   flags.driveScanStopped = true;
@@ -329,7 +329,7 @@ void TDiskPage::FinishSearch() {
 }
 
 void TDiskPage::Button7Click() {
-  DriveScanFlags& flags = host_.Flags();
+  ScanFlags& flags = host_.Flags();
   if (removal_.Running()) return;
   if (!flags.silentClean && options.CheckBox10->Checked() &&
       ui::CurrentDialogs().MessageDialog(host_.Message(37), "", MB_YESNO | MB_ICONQUESTION) != IDYES)

@@ -11,7 +11,7 @@
 
 #include "cleanmanager/ext_icon.h"
 #include "cleanmanager/junk_tasks.h"
-#include "shared/path_checks.h"
+#include "cleanmanager/page_host.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/edit.h"
@@ -27,36 +27,6 @@
 #include "ui/timer.h"
 
 namespace cleanmanager {
-
-// What the scans, the wizard and the close check tell each other about the drive search.
-struct DriveScanFlags {
-  bool driveScanStopped = true, driveScanPaused = false, driveScanAborted = false;
-  bool quitRequested = false, wizardRunning = false, silentClean = false;
-  int driveScanSeconds = 0;
-};
-
-// What the page needs of the main window.
-class DiskPageHost {
- public:
-  virtual ~DiskPageHost() = default;
-  virtual std::string Message(int number) const = 0;
-  // The window caption, which the tray hint follows.
-  virtual std::string Caption() const = 0;
-  virtual void SetCaption(const std::string& caption) = 0;
-  virtual void SetTrayAnimation(bool on) = 0;
-  // The search-completed notice.
-  virtual void SearchCompleted() = 0;
-  virtual bool HasCmdSwitch(const std::string& name) const = 0;
-  virtual const std::string& ProfilesRoot() const = 0;
-  virtual const shared::SystemFolders& SystemFolders() const = 0;
-  virtual DriveScanFlags& Flags() = 0;
-  // Writes a result list as text (reporting a file that cannot be written).
-  virtual void SaveListToText(const ui::ListView& list, const std::string& fileName) = 0;
-  // The wizard's mirror of the progress, its status line and its disk-cleaning box.
-  virtual void WizardProgress(int position, int max) {}
-  virtual void WizardStatus(const std::string& text) {}
-  virtual void DiskCleaningDone() {}
-};
 
 // The options panel's controls; the settings store binds them.
 struct DiskOptionControls {
@@ -90,7 +60,7 @@ void ApplyEntry(ui::ListView& target, intptr_t mode, const std::string& pattern,
 class TDiskPage {
  public:
   // Builds the page's own controls on FilesPanel beside the options panel.
-  TDiskPage(ui::Component* owner, ui::Panel* filesPanel, DiskOptionControls options, DiskPageHost& host,
+  TDiskPage(ui::Component* owner, ui::Panel* filesPanel, DiskOptionControls options, PageHost& host,
             EntryDialogParts maskDialog, EntryDialogParts folderDialog, EntryDialogParts fileDialog);
   ~TDiskPage();
   TDiskPage(const TDiskPage&) = delete;
@@ -182,7 +152,7 @@ class TDiskPage {
   void CheckTrackingChecking(int row, bool& allow);
   void CheckTrackingChanged(int row);
 
-  DiskPageHost& host_;
+  PageHost& host_;
   EntryDialogParts maskDialog_, folderDialog_, fileDialog_;
   TExtIconList iconCache_;
   std::unique_ptr<ui::UiThreadQueue> queue_;

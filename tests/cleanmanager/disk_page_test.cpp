@@ -18,38 +18,6 @@ namespace {
 
 using testing_support::TempFolder;
 
-// The texts the page shows, as the message table's defaults have them.
-const std::map<int, std::string> kMessages = {
-    {0, "Push button \"Start search\""}, {2, "Pause"}, {3, "Continue..."}, {20, "Please wait search..."},
-    {21, "Start search"}, {22, "Search aborted!"}, {25, "Search completed"}, {26, "Time"}, {27, "min"},
-    {28, "sec"}, {32, "File of the zero length"}, {33, "Mb"}, {34, "Link on nonexistent file"},
-    {37, "Do You really want to remove the chosenned files?"}, {38, "Removing the files"},
-    {39, "Select mask from list!"}, {40, "Link to"}, {41, "Error type"}, {42, "File"}, {43, "Size"},
-    {44, "bytes"}, {45, "Choose folder"}, {80, "Select item from list!"}, {99, "Scanning drives..."}};
-
-class TestHost : public DiskPageHost {
- public:
-  std::string Message(int number) const override {
-    auto found = kMessages.find(number);
-    return found == kMessages.end() ? std::string() : found->second;
-  }
-  std::string Caption() const override { return caption; }
-  void SetCaption(const std::string& text) override { caption = text; }
-  void SetTrayAnimation(bool on) override { animated = on; }
-  void SearchCompleted() override { ++completed; }
-  bool HasCmdSwitch(const std::string&) const override { return false; }
-  const std::string& ProfilesRoot() const override { return profilesRoot; }
-  const shared::SystemFolders& SystemFolders() const override { return folders; }
-  DriveScanFlags& Flags() override { return flags; }
-  void SaveListToText(const ui::ListView& list, const std::string& fileName) override { saved = fileName; }
-
-  std::string caption = "Zarnik Cleaner", profilesRoot, saved;
-  bool animated = false;
-  int completed = 0;
-  shared::SystemFolders folders = shared::QuerySystemFolders();
-  DriveScanFlags flags;
-};
-
 // An entry dialog as the main window gives it.
 class EntryForm : public ui::Form {
  public:
@@ -94,7 +62,7 @@ struct PageFixture {
     return rows;
   }
 
-  TestHost host;
+  cleantest::TestHost host;
   ui::Form form;
   ui::Panel* filesPanel;
   EntryForm maskForm, folderForm, fileForm;
