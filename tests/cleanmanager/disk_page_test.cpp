@@ -306,6 +306,42 @@ TEST(DiskPage, MaskAndExceptionListCommands) {
   EXPECT_FALSE(f.page.Button22->Enabled());
 }
 
+// The user's check changes after a search move the checked total; during a search a row stays checked.
+TEST(DiskPage, CheckedTotalsFollowTheUsersChecks) {
+  TempFolder tree;
+  std::string big = tree.Write("zkcheck_big.tmp", std::string(2048, 'x'));
+  tree.Write("zkcheck_small.tmp", "x");
+  PageFixture f;
+  f.OnlyTestMask("zkcheck_*.tmp");
+  f.page.Button5->Click();
+  ASSERT_TRUE(f.SearchDone());
+  ASSERT_EQ(f.page.ListView2->Count(), 2);
+  EXPECT_EQ(f.page.Label24->Caption(), "2 (0.00 Mb)");
+  EXPECT_EQ(f.page.FoundBytes(), 2049u);
+  int row = f.page.ListView2->ItemText(0) == big ? 0 : 1;
+  auto toggle = [&] {
+    f.page.ListView2->SetItemIndex(row);
+    f.page.ListView2->SetFocus();
+    uitest::PostKey(f.page.ListView2->Handle(), VK_SPACE);
+    uitest::Pump();
+  };
+  toggle();
+  EXPECT_FALSE(f.page.ListView2->Checked(row));
+  EXPECT_EQ(f.page.FoundCount(), 1);
+  EXPECT_EQ(f.page.FoundBytes(), 1u);
+  EXPECT_EQ(f.page.Label24->Caption(), "1 (0.00 Mb)");
+  EXPECT_EQ(f.page.Edit6->Text(), "2 (0.00 Mb)") << "the found text keeps the search's totals";
+  toggle();
+  EXPECT_TRUE(f.page.ListView2->Checked(row));
+  EXPECT_EQ(f.page.FoundBytes(), 2049u);
+
+  f.host.flags.driveScanStopped = false;  // as while a search runs
+  toggle();
+  EXPECT_TRUE(f.page.ListView2->Checked(row));
+  EXPECT_EQ(f.page.FoundBytes(), 2049u);
+  f.host.flags.driveScanStopped = true;
+}
+
 TEST(DiskPage, ResultMenuStatesAndFileCommands) {
   TempFolder tree;
   std::string a = tree.Write("with blank\\zkmenu_a.tmp", "a");
