@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cleanmanager/temp_folders.h"
@@ -79,6 +80,12 @@ ExclusionList::ExclusionList(const std::vector<std::string>& texts) {
     if (text.empty()) continue;
     std::wstring wide = sys::Widen(text);
     sys::LowerCaseInPlace(wide);
+    uint32_t index = static_cast<uint32_t>(texts_.size());
+    if (wide[0] < 128)
+      byFirst_[wide[0]].push_back(index);
+    else
+      otherFirst_.push_back(index);
+    longest_ = std::max(longest_, wide.size());
     texts_.push_back(std::move(wide));
   }
 }
@@ -86,6 +93,34 @@ ExclusionList::ExclusionList(const std::vector<std::string>& texts) {
 bool ExclusionList::Excludes(std::wstring_view lowerPath) const {
   for (const std::wstring& text : texts_)
     if (lowerPath.find(text) != std::wstring_view::npos) return true;
+  return false;
+}
+
+void ExclusionList::SetFolder(std::wstring_view lowerFolder) {
+  folderLength_ = lowerFolder.size();
+  folderExcluded_ = Excludes(lowerFolder);
+}
+
+bool ExclusionList::ExcludesEntry(std::wstring_view lowerPath) const {
+  if (texts_.empty()) return false;
+  if (folderExcluded_) return true;
+  // A text not inside the folder part must end in the name: it starts at most longest_ - 1 before it.
+  size_t from = folderLength_ >= longest_ ? folderLength_ - longest_ + 1 : 0;
+  auto occursAt = [&](size_t at, uint32_t index) {
+    const std::wstring& text = texts_[index];
+    return at + text.size() > folderLength_ && lowerPath.substr(at, text.size()) == text;
+  };
+  for (size_t at = from; at < lowerPath.size(); ++at) {
+    wchar_t c = lowerPath[at];
+    if (c < 128)
+      for (uint32_t index : byFirst_[c])
+        if (occursAt(at, index)) return true;
+  }
+  for (uint32_t index : otherFirst_) {
+    const std::wstring& text = texts_[index];
+    for (size_t at = lowerPath.find(text, from); at != std::wstring_view::npos; at = lowerPath.find(text, at + 1))
+      if (at + text.size() > folderLength_) return true;
+  }
   return false;
 }
 
@@ -136,6 +171,8 @@ bool JunkScanner::Scan(std::string_view folder, const Sink& sink) {
       sys::LowerCaseInPlace(lowerFolder_);
       lastFolderSize = entry.Folder().size();
       descended = false;
+      folderExceptions_.SetFolder(lowerFolder_);
+      fileExceptions_.SetFolder(lowerFolder_);
       control_.SetCurrentFolder(entry.Folder());
     }
     sys::WalkStep step = sys::WalkStep::kContinue;
@@ -143,7 +180,7 @@ bool JunkScanner::Scan(std::string_view folder, const Sink& sink) {
       lowerPath_.assign(lowerFolder_).append(entry.LowerName());
       if (entry.IsReparsePoint()) {
         step = sys::WalkStep::kSkip;  // a link leads out of the tree: neither entered nor measured
-      } else if (folderExceptions_.Excludes(lowerPath_)) {
+      } else if (folderExceptions_.ExcludesEntry(lowerPath_)) {
         step = sys::WalkStep::kSkip;
         uint64_t size = GetFolderSize(entry.FullPath(), [this] { return !control_.StopRequested(); });
         control_.Walked(static_cast<int64_t>(size / 1024));
@@ -163,7 +200,7 @@ bool JunkScanner::Scan(std::string_view folder, const Sink& sink) {
 bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
   if (!fileExceptions_.Empty()) {
     lowerPath_.assign(lowerFolder_).append(entry.LowerName());
-    if (fileExceptions_.Excludes(lowerPath_)) return false;
+    if (fileExceptions_.ExcludesEntry(lowerPath_)) return false;
   }
   if (options_.skipReadOnlySystem && (entry.Attributes() & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM)))
     return false;

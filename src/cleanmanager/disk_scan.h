@@ -3,6 +3,7 @@
 // JunkScanner walks on the calling thread, JunkScan (disk_scan_task.h) runs it on a worker thread.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -79,8 +80,19 @@ class ExclusionList {
   bool Excludes(std::wstring_view lowerPath) const;
   bool Empty() const { return texts_.empty(); }
 
+  // For many entries of one folder: SetFolder once with the folder's lower-cased path (with its
+  // trailing "\"), then ExcludesEntry for each lower-cased folder + name; only the texts' places
+  // that reach into the name are looked at again.
+  void SetFolder(std::wstring_view lowerFolder);
+  bool ExcludesEntry(std::wstring_view lowerPath) const;
+
  private:
   std::vector<std::wstring> texts_;
+  std::array<std::vector<uint32_t>, 128> byFirst_;  // texts by their first (ASCII) character
+  std::vector<uint32_t> otherFirst_;
+  size_t longest_ = 0;
+  size_t folderLength_ = 0;
+  bool folderExcluded_ = false;
 };
 
 // What the walking thread and the window thread share: requests one way, progress the other.

@@ -148,6 +148,35 @@ TEST(JunkScanner, ProgressCountsWalkedAndExcludedKilobytes) {
   EXPECT_EQ(control.Position(1000), 0);
 }
 
+// The per-folder look-up gives what a search of the whole path gives, wherever the text lies.
+TEST(ExclusionList, EntriesOfAFolderAsTheWholePath) {
+  ExclusionList list({"ntuser.dat.log", "keep\\protected", "\\recycled", "", "\u00e9t\u00e9.log", "s\\a"});
+  struct Case {
+    std::wstring folder, name;
+    bool excluded;
+  } cases[] = {
+      {L"c:\\users\\x\\", L"ntuser.dat.log", true},
+      {L"c:\\users\\x\\", L"ntuser.dat.log2", true},
+      {L"c:\\users\\x\\", L"ntuser.dat", false},
+      {L"c:\\tree\\keep\\", L"protected.tmp", true},    // across the folder's end
+      {L"c:\\tree\\keep\\", L"other.tmp", false},
+      {L"c:\\recycled\\sub\\", L"a.tmp", true},         // inside the folder part
+      {L"c:\\", L"recycled", true},
+      {L"c:\\", L"recycle", false},
+      {L"c:\\docs\\", L"\u00e9t\u00e9.log", true},
+      {L"c:\\docs\\", L"\u00e9t\u00e9.lo", false},
+      {L"c:\\users\\", L"a.txt", true},                   // "s\\a" across the end
+      {L"", L"a.txt", false},
+  };
+  for (const Case& c : cases) {
+    std::wstring path = c.folder + c.name;
+    EXPECT_EQ(list.Excludes(path), c.excluded) << sys::Narrow(path);
+    list.SetFolder(c.folder);
+    EXPECT_EQ(list.ExcludesEntry(path), c.excluded) << sys::Narrow(path);
+  }
+  EXPECT_FALSE(ExclusionList({""}).Excludes(L"c:\\anything")) << "an empty row excludes nothing";
+}
+
 TEST(JunkScanText, MbTextHasTwoDecimalsAndAPoint) {
   EXPECT_EQ(MbText(0), "0.00");
   EXPECT_EQ(MbText(3617587), "3.45");
