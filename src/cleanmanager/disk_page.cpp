@@ -1,7 +1,6 @@
 #include "cleanmanager/disk_page.h"
 
 #include "cleanmanager/disk_scan.h"
-#include "cleanmanager/temp_folders.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
 #include "ui/application.h"
@@ -71,7 +70,9 @@ TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, DiskOptionCont
   WireEntryDialog(maskDialog_, options.ListView7, 0);
   WireEntryDialog(folderDialog_, options.ListView5, 1);
   WireEntryDialog(fileDialog_, options.ListView6, 2);
-  Timer1 = new ui::Timer(owner, "Timer1");
+  // The main window's timer when it has one.
+  Timer1 = owner->Find<ui::Timer>("Timer1");
+  if (!Timer1) Timer1 = new ui::Timer(owner, "Timer1");
   Timer1->SetInterval(1000);
   Timer1->SetEnabled(false);
   Timer1->OnTimer = [this] { Timer1Timer(); };
@@ -81,9 +82,10 @@ TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, DiskOptionCont
   removal_.OnFinished = [this] { FinishRemoval(); };
 }
 
+// The workers stop where they are; what they report after is dropped with the page.
 TDiskPage::~TDiskPage() {
-  search_->StopAndWait();
-  removal_.Wait();
+  search_->Stop();
+  removal_.Cancel();
 }
 
 void TDiskPage::BuildBottomPanel(ui::Component* owner) {
@@ -114,10 +116,8 @@ void TDiskPage::BuildBottomPanel(ui::Component* owner) {
   Button13->OnClick = [this] { Button13Click(); };
   Button7->OnClick = [this] { Button7Click(); };
   Button4->OnClick = [this] { Button4Click(); };
-  // The frame's bar, when it gave one, sits on the page already; otherwise the page has its own.
-  ProgressBar1 = nullptr;
-  for (ui::Control* child : FilesPanel->Controls())
-    if (auto* bar = dynamic_cast<ui::ProgressBar*>(child)) ProgressBar1 = bar;
+  // The main window's bar when it has one.
+  ProgressBar1 = owner->Find<ui::ProgressBar>("ProgressBar1");
   if (!ProgressBar1) {
     ProgressBar1 = new ui::ProgressBar(owner, FilesPanel, "ProgressBar1");
     ProgressBar1->SetAlign(ui::Align::Bottom);
@@ -229,7 +229,7 @@ void TDiskPage::Button5Click() {
       if (ListView3->Checked(i)) totalKB += sys::StrToInt64Def(ListView3->ItemText(i, 5), 0);
     Label17->SetCaption(host_.Message(20));
     if (scan.OnlyProfileShortcuts()) {
-      totalKB = static_cast<int64_t>(GetFolderSize(host_.ProfilesRoot()) / 1024);
+      totalKB = -1;  // the size of the profiles folder, measured by the walk
       folders.push_back(host_.ProfilesRoot());
     } else {
       for (int i = 0; i < ListView3->Count(); ++i)

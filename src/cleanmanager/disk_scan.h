@@ -103,6 +103,11 @@ class ScanControl {
   bool StopRequested() const { return stopped_.load(std::memory_order_relaxed); }
   bool Paused() const { return paused_.load(std::memory_order_relaxed); }
   void Reset(int64_t totalKB);
+  // A total measured once the walk is under way; requests stay as they are.
+  void SetTotal(int64_t totalKB) {
+    totalKB_.store(totalKB);
+    remainingKB_.store(totalKB);
+  }
 
   int64_t TotalKB() const { return totalKB_.load(std::memory_order_relaxed); }
   int64_t RemainingKB() const { return remainingKB_.load(std::memory_order_relaxed); }

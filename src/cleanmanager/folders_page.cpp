@@ -95,6 +95,7 @@ TFoldersPage::TFoldersPage(ui::Component* owner, ui::Panel* foldersPanel, PageHo
       protected_(std::move(protectedFolders)),
       queue_(std::make_unique<ui::UiThreadQueue>()),
       task_(*queue_) {
+  keepGoing_ = [this] { return !cancelled_.load(); };
   FolderImageList = new ui::ImageList(owner, "FolderImageList");
   FolderImageListBig = new ui::ImageList(owner, "FolderImageListBig", 32, 32);
   Panel10 = new ui::Panel(owner, FoldersPanel, "Panel10");
@@ -155,13 +156,16 @@ TFoldersPage::TFoldersPage(ui::Component* owner, ui::Panel* foldersPanel, PageHo
     if (row >= 0) sys::CurrentLauncher().ShellExecute("properties", ListView8->ItemText(row, 1), "", "", SW_SHOWNORMAL);
   };
 
-  Timer3 = new ui::Timer(owner, "Timer3");
+  // The main window's timer when it has one.
+  Timer3 = owner->Find<ui::Timer>("Timer3");
+  if (!Timer3) Timer3 = new ui::Timer(owner, "Timer3");
   Timer3->SetInterval(100);
   Timer3->SetEnabled(false);
   Timer3->OnTimer = [this] { host_.SetCaption(std::string(kCaption) + " - " + host_.Message(93)); };
 }
 
-TFoldersPage::~TFoldersPage() { task_.Finish(); }
+// The worker stops after the entry at hand; what it reports after is dropped with the page.
+TFoldersPage::~TFoldersPage() { cancelled_.store(true); }
 
 std::string TFoldersPage::Description(const TempFolderRow& row) const {
   std::string text = host_.Message(row.message);
@@ -195,7 +199,8 @@ void TFoldersPage::BuildTempFolderList(std::function<void()> done) {
         for (size_t i = 0; i < paths->size(); ++i) {
           std::string status = checking + " " + (*paths)[i].first + " ...";
           task_.Post([this, status] { Label30->SetCaption(status); });
-          uint64_t size = GetFolderSize((*paths)[i].second);
+          if (cancelled_.load()) break;
+          uint64_t size = GetFolderSize((*paths)[i].second, keepGoing_);
           task_.Post([this, i, size] { ListView8->SetItemText(static_cast<int>(i), 2, std::to_string(size)); });
         }
       },
@@ -249,9 +254,10 @@ void TFoldersPage::Button9Click() {
           if (row.clear) {
             std::string status = clearing + ": " + row.description + " ...";
             task_.Post([this, status] { Label30->SetCaption(status); });
-            ClearFolderContents(sys::Widen(row.path), true);
+            ClearFolderContents(sys::Widen(row.path), true, keepGoing_);
           }
-          uint64_t size = GetFolderSize(row.path);
+          if (cancelled_.load()) break;
+          uint64_t size = GetFolderSize(row.path, keepGoing_);
           task_.Post([this, i, size] { ListView8->SetItemText(static_cast<int>(i), 2, std::to_string(size)); });
         }
       },

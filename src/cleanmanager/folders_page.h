@@ -3,6 +3,7 @@
 // folder is done.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,8 +62,10 @@ class TFoldersPage {
   PageHost& host_;
   TempFolderPlaces places_;
   ProtectedFolders protected_;
+  std::atomic<bool> cancelled_{false};
+  KeepGoing keepGoing_;
   std::unique_ptr<ui::UiThreadQueue> queue_;
-  BackgroundTask task_;
+  BackgroundTask task_;  // last: it waits for the worker before the rest goes
 };
 
 }  // namespace cleanmanager

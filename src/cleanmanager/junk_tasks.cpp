@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
+
+#include "cleanmanager/temp_folders.h"
 
 namespace cleanmanager {
 namespace {
@@ -43,9 +46,15 @@ bool JunkSearch::Start(JunkScanOptions options, ShortcutJudge judge, std::vector
                        int64_t totalKB) {
   if (task_.Running()) return false;
   options_ = std::move(options);
-  control_.Reset(totalKB);
+  control_.Reset(std::max<int64_t>(totalKB, 0));
   return task_.Start(
-      [this, judge = std::move(judge), folders = std::move(folders)] {
+      [this, judge = std::move(judge), folders = std::move(folders), measure = totalKB < 0] {
+        if (measure) {
+          uint64_t bytes = 0;
+          for (const std::string& folder : folders)
+            bytes += GetFolderSize(folder, [this] { return !control_.StopRequested(); });
+          control_.SetTotal(static_cast<int64_t>(bytes / 1024));
+        }
         JunkScanner scanner(options_, judge, control_);
         Batcher<JunkFinding> batch(task_, [this](std::vector<JunkFinding>& found) {
           if (OnFound) OnFound(found);
@@ -69,12 +78,14 @@ void JunkSearch::StopAndWait() {
 
 bool JunkRemoval::Start(std::vector<RemovalItem> items, RemovalMode mode, std::string targetFolder) {
   if (task_.Running()) return false;
+  cancelled_.store(false);
   return task_.Start(
       [this, items = std::move(items), mode, targetFolder = std::move(targetFolder)] {
         Batcher<std::pair<intptr_t, bool>> batch(task_, [this](std::vector<std::pair<intptr_t, bool>>& results) {
           if (OnRemoved) OnRemoved(results);
         });
         for (const RemovalItem& item : items) {
+          if (cancelled_.load()) break;
           bool removed = false;
           try {
             removed = RemoveJunkFile(item.path, mode, targetFolder);

@@ -2,6 +2,7 @@
 // windows in batches (at most every ~15 ms), so a fast walk is not slowed by the list it fills.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,7 +23,8 @@ class JunkSearch {
   // The walk ended or was stopped (window thread).
   std::function<void(bool stopped)> OnFinished;
 
-  // Walks the folders one after another. False while a search runs.
+  // Walks the folders one after another. False while a search runs. With totalKB below 0 the walk
+  // first measures the folders for its progress.
   bool Start(JunkScanOptions options, ShortcutJudge judge, std::vector<std::string> folders, int64_t totalKB);
   void Pause() { control_.SetPaused(true); }
   void Continue() { control_.SetPaused(false); }
@@ -57,9 +59,13 @@ class JunkRemoval {
   bool Start(std::vector<RemovalItem> items, RemovalMode mode, std::string targetFolder);
   void Wait() { task_.Finish(); }
   bool Running() const { return task_.Running(); }
+  // Ends the run after the file at hand (the window is going); what was not reached is left.
+  void Cancel() { cancelled_.store(true); }
+  ~JunkRemoval() { Cancel(); }
 
  private:
-  BackgroundTask task_;
+  std::atomic<bool> cancelled_{false};
+  BackgroundTask task_;  // last: it waits for the worker before the rest goes
 };
 
 }  // namespace cleanmanager
