@@ -393,6 +393,7 @@ void TDiskPage::WaitForRemoval() { removal_.Wait(); }
 
 // While files are removed, nothing may change the rows or start another run.
 void TDiskPage::SetBusy(bool busy) {
+  host_.LockPages(busy);
   for (ui::Control* control : {static_cast<ui::Control*>(Button5), static_cast<ui::Control*>(Button7),
                                static_cast<ui::Control*>(Button4), static_cast<ui::Control*>(Button13)})
     control->SetEnabled(!busy && (control != Button13 || !host_.Flags().driveScanStopped));

@@ -246,6 +246,7 @@ void TFoldersPage::Button9Click() {
   host_.SetTrayAnimation(true);
   Timer3->SetEnabled(true);
   Button9->SetEnabled(false);
+  host_.LockPages(true);
   std::string clearing = host_.Message(78);
   task_.Start(
       [this, rows, clearing] {
@@ -275,6 +276,7 @@ void TFoldersPage::Button9Click() {
         host_.SetCaption(kCaption);
         host_.SetTrayAnimation(false);
         Button9->SetEnabled(true);
+        host_.LockPages(false);
       });
 }
 

@@ -37,6 +37,8 @@ class PageHost {
   virtual ScanFlags& Flags() = 0;
   // Writes a result list as text (reporting a file that cannot be written).
   virtual void SaveListToText(const ui::ListView& list, const std::string& fileName) = 0;
+  // While files are removed or folders cleared, the other pages cannot be shown.
+  virtual void LockPages(bool locked) {}
   // The wizard's mirror of the progress and its status line, and its cleaning boxes.
   virtual void WizardProgress(int position, int max) {}
   virtual void WizardStatus(const std::string& text) {}

@@ -107,9 +107,10 @@ class TestHost : public cleanmanager::PageHost {
   const shared::SystemFolders& SystemFolders() const override { return folders; }
   cleanmanager::ScanFlags& Flags() override { return flags; }
   void SaveListToText(const ui::ListView& list, const std::string& fileName) override { saved = fileName; }
+  void LockPages(bool locked) override { pagesLocked = locked; }
 
   std::string caption = "Zarnik Cleaner", profilesRoot, saved;
-  bool animated = false;
+  bool animated = false, pagesLocked = false;
   int completed = 0;
   shared::SystemFolders folders = shared::QuerySystemFolders();
   cleanmanager::ScanFlags flags;

@@ -118,7 +118,11 @@ TEST(DiskPage, SearchesTheDrivesRemovesTheCheckedRowsAndLeavesTheRest) {
   ui::DialogsScope scope(dialogs);
   dialogs.ExpectMessage("remove the chosenned files", IDYES);
   f.page.Button7->Click();
+  EXPECT_TRUE(f.host.pagesLocked);
+  EXPECT_FALSE(f.page.Button5->Enabled());
   ASSERT_TRUE(uitest::PumpUntil([&] { return !f.page.Removing(); }));
+  EXPECT_FALSE(f.host.pagesLocked);
+  EXPECT_TRUE(f.page.Button5->Enabled());
   EXPECT_TRUE(dialogs.Satisfied());
   EXPECT_EQ(f.Rows(), std::vector<std::string>{c});
   EXPECT_EQ(f.page.Label1->Caption(), "2");
