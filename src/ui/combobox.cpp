@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sys/text.h"
+#include "ui/imagelist.h"
 
 namespace ui {
 namespace {
@@ -14,6 +15,60 @@ ComboBox::ComboBox(Control* parent, std::string name) : ComboBox(parent, parent,
 ComboBox::ComboBox(Component* owner, Control* parent, std::string name) : Control(owner, parent, std::move(name)) {
   // The height includes the drop-down list.
   CreateHandle(L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 145, kDropHeight);
+}
+
+void ComboBox::SetImages(ImageList* images) {
+  bool drawn = images_ != nullptr;
+  images_ = images;
+  if (drawn == (images != nullptr)) {
+    Invalidate();
+    return;
+  }
+  std::vector<std::string> items = Items();
+  int index = ItemIndex();
+  DWORD style = static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE)) & ~(WS_VISIBLE | WS_DISABLED);
+  style = images ? style | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS : style & ~(CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
+  RecreateHandle(style);
+  if (images) {
+    // Room for a picture and for a line of text, whichever is higher.
+    TEXTMETRICW metrics{};
+    HDC dc = GetDC(Handle());
+    HGDIOBJ old = SelectObject(dc, FontHandle());
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(Handle(), dc);
+    int height = std::max(static_cast<int>(metrics.tmHeight), images->Height()) + 2;
+    SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, height);
+    SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
+  }
+  SetItems(items);
+  SetItemIndex(index);
+}
+
+bool ComboBox::DrawItem(const DRAWITEMSTRUCT& item) {
+  if (!images_) return false;
+  HDC dc = item.hDC;
+  bool selected = (item.itemState & ODS_SELECTED) != 0;
+  FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  if (item.itemID == static_cast<UINT>(-1)) return true;
+  int index = static_cast<int>(item.itemID);
+  int left = item.rcItem.left + 2;
+  if (index < images_->Count()) {
+    int top = item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - images_->Height()) / 2;
+    ImageList_Draw(images_->Handle(), index, dc, left, top, ILD_TRANSPARENT);
+  }
+  left += images_->Width() + 4;
+  std::wstring text(SendMessageW(Handle(), CB_GETLBTEXTLEN, index, 0), L'\0');
+  SendMessageW(Handle(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  HGDIOBJ old = SelectObject(dc, FontHandle());
+  RECT r = item.rcItem;
+  r.left = left;
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  SelectObject(dc, old);
+  if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
+  return true;
 }
 
 void ComboBox::SetItems(const std::vector<std::string>& items) {

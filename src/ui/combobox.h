@@ -9,6 +9,8 @@
 
 namespace ui {
 
+class ImageList;
+
 class ComboBox : public Control {
  public:
   explicit ComboBox(Control* parent, std::string name = {});
@@ -20,6 +22,9 @@ class ComboBox : public Control {
   // -1: no item selected. An index outside the items selects none.
   int ItemIndex() const;
   void SetItemIndex(int index);
+  // Item i shows picture i of the list before its text (nullptr: no pictures); the list stays the caller's.
+  void SetImages(ImageList* images);
+  ImageList* Images() const { return images_; }
   // Width of the widest item in the control's font.
   int WidestItem() const;
   // The text of the selected item, empty when none is.
@@ -29,7 +34,11 @@ class ComboBox : public Control {
 
  protected:
   bool Command(WORD code) override;
+  bool DrawItem(const DRAWITEMSTRUCT& item) override;
   Color DefaultColor() const override { return clWindow; }
+
+ private:
+  ImageList* images_ = nullptr;
 };
 
 }  // namespace ui

@@ -617,6 +617,10 @@ LRESULT Control::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         ::SetCursor(LoadCursorW(nullptr, IDC_WAIT));
         return TRUE;
       }
+      if (cursor_ && reinterpret_cast<HWND>(wParam) == hwnd_ && LOWORD(lParam) == HTCLIENT) {
+        ::SetCursor(LoadCursorW(nullptr, cursor_));
+        return TRUE;
+      }
       break;
   }
   return DefaultWindowProc(hwnd, message, wParam, lParam);

@@ -94,6 +94,9 @@ class Control : public Component, public WindowHandler {
   // control set to n moves there and those from n on move one place back.
   int TabOrder() const;
   void SetTabOrder(int order);
+  // The system cursor (IDC_HAND, ...) over the control; nullptr: the window class's.
+  const wchar_t* Cursor() const { return cursor_; }
+  void SetCursor(const wchar_t* cursor) { cursor_ = cursor; }
   PopupMenu* GetPopupMenu() const { return popupMenu_; }
   void SetPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
 
@@ -187,6 +190,7 @@ class Control : public Component, public WindowHandler {
   Color color_ = clNone;
   Align align_ = Align::None;
   PopupMenu* popupMenu_ = nullptr;
+  const wchar_t* cursor_ = nullptr;
   bool aligning_ = false;
   bool pressed_ = false;
   int updating_ = 0;

@@ -26,6 +26,11 @@ bool StartGdiPlus() {
 
 struct Image::Picture {
   std::unique_ptr<Gdiplus::Image> image;
+  HICON icon = nullptr;  // owned; instead of image
+  SIZE iconSize{};
+  ~Picture() {
+    if (icon) DestroyIcon(icon);
+  }
 };
 
 Image::Image(Control* parent, std::string name) : Image(parent, parent, std::move(name)) {}
@@ -47,6 +52,22 @@ bool Image::LoadFromFile(const std::string& path) {
   return true;
 }
 
+void Image::SetIcon(HICON icon) {
+  Clear();
+  if (!icon) return;
+  picture_ = std::make_unique<Picture>();
+  picture_->icon = icon;
+  ICONINFO info{};
+  if (GetIconInfo(icon, &info)) {
+    BITMAP bitmap{};
+    if (GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap))
+      picture_->iconSize = {bitmap.bmWidth, info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2};
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    if (info.hbmMask) DeleteObject(info.hbmMask);
+  }
+  Invalidate();
+}
+
 void Image::Clear() {
   picture_.reset();
   Invalidate();
@@ -54,6 +75,7 @@ void Image::Clear() {
 
 SIZE Image::PictureSize() const {
   if (!picture_) return {0, 0};
+  if (picture_->icon) return picture_->iconSize;
   return {static_cast<LONG>(picture_->image->GetWidth()), static_cast<LONG>(picture_->image->GetHeight())};
 }
 
@@ -102,6 +124,10 @@ RECT Image::PictureRect() const {
 void Image::Paint(HDC dc) {
   if (!picture_) return;
   RECT r = PictureRect();
+  if (picture_->icon) {
+    DrawIconEx(dc, r.left, r.top, picture_->icon, r.right - r.left, r.bottom - r.top, 0, nullptr, DI_NORMAL);
+    return;
+  }
   Gdiplus::Graphics graphics(dc);
   graphics.DrawImage(picture_->image.get(), static_cast<INT>(r.left), static_cast<INT>(r.top),
                      static_cast<INT>(r.right - r.left), static_cast<INT>(r.bottom - r.top));

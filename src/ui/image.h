@@ -18,6 +18,8 @@ class Image : public PaintedControl {
 
   // False, with the picture cleared, when the file cannot be read as a picture.
   bool LoadFromFile(const std::string& path);
+  // Shows an icon (the image takes it over) at its own size; nullptr clears the picture.
+  void SetIcon(HICON icon);
   void Clear();
   bool Empty() const { return !picture_; }
   // The picture's own size; 0 x 0 when empty.

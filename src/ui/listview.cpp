@@ -136,6 +136,11 @@ void ListView::SetSmallImages(ImageList* images) {
   ListView_SetImageList(Handle(), images ? images->Handle() : nullptr, LVSIL_SMALL);
 }
 
+void ListView::SetLargeImages(ImageList* images) {
+  largeImages_ = images;
+  ListView_SetImageList(Handle(), images ? images->Handle() : nullptr, LVSIL_NORMAL);
+}
+
 void ListView::SetStateImages(ImageList* images) {
   stateImages_ = images;
   ListView_SetImageList(Handle(), images ? images->Handle() : nullptr, LVSIL_STATE);
@@ -401,6 +406,7 @@ void ListView::SetVirtual(bool isVirtual) {
   cachedRow_ = -1;
   ListView_SetExtendedListViewStyle(Handle(), extended);
   SetSmallImages(smallImages_);
+  SetLargeImages(largeImages_);
   SetStateImages(stateImages_);
   SetCheckBoxes(checkBoxes_);
   columns_ = 0;
@@ -553,6 +559,9 @@ bool ListView::Notify(NMHDR& header, LRESULT& result) {
     case LVN_COLUMNCLICK:
       if (OnColumnClick) OnColumnClick(reinterpret_cast<NMLISTVIEW&>(header).iSubItem);
       return true;
+    case NM_CLICK:
+      if (OnClick) OnClick();
+      return false;
     case LVN_GETINFOTIPW: {
       if (!OnInfoTip) return false;
       auto& tip = reinterpret_cast<NMLVGETINFOTIPW&>(header);

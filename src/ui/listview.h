@@ -54,6 +54,8 @@ class ListView : public Control {
   // Items kept in ascending order of their captions as they are added.
   void SetSorted(bool sorted);
   void SetSmallImages(ImageList* images);
+  // Pictures of the icon view.
+  void SetLargeImages(ImageList* images);
   // Pictures shown before the items' own (not with check boxes, which use this place).
   void SetStateImages(ImageList* images);
   // A check box in front of each item.
@@ -180,6 +182,7 @@ class ListView : public Control {
   mutable int cachedRow_ = -1;
   mutable ListRow cached_;
   ImageList* smallImages_ = nullptr;
+  ImageList* largeImages_ = nullptr;
   ImageList* stateImages_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/process.h"
 #include "sys/text.h"
 #include "tweakmanager/mainform.h"
 
@@ -51,38 +52,7 @@ class ProgramFolder {
   static inline int counter_ = 0;
 };
 
-class Process {
- public:
-  explicit Process(const fs::path& exe) {
-    std::wstring command = L"\"" + exe.wstring() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                              exe.parent_path().c_str(), &startup, &info_);
-  }
-  ~Process() {
-    if (!started_) return;
-    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-      TerminateProcess(info_.hProcess, 1);
-      WaitForSingleObject(info_.hProcess, 5000);
-    }
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
-  }
-  bool Started() const { return started_; }
-  DWORD Id() const { return info_.dwProcessId; }
-  // The exit code, or STILL_ACTIVE when it did not end within the time.
-  DWORD WaitExit(DWORD ms) const {
-    WaitForSingleObject(info_.hProcess, ms);
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(info_.hProcess, &code);
-    return code;
-  }
-
- private:
-  PROCESS_INFORMATION info_{};
-  bool started_ = false;
-};
+using testing_support::Process;
 
 std::string WindowText(HWND hwnd) {
   wchar_t text[512];

@@ -1,0 +1,147 @@
+// Texts from the language files, the two language lists and the skin choice.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "controlcenter/commands.h"
+#include "controlcenter/mainform.h"
+#include "controlcenter/program.h"
+#include "controlcenter/settingsform.h"
+#include "shared/language.h"
+#include "shared/language_applier.h"
+#include "sys/files.h"
+#include "sys/launcher.h"
+#include "ui/dialogs.h"
+
+namespace controlcenter {
+namespace {
+
+constexpr const char* kMain = "main";
+constexpr const char* kDefaultSkin = "ampix.skn";
+
+constexpr shared::CaptionKey kGroupKeys[] = {{1, "Action1"}, {2, "Action2"}, {3, "Action3"}, {4, "Action4"},
+                                             {5, "Action5"}, {6, "Action6"}, {7, "Action7"}, {8, "Action8"},
+                                             {9, "bsSkinGroupBox2"}};
+constexpr shared::CaptionKey kMenuKeys[] = {{10, "File1"},     {11, "exit1"},     {12, "View1"},
+                                            {13, "UseSkins1"}, {14, "Loadskin1"}, {15, "Utils1"}};
+constexpr shared::CaptionKey kMoreKeys[] = {
+    {17, "Options1"},        {18, "Settins1"},        {19, "N1"},
+    {21, "About1"},          {22, "bsSkinStdLabel1"}, {23, "bsSkinStdLabel2"},
+    {24, "bsSkinStdLabel3"}, {25, "bsSkinStdLabel4"}, {26, "bsSkinStdLabel5"},
+    {27, "Downloadskins1"},  {33, "Show1"}};
+constexpr shared::CaptionKey kDialogKeys[] = {{28, "bsSkinTabSheet1"},      {29, "bsSkinTabSheet2"},
+                                              {30, "bsSkinCheckRadioBox1"}, {31, "bsSkinCheckRadioBox2"},
+                                              {32, "bsSkinButton1"},        {36, "bsSkinCheckRadioBox3"}};
+
+using Copy = shared::LanguageApplier;
+
+// Fills a list with the names and selects the current language (the first entry when it is not
+// there); an empty list is disabled. Set by code: no change event fires.
+void FillList(ui::ComboBox& list, const std::vector<std::string>& names, const std::string& current) {
+  list.SetItems(names);
+  list.SetEnabled(!names.empty());
+  if (names.empty()) return;
+  int selected = 0;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == current) {
+      selected = static_cast<int>(i);
+      break;
+    }
+  list.SetItemIndex(selected);
+}
+
+}  // namespace
+
+void ApplyLanguage() {
+  ControlCenter& p = Program();
+  TForm1& form = MainWindow();
+  p.LoadLanguage(p.languageName);
+  shared::LanguageApplier texts(p.Language().File());
+  texts.Caption(kMain, 0, &form);
+  texts.Captions(kMain, form, kGroupKeys);
+  Copy::Copy(form.bsSkinGroupBox1, form.Action1);
+  Copy::Copy(form.bsSkinGroupBox3, form.Action2);
+  Copy::Copy(form.bsSkinGroupBox4, form.Action3);
+  texts.Captions(kMain, form, kMenuKeys);
+  Copy::Copy(form.UtilsGroup1, form.Action1);
+  Copy::Copy(form.UtilsGroup2, form.Action2);
+  Copy::Copy(form.UtilsGroup3, form.Action3);
+  texts.Captions(kMain, form, kMoreKeys);
+  Copy::Copy(form.About2, form.About1);
+  Copy::Copy(form.TrayGroup1, form.UtilsGroup1);
+  Copy::Copy(form.TrayGroup2, form.UtilsGroup2);
+  Copy::Copy(form.TrayGroup3, form.UtilsGroup3);
+  texts.Caption(kMain, 34, form.Restore1);
+  Copy::Copy(form.Exit2, form.exit1);
+  texts.Caption(kMain, 35, form.Help1);
+  texts.Caption(kMain, 38, form.Systemtools1);
+  Copy::Copy(form.Systemtools2, form.Systemtools1);
+  Copy::Copy(form.Action9, form.Systemtools1);
+  Copy::Copy(form.bsSkinGroupBox5, form.Systemtools1);
+  LoadTools();
+}
+
+void BuildLanguageList() {
+  ControlCenter& p = Program();
+  TForm1& form = MainWindow();
+  TForm3& dialog = *p.Form3;
+  std::string folder = sys::ExcludeTrailingBackslash(p.LanguageFolder());
+  shared::LanguageList files = shared::ScanLanguageList(folder, kLanguagePrefix);
+  // The flags are made again with the list, so that entry i always shows its own flag.
+  dialog.ImageList1->Clear();
+  std::vector<std::string> names;
+  for (const std::string& path : files.paths) {
+    std::string name = sys::IniReader(path).ReadString("langname", "name", "");
+    names.push_back(name);
+    if (dialog.ImageList1->AddIconFile(shared::FlagIconPath(p.Folder(), name)) < 0) dialog.ImageList1->AddBlank();
+  }
+  if (std::find(names.begin(), names.end(), "english") == names.end()) {
+    names.push_back("english");
+    dialog.ImageList1->AddBlank();
+  }
+  form.bsSkinComboBox1->SetImages(dialog.ImageList1);
+  FillList(*dialog.bsSkinComboBox1, names, p.languageName);
+  FillList(*form.bsSkinComboBox1, names, p.languageName);
+  dialog.SetCaption(form.Settins1->Caption());
+  shared::LanguageApplier texts(p.Language().File());
+  texts.Captions(kMain, dialog, kDialogKeys);
+}
+
+void LanguageComboChange() {
+  ControlCenter& p = Program();
+  TForm1& form = MainWindow();
+  p.languageName = form.bsSkinComboBox1->Enabled() ? form.bsSkinComboBox1->Caption() : "english";
+  ApplyLanguage();
+  BuildLanguageList();
+  if (p.settingsFile) p.settingsFile->WriteString(kMain, "language", p.languageName);
+}
+
+void UseSkins1Click() {
+  ControlCenter& p = Program();
+  TForm1& form = MainWindow();
+  bool on = form.UseSkins1->Checked();
+  form.Loadskin1->SetEnabled(on);
+  if (!on) {
+    form.bsSkinData1->Clear();
+    return;
+  }
+  std::string skin = p.settingsFile ? p.settingsFile->ReadString(kMain, "skin", kDefaultSkin) : kDefaultSkin;
+  if (skin.empty()) skin = kDefaultSkin;
+  std::string path = p.SkinsFolder() + skin;
+  if (sys::FileExists(path)) form.bsSkinData1->LoadFromFile(path);
+}
+
+void Loadskin1Click() {
+  ControlCenter& p = Program();
+  TForm1& form = MainWindow();
+  ui::FileDialogOptions options = form.OpenDialog1;
+  options.initialDir = sys::ExcludeTrailingBackslash(p.SkinsFolder());
+  options.fileName.clear();
+  if (!ui::CurrentDialogs().OpenFile(options)) return;
+  if (!form.bsSkinData1->LoadFromFile(options.fileName)) return;
+  if (p.settingsFile) p.settingsFile->WriteString(kMain, "skin", sys::ExtractFileName(options.fileName));
+}
+
+void Downloadskins1Click() { sys::CurrentLauncher().ShellExecute("open", kSkinDownloadPage, "", "", SW_HIDE); }
+
+}  // namespace controlcenter

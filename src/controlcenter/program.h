@@ -1,0 +1,87 @@
+// The control center as one object: its folders, the suite settings file, the registry object, the
+// language, the operating system and its two windows. The program body makes one and installs it for
+// its run; a test makes a fresh one, so nothing of one run reaches the next.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "shared/path_checks.h"
+#include "shared/program_base.h"
+#include "sys/ini.h"
+#include "sys/registry.h"
+
+namespace controlcenter {
+
+class TForm1;
+class TForm3;
+
+inline constexpr const char* kApplicationTitle = "Zarnik Utilities Center";
+inline constexpr const char* kLanguagePrefix = "ralvinto_";
+// The value of the control center's autostart entry under the Run key.
+inline constexpr const char* kAutostartValue = "Zarnik Utilities";
+
+class ControlCenter : public shared::ProgramBase {
+ public:
+  ControlCenter();
+  ~ControlCenter() override;
+
+  // The running executable and the folders beside it (the ProgramFolder ends in a backslash; so do
+  // the Language and Skins folders).
+  const std::string& ExecutablePath() const { return executable_; }
+  void SetExecutablePath(std::string path);
+  const std::string& LanguageFolder() const { return languageFolder_; }
+  const std::string& SkinsFolder() const { return skinsFolder_; }
+
+  std::unique_ptr<sys::IniFile> settingsFile;  // ralvinto.ini, while the main window lives
+  std::unique_ptr<sys::Registry> registry;
+  std::string languageName;
+  std::string osCode;
+  shared::SystemFolders systemFolders;  // where bare tool names are looked up
+
+  // main.dll's getos, get_lang_name and the "minimize" switch, unless a test replaces them.
+  std::function<std::string()> queryOs;
+  std::function<std::string()> queryLanguage;
+  std::function<bool()> minimizeSwitch;
+
+  // Where the autostart entry lives (tests point it elsewhere).
+  HKEY runRoot = HKEY_CURRENT_USER;
+  std::string runKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+  // The main window from the start of its construction (the slot has it only once it is made).
+  TForm1* mainForm = nullptr;
+  shared::FormSlot<TForm1> Form1;
+  shared::FormSlot<TForm3> Form3;
+
+ private:
+  std::string executable_;
+  std::string languageFolder_;
+  std::string skinsFolder_;
+};
+
+// The program installed now (the program body's, or a test's).
+ControlCenter& Program();
+// Its main window, made when needed.
+TForm1& MainWindow();
+
+// Installs a program object while it lives.
+class ProgramScope {
+ public:
+  explicit ProgramScope(ControlCenter& program);
+  ~ProgramScope();
+  ProgramScope(const ProgramScope&) = delete;
+  ProgramScope& operator=(const ProgramScope&) = delete;
+
+ private:
+  ControlCenter* previous_;
+};
+
+struct OwnProgram {
+  ControlCenter program;
+  ProgramScope scope{program};
+};
+
+}  // namespace controlcenter

@@ -1,0 +1,27 @@
+// The control center's Settings dialog: the three start options and the language list.
+#pragma once
+
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/form.h"
+#include "ui/imagelist.h"
+#include "ui/pagecontrol.h"
+
+namespace controlcenter {
+
+class TForm3 : public ui::Form {
+ public:
+  explicit TForm3(ui::Component* owner);
+
+  ui::PageControl* bsSkinPageControl1;
+  ui::TabSheet *bsSkinTabSheet1, *bsSkinTabSheet2;
+  ui::CheckBox *bsSkinCheckRadioBox1, *bsSkinCheckRadioBox2, *bsSkinCheckRadioBox3;
+  ui::ComboBox* bsSkinComboBox1;
+  ui::ImageList* ImageList1;  // the flags of both language lists
+  ui::Button* bsSkinButton1;
+
+  void bsSkinButton1Click();
+};
+
+}  // namespace controlcenter

@@ -1,0 +1,109 @@
+// The system tools of systemtools.cfg: the list of the group "System tools" and the two menus.
+#include <windows.h>
+
+#include <exception>
+
+#include "controlcenter/commands.h"
+#include "controlcenter/mainform.h"
+#include "controlcenter/program.h"
+#include "shared/file_type_icon.h"
+#include "shared/path_checks.h"
+#include "shared/run_command_line.h"
+#include "shared/tool_list_file.h"
+#include "sys/text.h"
+#include "ui/application.h"
+
+namespace controlcenter {
+namespace {
+
+struct BuiltInIcon {
+  const char* command;
+  int image;
+};
+
+constexpr BuiltInIcon kBuiltInIcons[] = {
+    {"control.exe", 0},   {"services.msc", 1}, {"compmgmt.msc", 2},  {"dfrg.msc", 3},      {"fsmgmt.msc", 4},
+    {"ntmsmgr.msc", 5},   {"gpedit.msc", 5},   {"certmgr.msc", 6},   {"devmgmt.msc", 7},   {"rsop.msc", 8},
+    {"lusrmgr.msc", 9},   {"diskmgmt.msc", 10}, {"secpol.msc", 11},  {"eventvwr.msc", 12}, {"chkdsk.exe", 13},
+    {"msconfig.exe", 14}, {"ipconfig.exe", 15}};
+
+// Both image lists back to their built-in pictures.
+void ResetToolImages(TForm1& form) {
+  form.SysUtilsImages->Clear();
+  form.SmallSysUtilsImages->Clear();
+  for (const char* name : kToolIcons) {
+    form.SysUtilsImages->AddIconResource(name);
+    form.SmallSysUtilsImages->AddIconResource(name);
+  }
+}
+
+// The tool's picture: a built-in one, else its file type's, appended to both lists.
+int ToolImage(TForm1& form, const std::string& command) {
+  int image = BuiltInToolImage(command);
+  if (image >= 0) return image;
+  std::string file = shared::ExtractCommandFile(command, Program().systemFolders);
+  image = shared::AddFileTypeIcon(*form.SysUtilsImages, file, sys::IconSize::kLarge);
+  shared::AddFileTypeIcon(*form.SmallSysUtilsImages, file, sys::IconSize::kSmall);
+  return image;
+}
+
+void AddTool(TForm1& form, const shared::ToolEntry& entry) {
+  ControlCenter& p = Program();
+  std::string name = entry.Name(p.languageName).value_or(entry.Value("Name_english"));
+  std::string command = entry.Command(p.osCode);
+  ui::MenuItem* items[2] = {};
+  int row = -1;
+  try {
+    int image = ToolImage(form, command);
+    row = form.bsSkinListView3->AddItem(name, {command}, image);
+    ui::MenuItem* parents[] = {form.Systemtools1, form.Systemtools2};
+    for (int i = 0; i < 2; ++i) {
+      ui::MenuItem* item = items[i] = new ui::MenuItem(parents[i], {}, name);
+      item->SetHint(command);
+      item->OnClick = [item] { RunTool(item->Hint()); };
+    }
+  } catch (const std::exception&) {
+    // A tool that cannot be shown is left out; the others still come.
+    for (ui::MenuItem* item : items)
+      if (item) item->Free();
+    if (row >= 0) form.bsSkinListView3->DeleteItem(row);
+  }
+}
+
+}  // namespace
+
+int BuiltInToolImage(std::string_view command) {
+  std::string lower = sys::LowerCase(command);
+  for (const BuiltInIcon& icon : kBuiltInIcons)
+    if (lower == icon.command) return icon.image;
+  return -1;
+}
+
+void LoadTools() {
+  ui::HourglassCursor busy;
+  ControlCenter& p = Program();
+  TForm1& form = MainWindow();
+  std::vector<shared::ToolEntry> entries = shared::ReadToolListFile(p.Folder() + "systemtools.cfg");
+  form.Systemtools1->Clear();
+  form.Systemtools2->Clear();
+  form.bsSkinListView3->Clear();
+  // The file types' pictures go with the rows that showed them.
+  ResetToolImages(form);
+  form.bsSkinListView3->BeginUpdate();
+  for (const shared::ToolEntry& entry : entries) {
+    if (entry.IsSeparator()) {
+      new ui::MenuItem(form.Systemtools1, {}, "-");
+      new ui::MenuItem(form.Systemtools2, {}, "-");
+    } else if (entry.IsOfferedOn(p.osCode)) {
+      AddTool(form, entry);
+    }
+  }
+  form.bsSkinListView3->EndUpdate();
+}
+
+void RunTool(const std::string& command) {
+  ui::HourglassCursor busy;
+  shared::RunCommandLine(command);
+}
+
+}  // namespace controlcenter

@@ -1,0 +1,58 @@
+// The control center started as a user starts it: the "minimize" switch keeps it in the tray, and a
+// second start brings the running copy out and ends.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "process_windows.h"
+#include "support/process.h"
+#include "support/temp_folder.h"
+#include "sys/text.h"
+
+namespace {
+
+using controlcenter_test::ProcessWindow;
+using controlcenter_test::TestsFolder;
+
+constexpr wchar_t kMainCaption[] = L"Zarnik Utilities - Control Center";
+
+using testing_support::Process;
+
+// Waits up to ten seconds for the window.
+HWND WaitForWindow(DWORD processId, const wchar_t* title, bool shown) {
+  for (int i = 0; i < 100; ++i) {
+    HWND window = ProcessWindow(processId, title);
+    if (window && (IsWindowVisible(window) != FALSE) == shown) return window;
+    Sleep(100);
+  }
+  return nullptr;
+}
+
+TEST(ControlCenterProcess, MinimizeKeepsItInTheTrayAndASecondStartBringsItOut) {
+  testing_support::TempFolder temp;
+  std::string suite = temp.MakeFolder("Zarnik Utilities");
+  for (const char* file : {"ralvinto.exe", "main.dll"})
+    ASSERT_TRUE(CopyFileW(sys::Widen(TestsFolder() + file).c_str(), sys::Widen(suite + "\\" + file).c_str(), FALSE));
+  std::string exe = suite + "\\ralvinto.exe";
+
+  Process first(sys::Widen(exe), L" -minimize");
+  ASSERT_TRUE(first.Started());
+  // The Settings dialog is made just before the start options decide whether the window shows.
+  ASSERT_NE(WaitForWindow(first.Id(), L"Settins", false), nullptr);
+  Sleep(1000);
+  HWND main = ProcessWindow(first.Id(), kMainCaption);
+  ASSERT_NE(main, nullptr);
+  EXPECT_FALSE(IsWindowVisible(main));
+
+  Process second(sys::Widen(exe));
+  ASSERT_TRUE(second.Started());
+  EXPECT_EQ(second.WaitExit(10000), 0u);
+  EXPECT_NE(WaitForWindow(first.Id(), kMainCaption, true), nullptr) << "the running copy did not come out";
+
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(first.WaitExit(10000), 0u);
+  EXPECT_TRUE(sys::FileExists(suite + "\\ralvinto.ini"));
+}
+
+}  // namespace
