@@ -81,11 +81,10 @@ ExclusionList::ExclusionList(const std::vector<std::string>& texts) {
     std::wstring wide = sys::Widen(text);
     sys::LowerCaseInPlace(wide);
     uint32_t index = static_cast<uint32_t>(texts_.size());
-    if (wide[0] < 128)
-      byFirst_[wide[0]].push_back(index);
+    if (wide.back() < 128)
+      byLast_[wide.back()].push_back(index);
     else
-      otherFirst_.push_back(index);
-    longest_ = std::max(longest_, wide.size());
+      otherLast_.push_back(index);
     texts_.push_back(std::move(wide));
   }
 }
@@ -104,22 +103,20 @@ void ExclusionList::SetFolder(std::wstring_view lowerFolder) {
 bool ExclusionList::ExcludesEntry(std::wstring_view lowerPath) const {
   if (texts_.empty()) return false;
   if (folderExcluded_) return true;
-  // A text not inside the folder part must end in the name: it starts at most longest_ - 1 before it.
-  size_t from = folderLength_ >= longest_ ? folderLength_ - longest_ + 1 : 0;
-  auto occursAt = [&](size_t at, uint32_t index) {
+  // Not inside the folder part: a text occurs only where it ends inside the name.
+  auto endsAt = [&](size_t end, uint32_t index) {
     const std::wstring& text = texts_[index];
-    return at + text.size() > folderLength_ && lowerPath.substr(at, text.size()) == text;
+    return text.size() <= end + 1 && lowerPath.substr(end + 1 - text.size(), text.size()) == text;
   };
-  for (size_t at = from; at < lowerPath.size(); ++at) {
-    wchar_t c = lowerPath[at];
-    if (c < 128)
-      for (uint32_t index : byFirst_[c])
-        if (occursAt(at, index)) return true;
-  }
-  for (uint32_t index : otherFirst_) {
-    const std::wstring& text = texts_[index];
-    for (size_t at = lowerPath.find(text, from); at != std::wstring_view::npos; at = lowerPath.find(text, at + 1))
-      if (at + text.size() > folderLength_) return true;
+  for (size_t end = folderLength_; end < lowerPath.size(); ++end) {
+    wchar_t c = lowerPath[end];
+    if (c < 128) {
+      for (uint32_t index : byLast_[c])
+        if (endsAt(end, index)) return true;
+    } else {
+      for (uint32_t index : otherLast_)
+        if (texts_[index].back() == c && endsAt(end, index)) return true;
+    }
   }
   return false;
 }

@@ -88,9 +88,8 @@ class ExclusionList {
 
  private:
   std::vector<std::wstring> texts_;
-  std::array<std::vector<uint32_t>, 128> byFirst_;  // texts by their first (ASCII) character
-  std::vector<uint32_t> otherFirst_;
-  size_t longest_ = 0;
+  std::array<std::vector<uint32_t>, 128> byLast_;  // texts by their last (ASCII) character
+  std::vector<uint32_t> otherLast_;
   size_t folderLength_ = 0;
   bool folderExcluded_ = false;
 };

@@ -150,7 +150,7 @@ TEST(JunkScanner, ProgressCountsWalkedAndExcludedKilobytes) {
 
 // The per-folder look-up gives what a search of the whole path gives, wherever the text lies.
 TEST(ExclusionList, EntriesOfAFolderAsTheWholePath) {
-  ExclusionList list({"ntuser.dat.log", "keep\\protected", "\\recycled", "", "\u00e9t\u00e9.log", "s\\a"});
+  ExclusionList list({"ntuser.dat.log", "keep\\protected", "\\recycled", "", "\u00e9t\u00e9.log", "s\\a", "caf\u00e9"});
   struct Case {
     std::wstring folder, name;
     bool excluded;
@@ -167,6 +167,9 @@ TEST(ExclusionList, EntriesOfAFolderAsTheWholePath) {
       {L"c:\\docs\\", L"\u00e9t\u00e9.lo", false},
       {L"c:\\users\\", L"a.txt", true},                   // "s\\a" across the end
       {L"", L"a.txt", false},
+      {L"c:\\x\\", L"caf\u00e9", true},  // a text that ends in a character past ASCII
+      {L"c:\\caf\u00e9\\", L"b.txt", true},
+      {L"c:\\x\\", L"cafe", false},
   };
   for (const Case& c : cases) {
     std::wstring path = c.folder + c.name;
