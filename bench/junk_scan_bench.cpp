@@ -23,7 +23,7 @@ namespace {
 constexpr int kTopFolders = 100;
 constexpr int kLeafFolders = 50;   // 100 + 100 * 50 = 5,100 folders
 constexpr int kFilesPerLeaf = 20;  // 5,000 * 20 = 100,000 files
-constexpr int kRounds = 5;
+constexpr int kRounds = 11;
 
 // The built-in masks, with "*.log", "*log.txt" and "*.1st" unchecked as they are by default.
 const char* const kMasks[] = {

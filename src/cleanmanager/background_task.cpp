@@ -1,7 +1,5 @@
 #include "cleanmanager/background_task.h"
 
-#include "sys/shell.h"
-
 namespace cleanmanager {
 
 BackgroundTask::~BackgroundTask() {
@@ -14,8 +12,6 @@ bool BackgroundTask::Start(std::function<void()> work, std::function<void()> don
   if (thread_.joinable()) thread_.join();
   running_ = true;
   thread_ = std::thread([this, work = std::move(work), done = std::move(done)]() mutable {
-    // Shortcut files are read through the shell's link object, which wants COM on this thread.
-    sys::EnsureComInitialized();
     work();
     Post([this, done = std::move(done)] {
       running_ = false;
