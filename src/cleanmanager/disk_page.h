@@ -87,8 +87,8 @@ class TDiskPage {
       *N12, *N9, *N35, *N23, *N27;
   // The bottom panel.
   ui::Panel* Panel9;
-  ui::Label *Label19, *Label24, *Label1, *Label2, *Label17, *Label7;
-  ui::Label *Label20, *Label21, *Label22;  // "Отмечено:", "Удалено:", "Ошибок:"
+  ui::Label *Label24, *Label1, *Label2, *Label17, *Label7;
+  ui::Label *Label15, *Label23, *Label25, *Label26;  // "Найдено:", "Отмечено:", "Удалено:", "Ошибок:"
   ui::Edit* Edit6;
   ui::ProgressBar* ProgressBar1;
   ui::Button *Button5, *Button13, *Button7, *Button4;
