@@ -61,7 +61,8 @@ struct Times {
 Times Run(const fs::path& exe, bool needsLoadingTime) {
   Times times;
   std::wstring command = L"\"" + exe.wstring() + L"\"";
-  STARTUPINFOW startup{sizeof startup};
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
   Clock::time_point start = Clock::now();
   if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, exe.parent_path().c_str(),

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "sys/files.h"
 #include "sys/registry.h"
@@ -14,12 +16,41 @@ constexpr std::string_view kEol = "\r\n";
 // Hex data lines are wrapped as the registry editor wraps them: past this column a "\" continues the line.
 constexpr size_t kWrapColumn = 76;
 
+// The ANSI form of UTF-16 units, or nullopt when one of them has none (the registry editor reads REGEDIT4
+// text, quoted or in hex(1), hex(2) and hex(7) form, in the ANSI code page).
+std::optional<std::string> ExactAnsi(std::wstring_view units) {
+  if (units.empty()) return std::string();
+  BOOL lossy = FALSE;
+  int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units.data(), static_cast<int>(units.size()), nullptr, 0,
+                              nullptr, &lossy);
+  if (n <= 0 || lossy) return std::nullopt;
+  std::string ansi(n, '\0');
+  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units.data(), static_cast<int>(units.size()), ansi.data(), n,
+                      nullptr, &lossy);
+  std::wstring back(units.size() + 1, L'\0');
+  int m = MultiByteToWideChar(CP_ACP, 0, ansi.data(), n, back.data(), static_cast<int>(back.size()));
+  if (lossy || m != static_cast<int>(units.size()) || std::wstring_view(back.data(), m) != units) return std::nullopt;
+  return ansi;
+}
+
+// A key or value name the file can carry exactly: one line, every character in the ANSI code page.
+bool WritableName(std::string_view name) {
+  if (name.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) return false;
+  return ExactAnsi(sys::Widen(name)).has_value();
+}
+
+// Thrown while rendering: the place cannot be written so that importing restores it.
+struct Unwritable {
+  std::string reason;
+};
+
 std::string Escaped(std::string_view text) {
   return sys::ReplaceAll(sys::ReplaceAll(text, "\\", "\\\\"), "\"", "\\\"");
 }
 
 std::string NamePart(std::string_view name) {
   if (name.empty()) return "@=";
+  if (!WritableName(name)) throw Unwritable{"the value name \"" + std::string(name) + "\""};
   std::string part(1, '"');
   part += Escaped(name);
   part += "\"=";
@@ -36,6 +67,7 @@ std::string RootedPath(std::string_view path) {
 
 // "[root\path]", or "[-root\path]" for a key deletion, and the line end.
 void AppendKeyLine(std::string& out, const SnapshotItem& item, std::string_view path, bool deletion) {
+  if (!WritableName(path)) throw Unwritable{"the key \"" + item.rootName + RootedPath(path) + "\""};
   out += deletion ? "[-" : "[";
   out += item.rootName;
   out += RootedPath(path);
@@ -79,15 +111,11 @@ std::string_view Bytes(const std::vector<uint8_t>& data) {
   return {reinterpret_cast<const char*>(data.data()), data.size()};
 }
 
-// The UTF-16 text of string data, as UTF-8; `untilNul` stops at the first terminator.
-std::string DataText(const std::vector<uint8_t>& data, bool untilNul) {
+// The UTF-16 units of string data.
+std::wstring DataUnits(const std::vector<uint8_t>& data) {
   std::wstring w(data.size() / 2, L'\0');
   for (size_t i = 0; i < w.size(); ++i) w[i] = static_cast<wchar_t>(data[2 * i] | (data[2 * i + 1] << 8));
-  if (untilNul) {
-    size_t nul = w.find(L'\0');
-    if (nul != std::wstring::npos) w.resize(nul);
-  }
-  return sys::Narrow(w);
+  return w;
 }
 
 // "name"=data for a value as stored; nullopt writes the deletion of the value. REGEDIT4 holds the text
@@ -103,17 +131,20 @@ std::string ValueLine(std::string_view name, const std::optional<sys::RegistryVa
   char type[16];
   std::snprintf(type, sizeof type, "hex(%lx):", static_cast<unsigned long>(value->type));
   switch (value->type) {
-    case REG_SZ: {
-      std::string text = DataText(value->data, true);
-      // A quoted text cannot hold a line break; the hex form of the same type can.
-      if (text.find_first_of("\r\n") != std::string::npos)
-        return hexForm(type, sys::Utf8ToAnsi(text) + std::string(1, '\0'));
-      return line + "\"" + Escaped(text) + "\"";
-    }
+    case REG_SZ:
     case REG_EXPAND_SZ:
-      return hexForm(type, sys::Utf8ToAnsi(DataText(value->data, true)) + std::string(1, '\0'));
-    case REG_MULTI_SZ:
-      return hexForm(type, sys::Utf8ToAnsi(DataText(value->data, false)));
+    case REG_MULTI_SZ: {
+      // The registry editor turns the ANSI bytes back into UTF-16: only whole units of the code page return.
+      std::wstring units = DataUnits(value->data);
+      std::optional<std::string> ansi = ExactAnsi(units);
+      if (value->data.size() % 2 || !ansi)
+        throw Unwritable{"the data of the value \"" + std::string(name) + "\" (characters outside the code page)"};
+      // A quoted text is one line ending in one terminator; anything else keeps every byte in hex form.
+      bool quotable = value->type == REG_SZ && !ansi->empty() && ansi->back() == '\0' &&
+                      ansi->find_first_of(std::string_view("\r\n\0", 3)) == ansi->size() - 1;
+      if (quotable) return line + "\"" + Escaped(sys::AnsiToUtf8(ansi->substr(0, ansi->size() - 1))) + "\"";
+      return hexForm(type, *ansi);
+    }
     case REG_DWORD:
       if (value->data.size() == sizeof(uint32_t)) {
         uint32_t v = value->data[0] | (value->data[1] << 8) | (value->data[2] << 16) |
@@ -134,13 +165,17 @@ std::string ValueLine(std::string_view name, const std::optional<sys::RegistryVa
 // are opened through their parent.
 void AppendTree(const sys::RegistryKey& key, const SnapshotItem& item, const std::string& path, std::string& out,
                 const std::string* skip) {
+  // Gathered first: a value that cannot be written stops the rendering outside the listing.
+  std::vector<std::pair<std::string, sys::RegistryValue>> values;
   key.ForEachValue([&](const sys::RegistryEntry& entry) {
-    if (!skip || !sys::SameText(entry.name, *skip)) {
-      out += ValueLine(entry.name, sys::RegistryValue{entry.type, {entry.data.begin(), entry.data.end()}});
-      out += kEol;
-    }
+    if (!skip || !sys::SameText(entry.name, *skip))
+      values.emplace_back(entry.name, sys::RegistryValue{entry.type, {entry.data.begin(), entry.data.end()}});
     return true;
   });
+  for (const auto& [name, value] : values) {
+    out += ValueLine(name, value);
+    out += kEol;
+  }
   for (const std::string& name : key.SubKeyNames()) {
     sys::RegistryKey child = key.Open(name);
     if (!child) continue;
@@ -155,7 +190,8 @@ void AppendTree(const sys::RegistryKey& key, const SnapshotItem& item, const std
 
 void AppendItem(sys::Registry& reg, const SnapshotItem& item, std::string& out) {
   out += ";";
-  out += item.title;
+  // A comment is one line.
+  out += sys::ReplaceAll(sys::ReplaceAll(item.title, "\r", " "), "\n", " ");
   out += kEol;
   std::optional<HKEY> root = sys::Registry::RootFromName(item.rootName);
   if (root) {
@@ -200,16 +236,25 @@ std::string RegFileHeader(std::span<const std::string_view> commentLines) {
   return out;
 }
 
-std::string RenderRegSnapshot(const std::vector<SnapshotItem>& items) {
+std::string RenderRegSnapshot(const std::vector<SnapshotItem>& items, std::string* unwritable) {
   sys::Registry reg;
   std::string out;
-  for (const SnapshotItem& item : items) AppendItem(reg, item, out);
+  try {
+    for (const SnapshotItem& item : items) AppendItem(reg, item, out);
+  } catch (const Unwritable& fault) {
+    if (unwritable) *unwritable = "REGEDIT4 text cannot hold " + fault.reason + " so that importing restores it";
+    return {};
+  }
+  if (unwritable) unwritable->clear();
   return out;
 }
 
 DWORD WriteRegSnapshot(const std::string& fileName, std::string_view header, const std::vector<SnapshotItem>& items,
-                       SnapshotTarget target) {
-  std::string text = RenderRegSnapshot(items);
+                       SnapshotTarget target, std::string* unwritable) {
+  std::string problem;
+  std::string text = RenderRegSnapshot(items, &problem);
+  if (unwritable) *unwritable = problem;
+  if (!problem.empty()) return ERROR_INVALID_DATA;
   if (target == SnapshotTarget::kNewFile && sys::FileExists(fileName) && !sys::ForceDeleteFile(fileName))
     return GetLastError();
   // A new or empty file gets the header first.

@@ -1,17 +1,22 @@
 #include "shared/running_copy.h"
 
+#include <algorithm>
 #include <string>
 
 #include "sys/text.h"
 
 namespace shared {
 
-HWND FindRunningCopy(std::string_view title, HWND ownWindow) {
+HWND FindRunningCopy(std::string_view title, HWND ownWindow) { return FindRunningCopy(title, {ownWindow}); }
+
+HWND FindRunningCopy(std::string_view title, std::initializer_list<HWND> ownWindows) {
   constexpr int kMaxText = 256;
   std::wstring wanted = sys::Widen(title);
-  HWND window = ownWindow ? GetWindow(ownWindow, GW_HWNDFIRST) : GetTopWindow(nullptr);
+  HWND first = ownWindows.size() ? *ownWindows.begin() : nullptr;
+  HWND window = first ? GetWindow(first, GW_HWNDFIRST) : GetTopWindow(nullptr);
   for (; window; window = GetWindow(window, GW_HWNDNEXT)) {
-    if (window == ownWindow || GetWindow(window, GW_OWNER)) continue;
+    if (std::find(ownWindows.begin(), ownWindows.end(), window) != ownWindows.end() || GetWindow(window, GW_OWNER))
+      continue;
     wchar_t text[kMaxText + 1];
     int length = GetWindowTextW(window, text, kMaxText + 1);
     if (length >= 0 && std::wstring_view(text, length) == wanted) return window;
@@ -20,7 +25,12 @@ HWND FindRunningCopy(std::string_view title, HWND ownWindow) {
 }
 
 bool ActivateRunningCopy(std::string_view title, HWND ownWindow, const std::function<void(unsigned)>& endProcess) {
-  HWND copy = FindRunningCopy(title, ownWindow);
+  return ActivateRunningCopy(title, {ownWindow}, endProcess);
+}
+
+bool ActivateRunningCopy(std::string_view title, std::initializer_list<HWND> ownWindows,
+                         const std::function<void(unsigned)>& endProcess) {
+  HWND copy = FindRunningCopy(title, ownWindows);
   if (!copy) return false;
   ShowWindow(copy, SW_RESTORE);
   SetForegroundWindow(copy);

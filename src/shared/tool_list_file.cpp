@@ -72,8 +72,7 @@ std::string ToolEntry::Command(std::string_view osCode) const {
 
 std::vector<ToolEntry> ReadToolList(const sys::IniSource& file) {
   std::vector<ToolEntry> entries;
-  int count = static_cast<int>(file.ReadSections().size());
-  for (int n = 1; n <= count; ++n) {
+  for (int n : NumberedSections(file)) {
     ToolEntry entry;
     entry.number = n;
     std::string section = sys::IntToStr(n);

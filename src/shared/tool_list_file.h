@@ -37,8 +37,7 @@ struct ToolEntry {
   std::string Command(std::string_view osCode) const;
 };
 
-// Entries 1 to the number of sections in the file, each read from the section of that number: a gap in the
-// numbering gives an empty entry, and sections numbered past that count are not read.
+// One entry per numbered section of the file, in number order; gaps in the numbering are skipped.
 std::vector<ToolEntry> ReadToolList(const sys::IniSource& file);
 // The same from a file read once; a missing file gives no entries.
 std::vector<ToolEntry> ReadToolListFile(const std::string& fileName);

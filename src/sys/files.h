@@ -40,6 +40,10 @@ struct FolderEntry {
 // without "." and "..". An absent folder gives an empty list.
 std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view pattern = "*");
 
+// A name that stays inside the folder it is joined to: no folder part, no drive, no "." or "..", none
+// of the characters a file name cannot hold, and no device name (CON, NUL, COM1, ... with any extension).
+bool IsPlainFileName(std::string_view name);
+
 std::string ExtractFilePath(std::string_view path);  // with the trailing "\"; "" without folder
 std::string ExtractFileName(std::string_view path);
 std::string ExtractFileExt(std::string_view path);                             // with the dot; "" without extension

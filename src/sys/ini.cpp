@@ -2,13 +2,47 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
+#include "sys/files.h"
 #include "sys/ini_rules.h"
 #include "sys/text.h"
 
 namespace sys {
 namespace {
+
+bool HasByteOrderMark(std::string_view bytes) {
+  return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
+// A non-blank line of an 8-bit INI file as the profile functions read it: a header ("[" first, the name up to
+// the last "]") or a key line (the name up to the first "=").
+struct IniLine {
+  size_t start, end;  // the line with its line end
+  bool header;
+  std::wstring name;  // trimmed and folded: the section's or the key's
+  std::wstring text;  // the line trimmed
+};
+
+std::vector<IniLine> SplitIniLines(const std::string& bytes) {
+  std::vector<IniLine> lines;
+  for (size_t next = 0; next < bytes.size();) {
+    size_t start = next;
+    while (next < bytes.size() && bytes[next] != '\n' && bytes[next] != '\r') ++next;
+    size_t stop = next;
+    while (next < bytes.size() && (bytes[next] == '\n' || bytes[next] == '\r')) ++next;
+    std::wstring text(ini_rules::Trim(Widen(AnsiToUtf8(std::string_view(bytes).substr(start, stop - start)))));
+    if (text.empty()) continue;
+    size_t close = text.rfind(L']');
+    bool header = text.front() == L'[' && close != std::wstring::npos && close > 0;
+    std::wstring_view name = header ? std::wstring_view(text).substr(1, close - 1)
+                                    : std::wstring_view(text).substr(0, text.find(L'='));
+    lines.push_back({start, next, header, ini_rules::Fold(ini_rules::Trim(name)), text});
+  }
+  return lines;
+}
 
 // Splits a list of NUL-terminated names (count characters long) and keeps each name once, the
 // first of those the profile functions take for one name.
@@ -52,7 +86,16 @@ bool IniSource::ValueExists(std::string_view section, std::string_view key) cons
 }
 
 int64_t IniSource::ReadInteger(std::string_view section, std::string_view key, int64_t fallback) const {
-  return StrToInt64Def(ReadString(section, key, ""), fallback);
+  std::string text = ReadString(section, key, "");
+  int64_t value = 0;
+  if (!TryStrToInt64(text, value)) return fallback;
+  // The class library reads an Integer: decimal within 32 bits; hexadecimal of up to 32 bits, the top bit
+  // giving the sign.
+  if (text.find_first_of("$xX") != std::string::npos) {
+    if (value < -static_cast<int64_t>(UINT32_MAX) || value > static_cast<int64_t>(UINT32_MAX)) return fallback;
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
+  }
+  return value < INT32_MIN || value > INT32_MAX ? fallback : value;
 }
 
 bool IniSource::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
@@ -112,6 +155,125 @@ bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
 
 bool IniFile::EraseSection(std::string_view section) {
   return WritePrivateProfileStringW(Widen(section).c_str(), nullptr, nullptr, Widen(fileName_).c_str()) != FALSE;
+}
+
+bool IniFile::EraseSections(const std::vector<std::string>& sections) {
+  if (sections.empty()) return true;
+  std::unordered_set<std::wstring> names;
+  for (const std::string& name : sections) names.insert(ini_rules::Fold(ini_rules::Trim(Widen(name))));
+  // All three names null flush the profile functions' cached copy of the file: before the rewrite so that
+  // it reads all they wrote, after it so that they never answer from a copy older than the rewrite.
+  std::wstring file = Widen(fileName_);
+  WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
+  std::optional<std::string> bytes = ReadFileBytes(fileName_);
+  if (!bytes) return GetLastError() == ERROR_FILE_NOT_FOUND;
+  // A file with a byte-order mark is left to the profile functions, which know its encoding.
+  if (HasByteOrderMark(*bytes)) {
+    bool ok = true;
+    for (const std::string& name : sections)
+      for (int round = 0; round < 64 && ok && SectionExists(name); ++round) ok = EraseSection(name);
+    return ok;
+  }
+  // A dropped section reaches from its header to the next header.
+  std::string kept;
+  kept.reserve(bytes->size());
+  size_t copied = 0;
+  bool dropping = false;
+  for (const IniLine& line : SplitIniLines(*bytes)) {
+    if (!line.header) continue;
+    if (!dropping) kept.append(*bytes, copied, line.start - copied);
+    copied = line.start;
+    dropping = names.count(line.name) > 0;
+  }
+  if (!dropping) kept.append(*bytes, copied, std::string::npos);
+  bool written = kept.size() == bytes->size() || WriteFileBytes(fileName_, kept);
+  WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
+  return written;
+}
+
+bool IniFile::WriteStrings(std::string_view section,
+                           const std::vector<std::pair<std::string, std::string>>& values) {
+  if (values.empty()) return true;
+  auto oneLine = [](std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos; };
+  std::wstring file = Widen(fileName_);
+  WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
+  std::optional<std::string> bytes = ReadFileBytes(fileName_);
+  bool bom = bytes && HasByteOrderMark(*bytes);
+  bool plain = oneLine(section) && !section.empty();
+  for (const auto& [key, value] : values) plain = plain && oneLine(key) && oneLine(value) && !Trim(key).empty();
+  if (!bytes || bom || !plain) {
+    // The profile functions themselves: a new file, another encoding, or names they treat apart.
+    bool ok = true;
+    for (const auto& [key, value] : values) ok = WriteString(section, key, value) && ok;
+    return ok;
+  }
+  std::vector<IniLine> lines = SplitIniLines(*bytes);
+  std::wstring wanted = ini_rules::Fold(ini_rules::Trim(Widen(section)));
+  size_t first = lines.size(), last = lines.size();  // the section's header and its last line
+  for (size_t i = 0; i < lines.size() && first == lines.size(); ++i)
+    if (lines[i].header && lines[i].name == wanted) first = last = i;
+  for (size_t i = first + 1; first < lines.size() && i < lines.size() && !lines[i].header; ++i) last = i;
+
+  // A key keeps the name it has in the file; one added is written with the name it was first given.
+  std::vector<std::string> replaced(lines.size());  // new text of a key line, by line
+  std::vector<bool> changed(lines.size(), false);
+  std::vector<std::pair<std::wstring, std::string>> appended;  // folded name, line
+  for (const auto& [key, value] : values) {
+    std::wstring name = ini_rules::Fold(ini_rules::Trim(Widen(key)));
+    size_t at = lines.size();
+    for (size_t i = first + 1; first < lines.size() && i <= last && at == lines.size(); ++i)
+      if (lines[i].name == name) at = i;
+    std::string text;
+    if (at < lines.size()) {
+      const std::wstring& line = lines[at].text;
+      text = Utf8ToAnsi(Narrow(ini_rules::Trim(std::wstring_view(line).substr(0, line.find(L'=')))));
+    } else {
+      text = Utf8ToAnsi(Trim(key));
+    }
+    text += '=';
+    text += Utf8ToAnsi(value);
+    text += "\r\n";
+    auto earlier = std::find_if(appended.begin(), appended.end(), [&](const auto& a) { return a.first == name; });
+    if (at < lines.size()) {
+      replaced[at] = std::move(text);
+      changed[at] = true;
+    } else if (earlier != appended.end()) {
+      earlier->second = earlier->second.substr(0, earlier->second.find('=')) + text.substr(text.find('='));
+    } else {
+      appended.emplace_back(name, std::move(text));
+    }
+  }
+  std::string added;
+  for (const auto& [name, text] : appended) added += text;
+  std::string out;
+  out.reserve(bytes->size() + added.size() + section.size() + 8);
+  size_t copied = 0;
+  auto lineEnd = [](const std::string& text) { return text.empty() || text.back() == '\n' || text.back() == '\r'; };
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (changed[i]) {
+      out.append(*bytes, copied, lines[i].start - copied);
+      out += replaced[i];
+      copied = lines[i].end;
+    }
+    if (i == last && !added.empty()) {
+      out.append(*bytes, copied, lines[i].end - copied);
+      if (!lineEnd(out)) out += "\r\n";
+      out += added;
+      copied = lines[i].end;
+      added.clear();
+    }
+  }
+  out.append(*bytes, copied, std::string::npos);
+  if (!added.empty()) {
+    if (!lineEnd(out)) out += "\r\n";
+    out += '[';
+    out += Utf8ToAnsi(section);
+    out += "]\r\n";
+    out += added;
+  }
+  bool written = WriteFileBytes(fileName_, out);
+  WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
+  return written;
 }
 
 }  // namespace sys

@@ -34,7 +34,8 @@ class IniSource {
   virtual bool SectionExists(std::string_view section) const;
   virtual bool ValueExists(std::string_view section, std::string_view key) const;
 
-  // Integer in the class library's notation (decimal, "$" or "0x" hex); anything else gives fallback.
+  // Integer in the class library's notation (decimal, "$" or "0x" hex) and range (32 bits); anything
+  // else gives fallback.
   int64_t ReadInteger(std::string_view section, std::string_view key, int64_t fallback) const;
   // Read as an integer: non-zero is true.
   bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
@@ -55,6 +56,13 @@ class IniFile : public IniSource {
   bool WriteBool(std::string_view section, std::string_view key, bool value);  // "1" / "0"
   bool DeleteKey(std::string_view section, std::string_view key);
   bool EraseSection(std::string_view section);
+  // Erases every section of these names, each occurrence, in one rewrite of the file (a profile call
+  // per section rewrites the whole file each time).
+  bool EraseSections(const std::vector<std::string>& sections);
+  // Writes the keys of one section as WriteString one after the other would (the first key of a name
+  // in the first section of the name takes the value, a new key goes to the end of the section, a new
+  // section to the end of the file), in one rewrite of the file.
+  bool WriteStrings(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values);
 
  private:
   std::string fileName_;

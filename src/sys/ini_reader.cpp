@@ -1,5 +1,6 @@
 // The file is read once and parsed the way Wine's profile functions parse it:
-// - decoding: a UTF-8 BOM, then a UTF-16 LE or BE BOM, else the ANSI code page;
+// - decoding: a UTF-8 BOM, then a UTF-16 LE or BE BOM (a last odd byte is a unit of its own), else the
+//   ANSI code page;
 // - lines end at any run of CR and LF; blanks at both ends of a line are dropped, blank lines skipped;
 // - "[" starts a section header when the line holds a "]": the name lies up to the last "]", trimmed;
 //   without "]" the line is an ordinary key line;
@@ -79,6 +80,8 @@ std::wstring Decode(std::string_view bytes) {
       auto first = static_cast<unsigned char>(bytes[2 + 2 * i]), second = static_cast<unsigned char>(bytes[3 + 2 * i]);
       out[i] = static_cast<wchar_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
     }
+    // The profile functions read a last odd byte as a unit of its own, in either byte order.
+    if (bytes.size() % 2) out += static_cast<wchar_t>(static_cast<unsigned char>(bytes.back()));
     return out;
   }
   return convert(CP_ACP, bytes);

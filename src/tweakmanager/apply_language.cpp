@@ -110,6 +110,15 @@ constexpr Key kOsForm[] = {{0, "Label1"}, {1, "RadioGroup1"}, {2, "Button1"}, {3
 constexpr Key kToolEditForm[] = {{1, "Label1"},    {2, "Label2"},    {3, "Label3"},  {4, "Label4"},
                                  {5, "CheckBox1"}, {6, "CheckBox2"}, {7, "BitBtn1"}, {8, "BitBtn2"}};
 
+constexpr Key kTipsForm[] = {{1, "Label1"}, {2, "BitBtn1"}, {3, "BitBtn2"}, {4, "BitBtn3"}, {5, "Label2"}};
+constexpr Key kIconForm[] = {{1, "Label1"},       {2, "Label3"},       {3, "Label5"},
+                             {4, "SpeedButton1"}, {5, "SpeedButton2"}, {6, "SpeedButton3"}};
+// Keys 0 to 15: the count captions Label1, Label3, ... Label31.
+constexpr Key kStatisticForm[] = {{0, "Label1"},   {1, "Label3"},   {2, "Label5"},   {3, "Label7"},
+                                  {4, "Label9"},   {5, "Label11"},  {6, "Label13"},  {7, "Label15"},
+                                  {8, "Label17"},  {9, "Label19"},  {10, "Label21"}, {11, "Label23"},
+                                  {12, "Label25"}, {13, "Label27"}, {14, "Label29"}, {15, "Label31"}};
+
 using Applier = shared::LanguageApplier;
 
 void ApplyMainMenu(const Applier& a, Tmainform& main) {
@@ -173,8 +182,12 @@ void TweakManager::ApplyTexts(ui::Form& form, const shared::LanguageApplier& a) 
   if (auto* bar = dynamic_cast<TToolBarForm*>(&form)) bar->ApplyLanguage(file);
   if (auto* tools = dynamic_cast<TTooleditform*>(&form)) a.Captions("ToolEditForm", *tools, kToolEditForm);
   if (auto* os = dynamic_cast<TOSForm*>(&form)) a.Captions("OSForm", *os, kOsForm);
-  if (auto* statistics = dynamic_cast<TStatisticForm*>(&form); statistics && main)
-    statistics->SetCaption(main->ShowStatistic1->Caption());
+  if (auto* statistics = dynamic_cast<TStatisticForm*>(&form)) {
+    if (main) statistics->SetCaption(main->ShowStatistic1->Caption());
+    a.Captions("StatisticForm", *statistics, kStatisticForm);
+  }
+  if (auto* tips = dynamic_cast<TFormTips*>(&form)) a.Captions("Tips Form", *tips, kTipsForm);
+  if (auto* icons = dynamic_cast<TForm3*>(&form)) a.Captions("IconForm", *icons, kIconForm);
   // "Settings Form" copies texts of the main menu, which has its texts already.
   if (auto* settings = dynamic_cast<TSettForm*>(&form)) {
     if (main) settings->SetCaption(main->N9->Caption());

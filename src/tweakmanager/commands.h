@@ -22,6 +22,7 @@ void WirePluginWindow(Tmainform& form);
 void WireMainCommands(Tmainform& form);
 void WireUndoCommands(Tmainform& form);
 void WireSettingsCommands(Tmainform& form);
+void WireEditorCommands(Tmainform& form);
 
 // Plug-in window (plug-in_window.cpp and friends).
 void PluginsTreeChange(TreeNode* node);  // the tree's selection-change handler

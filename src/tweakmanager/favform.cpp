@@ -59,12 +59,7 @@ TFavForm::TFavForm(ui::Component* owner) : ui::Form(owner, "FavForm") {
 void TFavForm::LoadFavouritesList() {
   ListView1->Clear();
   FavoritesFile file(FavoritesFilePath(Program().Folder()));
-  FavoriteList favorites;
-  try {
-    favorites = file.Load();
-  } catch (const std::exception&) {
-    favorites = file.Read();
-  }
+  FavoriteList favorites = file.Load();
   for (const FavoriteEntry& entry :
        FavoriteEntries(favorites, Program().Folders().pluginsFolder, CurrentLanguage().Name()))
     ListView1->AddItem(entry.exists ? entry.caption : std::string(kFileNotFoundCaption), {entry.line});

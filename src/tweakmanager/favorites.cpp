@@ -13,7 +13,8 @@ std::string FavoritesFilePath(std::string_view programFolder) {
 }
 
 FavoriteList::FavoriteList(std::vector<std::string> lines) : lines_(std::move(lines)) {
-  for (const std::string& line : lines_) lowered_.insert(sys::LowerCase(line));
+  for (const std::string& line : lines_)
+    if (!line.empty()) lowered_.insert(sys::LowerCase(line));
 }
 
 bool FavoriteList::IsFavorite(std::string_view pluginPath) const {
@@ -24,9 +25,10 @@ std::vector<FavoriteEntry> FavoriteEntries(const FavoriteList& favorites, std::s
                                            std::string_view languageName) {
   std::vector<FavoriteEntry> entries;
   for (const std::string& line : favorites.Lines()) {
+    if (line.empty()) continue;  // names no plug-in; a file may hold millions of them
     FavoriteEntry entry{line, false, line};
     std::string path = std::string(pluginsFolder) + "\\" + line;
-    entry.exists = sys::FileExists(path);
+    entry.exists = sys::IsPlainFileName(line) && sys::FileExists(path);
     if (entry.exists) entry.caption = sys::IniReader(path).ReadString(languageName, plugin_keys::kName, line);
     entries.push_back(std::move(entry));
   }
@@ -34,17 +36,24 @@ std::vector<FavoriteEntry> FavoriteEntries(const FavoriteList& favorites, std::s
 }
 
 FavoriteList FavoritesFile::Read() const {
-  std::optional<std::vector<std::string>> lines = shared::ReadTextLines(fileName_);
-  return lines ? FavoriteList(std::move(*lines)) : FavoriteList();
+  try {
+    std::optional<std::vector<std::string>> lines = shared::ReadTextLines(fileName_);
+    return lines ? FavoriteList(std::move(*lines)) : FavoriteList();
+  } catch (const sys::Win32Error&) {
+    return FavoriteList();  // unreadable (a folder of that name, no access): no favourites
+  }
 }
 
 FavoriteList FavoritesFile::Load() const {
-  std::optional<std::vector<std::string>> lines = shared::ReadTextLines(fileName_);
-  if (!lines) {
-    shared::WriteTextLines(fileName_, {});
+  if (!sys::FileExists(fileName_) && !sys::DirectoryExists(fileName_)) {
+    try {
+      shared::WriteTextLines(fileName_, {});
+    } catch (const sys::Win32Error&) {
+      // A folder that cannot take the file: the favourites stay empty.
+    }
     return FavoriteList();
   }
-  return FavoriteList(std::move(*lines));
+  return Read();
 }
 
 void FavoritesFile::Save(const std::vector<std::string>& lines) const { shared::WriteTextLines(fileName_, lines); }

@@ -34,9 +34,9 @@ class FavoritesFile {
   explicit FavoritesFile(std::string fileName) : fileName_(std::move(fileName)) {}
   const std::string& FileName() const { return fileName_; }
 
-  // A missing file reads as no favourites.
+  // A missing or unreadable file reads as no favourites.
   FavoriteList Read() const;
-  // Creates a missing file empty first, as the menu and the editor do.
+  // Creates a missing file empty first, as the menu and the editor do; never throws.
   FavoriteList Load() const;
   // Rewrites the file with these lines in order. Throws sys::Win32Error.
   void Save(const std::vector<std::string>& lines) const;
@@ -52,7 +52,8 @@ class FavoritesFile {
 
 inline constexpr std::string_view kFileNotFoundCaption = "-------- File not found ----------";
 
-// A line of the favourites as the Favorities menu and the favourites editor show it.
+// A line of the favourites as the Favorities menu and the favourites editor show it; empty lines show
+// nowhere.
 struct FavoriteEntry {
   std::string line;
   bool exists = false;  // pluginsFolder\line is a file

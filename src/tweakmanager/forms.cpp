@@ -9,19 +9,11 @@ namespace tweakmanager {
     SetClientSize(400, 300);                                                 \
   }
 
-TWEAK_PLAIN_FORM_IMPL(TEditForm, EditForm)
-TWEAK_PLAIN_FORM_IMPL(TSubjForm, SubjForm)
 TWEAK_PLAIN_FORM_IMPL(TForm1, Form1)
-TWEAK_PLAIN_FORM_IMPL(TEditObjectForm, EditObjectForm)
-TWEAK_PLAIN_FORM_IMPL(TFormTips, FormTips)
-TWEAK_PLAIN_FORM_IMPL(TStatisticForm, StatisticForm)
-TWEAK_PLAIN_FORM_IMPL(TForm3, Form3)
 TWEAK_PLAIN_FORM_IMPL(TForm7, Form7)
 TWEAK_PLAIN_FORM_IMPL(Taddthemeform, addthemeform)
 TWEAK_PLAIN_FORM_IMPL(TForm8, Form8)
-TWEAK_PLAIN_FORM_IMPL(Tos_Form, os_Form)
 TWEAK_PLAIN_FORM_IMPL(TNetForm, NetForm)
-TWEAK_PLAIN_FORM_IMPL(TViewForm, ViewForm)
 
 #undef TWEAK_PLAIN_FORM_IMPL
 

@@ -2,12 +2,20 @@
 #pragma once
 
 #include "shared/program_base.h"
+#include "tweakmanager/editform.h"
+#include "tweakmanager/editobjectform.h"
 #include "tweakmanager/favform.h"
+#include "tweakmanager/iconform.h"
 #include "tweakmanager/logform.h"
 #include "tweakmanager/mainform.h"
+#include "tweakmanager/os_form.h"
 #include "tweakmanager/osform.h"
 #include "tweakmanager/settform.h"
+#include "tweakmanager/statisticform.h"
+#include "tweakmanager/subjform.h"
+#include "tweakmanager/tipsform.h"
 #include "tweakmanager/tooleditform.h"
+#include "tweakmanager/viewform.h"
 #include "ui/form.h"
 
 namespace tweakmanager {
@@ -20,19 +28,11 @@ namespace tweakmanager {
     static constexpr const char* kDesignCaption = Caption; \
   };
 
-TWEAK_PLAIN_FORM(TEditForm, "Редактор плагинов")
-TWEAK_PLAIN_FORM(TSubjForm, "Themes")
 TWEAK_PLAIN_FORM(TForm1, "Choose theme")
-TWEAK_PLAIN_FORM(TEditObjectForm, "Редактор параметров")
-TWEAK_PLAIN_FORM(TFormTips, "Tips")
-TWEAK_PLAIN_FORM(TStatisticForm, "Show Statistics")
-TWEAK_PLAIN_FORM(TForm3, "Icon chooser")
 TWEAK_PLAIN_FORM(TForm7, "Change password")
 TWEAK_PLAIN_FORM(Taddthemeform, "Add/Delete from theme")
 TWEAK_PLAIN_FORM(TForm8, "Search")
-TWEAK_PLAIN_FORM(Tos_Form, "Редактирование данных для определенной ОС")
 TWEAK_PLAIN_FORM(TNetForm, "Connect with remoute computer")
-TWEAK_PLAIN_FORM(TViewForm, "Viewer")
 
 #undef TWEAK_PLAIN_FORM
 

@@ -198,12 +198,7 @@ void LoadFavorites() {
   ui::MenuItem& menu = *main->Favorities1;
   while (menu.Items().size() > kFixedFavoriteItems) menu.Items().back()->Free();
   new ui::MenuItem(&menu, "", "-");
-  FavoriteList favorites;
-  try {
-    favorites = Favorites().Load();
-  } catch (const std::exception&) {
-    favorites = Favorites().Read();  // a folder that cannot take the new file: the menu just stays empty
-  }
+  FavoriteList favorites = Favorites().Load();
   for (const FavoriteEntry& entry :
        FavoriteEntries(favorites, Program().Folders().pluginsFolder, CurrentLanguage().Name())) {
     if (!entry.exists) continue;

@@ -44,6 +44,7 @@ Tmainform::Tmainform(ui::Component* owner) : ui::Form(owner, "mainform") {
   WirePluginWindow(*this);
   WireUndoCommands(*this);
   WireSettingsCommands(*this);
+  WireEditorCommands(*this);
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
   OnClose = [this](ui::CloseAction& action) { FormClose(action); };

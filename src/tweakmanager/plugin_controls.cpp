@@ -296,17 +296,20 @@ void DialogButtonClick(ui::Control* window, const PluginFile& plugin, ui::Button
   ui::Dialogs& dialogs = ui::CurrentDialogs();
   if (kind == "open_folder") {
     constexpr unsigned kFolderFlags = 20;  // BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT... as the plug-ins expect
-    edit->SetText(dialogs.BrowseForFolder(Message(13), kFolderFlags, 0));
+    // A cancelled chooser leaves the text as it was.
+    if (std::string folder = dialogs.BrowseForFolder(Message(13), kFolderFlags, 0); !folder.empty())
+      edit->SetText(folder);
+    return;
+  }
+  if (kind == "open_ico") {
+    TForm3& chooser = *Forms().Form3;
+    dialogs.ShowModal(chooser);
+    if (!chooser.ChosenIcon.empty()) edit->SetText(chooser.ChosenIcon);
     return;
   }
   ui::FileDialogOptions options;
   options.fileName = edit->Text();
-  if (kind == "open_file" || kind == "open_picture") {
-    options.filter = plugin.DialogFilter(edit->Name());
-  } else {
-    // Icons are picked from icon files.
-    options.filter = "Icons (*.ico)|*.ico|*.*|*.*";
-  }
+  options.filter = plugin.DialogFilter(edit->Name());
   if (dialogs.OpenFile(options)) edit->SetText(options.fileName);
 }
 

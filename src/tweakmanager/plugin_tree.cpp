@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "shared/date_dots.h"
-#include "shared/split_list.h"
 #include "sys/files.h"
 #include "sys/ini.h"
 #include "sys/text.h"
@@ -36,7 +35,7 @@ class TreeBuilder {
   void AddPlugin(const PluginFile& plugin, std::string_view themePath, PluginNodeData data) {
     TreeNode* parent = nullptr;
     if (!options_.filters.withoutPaths) {
-      for (const std::string& part : shared::SplitToList(themePath, '\\')) {
+      for (const std::string& part : TreePathParts(themePath)) {
         TreeNode* child = Find(part, parent);
         if (!child) {
           auto folder = std::make_unique<TreeNode>();
@@ -120,13 +119,34 @@ TreeNode* PluginTree::FindTreeChild(std::string_view caption, const TreeNode* pa
   return nullptr;
 }
 
-TreeNode* PluginTree::FindPath(std::string_view path) const {
-  TreeNode* node = nullptr;
-  for (const std::string& part : shared::SplitToList(path, '\\')) {
-    node = FindTreeChild(part, node);
-    if (!node) return nullptr;
+std::vector<std::string> TreePathParts(std::string_view path) {
+  std::vector<std::string> parts;
+  for (size_t start = 0; start <= path.size();) {
+    size_t end = std::min(path.find('\\', start), path.size());
+    if (end > start) parts.emplace_back(path.substr(start, end - start));
+    start = end + 1;
   }
-  return node;
+  return parts;
+}
+
+TreeNode* PluginTree::FindPath(std::string_view path) const {
+  // Captions may hold a "\" (a plug-in's name): a child matches the whole rest or the part up to a "\".
+  struct Walk {
+    const PluginTree& tree;
+    TreeNode* Find(std::string_view rest, const TreeNode* parent) const {
+      while (!rest.empty() && rest.front() == '\\') rest.remove_prefix(1);
+      if (rest.empty()) return nullptr;
+      for (const auto& child : tree.Children(parent)) {
+        std::string_view text = child->text;
+        if (text.empty() || rest.size() < text.size() || !sys::SameText(rest.substr(0, text.size()), text)) continue;
+        if (rest.size() == text.size()) return child.get();
+        if (rest[text.size()] != '\\') continue;
+        if (TreeNode* found = Find(rest.substr(text.size()), child.get())) return found;
+      }
+      return nullptr;
+    }
+  };
+  return Walk{*this}.Find(path, nullptr);
 }
 
 TreeNode& PluginTree::Add(std::unique_ptr<TreeNode> node, TreeNode* parent) {
@@ -178,8 +198,8 @@ std::chrono::sys_days Today() {
 }
 
 bool IsPluginFile(const sys::IniSource& ini) {
-  return !ini.ReadString(keys::kMain, keys::kVersion, "").empty() &&
-         !ini.ReadString(keys::kMain, keys::kObjects, "").empty() && sys::EndsText(kPluginExtension, ini.FileName());
+  return ini.ValueExists(keys::kMain, keys::kVersion) && ini.ValueExists(keys::kMain, keys::kObjects) &&
+         sys::EndsText(kPluginExtension, ini.FileName());
 }
 
 PluginNodeData ReadNodeData(const PluginFile& plugin, const TreeOptions& options, const FavoriteList& favorites) {
@@ -259,6 +279,7 @@ PluginTree BuildTreeFromList(const std::vector<std::string>& paths, const TreeOp
 
 FavoriteTarget FavoriteTreePath(std::string_view favoriteLine, const TreeOptions& options) {
   FavoriteTarget target;
+  if (!sys::IsPlainFileName(favoriteLine)) return target;  // only files of the Plugins folder itself
   sys::IniReader ini(options.pluginsFolder + "\\" + std::string(favoriteLine));
   PluginFile plugin(ini, options.languageName, options.osCode);
   if (plugin.Version().empty()) return target;

@@ -81,7 +81,8 @@ class PluginTree {
   // The first node at the parent's level (nullptr: the root level) whose text equals caption, ignoring
   // case; folder and plug-in nodes alike.
   TreeNode* FindTreeChild(std::string_view caption, const TreeNode* parent) const;
-  // Descends the backslash path from the root; nullptr when a part is missing or the path is empty.
+  // Descends the backslash path from the root, as GetTreePath builds it (a caption may hold "\\"; empty
+  // parts are skipped); nullptr when a part is missing or the path is empty.
   TreeNode* FindPath(std::string_view path) const;
 
   TreeNode& Add(std::unique_ptr<TreeNode> node, TreeNode* parent);
@@ -97,6 +98,9 @@ class PluginTree {
   Nodes roots_;
 };
 
+// The parts of a theme path between its backslashes, empty parts skipped, however many.
+std::vector<std::string> TreePathParts(std::string_view path);
+
 // Sorting when a node is expanded: every level below it by caption, then its children by path.
 void SortOnExpand(TreeNode& node);
 
@@ -108,7 +112,7 @@ bool IsNewDate(std::string_view dateText, std::chrono::sys_days today, int newDa
 // Today in local time.
 std::chrono::sys_days Today();
 
-// [main] version and objects non-empty and the extension ".plg".
+// [main] version and objects present (empty or not) and the extension ".plg".
 bool IsPluginFile(const sys::IniSource& ini);
 
 // The facts of a plug-in node, read from its file.

@@ -78,6 +78,7 @@ class TweakManager : public shared::ProgramBase {
   TweakSettings settings;
   std::string currentTheme;  // the theme the tree is restricted to; empty: all themes
   bool readingSettings = false;
+  bool settingsRead = false;  // ReadSettings ran to its end: only settings read are saved at close
   SIZE toolButtonSize{34, 34};
   // Where the program registers its application path (tests point it elsewhere).
   HKEY appPathsRoot = HKEY_LOCAL_MACHINE;
@@ -89,6 +90,7 @@ class TweakManager : public shared::ProgramBase {
   std::unique_ptr<shared::LogFile> log;
   std::vector<std::string> logLines;  // every line logged in this run, for the log window
   ToolGridRows toolRows;
+  std::vector<int> toolNumbers;  // the section of each row of toolRows
 
   TSplash* splash = nullptr;  // while the start-up runs
   bool shown = false;         // the main window's first showing ran the start-up steps

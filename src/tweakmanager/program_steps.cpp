@@ -7,7 +7,7 @@ namespace tweakmanager {
 void LoadFolderList() {}
 void LoadPassword() {}
 void CheckStartupPassword() {}
-bool ShowTipsNextTime() { return false; }
+bool ShowTipsNextTime() { return Settings().showTips; }
 void ShowTips() { Forms().FormTips->Show(); }
 
 }  // namespace tweakmanager

@@ -1,6 +1,5 @@
-// Start-up steps with nothing behind them in this program: the INI plug-ins' folder list stays empty,
-// no start-up password is stored or asked for, and the tips window has no "Show tips next time" box,
-// so it opens only by the Tips command.
+// Start-up steps with nothing behind them in this program: the INI plug-ins' folder list stays empty
+// and no start-up password is stored or asked for. The tips follow "Show tips next time".
 #pragma once
 
 namespace tweakmanager {

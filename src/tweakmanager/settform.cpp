@@ -6,6 +6,7 @@
 #include "tweakmanager/commands.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
+#include "tweakmanager/tools_menu.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -101,10 +102,10 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
   BitBtn15->OnClick = [] { Forms().FavForm->ShowModal(); };
   BitBtn11->OnClick = [] { ShowToolEditor(0, 0); };
   BitBtn13->OnClick = [this] {
-    if (int row = StringGrid1->ItemIndex(); row >= 0) ShowToolEditor(1, row + 1);
+    if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex())) ShowToolEditor(1, entry);
   };
   BitBtn12->OnClick = [this] {
-    if (int row = StringGrid1->ItemIndex(); row >= 0) DeleteTool(row + 1);
+    if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex())) DeleteTool(entry);
   };
   OnShow = [this] {
     if (PageControl1->CanFocus()) PageControl1->SetFocus();

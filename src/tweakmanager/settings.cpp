@@ -1,5 +1,6 @@
 #include "tweakmanager/settings.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -104,6 +105,8 @@ void ReadPlacement(const TweakSettings& s, Tmainform& main) {
     split = InRange(s.splitPos, width / 2, 0, width);
     maximized = s.windowState.value_or(0) == 1;
   }
+  // The placement is the settings' now: the first showing must not centre the window over it.
+  main.SetPosition(ui::FormPosition::Designed);
   main.SetWindowState(ui::WindowState::Normal);
   main.SetBounds(left, top, width, height);
   main.PluginsTree->SetWidth(split);
@@ -290,20 +293,31 @@ void ReadSettingsFile(const sys::IniSource& file, TweakSettings& settings) {
 }
 
 void WriteSettingsFile(sys::IniFile& file, const sys::IniSource& current, const TweakSettings& settings) {
+  // The changed keys of each section go in one rewrite: a file of thousands of foreign sections costs a
+  // full rewrite per profile call.
+  std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> changed;
+  auto change = [&](const char* section, const std::string& key, std::string text) {
+    auto it = std::find_if(changed.begin(), changed.end(), [&](const auto& c) { return c.first == section; });
+    if (it == changed.end()) it = changed.insert(changed.end(), {section, {}});
+    it->second.emplace_back(key, std::move(text));
+  };
   for (const SettingKey& k : SettingKeys(const_cast<TweakSettings&>(settings))) {
     if (auto* list = std::get_if<std::vector<std::string>*>(&k.value)) {
       std::vector<std::string> entries = StorableHistory(**list);
       if (current.SectionExists(k.section) && current.ReadSection(k.section) == entries) continue;
-      file.EraseSection(k.section);
-      for (const std::string& entry : entries) file.WriteString(k.section, entry, "");
+      file.EraseSections({k.section});
+      std::vector<std::pair<std::string, std::string>> keys;
+      for (const std::string& entry : entries) keys.emplace_back(entry, "");
+      file.WriteStrings(k.section, keys);
       continue;
     }
     // An empty optional is a value no window gave; the file keeps what it has.
     if (auto* value = std::get_if<std::optional<int>*>(&k.value); value && !(*value)->has_value()) continue;
     std::string text = TextOf(k);
     if (current.ValueExists(k.section, k.key) && current.ReadString(k.section, k.key, "") == text) continue;
-    file.WriteString(k.section, k.key, text);
+    change(k.section, k.key, std::move(text));
   }
+  for (const auto& [section, values] : changed) file.WriteStrings(section, values);
 }
 
 std::string FontText(const ui::Font& font) {
@@ -433,12 +447,14 @@ void ReadSettings() {
 
   ApplyExpertMode(nullptr, file);
   p.readingSettings = false;
+  p.settingsRead = true;
 }
 
 void SaveSettings() {
   TweakManager& p = Program();
   Tmainform* main = p.forms.mainform.IfCreated();
-  if (!p.settingsFile || !main) return;
+  // A start-up that failed before the settings were read would write blank values over the file.
+  if (!p.settingsFile || !main || !p.settingsRead) return;
   GatherWindowState(p, *main);
   p.settings.firstRun = false;
   const sys::IniReader current(p.settingsFile->FileName());

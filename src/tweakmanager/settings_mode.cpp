@@ -157,6 +157,10 @@ void ApplyExpertMode(const void* sender, const sys::IniSource& file) {
                              "Showlogwindow1"})
       EnablePart(name, true);
     for (const char* name : themeItems) EnablePart(name, true);
+    // The plug-in editor's commands come back with the mode that took them away.
+    main->newplugin->SetEnabled(true);
+    main->newplugin->SetShortCut("F7");
+    main->Editplugin->SetShortCut("F4");
     if (fromMenu) {
       s.advancedTree = true;
       s.showPluginInfo = true;

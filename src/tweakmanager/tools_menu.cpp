@@ -29,13 +29,22 @@ ToolGridRows FillToolsMenu(ui::MenuItem& menu, const std::vector<shared::ToolEnt
   return rows;
 }
 
+int ToolSectionOfRow(int row) {
+  const std::vector<int>& numbers = Program().toolNumbers;
+  return row >= 0 && row < static_cast<int>(numbers.size()) ? numbers[row] : 0;
+}
+
 void RunCommandLine(const ui::MenuItem& item) { shared::RunCommandLine(item.Hint()); }
 
 void LoadTools() {
   TweakManager& p = Program();
   Tmainform* main = p.forms.mainform.IfCreated();
   if (!p.toolsFile || !main) return;
-  p.toolRows = FillToolsMenu(*main->Tools1, shared::ReadToolList(*p.toolsFile), CurrentLanguage().Name(), p.osCode);
+  // Read once: thousands of sections through the profile functions take seconds.
+  std::vector<shared::ToolEntry> entries = shared::ReadToolListFile(p.toolsFile->FileName());
+  p.toolRows = FillToolsMenu(*main->Tools1, entries, CurrentLanguage().Name(), p.osCode);
+  p.toolNumbers.clear();
+  for (const shared::ToolEntry& entry : entries) p.toolNumbers.push_back(entry.number);
   if (TSettForm* dialog = p.forms.SettForm.IfCreated()) dialog->ShowToolRows(p.toolRows);
 }
 

@@ -17,6 +17,9 @@ using ToolGridRows = std::vector<std::pair<std::string, std::string>>;  // capti
 ToolGridRows FillToolsMenu(ui::MenuItem& menu, const std::vector<shared::ToolEntry>& entries,
                            const std::string& languageName, const std::string& osCode);
 
+// The section of the tools file that a row of the grid shows; 0 for no row.
+int ToolSectionOfRow(int row);
+
 // A tool item's click: starts the command in its hint.
 void RunCommandLine(const ui::MenuItem& item);
 

@@ -70,6 +70,7 @@ void LoadUndoHistory() {
   Tmainform* main = p.forms.mainform.IfCreated();
   if (!p.undoIndex || !main) return;
   InstallUndoHistory(*p.undoIndex, p.Folders().undoFolder, *main->PopupMenu2);
+  History()->log = WritingLog();
   History()->Load();
 }
 
@@ -79,7 +80,9 @@ void ApplyClick() {
   std::string kind = plugin ? plugin->PluginType() : "";
   if (plugin && Settings().recordMode && kind == "registry" && History()) {
     History()->log = WritingLog();
-    if (History()->RecordRegistry(*plugin, Settings().allUsersMode, NowStamp())) LimitUndoHistory();
+    // A change that cannot be undone is not made while recording.
+    if (!History()->RecordRegistry(*plugin, Settings().allUsersMode, NowStamp())) return;
+    LimitUndoHistory();
   }
   if (kind == "registry") ApplyRegistryPlugin();
 }

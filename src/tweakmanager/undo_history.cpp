@@ -23,15 +23,35 @@ void DeleteUndoFile(const std::string& file) {
   if (!file.empty()) sys::ForceDeleteFile(file);
 }
 
+// The full path with "." and ".." resolved; empty when the name is no usable path.
+std::string FullPath(const std::string& path) {
+  if (path.empty()) return {};
+  std::wstring wide = sys::Widen(path);
+  DWORD n = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (!n) return {};
+  std::wstring full(n, L'\0');
+  n = GetFullPathNameW(wide.c_str(), n, full.data(), nullptr);
+  if (!n || n >= full.size()) return {};
+  full.resize(n);
+  return sys::Narrow(full);
+}
+
+// A record number: decimal digits only.
+bool IsRecordNumber(const std::string& text) {
+  return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 }  // namespace
 
 bool WritePluginSnapshot(const std::string& file, const PluginFile& plugin, bool allUsersMode, bool allUsersOnly,
                          bool newFile, const UndoLog& log, std::string* error) {
   if (log) log("Writing undo to file: " + file);
+  std::string unwritable;
   DWORD result = shared::WriteRegSnapshot(file, RegSnapshotHeader(), SnapshotItems(plugin, allUsersMode, allUsersOnly),
-                                          newFile ? shared::SnapshotTarget::kNewFile : shared::SnapshotTarget::kAppend);
+                                          newFile ? shared::SnapshotTarget::kNewFile : shared::SnapshotTarget::kAppend,
+                                          &unwritable);
   if (result == ERROR_SUCCESS) return true;
-  if (error) *error = file + ": " + sys::ErrorText(result);
+  if (error) *error = file + ": " + (unwritable.empty() ? sys::ErrorText(result) : unwritable);
   return false;
 }
 
@@ -46,6 +66,36 @@ UndoHistory::UndoHistory(sys::IniFile& index, std::string undoFolder, ui::PopupM
 bool UndoHistory::IsRecordSection(const std::string& section) const {
   std::string lower = sys::LowerCase(section);
   return lower != "main" && lower != "first_undo_list";
+}
+
+bool UndoHistory::IsOwnUndoFile(const std::string& file) const {
+  std::string full = FullPath(file), folder = FullPath(undoFolder_);
+  if (full.empty() || folder.empty()) return false;
+  size_t slash = full.find_last_of('\\');
+  return slash != std::string::npos && sys::SameText(full.substr(0, slash), folder) &&
+         !sys::SameText(full, FullPath(index_.FileName()));
+}
+
+std::string UndoHistory::OwnUndoFile(const std::string& section, const sys::IniSource* source) {
+  std::string file = (source ? *source : index_).ReadString(section, "undofile", "");
+  if (file.empty() || IsOwnUndoFile(file)) return file;
+  if (log) log("Undo record [" + section + "] names a file outside the undo folder and is dropped: " + file);
+  return {};
+}
+
+std::string UndoHistory::NextRecordNumber() const {
+  std::string count = index_.ReadString(kMainSection, kCount, "0");
+  if (IsRecordNumber(count)) return sys::IntToStr(sys::StrToInt64Def(count, 0));
+  // A count that is no number: the number after the highest record, so no record is overwritten.
+  int64_t next = 0;
+  for (const std::string& section : index_.ReadSections())
+    if (IsRecordNumber(section)) next = std::max(next, sys::StrToInt64Def(section, 0) + 1);
+  return sys::IntToStr(next);
+}
+
+void UndoHistory::EraseRecordSection(const std::string& section) {
+  // A section named twice (an index edited by hand) is erased as often as it occurs.
+  index_.EraseSections({section});
 }
 
 void UndoHistory::Rebuild() {
@@ -75,26 +125,30 @@ void UndoHistory::Rebuild() {
 
 void UndoHistory::Load() {
   sections_.clear();
-  for (const std::string& section : index_.ReadSections()) {
+  std::vector<std::string> stale;
+  const sys::IniReader index(index_.FileName());  // read once: thousands of records cost seconds otherwise
+  for (const std::string& section : index.ReadSections()) {
     if (!IsRecordSection(section)) continue;
-    if (sys::FileExists(index_.ReadString(section, "undofile", "")))
+    if (sys::FileExists(OwnUndoFile(section, &index)))
       sections_.insert(sections_.begin(), section);
     else
-      index_.EraseSection(section);
+      stale.push_back(section);
   }
+  index_.EraseSections(stale);
   Rebuild();
 }
 
 bool UndoHistory::RecordRegistry(const PluginFile& plugin, bool allUsersMode, const std::string& timeStamp) {
-  std::string n = index_.ReadString(kMainSection, kCount, "0");
+  std::string n = NextRecordNumber();
   std::string file = undoFolder_ + "\\" + n + ".reg";
   std::string error;
   if (!WritePluginSnapshot(file, plugin, allUsersMode, false, true, log, &error)) {
-    ui::ShowMessage("The undo record could not be written, so this change cannot be undone:\n" + error);
+    ui::ShowMessage("The undo record could not be written, so the change was not applied:\n" + error +
+                    "\nWith record mode off it is applied without an undo record.");
     return false;
   }
   // A stale section of the same number (an index edited by hand) must not mix with the new record.
-  index_.EraseSection(n);
+  EraseRecordSection(n);
   index_.WriteString(kMainSection, kCount, sys::IntToStr(sys::StrToInt64Def(n, 0) + 1));
   index_.WriteString(n, "Type", "Registry");
   index_.WriteString(n, "Name", plugin.Ini().ReadString(plugin.LanguageName(), "name", ""));
@@ -108,14 +162,14 @@ bool UndoHistory::RecordRegistry(const PluginFile& plugin, bool allUsersMode, co
 }
 
 void UndoHistory::RemoveRecord(const std::string& section) {
-  index_.EraseSection(section);
+  EraseRecordSection(section);
   sections_.erase(std::remove(sections_.begin(), sections_.end(), section), sections_.end());
 }
 
 void UndoHistory::Limit(bool limited, int limitCount) {
   if (!limited || static_cast<int>(sections_.size()) <= limitCount || sections_.empty()) return;
   std::string oldest = sections_.back();
-  std::string file = index_.ReadString(oldest, "undofile", "");
+  std::string file = OwnUndoFile(oldest);
   RemoveRecord(oldest);
   DeleteUndoFile(file);
   Rebuild();
@@ -124,7 +178,14 @@ void UndoHistory::Limit(bool limited, int limitCount) {
 bool UndoHistory::Undo(const ui::MenuItem& item) { return UndoSection(item.Hint()); }
 
 bool UndoHistory::UndoSection(const std::string& section) {
-  std::string file = index_.ReadString(section, "undofile", "");
+  std::string named = index_.ReadString(section, "undofile", "");
+  std::string file = OwnUndoFile(section);
+  if (file != named) {
+    ui::ShowMessage("This undo record names a file outside the undo folder and was dropped: " + named);
+    RemoveRecord(section);
+    Rebuild();
+    return false;
+  }
   std::string type = sys::LowerCase(index_.ReadString(section, "type", ""));
   sys::IniReader pluginIni(index_.ReadString(section, "pluginfile", ""));
 
@@ -158,11 +219,13 @@ UndoHistory::~UndoHistory() = default;
 
 void UndoHistory::Clear() {
   if (ui::CurrentDialogs().MessageDialog(Message(17), Message(9), MB_ICONQUESTION | MB_YESNO) != IDYES) return;
+  std::vector<std::string> records;
   for (const std::string& section : index_.ReadSections()) {
     if (!IsRecordSection(section)) continue;
-    DeleteUndoFile(index_.ReadString(section, "undofile", ""));
-    index_.EraseSection(section);
+    DeleteUndoFile(OwnUndoFile(section));
+    records.push_back(section);
   }
+  index_.EraseSections(records);
   index_.DeleteKey(kMainSection, kCount);
   sections_.clear();
   Rebuild();

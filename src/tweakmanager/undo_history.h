@@ -40,10 +40,12 @@ class UndoHistory {
   // The registry editor command for an undo file (tests name the editor by path).
   std::string editorCommand = "regedit /s ";
 
-  // Builds the history from the index; records whose undo file is gone are erased.
+  // Builds the history from the index; records whose undo file is gone, or lies outside the undo folder,
+  // are erased in one write.
   void Load();
   // Records the current registry state of a registry plug-in as the next record (count) before it is
-  // applied. False, after telling the user, when the undo file could not be written (no record then).
+  // applied. False, after telling the user, when the undo file could not be written or could not restore
+  // every place exactly (no record then, and the plug-in is not applied).
   bool RecordRegistry(const PluginFile& plugin, bool allUsersMode, const std::string& timeStamp);
   // With limited on and more records than limitCount, drops the oldest record and its file.
   void Limit(bool limited, int limitCount);
@@ -61,6 +63,13 @@ class UndoHistory {
 
  private:
   bool IsRecordSection(const std::string& section) const;
+  // Directly inside the undo folder, and not the index.
+  bool IsOwnUndoFile(const std::string& file) const;
+  // The record's undo file; empty, with a log line, when it names a file elsewhere.
+  std::string OwnUndoFile(const std::string& section, const sys::IniSource* source = nullptr);
+  // [main] count when it is a number, else the number after the highest record.
+  std::string NextRecordNumber() const;
+  void EraseRecordSection(const std::string& section);
   void RemoveRecord(const std::string& section);
   void Rebuild();
 

@@ -1,5 +1,7 @@
 #include "ui/button.h"
 
+#include "ui/imagelist.h"
+
 namespace ui {
 
 Button::Button(Control* parent, std::string name) : Button(parent, parent, std::move(name)) {}
@@ -11,6 +13,12 @@ Button::Button(Component* owner, Control* parent, std::string name) : Control(ow
 void Button::SetDefault(bool isDefault) {
   default_ = isDefault;
   SendMessageW(Handle(), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
+
+void Button::SetImage(const ImageList& images, int index) {
+  sys::UniqueIcon icon(index < 0 ? nullptr : images.CreateIcon(index));
+  SendMessageW(Handle(), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon.Get()));
+  image_ = std::move(icon);
 }
 
 void Button::Click() {

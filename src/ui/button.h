@@ -1,10 +1,13 @@
 // Push button: a modal result for its form, default (Enter) and cancel (Escape) roles.
 #pragma once
 
+#include "sys/handles.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
 namespace ui {
+
+class ImageList;
 
 class Button : public Control {
  public:
@@ -17,6 +20,8 @@ class Button : public Control {
   void SetDefault(bool isDefault);
   bool Cancel() const { return cancel_; }
   void SetCancel(bool isCancel) { cancel_ = isCancel; }
+  // A picture of the image list shown before the caption (-1: none).
+  void SetImage(const ImageList& images, int index);
 
   // The form takes the button's modal result, then OnClick runs.
   void Click() override;
@@ -28,6 +33,7 @@ class Button : public Control {
   ModalResult modalResult_ = ModalResult::None;
   bool default_ = false;
   bool cancel_ = false;
+  sys::UniqueIcon image_;
 };
 
 }  // namespace ui

@@ -225,7 +225,9 @@ WindowState Form::GetWindowState() const {
 
 void Form::SetWindowState(WindowState state) {
   windowState_ = state;
-  if (visible_)
+  // Before the first showing (the show event included) the state waits for it: a window shown
+  // normal and then maximized loses the maximized state to the window manager's late placement.
+  if (visible_ && IsWindowVisible(Handle()))
     ShowWindow(Handle(), state == WindowState::Minimized   ? SW_MINIMIZE
                          : state == WindowState::Maximized ? SW_MAXIMIZE
                                                            : SW_RESTORE);

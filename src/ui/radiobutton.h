@@ -1,5 +1,5 @@
-// Radio button: choosing it unchecks the radio buttons beside it (same parent); the user's choice fires
-// OnClick, Checked set by code fires nothing.
+// Radio button: checking one (by the user or by code) unchecks the other radio buttons of the same
+// parent. The user's choice fires OnClick; a check set by code fires nothing.
 #pragma once
 
 #include "ui/control.h"

@@ -300,4 +300,64 @@ TEST(RegSnapshotRoundTrip, RegeditRestoresEveryRecordedPlace) {
   EXPECT_FALSE(restored.count("Missing"));
 }
 
+// Data a quoted text cannot hold exactly comes back through the hex form; what REGEDIT4 cannot hold at
+// all (line breaks in names, characters outside the code page, odd-length text) is never written.
+TEST(RegSnapshotRoundTrip, HexFormsRestoreExactlyAndUnwritablePlacesAreRefused) {
+  TestKey key;
+  TempFolder folder;
+  const struct {
+    const char* name;
+    DWORD type;
+    Bytes data;
+  } exact[] = {
+      {"inner nul", REG_SZ, {'a', 0, 0, 0, 'b', 0, 0, 0}},
+      {"no terminator", REG_SZ, {'a', 0, 'b', 0}},
+      {"empty data", REG_SZ, {}},
+      {"two terminators", REG_SZ, {'a', 0, 0, 0, 0, 0}},
+      {"expand tail", REG_EXPAND_SZ, {'x', 0, 0, 0, 'y', 0}},
+  };
+  std::vector<SnapshotItem> items;
+  for (const auto& v : exact) {
+    key.Set("Exact", v.name, v.type, v.data);
+    items.push_back(key.Item("Exact", v.name));
+  }
+  auto original = key.Dump();
+  std::string file = folder.Path() + "\\exact.reg";
+  ASSERT_EQ(shared::WriteRegSnapshot(file, Header(), items, SnapshotTarget::kNewFile), kOk);
+  for (const auto& v : exact) key.Set("Exact", v.name, REG_DWORD, Dword(1));
+  ImportWithRegedit(file);
+  EXPECT_EQ(key.Dump(), original);
+
+  const std::string emoji = "\xF0\x9F\x98\x80";
+  const struct {
+    const char* what;
+    std::string key, name;
+    Bytes data;
+    std::string deleted;
+  } refused[] = {
+      {"line break in a value name", "Refused", "x\r\n[-HKEY_CURRENT_USER\\Software\\Victim]\r\ny", Sz("v"), ""},
+      {"name outside the code page", "Refused", "n" + emoji, Sz("v"), ""},
+      {"text outside the code page", "Refused", "t", Sz("a" + emoji), ""},
+      {"odd-length text", "Refused", "odd", {'a', 0, 'b'}, ""},
+      {"line break in a subkey of a deleted tree", "Refused\\sub\r\nkey", "v", Sz("v"), "Refused"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.what);
+    key.MakeKey("Refused");
+    key.DeleteTree("Refused");
+    key.Set(r.key, r.name, REG_SZ, r.data);
+    SnapshotItem item = key.Item(r.key, r.name, r.deleted);
+    if (!r.deleted.empty()) item = key.Item("Refused", "absent", "Refused");
+    std::string why;
+    EXPECT_EQ(shared::RenderRegSnapshot({item}, &why), "");
+    EXPECT_FALSE(why.empty());
+    std::string undo = folder.Path() + "\\refused.reg";
+    why.clear();
+    EXPECT_EQ(shared::WriteRegSnapshot(undo, Header(), {item}, SnapshotTarget::kNewFile, &why),
+              static_cast<DWORD>(ERROR_INVALID_DATA));
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(GetFileAttributesW(sys::Widen(undo).c_str()), INVALID_FILE_ATTRIBUTES);
+  }
+}
+
 }  // namespace

@@ -48,6 +48,14 @@ TEST_F(RunningCopyTest, FindsAnotherUnownedWindowButNotItsOwn) {
   EXPECT_EQ(shared::FindRunningCopy(title_, other), own);
 }
 
+TEST_F(RunningCopyTest, EveryOneOfSeveralOwnWindowsIsSkipped) {
+  HWND main = Make(title_);
+  HWND application = Make(title_);
+  EXPECT_EQ(shared::FindRunningCopy(title_, {main, application}), nullptr);
+  HWND other = Make(title_);
+  EXPECT_EQ(shared::FindRunningCopy(title_, {main, application}), other);
+}
+
 TEST_F(RunningCopyTest, OwnedWindowsAndOtherCaseDoNotCount) {
   HWND own = Make("own " + title_);
   HWND owner = Make("owner " + title_);

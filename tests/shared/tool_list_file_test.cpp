@@ -45,16 +45,16 @@ TEST(ToolListFile, ReadsEntriesWithTheCaptionAndCommandRules) {
   EXPECT_TRUE(shared::ReadToolListFile(folder.Path() + "\\missing.ini").empty());
 }
 
-TEST(ToolListFile, GapsInTheNumberingGiveEmptyEntriesAndHideTheHighest) {
+TEST(ToolListFile, GapsInTheNumberingAreSkippedAndEveryNumberedSectionIsRead) {
   TempFolder folder;
-  sys::IniReader ini(folder.Write(
-      "systemtools.cfg", "[1]\r\nName_english=One\r\n[2]\r\nName_english=Two\r\n[5]\r\nName_english=Five\r\n"));
+  sys::IniReader ini(folder.Write("systemtools.cfg", "[1]\r\nName_english=One\r\n[options]\r\nx=1\r\n[5]\r\nName_english="
+                                                      "Five\r\n[2]\r\nName_english=Two\r\n[01]\r\nName_english=Z\r\n"));
   std::vector<ToolEntry> entries = shared::ReadToolList(ini);
   ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].Caption("english"), "One");
   EXPECT_EQ(entries[1].Caption("english"), "Two");
-  EXPECT_EQ(entries[2].number, 3);
-  EXPECT_TRUE(entries[2].keys.empty());
-  EXPECT_FALSE(entries[2].IsOfferedOn("XP"));
+  EXPECT_EQ(entries[2].number, 5);
+  EXPECT_EQ(entries[2].Caption("english"), "Five");
 }
 
 TEST(ToolListFile, AddWritesAfterTheHighestSectionNeverOverAnExistingOne) {

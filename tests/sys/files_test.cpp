@@ -155,3 +155,11 @@ TEST(Files, ProcessAndTemporaryFolders) {
 }
 
 }  // namespace
+
+TEST(FilePaths, PlainFileNamesStayInTheirFolder) {
+  for (const char* name : {"a.plg", "autologon.plg", "con1.plg", "COM10", "Café.plg", "lpt.txt", "x..y"})
+    EXPECT_TRUE(sys::IsPlainFileName(name)) << name;
+  for (const char* name : {"", ".", "..", "CON", "nul", "COM1", "con.plg", "NUL .txt", "lpt9.ini", "CONOUT$",
+                           "..\\telquara_favorities.ini", "a/b", "C:x", "sub\\a.plg", "a?.plg", "a\tb"})
+    EXPECT_FALSE(sys::IsPlainFileName(name)) << name;
+}

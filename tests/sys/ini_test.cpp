@@ -137,6 +137,9 @@ std::vector<IniCase> Cases() {
       {"utf-16 be bom", Utf16(kWideText, true)},
       {"bom only utf-8", "\xEF\xBB\xBF"},
       {"bom only utf-16", "\xFF\xFE"},
+      {"utf-16 le cut after a key's equals sign", "\xFF\xFE[\0s\0]\0\r\0\n\0k\0="s},
+      {"utf-16 le cut after a value's first byte", "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0v\0X"s},
+      {"utf-16 be cut after a key's equals sign", "\xFE\xFF\0[\0s\0]\0\r\0\n\0k="s},
       {"nul characters",
        "[s]\r\nk\0x=1\r\nv=a\0b\r\n\0z=2\r\n[n\0m]\r\nq=3\r\n[t]\r\n\0abc\r\n=v\r\nk=1\r\n"s,
        Where::kFile,
@@ -257,7 +260,8 @@ TEST_F(IniTest, ReaderParsesTextInMemoryAndReportsMissingFiles) {
 TEST_F(IniTest, ExistenceAndNumbersFollowTheClassLibrary) {
   sys::IniFile ini(NewFile(
       "[s]\r\nempty=\r\nnoeq\r\n;c=1\r\ndec= 12 \r\nneg=-7\r\nhex1=$1F\r\nhex2=0x1f\r\nbad=12a\r\nbig=5000000000\r\n"
-      "two=2\r\nword=yes\r\n[onlynoeq]\r\nalone\r\n"));
+      "two=2\r\nword=yes\r\nmax=2147483647\r\nover=2147483648\r\nmin=-2147483648\r\nunder=-2147483649\r\n"
+      "hexmax=$FFFFFFFE\r\nhexover=$100000000\r\n[onlynoeq]\r\nalone\r\n"));
   EXPECT_TRUE(ini.SectionExists("S"));
   EXPECT_FALSE(ini.SectionExists("onlynoeq"));
   EXPECT_FALSE(ini.SectionExists("absent"));
@@ -270,8 +274,10 @@ TEST_F(IniTest, ExistenceAndNumbersFollowTheClassLibrary) {
   struct Case {
     const char* key;
     int64_t expected;
-  } numbers[] = {{"dec", 12},         {"neg", -7},   {"hex1", 31},   {"hex2", 31}, {"bad", -1},
-                 {"big", 5000000000}, {"empty", -1}, {"absent", -1}, {"word", -1}};
+  } numbers[] = {{"dec", 12},          {"neg", -7},         {"hex1", 31},      {"hex2", 31},
+                 {"bad", -1},          {"empty", -1},       {"absent", -1},    {"word", -1},
+                 {"max", 2147483647},  {"min", -2147483648}, {"big", -1},      {"over", -1},
+                 {"under", -1},        {"hexmax", -2},      {"hexover", -1}};
   for (const Case& c : numbers) EXPECT_EQ(ini.ReadInteger("s", c.key, -1), c.expected) << c.key;
   EXPECT_TRUE(ini.ReadBool("s", "two", false));
   EXPECT_FALSE(ini.ReadBool("s", "absent", false));
@@ -320,3 +326,68 @@ TEST_F(IniTest, WritesGoThroughTheProfileFunctions) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string FileBytes(const std::string& path) { return sys::ReadFileBytes(path).value_or("<none>"); }
+
+}  // namespace
+
+TEST_F(IniTest, EraseSectionsRemovesEveryOccurrenceInOneRewriteAndTheProfileFunctionsSeeIt) {
+  sys::IniFile ini(NewFile("[keep]\r\n;note\r\na=1\r\n[Gone]\r\nx=1\r\n[other]\r\nb=2\r\n[gone]\r\ny=2\r\n[ two ]\r\nz=3\r\n"));
+  ASSERT_TRUE(ini.WriteString("other", "c", "3"));  // cached by the profile functions just before the rewrite
+  ASSERT_TRUE(ini.EraseSections({"GONE", "two"}));
+  EXPECT_EQ(FileBytes(ini.FileName()), "[keep]\r\n;note\r\na=1\r\n[other]\r\nb=2\r\nc=3\r\n");
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"keep", "other"}));
+  ASSERT_TRUE(ini.WriteString("keep", "d", "4"));  // must not bring the erased sections back
+  EXPECT_EQ(ini.ReadString("gone", "y", "<none>"), "<none>");
+  EXPECT_EQ(FileBytes(ini.FileName()).find("[gone]"), std::string::npos);
+  EXPECT_TRUE(ini.EraseSections({}));
+}
+
+namespace {
+
+// What the profile functions answer about a file: every section with its keys and values.
+std::string ProfileView(const std::string& path) {
+  sys::IniFile ini(path);
+  std::string view;
+  for (const std::string& section : ini.ReadSections()) {
+    view += "[" + section + "]";
+    for (const std::string& key : ini.ReadSection(section)) view += " " + key + "=" + ini.ReadString(section, key, "?");
+    view += "\n";
+  }
+  return view;
+}
+
+}  // namespace
+
+TEST_F(IniTest, WriteStringsActsAsOneWriteStringAfterAnother) {
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  const struct {
+    const char* name;
+    std::string text;
+    std::string section;
+    Values values;
+  } cases[] = {
+      {"keys replaced in place, new ones at the end of the section",
+       "[a]\r\nx=1\r\n[s]\r\nk=old\r\n;c\r\nK2 = 2\r\n\r\n[b]\r\ny=2\r\n", "S", {{"k", "new"}, {"k2", "two"}, {"n", "added"}}},
+      {"a new section after a last line without its end", "[a]\r\nx=1", "s", {{"k", "v"}, {"m", ""}}},
+      {"only the first of two sections", "[s]\r\nk=1\r\n[s]\r\nk=2\r\nm=3\r\n", "s", {{"k", "9"}, {"m", "8"}}},
+      {"a key without a value", "[s]\r\nalone\r\nafter=1\r\n", "s", {{"alone", "v"}}},
+      {"an empty file", "", "s", {{"k", "v"}}},
+      {"a header as the last line", "[x]\r\nq=1\r\n[s]", "s", {{"k", "v"}}},
+      {"a key before any section", "k=top\r\n[s]\r\n", "s", {{"k", "v"}}},
+      {"the same key twice", "[s]\r\nk=1\r\n", "s", {{"k", "2"}, {"K", "3"}, {"new", "a"}, {"NEW", "b"}}},
+      {"text of the code page", "[s]\r\nk=1\r\n", "s", {{"k", "caf\xC3\xA9"}}},
+      {"a value with a line break goes to the profile functions", "[s]\r\nk=1\r\n", "s", {{"k", "a\r\nb"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string one = NewFile(c.text), batch = NewFile(c.text);
+    for (const auto& [key, value] : c.values) ASSERT_TRUE(sys::IniFile(one).WriteString(c.section, key, value));
+    ASSERT_TRUE(sys::IniFile(batch).WriteStrings(c.section, c.values));
+    EXPECT_EQ(ProfileView(batch), ProfileView(one));
+    sys::IniReader parsed(batch);
+    EXPECT_EQ(parsed.ReadSection(c.section), sys::IniFile(one).ReadSection(c.section));
+  }
+}

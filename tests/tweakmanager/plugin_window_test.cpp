@@ -15,6 +15,7 @@
 #include "tweakmanager/plugin_window.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/registry_object.h"
+#include "tweakmanager/undo.h"
 #include "ui/application.h"
 #include "support/scripted_dialogs.h"
 
@@ -355,4 +356,39 @@ TEST_F(PluginWindowTest, TheThemeButtonsHintTellsTheCurrentTheme) {
   FormatHint(info);
   EXPECT_EQ(info.text, "Search...");
   CurrentTheme() = saved;
+}
+
+// In record mode a change whose undo record would not restore exactly is not made; without it, it is.
+TEST_F(PluginWindowTest, ARecordThatCannotBeWrittenStopsTheApplyInRecordMode) {
+  sys::IniFile index(sys::Narrow((folder_ / "telquara_undo.ini").wstring()));
+  InstallUndoHistory(index, sys::Narrow(folder_.wstring()), *form_->PopupMenu2);
+  std::string hostile = "x\r\n[-HKEY_CURRENT_USER\\Software\\Victim]\r\ny";
+  DWORD one = 1;
+  RegSetKeyValueW(HKEY_CURRENT_USER, sys::Widen(key_ + "\\Sub").c_str(), sys::Widen(hostile).c_str(), REG_DWORD, &one,
+                  sizeof one);
+  const char* plugin = "[main]\nversion=1\nobjects=gone\nSupport=XP\n[english]\nname=Test\n"
+                       "[gone]\nType=checkbox\nKeyPath=%KEY%\\Sub\nDelete_key=1\n";
+  for (bool record : {true, false}) {
+    SCOPED_TRACE(record ? "record mode" : "no record mode");
+    Settings().recordMode = record;
+    ui::ScriptedDialogs dialogs;
+    ui::DialogsScope scope(dialogs);
+    Select(Write(plugin));
+    auto* gone = Control<Kcheckbox>("gone");
+    ASSERT_NE(gone, nullptr);
+    ASSERT_FALSE(gone->Checked());
+    SendMessageW(gone->Handle(), BM_CLICK, 0, 0);
+    if (record) {
+      dialogs.ExpectMessage("The undo record could not be written, so the change was not applied:\n" +
+                                sys::Narrow((folder_ / "0.reg").wstring()) + ": REGEDIT4 text cannot hold the value name \"" +
+                                hostile + "\" so that importing restores it\nWith record mode off it is applied without "
+                                          "an undo record.",
+                            IDOK);
+    }
+    ApplyClick();
+    EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "" : dialogs.Failures()[0]);
+    EXPECT_EQ(KeyExists("Sub"), record);
+    EXPECT_FALSE(fs::exists(folder_ / "0.reg"));
+  }
+  Program().history.reset();
 }

@@ -405,3 +405,19 @@ TEST(SettingsText, FontTextsAndPlacement) {
 }
 
 }  // namespace
+
+TEST_F(SettingsFile, ForeignSectionsAndKeysSurviveTheSave) {
+  std::string text = "[Preference]\r\nFirstRun=0\r\nUserKey=mine\r\n;note\r\n";
+  for (int i = 0; i < 1000; ++i) text += "[foreign" + std::to_string(i) + "]\r\nk=" + std::to_string(i) + "\r\n";
+  folder_.Write("telquara.ini", text);
+  ReadQuietly();
+  Settings().searchHistory = {"explorer", "desktop"};
+  SaveSettings();
+  sys::IniReader saved(IniPath());
+  EXPECT_EQ(saved.ReadSections().size(), 1000u + 4u);  // Preference, Fonts, ToolBarButtons, Search_History
+  EXPECT_EQ(saved.ReadString("foreign999", "k", ""), "999");
+  EXPECT_EQ(saved.ReadString(kPreference, "UserKey", ""), "mine");
+  EXPECT_EQ(saved.ReadString(kPreference, "HintPause", ""), "500");
+  EXPECT_EQ(saved.ReadSection("Search_History"), (std::vector<std::string>{"explorer", "desktop"}));
+  EXPECT_EQ(saved.ReadSection("Fonts").size(), 4u);
+}

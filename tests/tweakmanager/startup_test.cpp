@@ -1,13 +1,16 @@
 // The tweak manager started as a user starts it: a real process in a fresh program folder.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "fixtures.h"
 #include "support/process.h"
 #include "sys/text.h"
 #include "tweakmanager/mainform.h"
@@ -191,4 +194,168 @@ TEST(TweakManagerStartup, TheProgramCarriesItsIconVersionManifestAndPictures) {
   for (const char* picture : pictures)
     EXPECT_NE(FindResourceW(module, sys::Widen(picture).c_str(), RT_RCDATA), nullptr) << picture;
   FreeLibrary(module);
+}
+
+// Starts with files found to break the readers: the program comes up, shows the plug-ins it can, closes,
+// and telquara.ini keeps every key it had.
+namespace {
+
+const char kGoodPlugin[] =
+    "[main]\r\nversion=1\r\nobjects=o\r\nSupport=XP,2000\r\ndate=01.01.2006\r\n[english]\r\nname=Automatic log on\r\n"
+    "[english_subjects]\r\n0=Security\r\n[o]\r\nType=checkbox\r\nKeyPath=\\Software\\ZarnikGui\r\nValName=v\r\n"
+    "ValType=REG_DWORD\r\nValTrue=1\r\nValFalse=0\r\n";
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every section and key=value line of an INI text, in order.
+std::vector<std::string> IniLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string section;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (line.empty()) continue;
+    if (line.front() == '[') section = line;
+    else lines.push_back(section + line);
+  }
+  return lines;
+}
+
+// The items of the main window's plug-in tree; -1 without a tree.
+int TreeItemCount(HWND main) {
+  HWND tree = nullptr;
+  EnumChildWindows(main, [](HWND hwnd, LPARAM param) -> BOOL {
+    wchar_t name[32];
+    GetClassNameW(hwnd, name, 32);
+    if (std::wstring(name) != WC_TREEVIEWW) return TRUE;
+    *reinterpret_cast<HWND*>(param) = hwnd;
+    return FALSE;
+  }, reinterpret_cast<LPARAM>(&tree));
+  return tree ? static_cast<int>(SendMessageW(tree, TVM_GETCOUNT, 0, 0)) : -1;
+}
+
+struct BadFileCase {
+  const char* name;
+  // Relative path in the program folder, content ("" with a trailing "\" in the path: a folder).
+  std::vector<std::pair<std::string, std::string>> files;
+  int treeItems;                    // what the tree shows: folders and plug-ins
+  std::vector<std::string> kept;    // "[section]key=value" lines telquara.ini still holds after the close
+};
+
+// "[section]key" of a line of IniLines.
+std::string KeyOf(const std::string& line) { return line.substr(0, line.find('=')); }
+
+}  // namespace
+
+TEST(TweakManagerStartup, BadFilesNeitherStopTheProgramNorCostTheSettings) {
+  const std::string notFirstRun = "[Preference]\r\nFirstRun=0\r\n";
+  const BadFileCase cases[] = {
+      {"favourites file that is a folder",
+       {{"telquara.ini", testing_support::Fixture("telquara_before_favourites_folder.ini")}, {"telquara_favorities.ini\\", ""}},
+       1,
+       {"[Preference]LastPosition=Automatic log on", "[Preference]logsize=500", "[Preference]HintPause=500",
+        "[Preference]limitUndo=1", "[Preference]SearchForm_Height=400", "[Fonts]1=Courier New,10,bold,italic",
+        "[Search_History]autologon="}},
+      // Values beginning with "˜" (0x98 in the ANSI code page) in edit controls.
+      {"tilde update address", {{"telquara.ini", testing_support::Fixture("telquara_tilde_crash.ini")}}, 1,
+       {"[Preference]UpdateUrl=\x98http://www.zarnik.com"}},
+      {"tilde font", {{"telquara.ini", testing_support::Fixture("settings_fonts_tilde_crash.ini") + notFirstRun}}, 2, {}},
+      {"tilde editor", {{"telquara.ini", testing_support::Fixture("settings_exteditor_tilde_crash.ini")}}, 2,
+       {"[Preference]ExtPluginsEditor=\x98"}},
+      {"tilde edit default",
+       {{"telquara.ini", notFirstRun + "LastPosition=Stress\\Tilde\r\n[Fonts]\r\n0=Nonexistent face,8,,\r\n"},
+        {"Plugins\\tilde.plg", testing_support::Fixture("plugin_edit_default_tilde.plg")}},
+       4, {"[Preference]LastPosition=Stress\\Tilde"}},
+      {"plug-ins with odd theme paths and names",
+       {{"telquara.ini", notFirstRun + "LastPosition=Security\\Bad\\Name\r\n"},
+        {"Plugins\\backslash.plg", testing_support::Fixture("plugin_name_backslash.plg")},
+        {"Plugins\\empty_parts.plg", testing_support::Fixture("plugin_theme_empty_parts.plg")},
+        {"Plugins\\deep.plg", testing_support::Fixture("plugin_theme_200_levels.plg")}},
+       206, {"[Preference]LastPosition=Security\\Bad\\Name"}},
+      {"favourites naming devices and other folders",
+       {{"telquara_favorities.ini", testing_support::Fixture("favourites_devices_traversal.ini")}}, 2, {}},
+  };
+  std::vector<BadFileCase> all(std::begin(cases), std::end(cases));
+  for (const char* undo : {"undo_count_traversal.ini", "undo_undofile_outside.ini", "undo_duplicated_sections.ini",
+                           "undo_3000_stale_records.ini"})
+    all.push_back({undo, {{"Undo\\Telquara\\telquara_undo.ini", testing_support::Fixture(undo)}}, 2, {}});
+  for (const char* tools : {"tools_gap.ini", "tools_keyless_section.ini", "tools_keyless_section_fuzzed.ini"})
+    all.push_back({tools, {{"telquara_tools.ini", testing_support::Fixture(tools)}}, 2, {}});
+  for (const BadFileCase& c : all) {
+    SCOPED_TRACE(c.name);
+    ProgramFolder folder;
+    folder.Write("Plugins\\autologon.plg", kGoodPlugin);
+    for (const auto& [path, bytes] : c.files) {
+      if (path.back() == '\\')
+        fs::create_directories(folder.Path() / path.substr(0, path.size() - 1));
+      else
+        folder.Write(path, bytes);
+    }
+    std::vector<std::string> before = IniLines(ReadBytes(folder.Path() / "telquara.ini"));
+    Process program(folder.Path() / "telquara.exe");
+    HWND main = WaitForMainWindow(program.Id(), 30000);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(TreeItemCount(main), c.treeItems);
+    CloseProgram(main, program);
+    std::vector<std::string> after = IniLines(ReadBytes(folder.Path() / "telquara.ini"));
+    std::vector<std::string> keys;
+    for (const std::string& line : after) keys.push_back(KeyOf(line));
+    for (const std::string& line : before)
+      EXPECT_NE(std::find(keys.begin(), keys.end(), KeyOf(line)), keys.end()) << line;
+    for (const std::string& line : c.kept) EXPECT_NE(std::find(after.begin(), after.end(), line), after.end()) << line;
+    // What the failed start once wrote over the file.
+    if (std::string(c.name) == "favourites file that is a folder")
+      for (const std::string& line : IniLines(testing_support::Fixture("telquara_after_favourites_folder.ini")))
+        for (const char* key : {"[Preference]LastPosition=", "[Preference]limitUndo=", "[Preference]logsize=",
+                                "[Preference]HintPause=", "[Preference]ScreenX="})
+          if (line.starts_with(key)) {
+            EXPECT_EQ(std::find(after.begin(), after.end(), line), after.end()) << line;
+          }
+  }
+}
+
+TEST(TweakManagerStartup, TheSavedPlacementIsRestoredExactlyAndKeptByTheNextClose) {
+  struct Case {
+    const char* name;
+    const char* windowState;
+    bool maximized;
+  } cases[] = {{"normal", "0", false}, {"maximized", "1", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramFolder folder;
+    std::string placement = std::string("[Preference]\r\nFirstRun=0\r\nSaveScreenPos=1\r\nWidth=800\r\nHeight=600\r\n") +
+                            "ScreenX=100\r\nScreenY=120\r\nWindowstate=" + c.windowState + "\r\n";
+    folder.Write("telquara.ini", placement);
+    for (int start = 0; start < 2; ++start) {
+      Process program(folder.Path() / "telquara.exe");
+      HWND main = WaitForMainWindow(program.Id(), 30000);
+      ASSERT_NE(main, nullptr);
+      EXPECT_EQ(IsZoomed(main) != FALSE, c.maximized) << start;
+      // The restored rectangle, as the caption button gives it back (another process's window tells
+      // only its current rectangle). Restoring is a change: the last start does it.
+      bool restore = c.maximized && start == 1;
+      if (restore) SendMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0);
+      if (!c.maximized || restore) {
+        RECT r{};
+        GetWindowRect(main, &r);
+        EXPECT_EQ(r.left, 100) << start;
+        EXPECT_EQ(r.top, 120) << start;
+        EXPECT_EQ(r.right - r.left, 800) << start;
+        EXPECT_EQ(r.bottom - r.top, 600) << start;
+      }
+      CloseProgram(main, program);
+      std::vector<std::string> after = IniLines(sys::LowerCase(ReadBytes(folder.Path() / "telquara.ini")));
+      std::vector<std::string> kept{"[preference]screenx=100", "[preference]screeny=120", "[preference]width=800",
+                                    "[preference]height=600"};
+      if (!restore) kept.push_back(std::string("[preference]windowstate=") + c.windowState);
+      for (const std::string& line : kept)
+        EXPECT_NE(std::find(after.begin(), after.end(), line), after.end()) << line << " after start " << start;
+    }
+  }
 }

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "fixtures.h"
 #include "support/temp_folder.h"
 #include "shared/tool_list_file.h"
 #include "sys/ini.h"
 #include "support/recording_launcher.h"
 #include "sys/launcher.h"
+#include "tweakmanager/commands.h"
 #include "tweakmanager/tooleditform.h"
 #include "tweakmanager/tools_menu.h"
 #include "tweakmanager/program.h"
@@ -149,3 +151,56 @@ TEST_F(ToolEditorTest, EditsAnEntryAndAddsAfterTheHighestSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// The settings page's tool rows as caption "|" command.
+std::vector<std::string> GridRows() {
+  std::vector<std::string> rows;
+  for (const auto& [caption, command] : Program().toolRows) rows.push_back(caption + "|" + command);
+  return rows;
+}
+
+void UseToolsFile(const testing_support::TempFolder& folder, const std::string& fixture) {
+  Program().toolsFile =
+      std::make_unique<sys::IniFile>(folder.Write("telquara_tools.ini", testing_support::Fixture(fixture)));
+  Forms().mainform.Get();
+  LoadTools();
+}
+
+}  // namespace
+
+TEST(ToolsFileFaults, AfterAGapEveryToolShowsAndAnAddedOneToo) {
+  testing_support::TempFolder folder;
+  UseToolsFile(folder, "tools_gap.ini");
+  ASSERT_EQ(Program().toolRows.size(), 2u);
+  EXPECT_EQ(Program().toolRows[1].first, "c");
+  EXPECT_EQ(ToolSectionOfRow(1), 3);
+  shared::ToolEntryEdit added;
+  added.names = {{"english", "new"}};
+  ASSERT_EQ(shared::AddToolEntry(*Program().toolsFile, added), 4);
+  LoadTools();
+  ASSERT_EQ(Program().toolRows.size(), 3u);
+  EXPECT_EQ(Program().toolRows[2].first, "new");
+}
+
+TEST(ToolsFileFaults, DeletingBesideAKeylessSectionKeepsEveryOtherTool) {
+  const struct {
+    const char* fixture;
+    std::vector<std::string> before, after;
+  } cases[] = {
+      {"tools_keyless_section.ini", {"a|", "|", "c|", "d|"}, {"c|", "d|"}},
+      {"tools_keyless_section_fuzzed.ini",
+       {"Notepad|%windir%\\system32\\notepad.exe", "|", "Registry editor|regedit.exe", "|calc.exe"},
+       {"Registry editor|regedit.exe", "|calc.exe"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    testing_support::TempFolder folder;
+    Program().osCode = "XP";
+    UseToolsFile(folder, c.fixture);
+    EXPECT_EQ(GridRows(), c.before);
+    ASSERT_TRUE(DeleteTool(ToolSectionOfRow(0)));
+    EXPECT_EQ(GridRows(), c.after);
+  }
+}

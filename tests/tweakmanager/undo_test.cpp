@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "fixtures.h"
 #include "registry_test_fixture.h"
 #include "sys/files.h"
 #include "support/recording_launcher.h"
@@ -326,3 +327,118 @@ TEST_F(FirstRunTest, FailuresAreReportedInsteadOfSuccess) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fixture's text with its absolute names moved into the test's folder.
+std::string Moved(const std::string& fixture, const std::string& from, const std::string& to) {
+  return sys::ReplaceAll(testing_support::Fixture(fixture), from, to);
+}
+
+}  // namespace
+
+TEST_F(UndoTest, ACountThatIsNoNumberNeverLeadsOutOfTheUndoFolder) {
+  Load(kPlugin);
+  folder_.Write("Undo\\Telquara\\telquara_undo.ini", testing_support::Fixture("undo_count_traversal.ini"));
+  EXPECT_EQ(Record(), "0");
+  EXPECT_TRUE(sys::FileExists(UndoFile("0")));
+  EXPECT_FALSE(sys::FileExists(folder_.Path() + "\\outside\\x.reg"));
+  EXPECT_FALSE(sys::DirectoryExists(folder_.Path() + "\\outside"));
+  EXPECT_EQ(index_.ReadString("main", "count", ""), "1");
+  // A broken count with records present continues after the highest of them.
+  index_.WriteString("main", "count", "x");
+  EXPECT_EQ(Record(), "1");
+}
+
+TEST_F(UndoTest, RecordsNamingFilesElsewhereAreDroppedAndTheirFilesLeftAlone) {
+  std::string outside = folder_.Write("outside\\keep.txt", "mine");
+  std::string beside = folder_.Write("Undo\\beside.reg", "REGEDIT4\r\n");
+  folder_.Write("Undo\\Telquara\\telquara_undo.ini",
+                Moved("undo_undofile_outside.ini", "C:\\outside\\keep.txt", outside) +
+                    "[1]\r\nType=Registry\r\nUndoFile=" + undoFolder_ + "\\..\\beside.reg\r\n"
+                    "[2]\r\nType=Registry\r\nUndoFile=" + undoFolder_ + "\\telquara_undo.ini\r\n");
+  std::vector<std::string> logged;
+  history_.log = [&](const std::string& line) { logged.push_back(line); };
+  history_.Load();
+  EXPECT_TRUE(history_.Sections().empty());
+  EXPECT_EQ(index_.ReadSections(), (std::vector<std::string>{"main"}));
+  EXPECT_EQ(logged.size(), 3u);
+  EXPECT_EQ(FileText(outside), "mine");
+  EXPECT_TRUE(sys::FileExists(beside));
+
+  // Written into the index while the program runs: undo, the limit and clearing leave the file too.
+  sys::RecordingLauncher launcher;
+  sys::LauncherScope scope(launcher);
+  ui::ScriptedDialogs dialogs;
+  ui::DialogsScope dialogsScope(dialogs);
+  index_.WriteString("7", "Type", "Registry");
+  index_.WriteString("7", "UndoFile", outside);
+  dialogs.ExpectMessage("This undo record names a file outside the undo folder and was dropped: " + outside, IDOK);
+  EXPECT_FALSE(history_.UndoSection("7"));
+  EXPECT_TRUE(launcher.calls.empty());
+  EXPECT_FALSE(index_.SectionExists("7"));
+  index_.WriteString("8", "UndoFile", outside);
+  dialogs.ExpectMessage("Do you really want to clear undo history?", IDYES);
+  history_.Clear();
+  EXPECT_FALSE(index_.SectionExists("8"));
+  EXPECT_EQ(FileText(outside), "mine");
+  EXPECT_TRUE(dialogs.Satisfied());
+}
+
+TEST_F(UndoTest, StaleAndDuplicatedRecordsGoInOneWriteEveryOccurrence) {
+  folder_.Write("Undo\\Telquara\\telquara_undo.ini", testing_support::Fixture("undo_3000_stale_records.ini"));
+  history_.Load();
+  EXPECT_TRUE(history_.Sections().empty());
+  EXPECT_EQ(index_.ReadSections(), (std::vector<std::string>{"main"}));
+  EXPECT_EQ(index_.ReadString("main", "count", ""), "3000");
+
+  folder_.Write("Undo\\Telquara\\telquara_undo.ini", testing_support::Fixture("undo_duplicated_sections.ini"));
+  history_.Load();
+  EXPECT_EQ(FileText(index_.FileName()).find("[1]"), std::string::npos);
+
+  folder_.Write("Undo\\Telquara\\telquara_undo.ini", testing_support::Fixture("undo_duplicated_sections.ini"));
+  ui::ScriptedDialogs dialogs;
+  ui::DialogsScope dialogsScope(dialogs);
+  dialogs.ExpectMessage("Do you really want to clear undo history?", IDYES);
+  history_.Clear();
+  EXPECT_EQ(FileText(index_.FileName()).find("[1]"), std::string::npos);
+}
+
+namespace {
+
+// The value name an old writer let through as raw lines: from the line beginning "x to "="v".
+std::string InjectedName(const std::string& fixture) {
+  std::string text = testing_support::Fixture(fixture);
+  size_t start = text.find("\r\n\"x\r\n");
+  size_t end = start == std::string::npos ? start : text.find("\"=\"v\"", start);
+  if (end == std::string::npos) return {};
+  std::string escaped = text.substr(start + 3, end - start - 3), name;
+  for (size_t i = 0; i < escaped.size(); ++i) name += escaped[i] == '\\' && i + 1 < escaped.size() ? escaped[++i] : escaped[i];
+  return name;
+}
+
+}  // namespace
+
+TEST_F(UndoTest, AValueNameThatWouldInjectLinesIsNeverRecorded) {
+  for (const char* fixture : {"regsnap_injection.reg", "regsnap_injection2.reg"}) {
+    SCOPED_TRACE(fixture);
+    std::string name = InjectedName(fixture);
+    ASSERT_NE(name.find("\r\n"), std::string::npos);
+    PrepareRegistry();
+    SetString("Sub", name, "v");  // inside the key the plug-in deletes, so the whole key is recorded
+    Load(kPlugin);
+    ui::ScriptedDialogs dialogs;
+    ui::DialogsScope scope(dialogs);
+    dialogs.ExpectMessage("The undo record could not be written, so the change was not applied:\n" + UndoFile("0") +
+                              ": REGEDIT4 text cannot hold the value name \"" + name +
+                              "\" so that importing restores it\nWith record mode off it is applied without an "
+                              "undo record.",
+                          IDOK);
+    EXPECT_FALSE(history_.RecordRegistry(*plugin_, false, "t"));
+    EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "" : dialogs.Failures()[0]);
+    EXPECT_FALSE(sys::FileExists(UndoFile("0")));
+    EXPECT_TRUE(history_.Sections().empty());
+    EXPECT_FALSE(index_.ValueExists("main", "count"));
+    DeleteValue("Sub", name);
+  }
+}

@@ -1,0 +1,56 @@
+#include "smalltools/restrict_edit_dialog.h"
+
+#include "smalltools/restrict_window.h"
+#include "sys/files.h"
+#include "ui/dialogs.h"
+
+namespace smalltools {
+
+RestrictEditDialog::RestrictEditDialog(ui::Component* owner, RestrictWindow& main)
+    : ui::Form(owner, "RestrictEditDialog"), main_(main) {
+  SetCaption("Edit detals");
+  SetBorderStyle(ui::BorderStyle::Dialog);
+  SetPosition(ui::FormPosition::MainFormCenter);
+  SetClientSize(300, 100);
+
+  FileLabel = new ui::Label(this, this, "FileLabel");
+  FileLabel->SetCaption("Enter the file name not path");
+  FileLabel->SetBounds(8, 8, 284, 15);
+  FileEdit = new ui::Edit(this, this, "FileEdit");
+  FileEdit->SetBounds(8, 26, 250, 21);
+  FileBrowse = new ToolButton(this, this, "FileBrowse");
+  FileBrowse->SetCaption("..");
+  FileBrowse->SetBounds(262, 25, 30, 23);
+  OkButton = new ToolButton(this, this, "OkButton");
+  OkButton->SetCaption("OK");
+  OkButton->SetBounds(136, 66, 75, 25);
+  CancelButton = new ToolButton(this, this, "CancelButton");
+  CancelButton->SetCaption("Cancel");
+  CancelButton->SetBounds(217, 66, 75, 25);
+
+  FileBrowse->OnClick = [this] { BrowseFile(); };
+  OkButton->OnClick = [this] { SavePolicyEntry(); };
+  CancelButton->OnClick = [this] { CancelEdit(); };
+  SetDialogKeys({FileEdit, FileBrowse, OkButton, CancelButton}, [this] { SavePolicyEntry(); },
+                [this] { CancelEdit(); });
+}
+
+void RestrictEditDialog::ApplyTexts() {
+  const ToolTexts& t = main_.Texts();
+  constexpr std::string_view section = "MainWindow";
+  SetCaption(t.Read(section, 15, Caption()));
+  OkButton->SetCaption(t.Read(section, 16, OkButton->Caption()));
+  CancelButton->SetCaption(t.Read(section, 17, CancelButton->Caption()));
+  FileLabel->SetCaption(t.Read(section, 18, FileLabel->Caption()));
+}
+
+void RestrictEditDialog::BrowseFile() {
+  ui::FileDialogOptions options;
+  if (ui::CurrentDialogs().OpenFile(options)) FileEdit->SetText(sys::ExtractFileName(options.fileName));
+}
+
+void RestrictEditDialog::SavePolicyEntry() { SetModalResult(ui::ModalResult::Ok); }
+
+void RestrictEditDialog::CancelEdit() { SetModalResult(ui::ModalResult::Cancel); }
+
+}  // namespace smalltools

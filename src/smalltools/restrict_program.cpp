@@ -1,0 +1,22 @@
+#include "smalltools/restrict_program.h"
+
+#include "smalltools/restrict_edit_dialog.h"
+#include "smalltools/restrict_window.h"
+#include "ui/application.h"
+
+namespace smalltools {
+
+int RunRestrictManager(std::span<const std::string> arguments) {
+  CreateSuiteMutex();
+  ApplyCommandLineSwitches(arguments);
+  RestrictSetup setup;
+  setup.checkRunningCopy = [](const ui::Form& main) { ActivateRunningCopy(main, kRestrictCaption); };
+  ui::Application& app = ui::App();
+  auto& main = app.CreateForm<RestrictWindow>(std::move(setup));
+  main.Init();
+  main.SetEditDialog(&app.CreateForm<RestrictEditDialog>(main));
+  app.Run();
+  return 0;
+}
+
+}  // namespace smalltools

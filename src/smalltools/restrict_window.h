@@ -1,0 +1,88 @@
+// The run-restriction manager's main window: the policy mode as three radio buttons, the program list
+// of that mode, and a list of common programs to add with a double click.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "smalltools/run_policy.h"
+#include "smalltools/shell.h"
+#include "ui/form.h"
+#include "ui/groupbox.h"
+#include "ui/listbox.h"
+#include "ui/listview.h"
+#include "ui/panel.h"
+#include "ui/radiogroup.h"
+#include "ui/tooltip.h"
+
+namespace smalltools {
+
+class RestrictEditDialog;
+
+inline constexpr const char* kRestrictCaption = "VazorudaDuv 3.1";
+
+// What the program body hands the window.
+struct RestrictSetup {
+  // The single-instance check, run before the texts are applied (tests put in their own).
+  std::function<void(const ui::Form& main)> checkRunningCopy;
+  // The ProgramFolder; empty: the executable's folder, computed while the window is built.
+  std::string programFolder;
+};
+
+class RestrictWindow : public ui::Form {
+ public:
+  RestrictWindow(ui::Component* owner, RestrictSetup setup);
+  ~RestrictWindow() override;
+
+  // The end of building the window: running-copy check, folder, tooltips, texts, policy mode and list.
+  void Init();
+  void SetEditDialog(RestrictEditDialog* dialog) { editDialog_ = dialog; }
+
+  const std::string& Folder() const { return setup_.programFolder; }
+  const ToolTexts& Texts() const { return texts_; }
+
+  ui::ListView* ProgramList;
+  ui::GroupBox* QuickGroup;
+  ui::ListBox* QuickList;
+  ui::Panel* BottomPanel;
+  ui::RadioGroup* ModeGroup;
+  ToolButton* DeleteButton;
+  ToolButton* NewButton;
+
+  RunPolicyMode Mode() const;
+  void ReadPolicyMode();
+  void ReadPolicyList();
+  void SavePolicyList();
+  // The checked mode written to the registry: false when the user declined or the list was empty.
+  bool ApplyPolicy();
+  // The program list's entries.
+  std::vector<std::string> Entries() const;
+
+  void NewPolicyEntry();
+  void DeletePolicyEntry();
+  void QuickAddProgram();
+  // Selects the entry of that name or appends it, then saves the list; nothing in mode RunAll or for an
+  // empty name.
+  void AddProgram(const std::string& name);
+
+  ui::ToolTipWindow* ToolTips() const { return toolTips_.get(); }
+
+ protected:
+  LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void ApplyTexts();
+  void KeyDown(WORD& key);
+  void SelectRow(int row);
+  void ShowEntries(const std::vector<std::string>& entries);
+
+  RestrictSetup setup_;
+  ToolTexts texts_;
+  std::string applyQuestion_, emptyListNotice_, applyTitle_;
+  RestrictEditDialog* editDialog_ = nullptr;
+  std::unique_ptr<ui::ToolTipWindow> toolTips_;
+};
+
+}  // namespace smalltools

@@ -1,0 +1,94 @@
+// What the application-paths manager and the run-restriction manager share: the folder they run from,
+// their settings file with the main window's placement, their language, the suite mutex, the check
+// for a running copy, and the keys of their edit dialogs.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ui/button.h"
+#include "ui/form.h"
+#include "ui/tooltip.h"
+
+namespace smalltools {
+
+// The folder of the running executable, ending in a backslash.
+std::string ProgramFolder();
+
+// The suite's language: key language of section "Main" of ralvinto.ini in the program folder; when it is
+// missing or empty, "russian" for a system whose default language is Russian, else "english".
+std::string ReadLanguageName(std::string_view programFolder);
+// The name taken when the suite settings name none, by a system's default language identifier.
+std::string DefaultLanguageName(LANGID systemLanguage);
+
+// The named mutex "Zarnik Utilities Mutex", held until the process ends; nothing waits on it.
+void CreateSuiteMutex();
+
+// Texts of a language file as the small tools read them: only a missing key takes the default, a
+// present empty key gives an empty text, and a text is cut to 2047 characters.
+class ToolTexts {
+ public:
+  ToolTexts() = default;
+  explicit ToolTexts(std::string fileName) : fileName_(std::move(fileName)) {}
+  const std::string& FileName() const { return fileName_; }
+
+  std::string Read(std::string_view section, int key, std::string_view fallback) const;
+
+ private:
+  std::string fileName_;
+};
+
+// The small tools' language file: programFolder + "Language\" + prefix + languageName + ".lng".
+ToolTexts OpenToolTexts(std::string_view programFolder, std::string_view prefix, std::string_view languageName);
+
+// The main window's placement in section "Preference" of the program's settings file.
+class WindowPlacementFile {
+ public:
+  explicit WindowPlacementFile(std::string fileName) : fileName_(std::move(fileName)) {}
+  const std::string& FileName() const { return fileName_; }
+
+  // Height, width, left and top edge in that order (defaults: 60 % of the screen, centred), then
+  // maximized when Windowstate is 1.
+  void Load(ui::Form& form) const;
+  // Takes the window out of the maximized state and writes Windowstate, Height, Width, ScreenX, ScreenY.
+  void Save(ui::Form& form) const;
+
+  // A key as the system's integer profile read gives it, a negative value as 0.
+  int ReadValue(std::string_view key, int fallback) const;
+
+ private:
+  std::string fileName_;
+};
+
+// When another copy's unowned top-level window carries the built-in caption, restores it, brings it to
+// the front and ends this process (through endProcess when given). The main window and the application
+// window of this process are not looked at.
+bool ActivateRunningCopy(const ui::Form& main, std::string_view builtInCaption,
+                         const std::function<void(unsigned)>& endProcess = {});
+
+// Sets the main window's caption and gives it to the application window, the unowned window that a
+// second copy compares with its built-in caption.
+void SetMainCaption(ui::Form& main, const std::string& caption);
+
+// The main window's tooltip window: tips after 100 ms, the next after 20 ms, in the system's info-text
+// colour and the font given.
+std::unique_ptr<ui::ToolTipWindow> CreateToolTips(const ui::Form& main, const ui::Font& font);
+
+// A push button that leaves Enter and Esc to its own key handler, as the small tools' windows give
+// those keys a meaning on every control.
+class ToolButton : public ui::Button {
+ public:
+  using ui::Button::Button;
+  bool WantsKey(WPARAM key) const override { return key == VK_RETURN || key == VK_ESCAPE; }
+};
+
+// Enter runs ok and Esc runs cancel on each control (the edit dialogs' boxes and buttons).
+void SetDialogKeys(std::initializer_list<ui::Control*> controls, std::function<void()> ok,
+                   std::function<void()> cancel);
+
+}  // namespace smalltools

@@ -1,0 +1,62 @@
+#include "tweakmanager/statisticform.h"
+
+#include "tweakmanager/plugin_tree.h"
+#include "tweakmanager/program.h"
+#include "ui/application.h"
+
+namespace tweakmanager {
+namespace {
+
+constexpr const char* kCaptions[] = {"Plugins count",
+                                     "Parameters count",
+                                     "Plugins for your system",
+                                     "New plugins count",
+                                     "Danger plugins count",
+                                     "Registry plugins",
+                                     "Ini files plugins",
+                                     "DLL plugins",
+                                     "Wizards plugins",
+                                     "Plugins for Windows 95",
+                                     "Plugins for Windows 98,98SE",
+                                     "Plugins for Windows ME",
+                                     "Plugins for Windows NT 4.x",
+                                     "Plugins for Windows 2000",
+                                     "Plugins for Windows XP",
+                                     "Plugins for Windows 2003 server"};
+static_assert(std::size(kCaptions) == kStatisticCounts);
+
+}  // namespace
+
+TStatisticForm::TStatisticForm(ui::Component* owner) : ui::Form(owner, "StatisticForm") {
+  SetCaption(kDesignCaption);
+  SetBorderStyle(ui::BorderStyle::ToolWindow);
+  SetPosition(ui::FormPosition::MainFormCenter);
+  SetKeyPreview(true);
+  SetClientSize(300, 16 + kStatisticCounts * 20);
+  for (int i = 0; i < kStatisticCounts; ++i) {
+    CaptionLabels[i] = new ui::Label(this, this, "Label" + std::to_string(2 * i + 1));
+    CaptionLabels[i]->SetCaption(kCaptions[i]);
+    CaptionLabels[i]->SetLeft(12);
+    CaptionLabels[i]->SetTop(8 + i * 20);
+    ValueLabels[i] = new ui::Label(this, this, "Label" + std::to_string(2 * i + 2));
+    ValueLabels[i]->SetCaption("0");
+    ValueLabels[i]->SetLeft(230);
+    ValueLabels[i]->SetTop(8 + i * 20);
+  }
+  OnKeyDown = [this](WORD& key, ui::ShiftState) {
+    if (key == VK_RETURN || key == VK_ESCAPE) {
+      key = 0;
+      Close();
+    }
+  };
+  OnShow = [this] { ShowStatistics(); };
+}
+
+void TStatisticForm::ShowStatistics() {
+  ui::HourglassCursor busy;
+  TweakManager& p = Program();
+  PluginStatistics counts = CountPluginStatistics(p.Folders().pluginsFolder, p.osCode, p.settings.newDays, Today());
+  for (int i = 0; i < kStatisticCounts; ++i) ValueLabels[i]->SetCaption(std::to_string(counts[i]));
+}
+
+}  // namespace tweakmanager
