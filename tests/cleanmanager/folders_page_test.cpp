@@ -15,6 +15,32 @@ namespace {
 
 using testing_support::TempFolder;
 
+TEST(GetFolderIcon, TheDesktopIniIconFileOrNone) {
+  TempFolder folder;
+  shared::SystemFolders system = shared::QuerySystemFolders();
+  EXPECT_EQ(GetFolderIcon(folder.Path(), system), nullptr) << "no desktop.ini";
+  folder.Write("desktop.ini", "[.ShellClassInfo]\r\nIconFile=%SystemRoot%\\system32\\shell32.dll\r\nIconIndex=3\r\n");
+  HICON icon = GetFolderIcon(folder.Path(), system);
+  EXPECT_NE(icon, nullptr);
+  if (icon) DestroyIcon(icon);
+  folder.Write("desktop.ini", "[.ShellClassInfo]\r\nIconFile=C:\\nowhere\\none.ico\r\n");
+  EXPECT_EQ(GetFolderIcon(folder.Path(), system), nullptr);
+  folder.Write("desktop.ini", "[.ShellClassInfo]\r\nCLSID={00000000-0000-0000-0000-000000000000}\r\n");
+  EXPECT_EQ(GetFolderIcon(folder.Path(), system), nullptr);
+  // Mangled files give no icon or some icon, never a fault.
+  std::string base = "[.ShellClassInfo]\r\nIconFile=%SystemRoot%\\system32\\shell32.dll\r\nIconIndex=-99999999999\r\n";
+  uint32_t seed = 7;
+  for (int round = 0; round < 40; ++round) {
+    std::string bytes = base;
+    for (int n = 0; n < 6; ++n) {
+      seed = seed * 1103515245 + 12345;
+      bytes[(seed >> 8) % bytes.size()] = static_cast<char>(seed >> 24);
+    }
+    folder.Write("desktop.ini", bytes);
+    if (HICON any = GetFolderIcon(folder.Path(), system)) DestroyIcon(any);
+  }
+}
+
 struct FoldersFixture {
   explicit FoldersFixture(TempFolderPlaces places)
       : form(nullptr, "Form1"),
