@@ -3,6 +3,7 @@
 
 #include "cleanmanager/disk_page.h"
 #include "cleanmanager/disk_scan.h"
+#include "cleanmanager/settings.h"
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
@@ -211,6 +212,13 @@ void TDiskPage::WireEntryDialog(EntryDialogParts& dialog, ui::ListView* target, 
   ui::Edit* pattern = dialog.Edit1;
   ui::Edit* description = dialog.Edit2;
   dialog.Button1->OnClick = [form, pattern, description, target] {
+    // A text the settings file would read back as another (or not at all) is not taken.
+    std::string problem = UserRowKeyProblem(pattern->Text(), description->Text(), *target,
+                                            form->Tag() == 0 ? -1 : target->ItemIndex());
+    if (!problem.empty()) {
+      ui::CurrentDialogs().MessageDialog(problem, "", MB_OK | MB_ICONWARNING);
+      return;
+    }
     ApplyEntry(*target, form->Tag(), pattern->Text(), description->Text());
     form->SetModalResult(ui::ModalResult::Ok);
     form->Close();

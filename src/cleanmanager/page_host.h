@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cleanmanager/scan_flags.h"
 #include "shared/path_checks.h"
 
 namespace ui {
@@ -11,15 +12,6 @@ class ListView;
 }
 
 namespace cleanmanager {
-
-// What the scans, the wizard and the close check tell each other.
-struct ScanFlags {
-  bool regScanStopped = true, regScanPaused = false, regScanAborted = false;
-  bool driveScanStopped = true, driveScanPaused = false, driveScanAborted = false;
-  bool quitRequested = false, wizardRunning = false, silentClean = false;
-  int regScanSeconds = 0, driveScanSeconds = 0;
-  int64_t tempFoldersTotal = 0;
-};
 
 class PageHost {
  public:

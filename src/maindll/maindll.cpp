@@ -3,11 +3,11 @@
 
 #include <windows.h>
 
-#include <cwchar>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "sys/command_line.h"
+#include "sys/file_version.h"
 #include "sys/text.h"
 
 namespace {
@@ -23,26 +23,6 @@ std::wstring ModuleFolder() {
   size_t slash = folder.find_last_of(L"\\/");
   folder = slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash + 1);
   return folder;
-}
-
-// A text of a module's version resource (FileDescription, FileVersion, ...); empty when it has none.
-std::string VersionText(const std::wstring& module, const wchar_t* name) {
-  DWORD ignored = 0;
-  DWORD size = GetFileVersionInfoSizeW(module.c_str(), &ignored);
-  std::vector<BYTE> data(size);
-  if (!size || !GetFileVersionInfoW(module.c_str(), 0, size, data.data())) return {};
-  struct Translation {
-    WORD language, codePage;
-  }* translations = nullptr;
-  UINT length = 0;
-  if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations), &length) ||
-      length < sizeof(Translation))
-    return {};
-  wchar_t block[64];
-  swprintf(block, 64, L"\\StringFileInfo\\%04x%04x\\%ls", translations->language, translations->codePage, name);
-  wchar_t* text = nullptr;
-  if (!VerQueryValueW(data.data(), block, reinterpret_cast<void**>(&text), &length) || length == 0) return {};
-  return sys::Narrow(text);
 }
 
 // A language name becomes part of file paths: anything that could leave the Language folder
@@ -126,9 +106,9 @@ ZARNIK_MAINDLL_API int __stdcall ShowAboutForm(const char* programPath) {
   std::string path = programPath ? sys::AnsiToUtf8(programPath) : std::string();
   std::string name = path.substr(path.find_last_of("\\/") == std::string::npos ? 0 : path.find_last_of("\\/") + 1);
   // The program's own description and version, from its version resource, beside its icon.
-  std::wstring module = sys::Widen(path);
-  std::string description = VersionText(module, L"FileDescription");
-  std::string version = VersionText(module, L"FileVersion");
+  std::optional<sys::FileVersionInfo> info = sys::FileVersionInfo::Read(path);
+  std::string description = info ? info->String("FileDescription") : "";
+  std::string version = info ? info->String("FileVersion") : "";
   std::string text = (description.empty() ? name : description + " (" + name + ")") +
                      (version.empty() ? "" : "\nVersion " + version) +
                      "\n\nZarnik Utilities\nA suite of utilities that maintain and tune a Windows installation.";

@@ -7,11 +7,14 @@
 
 namespace shared {
 
-HWND FindRunningCopy(std::string_view title, HWND ownWindow) { return FindRunningCopy(title, {ownWindow}); }
+HWND FindRunningCopy(std::string_view title, HWND ownWindow, TitleCase compare) {
+  return FindRunningCopy(title, {ownWindow}, compare);
+}
 
-HWND FindRunningCopy(std::string_view title, std::initializer_list<HWND> ownWindows) {
+HWND FindRunningCopy(std::string_view title, std::initializer_list<HWND> ownWindows, TitleCase compare) {
   constexpr int kMaxText = 256;
   std::wstring wanted = sys::Widen(title);
+  if (compare == TitleCase::kIgnored) sys::LowerCaseInPlace(wanted);
   HWND first = ownWindows.size() ? *ownWindows.begin() : nullptr;
   HWND window = first ? GetWindow(first, GW_HWNDFIRST) : GetTopWindow(nullptr);
   for (; window; window = GetWindow(window, GW_HWNDNEXT)) {
@@ -19,18 +22,27 @@ HWND FindRunningCopy(std::string_view title, std::initializer_list<HWND> ownWind
       continue;
     wchar_t text[kMaxText + 1];
     int length = GetWindowTextW(window, text, kMaxText + 1);
-    if (length >= 0 && std::wstring_view(text, length) == wanted) return window;
+    if (length < 0) continue;
+    std::wstring_view shown(text, length);
+    if (compare == TitleCase::kIgnored) {
+      std::wstring lower(shown);
+      sys::LowerCaseInPlace(lower);
+      if (lower == wanted) return window;
+    } else if (shown == wanted) {
+      return window;
+    }
   }
   return nullptr;
 }
 
-bool ActivateRunningCopy(std::string_view title, HWND ownWindow, const std::function<void(unsigned)>& endProcess) {
-  return ActivateRunningCopy(title, {ownWindow}, endProcess);
+bool ActivateRunningCopy(std::string_view title, HWND ownWindow, const std::function<void(unsigned)>& endProcess,
+                         TitleCase compare) {
+  return ActivateRunningCopy(title, {ownWindow}, endProcess, compare);
 }
 
 bool ActivateRunningCopy(std::string_view title, std::initializer_list<HWND> ownWindows,
-                         const std::function<void(unsigned)>& endProcess) {
-  HWND copy = FindRunningCopy(title, ownWindows);
+                         const std::function<void(unsigned)>& endProcess, TitleCase compare) {
+  HWND copy = FindRunningCopy(title, ownWindows, compare);
   if (!copy) return false;
   ShowWindow(copy, SW_RESTORE);
   SetForegroundWindow(copy);

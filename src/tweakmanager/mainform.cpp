@@ -218,12 +218,12 @@ void Tmainform::BuildParts() {
   SpeedButton1->SetCaption("Find");
 
   ImageList1 = new ui::ImageList(this, "ImageList1");
-  for (const char* icon : kTreeIcons) ImageList1->AddIconResource(icon);
+  ImageList1->AddIconResources(kTreeIcons);
   ImageList1->SetOverlay(6, kDangerOverlay);
   ImageList1->SetOverlay(7, kNewOverlay);
   ImageList2 = new ui::ImageList(this, "ImageList2");
   ImageList2->AddBlank();  // kind 0: none
-  for (const char* icon : kKindIcons) ImageList2->AddIconResource(icon);
+  ImageList2->AddIconResources(kKindIcons);
   PluginsTree = new ui::TreeView(this, this, "PluginsTree");
   PluginsTree->SetAlign(ui::Align::Left);
   PluginsTree->SetWidth(260);
@@ -295,7 +295,7 @@ void Tmainform::BuildToolBar() {
   ImageList3 = new ui::ImageList(this, "ImageList3", 24, 24);
   ImageList5 = new ui::ImageList(this, "ImageList5", 32, 32);
   for (ui::ImageList* list : {ImageList4, ImageList3, ImageList5})
-    for (const char* icon : kToolIcons) list->AddIconResource(icon);
+    list->AddIconResources(kToolIcons);
   ToolBar1 = new ui::ToolBar(this, this, "ToolBar1");
   ToolBar1->SetAlign(ui::Align::Top);
   ToolBar1->SetFlat(true);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "shared/expand_env_vars.h"
+#include "shared/window_placement.h"
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/registry.h"
@@ -18,6 +19,9 @@
 #include "ui/dialogs.h"
 
 namespace tweakmanager {
+using shared::NormalRect;
+using shared::OnScreen;
+
 namespace {
 
 constexpr const char* kFonts = "Fonts";
@@ -73,15 +77,6 @@ void FirstRunActions() {
   p.settingsFile->WriteBool(kPreference, "FirstRun", false);
 }
 
-// Whether the rectangle shows at least partly on the desktop.
-bool OnScreen(const RECT& r) {
-  RECT desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN), 0, 0};
-  desktop.right = desktop.left + GetSystemMetrics(SM_CXVIRTUALSCREEN);
-  desktop.bottom = desktop.top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
-  RECT both{};
-  return IntersectRect(&both, &r, &desktop);
-}
-
 int InRange(const std::optional<int>& value, int fallback, int minimum, int maximum) {
   return value && *value >= minimum && *value <= maximum ? *value : fallback;
 }
@@ -111,14 +106,6 @@ void ReadPlacement(const TweakSettings& s, Tmainform& main) {
   main.SetBounds(left, top, width, height);
   main.PluginsTree->SetWidth(split);
   if (maximized) main.SetWindowState(ui::WindowState::Maximized);
-}
-
-RECT NormalRect(const ui::Form& form, bool* maximized = nullptr) {
-  WINDOWPLACEMENT placement = {};
-  placement.length = sizeof(placement);
-  GetWindowPlacement(form.Handle(), &placement);
-  if (maximized) *maximized = placement.showCmd == SW_SHOWMAXIMIZED || IsZoomed(form.Handle());
-  return placement.rcNormalPosition;
 }
 
 // The log window's place: the file's, or under the main window at its width.

@@ -1,5 +1,6 @@
-// Action: one command with a caption and an enabled state that the buttons and menu items bound to it
-// share; a click of any of them executes it.
+// Action: one command with a caption, an enabled and a checked state that the buttons, tool buttons and
+// menu items bound to it share; a click of any of them executes it. Checking an action of a group
+// (group index above 0) unchecks the others of that group among its owner's components.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@ namespace ui {
 
 class Control;
 class MenuItem;
+class ToolButton;
 
 class Action : public Component {
  public:
@@ -23,20 +25,31 @@ class Action : public Component {
   bool Enabled() const { return enabled_; }
   // Also the enabled state of every bound client.
   void SetEnabled(bool enabled);
+  bool Checked() const { return checked_; }
+  // Also the check of every bound menu item and the down state of every bound check tool button.
+  void SetChecked(bool checked);
+  int GroupIndex() const { return groupIndex_; }
+  void SetGroupIndex(int group) { groupIndex_ = group; }
 
-  // The client takes the action's caption and enabled state, and its click executes the action.
+  // The client takes the action's caption and enabled state (and checked state where it has one), and
+  // its click executes the action.
   void Bind(Control& control);
   void Bind(MenuItem& item);
+  void Bind(ToolButton& button);
 
   // Runs OnExecute when enabled.
   void Execute();
   std::function<void()> OnExecute;
 
  private:
+  void ShowChecked();
+
   std::string caption_;
-  bool enabled_ = true;
+  bool enabled_ = true, checked_ = false;
+  int groupIndex_ = 0;
   std::vector<Control*> controls_;
   std::vector<MenuItem*> items_;
+  std::vector<ToolButton*> buttons_;
 };
 
 }  // namespace ui

@@ -74,9 +74,22 @@ std::string ErrorMessage(std::exception_ptr error) {
   return "Unknown error";
 }
 
+namespace {
+
+// The help viewer is loaded at its first use; until then there is no help window to close.
+bool helpViewerUsed = false;
+
+HWND HtmlHelpCall(HWND owner, const wchar_t* file, UINT command, DWORD_PTR data) {
+  if (command == HH_CLOSE_ALL && !helpViewerUsed) return nullptr;
+  helpViewerUsed = true;
+  return HtmlHelpW(owner, file, command, data);
+}
+
+}  // namespace
+
 bool ShowHtmlHelp(HWND owner, const std::string& file, const std::string& topic) {
   std::wstring path = sys::Widen(topic.empty() ? file : file + "::/" + topic);
-  return HtmlHelpW(owner, path.c_str(), HH_DISPLAY_TOPIC, 0) != nullptr;
+  return HtmlHelpCall(owner, path.c_str(), HH_DISPLAY_TOPIC, 0) != nullptr;
 }
 
 Application::Application() : Component(nullptr, "Application") {
@@ -89,16 +102,12 @@ Application::Application() : Component(nullptr, "Application") {
                             0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window_) throw Win32Error("CreateWindowEx application window", GetLastError());
   AttachHandler(window_, this);
-  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
-                             0, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
-  TTTOOLINFOW tool = HintTool(window_, L"");
-  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 Application::~Application() {
   DestroyComponents();
   for (auto& [id, action] : timers_) KillTimer(window_, id);
-  DestroyWindow(tooltip_);
+  if (tooltip_) DestroyWindow(tooltip_);
   RemoveHandler(window_);
   DestroyWindow(window_);
 }
@@ -273,6 +282,16 @@ void Application::MouseLeft(HWND hwnd) {
   }
 }
 
+HWND Application::HintWindow() {
+  // Made at the first hint: a start-up needs none.
+  if (tooltip_) return tooltip_;
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
+                             0, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+  TTTOOLINFOW tool = HintTool(window_, L"");
+  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  return tooltip_;
+}
+
 void Application::ActivateHint() {
   KillTimer(window_, kHintShowTimer);
   if (!hintControl_ || !showHint_) return;
@@ -286,10 +305,11 @@ void Application::ActivateHint() {
   if (!info.canShow || info.text.empty()) return;
   std::wstring text = sys::Widen(info.text);
   TTTOOLINFOW tool = HintTool(window_, text.c_str());
-  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, info.maxWidth > 0 ? info.maxWidth : GetSystemMetrics(SM_CXSCREEN));
-  SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-  SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(info.cursor.x, info.cursor.y + 20));
-  SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+  HWND tooltip = HintWindow();
+  SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, info.maxWidth > 0 ? info.maxWidth : GetSystemMetrics(SM_CXSCREEN));
+  SendMessageW(tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(tooltip, TTM_TRACKPOSITION, 0, MAKELPARAM(info.cursor.x, info.cursor.y + 20));
+  SendMessageW(tooltip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
   hintShown_ = true;
   SetTimer(window_, kHintHideTimer, std::max(info.hidePause, 1), nullptr);
 }
@@ -313,13 +333,13 @@ bool Application::HelpCommand(UINT command, ULONG_PTR data) {
   std::wstring file = sys::Widen(helpFile_);
   switch (command) {
     case HELP_QUIT:
-      HtmlHelpW(nullptr, nullptr, HH_CLOSE_ALL, 0);
+      HtmlHelpCall(nullptr, nullptr, HH_CLOSE_ALL, 0);
       return true;
     case HELP_CONTENTS:
     case HELP_FINDER:
-      return !helpFile_.empty() && HtmlHelpW(HelpOwner(), file.c_str(), HH_DISPLAY_TOC, 0) != nullptr;
+      return !helpFile_.empty() && HtmlHelpCall(HelpOwner(), file.c_str(), HH_DISPLAY_TOC, 0) != nullptr;
     case HELP_CONTEXT:
-      return !helpFile_.empty() && HtmlHelpW(HelpOwner(), file.c_str(), HH_HELP_CONTEXT, data) != nullptr;
+      return !helpFile_.empty() && HtmlHelpCall(HelpOwner(), file.c_str(), HH_HELP_CONTEXT, data) != nullptr;
   }
   return false;
 }

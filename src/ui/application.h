@@ -87,7 +87,7 @@ class Application : public Component, private WindowHandler {
   void SetShowHint(bool show);
   void CancelHint();
   // The tooltip control that shows the pop-up hint.
-  HWND HintWindow() const { return tooltip_; }
+  HWND HintWindow();
 
   // The HTML Help file of the help commands.
   const std::string& HelpFile() const { return helpFile_; }

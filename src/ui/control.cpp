@@ -399,54 +399,55 @@ void Control::AlignControls() {
   aligning_ = true;
   RECT r = AlignRect();
   // A docked control that moves paints itself anew: the old pixels it would take along may show a
-  // neighbour that stood there before.
-  auto place = [](Control* c, int x, int y, int w, int h) {
-    RECT b = BoundsInParent(c->hwnd_);
+  // neighbour that stood there before. One that keeps its place is left alone.
+  auto place = [](Control* c, const RECT& b, int x, int y, int w, int h) {
+    w = std::max(w, 0);
+    h = std::max(h, 0);
+    if (b.left == x && b.top == y && b.right - b.left == w && b.bottom - b.top == h) return;
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (b.left != x || b.top != y ? SWP_NOCOPYBITS : 0);
-    SetWindowPos(c->hwnd_, nullptr, x, y, std::max(w, 0), std::max(h, 0), flags);
+    SetWindowPos(c->hwnd_, nullptr, x, y, w, h, flags);
   };
   for (Align align : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) {
-    std::vector<Control*> docked;
-    for (Control* c : children_)
-      if (c->align_ == align && c->visible_) docked.push_back(c);
-    // Docked controls keep the order of their places, outermost first; equal places keep the order of creation.
-    auto key = [align](Control* c) {
-      RECT b = BoundsInParent(c->hwnd_);
-      switch (align) {
-        case Align::Top:
-          return static_cast<int>(b.top);
-        case Align::Bottom:
-          return static_cast<int>(-b.bottom);
-        case Align::Left:
-          return static_cast<int>(b.left);
-        case Align::Right:
-          return static_cast<int>(-b.right);
-        default:
-          return 0;
-      }
+    struct Docked {
+      Control* control;
+      int key;
     };
-    std::stable_sort(docked.begin(), docked.end(), [&](Control* a, Control* b) { return key(a) < key(b); });
-    for (Control* c : docked) {
-      int w = c->Width(), h = c->Height();
+    std::vector<Docked> docked;
+    for (Control* c : children_) {
+      if (c->align_ != align || !c->visible_) continue;
+      // Docked controls keep the order of their places, outermost first; equal places keep the order of creation.
+      RECT b = BoundsInParent(c->hwnd_);
+      int key = align == Align::Top      ? static_cast<int>(b.top)
+                : align == Align::Bottom ? static_cast<int>(-b.bottom)
+                : align == Align::Left   ? static_cast<int>(b.left)
+                : align == Align::Right  ? static_cast<int>(-b.right)
+                                         : 0;
+      docked.push_back({c, key});
+    }
+    std::stable_sort(docked.begin(), docked.end(), [](const Docked& a, const Docked& b) { return a.key < b.key; });
+    for (const Docked& d : docked) {
+      Control* c = d.control;
+      RECT b = BoundsInParent(c->hwnd_);
+      int w = b.right - b.left, h = b.bottom - b.top;
       switch (align) {
         case Align::Top:
-          place(c, r.left, r.top, r.right - r.left, h);
+          place(c, b, r.left, r.top, r.right - r.left, h);
           r.top += h;
           break;
         case Align::Bottom:
-          place(c, r.left, r.bottom - h, r.right - r.left, h);
+          place(c, b, r.left, r.bottom - h, r.right - r.left, h);
           r.bottom -= h;
           break;
         case Align::Left:
-          place(c, r.left, r.top, w, r.bottom - r.top);
+          place(c, b, r.left, r.top, w, r.bottom - r.top);
           r.left += w;
           break;
         case Align::Right:
-          place(c, r.right - w, r.top, w, r.bottom - r.top);
+          place(c, b, r.right - w, r.top, w, r.bottom - r.top);
           r.right -= w;
           break;
         default:
-          place(c, r.left, r.top, r.right - r.left, r.bottom - r.top);
+          place(c, b, r.left, r.top, r.right - r.left, r.bottom - r.top);
           break;
       }
     }

@@ -21,6 +21,7 @@ Dialogs* current = nullptr;
 
 // The owner of a dialog: the active form of the thread, else the application window.
 HWND DialogOwner() {
+  Form::ShowFormsBeingShown();
   HWND active = GetActiveWindow();
   return active ? active : App().Handle();
 }

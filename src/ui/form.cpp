@@ -88,6 +88,16 @@ bool OwnedPopupShortCut(const Component& owner, const ShortCut& shortCut) {
 
 }  // namespace
 
+namespace {
+
+// The forms whose OnShow runs now, not on the screen yet.
+std::vector<Form*>& FormsBeingShown() {
+  static std::vector<Form*> forms;
+  return forms;
+}
+
+}  // namespace
+
 Form::Form(Component* owner, std::string name) : PaintedControl(owner, nullptr, std::move(name)) {
   parentFont_ = false;
   Form* main = App().MainForm();
@@ -97,6 +107,7 @@ Form::Form(Component* owner, std::string name) : PaintedControl(owner, nullptr, 
 }
 
 Form::~Form() {
+  std::erase(FormsBeingShown(), this);
   if (menu_) SetMenu(nullptr);
   App().CancelRelease(this);
   if (App().MainForm() == this) App().SetMainForm(nullptr);
@@ -179,10 +190,26 @@ void Form::ApplyPosition() {
             Width(), Height());
 }
 
+void Form::PutOnScreen() {
+  if (!positioned_) ApplyPosition();
+  positioned_ = true;
+  int command = windowState_ == WindowState::Minimized   ? SW_SHOWMINIMIZED
+                : windowState_ == WindowState::Maximized ? SW_SHOWMAXIMIZED
+                                                         : SW_SHOW;
+  ShowWindow(Handle(), command);
+}
+
+void Form::ShowFormsBeingShown() {
+  for (Form* form : std::vector<Form*>(FormsBeingShown()))
+    if (!IsWindowVisible(form->Handle())) form->PutOnScreen();
+}
+
 void Form::SetVisible(bool visible) {
   if (visible == visible_) return;
   if (visible) {
     visible_ = true;
+    // Off the screen while its OnShow runs, so that what it changes is not drawn step by step.
+    FormsBeingShown().push_back(this);
     if (OnShow) {
       try {
         OnShow();
@@ -190,12 +217,8 @@ void Form::SetVisible(bool visible) {
         App().HandleException(std::current_exception());
       }
     }
-    if (!positioned_) ApplyPosition();
-    positioned_ = true;
-    int command = windowState_ == WindowState::Minimized   ? SW_SHOWMINIMIZED
-                  : windowState_ == WindowState::Maximized ? SW_SHOWMAXIMIZED
-                                                           : SW_SHOW;
-    ShowWindow(Handle(), command);
+    std::erase(FormsBeingShown(), this);
+    PutOnScreen();
   } else {
     windowState_ = GetWindowState();
     if (OnHide) {
@@ -216,8 +239,11 @@ void Form::Show() {
   SetForegroundWindow(Handle());
 }
 
+// A form being shown is not on the screen yet while its OnShow runs: a state set there is shown with it.
+bool Form::OnScreen() const { return visible_ && IsWindowVisible(Handle()); }
+
 WindowState Form::GetWindowState() const {
-  if (!visible_) return windowState_;
+  if (!OnScreen()) return windowState_;
   if (IsIconic(Handle())) return WindowState::Minimized;
   if (IsZoomed(Handle())) return WindowState::Maximized;
   return WindowState::Normal;
@@ -227,7 +253,7 @@ void Form::SetWindowState(WindowState state) {
   windowState_ = state;
   // Before the first showing (the show event included) the state waits for it: a window shown
   // normal and then maximized loses the maximized state to the window manager's late placement.
-  if (visible_ && IsWindowVisible(Handle()))
+  if (OnScreen())
     ShowWindow(Handle(), state == WindowState::Minimized   ? SW_MINIMIZE
                          : state == WindowState::Maximized ? SW_MAXIMIZE
                                                            : SW_RESTORE);
@@ -296,6 +322,7 @@ void Form::CloseModal() {
 ModalResult Form::RunModal(const std::function<ModalResult(Form&)>& act) {
   if (modal_ || visible_) throw std::logic_error("Cannot make a visible window modal");
   if (GetCapture()) ReleaseCapture();
+  ShowFormsBeingShown();
   HWND previous = GetActiveWindow();
   modal_ = true;
   modalResult_ = ModalResult::None;

@@ -30,6 +30,9 @@ class Form : public PaintedControl {
 
   // Visible shows the form (show event first, position applied at the first showing).
   void SetVisible(bool visible) override;
+  // A form is put on the screen once its OnShow has run; one that asks the user something from its
+  // OnShow comes on the screen first, behind the question.
+  static void ShowFormsBeingShown();
   void Show();
   void Close();
   // Through the dialogs interface, so that tests answer in place of the user.
@@ -98,6 +101,8 @@ class Form : public PaintedControl {
   void ApplyPosition();
   void CloseModal();
   bool FocusActiveControl();
+  bool OnScreen() const;
+  void PutOnScreen();
 
   bool keyPreview_ = false;
   BorderStyle borderStyle_ = BorderStyle::Sizeable;

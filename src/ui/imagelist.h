@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <span>
 #include <string>
 
 #include "ui/component.h"
@@ -27,6 +28,8 @@ class ImageList : public Component {
   // the list's, scaled to it); a blank picture when the program has none or it is no icon, so that
   // the indexes after it stay. Returns its index.
   int AddIconResource(const std::string& name);
+  // The same for several names, in order, at a fraction of the cost; returns the first one's index.
+  int AddIconResources(std::span<const char* const> names);
   // A transparent picture; returns its index.
   int AddBlank();
   // Makes a picture one of the overlays (1 to 15) that items lay over their own picture.

@@ -144,7 +144,6 @@ MenuItem::~MenuItem() {
 
 void MenuItem::Rebuild() {
   if (!handle_ || IsDestroying()) return;
-  while (GetMenuItemCount(handle_) > 0) RemoveMenu(handle_, 0, MF_BYPOSITION);
   std::vector<MenuItem*> shown;
   std::vector<std::string> captions;
   for (MenuItem* item : items_)
@@ -153,27 +152,60 @@ void MenuItem::Rebuild() {
       captions.push_back(item->caption_);
     }
   captions = WithAccessKeys(captions);
-  UINT position = 0;
-  for (MenuItem* item : shown) {
-    const std::string& caption = captions[position];
+  std::vector<Entry> wanted;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const MenuItem* item = shown[i];
+    Entry e;
+    e.command = item->command_;
+    if (item->IsSeparator()) {
+      e.separator = true;
+    } else {
+      e.text = sys::Widen(item->shortCut_.Empty() ? captions[i] : captions[i] + "\t" + item->ShortCutText());
+      e.radio = item->radioItem_;
+      e.state = (item->checked_ ? MFS_CHECKED : 0) | (item->enabled_ ? 0 : MFS_DISABLED);
+      e.subMenu = item->handle_;
+    }
+    wanted.push_back(std::move(e));
+  }
+  // Only what differs from the menu's present items is changed: a full rebuild at every change made
+  // filling and translating a menu cost time in the square of its items.
+  if (GetMenuItemCount(handle_) != static_cast<int>(entries_.size())) {
+    while (GetMenuItemCount(handle_) > 0) RemoveMenu(handle_, 0, MF_BYPOSITION);
+    entries_.clear();
+  }
+  size_t same = 0;
+  while (same < entries_.size() && same < wanted.size() && entries_[same].command == wanted[same].command &&
+         entries_[same].separator == wanted[same].separator)
+    ++same;
+  bool changed = false;
+  for (size_t i = entries_.size(); i > same; --i) {
+    RemoveMenu(handle_, static_cast<UINT>(i - 1), MF_BYPOSITION);
+    changed = true;
+  }
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    if (i < same && entries_[i] == wanted[i]) continue;
+    Entry& e = wanted[i];
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
-    info.wID = item->command_;
-    std::wstring text;
-    if (item->IsSeparator()) {
+    info.wID = e.command;
+    if (e.separator) {
       info.fMask = MIIM_FTYPE | MIIM_ID;
       info.fType = MFT_SEPARATOR;
     } else {
-      text = sys::Widen(item->shortCut_.Empty() ? caption : caption + "\t" + item->ShortCutText());
       info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
-      info.fType = item->radioItem_ ? MFT_RADIOCHECK : MFT_STRING;
-      info.fState = (item->checked_ ? MFS_CHECKED : 0) | (item->enabled_ ? 0 : MFS_DISABLED);
-      info.hSubMenu = item->handle_;
-      info.dwTypeData = text.data();
+      info.fType = e.radio ? MFT_RADIOCHECK : MFT_STRING;
+      info.fState = e.state;
+      info.hSubMenu = e.subMenu;
+      info.dwTypeData = e.text.data();
     }
-    InsertMenuItemW(handle_, position++, TRUE, &info);
+    if (i < same)
+      SetMenuItemInfoW(handle_, static_cast<UINT>(i), TRUE, &info);
+    else
+      InsertMenuItemW(handle_, static_cast<UINT>(i), TRUE, &info);
+    changed = true;
   }
-  if (!parent_) menu_->ItemsChanged();
+  entries_ = std::move(wanted);
+  if (changed && !parent_) menu_->ItemsChanged();
 }
 
 void MenuItem::Changed() {
@@ -181,12 +213,15 @@ void MenuItem::Changed() {
 }
 
 void MenuItem::SetCaption(const std::string& caption) {
+  if (caption_ == caption) return;
   caption_ = caption;
   Changed();
 }
 
 void MenuItem::SetShortCut(std::string_view text) {
-  shortCut_ = TextToShortCut(text);
+  ShortCut shortCut = TextToShortCut(text);
+  if (shortCut_ == shortCut) return;
+  shortCut_ = shortCut;
   Changed();
 }
 
@@ -200,16 +235,19 @@ void MenuItem::SetChecked(bool checked) {
 }
 
 void MenuItem::SetRadioItem(bool radio) {
+  if (radioItem_ == radio) return;
   radioItem_ = radio;
   Changed();
 }
 
 void MenuItem::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
   enabled_ = enabled;
   Changed();
 }
 
 void MenuItem::SetVisible(bool visible) {
+  if (visible_ == visible) return;
   visible_ = visible;
   Changed();
 }
@@ -217,6 +255,7 @@ void MenuItem::SetVisible(bool visible) {
 void MenuItem::Clear() {
   if (handle_)
     while (GetMenuItemCount(handle_) > 0) RemoveMenu(handle_, 0, MF_BYPOSITION);
+  entries_.clear();
   DestroyComponents();
 }
 

@@ -79,9 +79,20 @@ class MenuItem : public Component {
   void Rebuild();
   void Changed();
 
+  // An item of the sub-menu as it stands in the system's menu.
+  struct Entry {
+    UINT command = 0;
+    bool separator = false, radio = false;
+    UINT state = 0;
+    HMENU subMenu = nullptr;
+    std::wstring text;
+    bool operator==(const Entry&) const = default;
+  };
+
   Menu* menu_;
   MenuItem* parent_;
   std::vector<MenuItem*> items_;
+  std::vector<Entry> entries_;
   HMENU handle_ = nullptr;
   UINT command_ = 0;
   std::string caption_;

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "cleanmanager/disk_options.h"
+#include "disk_options_fixture.h"
 #include "cleanmanager_test_support.h"
 #include "support/pump.h"
 #include "support/recording_launcher.h"

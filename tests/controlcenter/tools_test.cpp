@@ -38,7 +38,7 @@ TEST_F(ControlCenterTest, OffersTheNumberedEntriesForTheSystemAndLanguage) {
                "[1]\r\nEnabled=1\r\nSystem=NT,2000,XP,2003\r\nName_english=Services\r\nName_german=Dienste\r\n"
                "Path=control.exe\r\nPathXP=services.msc\r\n"
                "[2]\r\nSeparator=1\r\n"
-               "[6]\r\nEnabled=1\r\nSystem=XP\r\nName_english=Never read\r\nPath=notepad.exe\r\n"
+               "[6]\r\nEnabled=1\r\nSystem=XP\r\nName_english=After a gap\r\nPath=notepad.exe\r\n"
                "[3]\r\nEnabled=0\r\nSystem=XP\r\nName_english=Disabled\r\nPath=regedit.exe\r\n"
                "[4]\r\nEnabled=1\r\nSystem=XP\r\nName_german=\r\nName_english=Empty in German\r\nPath=SERVICES.MSC\r\n");
   struct Case {
@@ -48,10 +48,11 @@ TEST_F(ControlCenterTest, OffersTheNumberedEntriesForTheSystemAndLanguage) {
     std::vector<int> images;
     std::vector<std::string> menu;
   } cases[] = {
-      {"XP", "english", {"Services|services.msc", "Empty in German|SERVICES.MSC"}, {1, 1},
-       {"Services", "-", "Empty in German"}},
+      {"XP", "english", {"Services|services.msc", "Empty in German|SERVICES.MSC", "After a gap|notepad.exe"}, {1, 1},
+       {"Services", "-", "Empty in German", "After a gap"}},
       {"2000", "german", {"Dienste|control.exe"}, {0}, {"Dienste", "-"}},
-      {"XP", "german", {"Dienste|services.msc", "|SERVICES.MSC"}, {1, 1}, {"Dienste", "-", ""}},
+      {"XP", "german", {"Dienste|services.msc", "|SERVICES.MSC", "After a gap|notepad.exe"}, {1, 1},
+       {"Dienste", "-", "", "After a gap"}},
       {"98", "english", {}, {}, {"-"}},
   };
   for (const Case& c : cases) {

@@ -108,3 +108,85 @@ TEST(MainDll, FindCmdLineSwitchHonoursIntroducers) {
   EXPECT_FALSE(FindCmdLineSwitch("minimize", set));
   EXPECT_FALSE(FindCmdLineSwitch("minimize", nullptr));
 }
+
+namespace {
+
+// The text of the first message box this process shows within the time, which is then closed.
+class MessageBoxReader {
+ public:
+  MessageBoxReader()
+      : thread_(CreateThread(nullptr, 0, [](void* self) -> DWORD { return static_cast<MessageBoxReader*>(self)->Watch(); },
+                             this, 0, nullptr)) {}
+  ~MessageBoxReader() {
+    WaitForSingleObject(thread_, 10000);
+    CloseHandle(thread_);
+  }
+  std::string Text() {
+    WaitForSingleObject(thread_, 10000);
+    return text_;
+  }
+
+ private:
+  DWORD Watch() {
+    for (int tries = 0; tries < 1000; ++tries) {
+      HWND box = nullptr;
+      EnumWindows(
+          [](HWND hwnd, LPARAM found) -> BOOL {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(hwnd, &pid);
+            wchar_t className[16] = {};
+            GetClassNameW(hwnd, className, 16);
+            if (pid != GetCurrentProcessId() || std::wstring(className) != L"#32770") return TRUE;
+            *reinterpret_cast<HWND*>(found) = hwnd;
+            return FALSE;
+          },
+          reinterpret_cast<LPARAM>(&box));
+      if (box) {
+        // The message is the box's longest static text.
+        EnumChildWindows(
+            box,
+            [](HWND child, LPARAM self) -> BOOL {
+              wchar_t className[16] = {}, text[1024] = {};
+              GetClassNameW(child, className, 16);
+              GetWindowTextW(child, text, 1024);
+              std::string& longest = reinterpret_cast<MessageBoxReader*>(self)->text_;
+              if (_wcsicmp(className, L"Static") == 0 && sys::Narrow(text).size() > longest.size())
+                longest = sys::Narrow(text);
+              return TRUE;
+            },
+            reinterpret_cast<LPARAM>(this));
+        // Found while it is still being made, it has no text yet.
+        if (!text_.empty()) {
+          PostMessageW(box, WM_COMMAND, IDOK, 0);
+          return 0;
+        }
+      }
+      Sleep(10);
+    }
+    return 1;
+  }
+
+  std::string text_;
+  HANDLE thread_;
+};
+
+}  // namespace
+
+TEST(MainDll, AboutBoxShowsTheProgramsDescriptionAndVersion) {
+  std::string library = sys::Narrow((LibraryFolder() / "main.dll").wstring());
+  {
+    MessageBoxReader reader;
+    ShowAboutForm(sys::Utf8ToAnsi(library).c_str());
+    EXPECT_EQ(reader.Text().substr(0, reader.Text().find("\n\n")),
+              "Zarnik Utilities support library (main.dll)\nVersion 1.0.0.0");
+  }
+  {
+    // A file without a version resource is named by its file name alone.
+    std::filesystem::path plain = std::filesystem::temp_directory_path() / "zarnik_about.txt";
+    std::ofstream(plain) << "no module";
+    MessageBoxReader reader;
+    ShowAboutForm(sys::Utf8ToAnsi(sys::Narrow(plain.wstring())).c_str());
+    EXPECT_EQ(reader.Text().substr(0, reader.Text().find("\n\n")), "zarnik_about.txt");
+    std::filesystem::remove(plain);
+  }
+}

@@ -63,8 +63,11 @@ TEST_F(RunningCopyTest, OwnedWindowsAndOtherCaseDoNotCount) {
   ASSERT_EQ(GetWindow(owned, GW_OWNER), owner);
   EXPECT_EQ(shared::FindRunningCopy(title_, own), nullptr);
 
-  Make(sys::UpperCase(title_));
+  HWND upper = Make(sys::UpperCase(title_));
   EXPECT_EQ(shared::FindRunningCopy(title_, own), nullptr);
+  // The clean manager's check lower-cases both texts.
+  EXPECT_EQ(shared::FindRunningCopy(title_, own, shared::TitleCase::kIgnored), upper);
+  EXPECT_EQ(shared::FindRunningCopy(sys::UpperCase(title_), upper, shared::TitleCase::kIgnored), nullptr);
   EXPECT_EQ(shared::FindRunningCopy(title_.substr(0, title_.size() - 1), own), nullptr);
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "support/process.h"
+#include "support/program_process.h"
 #include "sys/text.h"
 #include "tweakmanager/mainform.h"
 
@@ -19,78 +19,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path TestsFolder() {
-  wchar_t path[MAX_PATH];
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return fs::path(path).parent_path();
-}
+using testing_support::CloseProgram;
+using testing_support::Process;
+using testing_support::TestsFolder;
+using testing_support::WindowText;
 
-// A fresh suite folder with the tweak manager and main.dll in it.
-class ProgramFolder {
- public:
-  ProgramFolder() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    path_ = fs::path(temp) / ("zarnik_startup_" + std::to_string(GetCurrentProcessId()) + "_" +
-                              std::to_string(counter_++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-    fs::copy_file(TestsFolder() / "telquara.exe", path_ / "telquara.exe");
-    fs::copy_file(TestsFolder() / "main.dll", path_ / "main.dll");
-    // Not the first run: the first run's snapshot and its notice are not what these tests are about.
+// A fresh suite folder with the tweak manager; not the first run: the first run's snapshot and its
+// notice are not what these tests are about.
+struct ProgramFolder : testing_support::ProgramFolder {
+  ProgramFolder() : testing_support::ProgramFolder("telquara.exe") {
     Write("telquara.ini", "[Preference]\r\nFirstRun=0\r\n");
   }
-  ~ProgramFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& Path() const { return path_; }
-  void Write(const fs::path& relative, const std::string& bytes) const {
-    fs::create_directories((path_ / relative).parent_path());
-    std::ofstream(path_ / relative, std::ios::binary) << bytes;
-  }
-
- private:
-  fs::path path_;
-  static inline int counter_ = 0;
 };
-
-using testing_support::Process;
-
-std::string WindowText(HWND hwnd) {
-  wchar_t text[512];
-  int n = GetWindowTextW(hwnd, text, 512);
-  return sys::Narrow(std::wstring_view(text, n));
-}
 
 // The visible main window of the process once its caption carries the loading time.
 HWND WaitForMainWindow(DWORD processId, DWORD ms = 60000) {
-  struct Search {
-    DWORD pid;
-    HWND found;
-  } search{processId, nullptr};
-  for (DWORD waited = 0; waited < ms; waited += 100) {
-    EnumWindows(
-        [](HWND hwnd, LPARAM param) -> BOOL {
-          auto* s = reinterpret_cast<Search*>(param);
-          DWORD pid = 0;
-          GetWindowThreadProcessId(hwnd, &pid);
-          if (pid == s->pid && IsWindowVisible(hwnd) && WindowText(hwnd).find(" ]") != std::string::npos) {
-            s->found = hwnd;
-            return FALSE;
-          }
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    if (search.found) return search.found;
-    Sleep(100);
-  }
-  return nullptr;
-}
-
-void CloseProgram(HWND main, const Process& process) {
-  PostMessageW(main, WM_CLOSE, 0, 0);
-  EXPECT_NE(process.WaitExit(20000), STILL_ACTIVE);
+  return testing_support::WaitForWindow(
+      processId, [](HWND hwnd) { return WindowText(hwnd).find(" ]") != std::string::npos; }, ms);
 }
 
 }  // namespace

@@ -238,3 +238,38 @@ TEST_F(FormTest, TabOrderFollowsTheOrderSetAndReachesIntoPanels) {
   }
   EXPECT_EQ(round, (std::vector<std::string>{"Value", "Apply", "Find", "Tree"}));
 }
+
+TEST_F(FormTest, AStateSetWhileTheFormIsBeingShownComesOnTheScreenWithIt) {
+  ui::Form form(nullptr, "Placed");
+  bool onScreenDuringShow = true;
+  ui::WindowState stateDuringShow = ui::WindowState::Normal;
+  form.OnShow = [&] {
+    form.SetWindowState(ui::WindowState::Normal);
+    form.SetWindowState(ui::WindowState::Maximized);
+    onScreenDuringShow = IsWindowVisible(form.Handle());
+    stateDuringShow = form.GetWindowState();
+  };
+  form.Show();
+  Pump();
+  EXPECT_FALSE(onScreenDuringShow);
+  EXPECT_EQ(stateDuringShow, ui::WindowState::Maximized);
+  EXPECT_TRUE(IsWindowVisible(form.Handle()));
+  EXPECT_TRUE(IsZoomed(form.Handle()));
+  EXPECT_EQ(form.GetWindowState(), ui::WindowState::Maximized);
+  form.SetWindowState(ui::WindowState::Normal);
+  EXPECT_FALSE(IsZoomed(form.Handle()));
+}
+
+TEST_F(FormTest, AFormThatAsksTheUserWhileBeingShownComesOnTheScreenFirst) {
+  ui::Form form(nullptr, "Asking");
+  TNameForm question(&form);
+  bool onScreenWhileAsked = false;
+  question.OnShow = [&] { onScreenWhileAsked = IsWindowVisible(form.Handle()); };
+  PostMessageW(question.CancelButton.Handle(), BM_CLICK, 0, 0);
+  form.OnShow = [&] { question.ShowModal(); };
+  form.Show();
+  Pump();
+  EXPECT_TRUE(onScreenWhileAsked);
+  EXPECT_TRUE(IsWindowVisible(form.Handle()));
+  EXPECT_TRUE(IsWindowEnabled(form.Handle()));
+}

@@ -157,3 +157,54 @@ TEST_F(MenuTest, SelectingAnItemShowsItsHint) {
   SendMessageW(form.Handle(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
   EXPECT_EQ(ui::App().Hint(), "");
 }
+
+namespace {
+
+// Each entry of a menu as Win32 holds it: text, kind, state and whether it opens a sub-menu.
+std::vector<std::string> Described(HMENU menu) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[128] = {};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_SUBMENU;
+    info.dwTypeData = text;
+    info.cch = 128;
+    GetMenuItemInfoW(menu, i, TRUE, &info);
+    entries.push_back(sys::Narrow(text) + "|" + std::to_string(info.fType) + "|" + std::to_string(info.fState) + "|" +
+                      (info.hSubMenu ? "sub" : ""));
+  }
+  return entries;
+}
+
+}  // namespace
+
+TEST_F(MenuTest, AMenuChangedStepByStepHoldsWhatAMenuMadeInItsLastStateHolds) {
+  ui::MenuItem alpha(&form.Filter1, "Alpha", "Alpha"), beta(&form.Filter1, "Beta", "Beta"),
+      gamma(&form.Filter1, "Gamma", "Gamma"), line(&form.Filter1, "Line", "-"), delta(&form.Filter1, "Delta", "Delta");
+  beta.SetVisible(false);
+  gamma.SetCaption("Alpine");  // takes the access key Alpha had first
+  delta.SetChecked(true);
+  alpha.SetEnabled(false);
+  beta.SetVisible(true);
+  gamma.SetShortCut("Ctrl+G");
+  ui::MenuItem inner(&delta, "Inner", "Inner");
+  line.SetVisible(false);
+  alpha.SetCaption("Alpha");  // unchanged
+
+  ui::PopupMenu fresh(&form, "Fresh");
+  ui::MenuItem nested(fresh, "Nested1", "Under a disabled parent");
+  nested.SetShortCut("F7");
+  ui::MenuItem alpha2(fresh, "Alpha", "Alpha"), beta2(fresh, "Beta", "Beta"), gamma2(fresh, "Gamma", "Alpine"),
+      delta2(fresh, "Delta", "Delta");
+  alpha2.SetEnabled(false);
+  gamma2.SetShortCut("Ctrl+G");
+  delta2.SetChecked(true);
+  ui::MenuItem inner2(&delta2, "Inner", "Inner");
+  EXPECT_EQ(Described(form.Filter1.Handle()), Described(fresh.Handle()));
+  std::vector<UINT> commands;
+  for (int i = 0; i < GetMenuItemCount(form.Filter1.Handle()); ++i)
+    commands.push_back(GetMenuItemID(form.Filter1.Handle(), i));
+  EXPECT_EQ(commands, (std::vector<UINT>{form.Nested1.Command(), alpha.Command(), beta.Command(), gamma.Command(),
+                                         UINT(-1)}));  // a sub-menu's entry has no command of its own
+}

@@ -171,3 +171,44 @@ TEST(Scaling, ImageListsTakeTheScreensResolutionAndProgramIconsAtTheirSize) {
     DestroyIcon(icon);
   }
 }
+
+TEST(Scaling, IconsAddedTogetherLookAsIconsAddedOneByOne) {
+  ui::Form form(nullptr, "Images");
+  constexpr const char* kNames[] = {"TEST_UNDO", "NO_SUCH_PICTURE", "TEST_UNDO"};
+  for (int size : {16, 24, 32}) {
+    ui::ImageList single(&form, "Single", size, size), together(&form, "Together", size, size);
+    for (const char* name : kNames) single.AddIconResource(name);
+    EXPECT_EQ(together.AddIconResources(kNames), 0);
+    ASSERT_EQ(together.Count(), 3);
+    // Drawn on two backgrounds, so that colour, transparency and the mask all show.
+    for (COLORREF background : {RGB(255, 255, 255), RGB(0, 0, 0)})
+      for (int i = 0; i < 3; ++i) {
+        auto draw = [&](const ui::ImageList& list) {
+          const int w = list.Width(), h = list.Height();
+          BITMAPINFO format{};
+          format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+          format.bmiHeader.biWidth = w;
+          format.bmiHeader.biHeight = -h;
+          format.bmiHeader.biPlanes = 1;
+          format.bmiHeader.biBitCount = 32;
+          format.bmiHeader.biCompression = BI_RGB;
+          void* bits = nullptr;
+          HDC dc = CreateCompatibleDC(nullptr);
+          HBITMAP bitmap = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+          HGDIOBJ old = SelectObject(dc, bitmap);
+          HBRUSH brush = CreateSolidBrush(background);
+          RECT all{0, 0, w, h};
+          FillRect(dc, &all, brush);
+          ImageList_Draw(list.Handle(), i, dc, 0, 0, ILD_NORMAL);
+          GdiFlush();
+          std::vector<DWORD> pixels(static_cast<DWORD*>(bits), static_cast<DWORD*>(bits) + w * h);
+          SelectObject(dc, old);
+          DeleteObject(brush);
+          DeleteObject(bitmap);
+          DeleteDC(dc);
+          return pixels;
+        };
+        EXPECT_EQ(draw(together), draw(single)) << "size " << size << ", picture " << i;
+      }
+  }
+}

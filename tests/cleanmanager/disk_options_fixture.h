@@ -1,4 +1,4 @@
-// The disk page's options panel as the form designs it, for a window that does not make it itself.
+// The disk page's options panel as the main window makes it, for tests of the page on a window of its own.
 #pragma once
 
 #include "cleanmanager/disk_page.h"

@@ -1,4 +1,4 @@
-#include "cleanmanager/disk_options.h"
+#include "disk_options_fixture.h"
 
 namespace cleanmanager {
 namespace {

@@ -1,0 +1,58 @@
+#include "cleanmanager/main_page_host.h"
+
+#include "cleanmanager/list_rows.h"
+#include "cleanmanager/program.h"
+#include "cleanmanager/startup.h"
+
+namespace cleanmanager {
+namespace {
+
+std::vector<ui::Action*> PageActions(TForm1& form) {
+  return {form.fastclean, form.RegClean, form.DiskClean, form.FoldersClean, form.ListClean};
+}
+
+}  // namespace
+
+std::string MainPageHost::Message(int number) const { return cleanmanager::Message(number); }
+
+std::string MainPageHost::Caption() const { return form_.Caption(); }
+
+void MainPageHost::SetCaption(const std::string& caption) {
+  form_.SetCaption(caption);
+  form_.CoolTrayIcon1->SetHint(caption);
+}
+
+void MainPageHost::SetTrayAnimation(bool on) {
+  form_.CoolTrayIcon1->SetAnimate(on);
+  if (!on) form_.CoolTrayIcon1->SetIconIndex(0);
+}
+
+void MainPageHost::SearchCompleted() { ShowSearchCompleted(); }
+
+bool MainPageHost::HasCmdSwitch(const std::string& name) const { return cleanmanager::HasCmdSwitch(name, "-/"); }
+
+const std::string& MainPageHost::ProfilesRoot() const { return Program().folders.profilesRoot; }
+
+const shared::SystemFolders& MainPageHost::SystemFolders() const { return Program().folders.system; }
+
+ScanFlags& MainPageHost::Flags() { return Program().flags; }
+
+void MainPageHost::SaveListToText(const ui::ListView& list, const std::string& fileName) {
+  cleanmanager::SaveListToText(list, fileName);
+}
+
+void MainPageHost::LockPages(bool locked) {
+  std::vector<ui::Action*> actions = PageActions(form_);
+  if (locked) {
+    if (!unlocked_.empty()) return;
+    for (ui::Action* action : actions) {
+      unlocked_.push_back(action->Enabled());
+      action->SetEnabled(false);
+    }
+    return;
+  }
+  for (size_t i = 0; i < actions.size() && i < unlocked_.size(); ++i) actions[i]->SetEnabled(unlocked_[i]);
+  unlocked_.clear();
+}
+
+}  // namespace cleanmanager

@@ -1,0 +1,136 @@
+// The clean manager's main window: the tool bar of the five pages, the page panels, the main menu,
+// the tray icon with its menu, the timers and progress bars, and the option lists of the pages that
+// the settings store keeps.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/action.h"
+#include "ui/checkbox.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/imagelist.h"
+#include "ui/label.h"
+#include "ui/listview.h"
+#include "ui/menu.h"
+#include "ui/pagecontrol.h"
+#include "ui/panel.h"
+#include "ui/progressbar.h"
+#include "ui/radiobutton.h"
+#include "ui/timer.h"
+#include "ui/toolbar.h"
+#include "ui/trayicon.h"
+
+namespace cleanmanager {
+
+class MainPageHost;
+class TDiskPage;
+class TFoldersPage;
+
+// The icon resources of the tool buttons and of the tray icon's animation, in the lists' order.
+inline constexpr const char* kButtonIcons[] = {"PAGE_WIZARD", "PAGE_REGISTRY", "PAGE_DISKS", "PAGE_FOLDERS",
+                                               "PAGE_LISTS"};
+inline constexpr const char* kTrayIcons[] = {"TRAY_FULL", "TRAY_EMPTY"};
+
+// What the save dialog of result lists offers.
+inline constexpr const char* kSaveListFilter = "*.txt (Text files)|*.txt|*.* (All files)|*.*";
+inline constexpr const char* kSaveListExtension = "txt";
+
+class TForm1 : public ui::Form {
+ public:
+  explicit TForm1(ui::Component* owner);
+  ~TForm1() override;
+  static constexpr const char* kDesignCaption = "Zarnik Cleaner";
+
+  ui::ImageList* ButtonsImageList;
+  ui::ToolBar* ToolBar1;
+  ui::ToolButton *ToolButton5, *ToolButton1, *ToolButton2, *ToolButton3, *ToolButton4;
+  ui::Component* ActionList1;
+  ui::Action *fastclean, *RegClean, *DiskClean, *FoldersClean, *ListClean;
+
+  ui::Panel *WizardPanel, *RegPanel, *FilesPanel, *FoldersPanel, *ListPanel, *Addremovepanel;
+  ui::ProgressBar *ProgressBar1, *ProgressBar2, *ProgressBar3;
+
+  ui::MainMenu* MainMenu1;
+  ui::MenuItem *N47, *settmenu, *N51;
+  ui::MenuItem *N48, *Minimalinterface1, *N53, *N54, *N55, *N56, *N57;
+  ui::MenuItem *N49, *N50;
+
+  ui::TrayIcon* CoolTrayIcon1;
+  ui::ImageList* IList;
+  ui::PopupMenu* TrayMenu;
+  ui::MenuItem *Showmainform1, *Exit1;
+
+  ui::Timer *Timer1, *Timer2, *Timer3, *ForceTimer;
+
+  // Registry page options (hidden pane).
+  ui::PageControl* PageControl2;
+  ui::TabSheet *TabSheet4, *TabSheet7, *TabSheet6;
+  ui::ListView* ListView4;  // check categories
+  ui::Label* Label3;
+  ui::ListView* ListView9;  // exclusions
+  ui::CheckBox *CheckBox1, *CheckBox2;  // confirm before fixing; back up before fixing (never shown)
+
+  // Disk page options (hidden pane).
+  ui::PageControl* PageControl1;
+  ui::TabSheet *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet5;
+  ui::Label* Label9;
+  ui::CheckBox *CheckBox8, *CheckBox6, *CheckBox7, *CheckBox9;
+  ui::ListView* ListView7;  // file masks
+  ui::CheckBox* CheckBox15;
+  ui::Label *Label14, *Label18;
+  ui::ListView* ListView5;  // folder exceptions
+  ui::ListView* ListView6;  // file exceptions
+  ui::RadioButton *RadioButton1, *RadioButton2, *RadioButton3;
+  ui::Edit* Edit5;
+  ui::CheckBox* CheckBox10;
+
+  // Lists page: the history-list chooser.
+  ui::ListView* MRUListView;
+
+  // Shows one page: the other panels and Addremovepanel hidden, its action checked (button down,
+  // View item checked).
+  void ShowPage(ui::Action* action, ui::Panel* panel);
+  // The disk and temporary-folder pages, built on their panels once every window exists (their
+  // dialogs are windows of their own).
+  void BuildPages();
+  std::unique_ptr<TDiskPage> DiskPage;
+  std::unique_ptr<TFoldersPage> FoldersPage;
+  void DiskCleanExecute();
+  void FoldersCleanExecute();
+  void fastcleanExecute() { ShowPage(fastclean, WizardPanel); }
+
+  // The minimal interface on or off: the four page actions, the wizard's count labels and the tool bar.
+  void ApplyMinimalInterface(bool minimal);
+  void Minimalinterface1Click();
+  // The minimal interface chosen at start takes the click away from the wizard's count labels for
+  // the rest of the run.
+  void RemoveCountLabelClicks();
+  bool CountLabelClicksRemoved() const { return countLabelClicksRemoved_; }
+
+  // The close check of every way of closing (messages 35 and 36).
+  void FormCloseQuery(bool& canClose);
+  // The tray icon's click and the tray menu's first item: shows a hidden window, hides a shown one.
+  void ToggleMainWindow();
+  void FormDestroy();
+
+ private:
+  void BuildActions();
+  void BuildToolBar();
+  void BuildPanels();
+  void BuildMenus();
+  void BuildTray();
+  void BuildRegistryOptions();
+  void BuildDiskOptions();
+  void BuildListsPage();
+
+  bool countLabelClicksRemoved_ = false;
+  std::unique_ptr<MainPageHost> pageHost_;
+};
+
+// The row of the wizard's count labels whose click shows a page: taken away for the rest of the run
+// by the minimal interface chosen at start.
+inline constexpr const char* kWizardCountLabels[] = {"Label36", "Label34", "Label37"};
+
+}  // namespace cleanmanager

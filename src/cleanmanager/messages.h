@@ -1,0 +1,14 @@
+// The clean manager's language-file prefix and its built-in message texts.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace cleanmanager {
+
+inline constexpr std::string_view kLanguagePrefix = "vistomel_";
+
+// The built-in texts of messages 0 to 101.
+std::span<const std::string_view> DefaultMessages();
+
+}  // namespace cleanmanager

@@ -1,0 +1,86 @@
+#include "cleanmanager/program.h"
+
+#include <shlobj.h>
+
+#include "cleanmanager/messages.h"
+#include "maindll/maindll.h"
+#include "sys/files.h"
+#include "sys/text.h"
+
+namespace cleanmanager {
+namespace {
+
+CleanManager* g_program = nullptr;
+
+// Where "all users" begins in the text, ignoring the case of its ASCII letters; npos when absent.
+size_t FindAllUsers(std::string_view text) {
+  constexpr std::string_view kAllUsers = "all users";
+  for (size_t at = 0; at + kAllUsers.size() <= text.size(); ++at) {
+    size_t i = 0;
+    while (i < kAllUsers.size() && (text[at + i] | 0x20) == kAllUsers[i]) ++i;
+    if (i == kAllUsers.size()) return at;
+  }
+  return std::string_view::npos;
+}
+
+std::string TempPath() {
+  wchar_t buffer[1024];
+  DWORD n = GetTempPathW(1024, buffer);
+  return n > 0 && n < 1024 ? sys::Narrow({buffer, n}) : std::string();
+}
+
+}  // namespace
+
+CleanManager::CleanManager()
+    : ProgramBase(kApplicationTitle, kLanguagePrefix, DefaultMessages()), forms(*this) {
+  queryLanguage = [] { return sys::AnsiToUtf8(get_lang_name()); };
+  queryNt = [] {
+    uint8_t nt = 0;
+    getos(&nt);
+    return nt != 0;
+  };
+}
+
+CleanManager::~CleanManager() { DestroyForms(); }
+
+CleanManager& Program() { return *g_program; }
+
+ProgramScope::ProgramScope(CleanManager& program) : previous_(g_program) { g_program = &program; }
+ProgramScope::~ProgramScope() { g_program = previous_; }
+
+std::string FindProfilesRoot(bool isNT, const std::string& allUsersPrograms, const std::string& windowsFolder) {
+  if (!isNT) return windowsFolder;
+  size_t at = FindAllUsers(allUsersPrograms);
+  if (at != std::string::npos) return allUsersPrograms.substr(0, at);
+  // Newer systems keep the shared programs elsewhere: the profiles lie beside the user's own.
+  std::string profile = shared::GetSpecialFolderPath(CSIDL_PROFILE);
+  return profile.empty() ? std::string() : sys::ExtractFilePath(profile);
+}
+
+void InitGlobals() {
+  CleanManager& p = Program();
+  p.sharedRegistry = std::make_unique<sys::Registry>(HKEY_CURRENT_USER);
+  p.isNT = p.queryNt();
+  if (p.executablePath.empty()) p.executablePath = sys::ModuleFileName();
+  CleanFolders& f = p.folders;
+  f.program = sys::IncludeTrailingBackslash(sys::ExtractFilePath(p.executablePath));
+  p.SetFolder(f.program);
+  f.language = f.program + "Language\\";
+  p.settingsPath_ = f.program + kSettingsFileName;
+  p.settingsIni = std::make_unique<sys::IniFile>(p.settingsPath_);
+  f.temp = TempPath();
+  f.internetCache = shared::GetSpecialFolderPath(CSIDL_INTERNET_CACHE);
+  f.system = shared::QuerySystemFolders();
+  f.history = shared::GetSpecialFolderPath(CSIDL_HISTORY);
+  f.windowsTemp = f.system.windows + "\\temp";
+  f.netHood = shared::GetSpecialFolderPath(CSIDL_NETHOOD);
+  f.sendTo = shared::GetSpecialFolderPath(CSIDL_SENDTO);
+  f.profilesRoot = FindProfilesRoot(p.isNT, shared::GetSpecialFolderPath(CSIDL_COMMON_PROGRAMS), f.system.windows);
+  ScanFlags& flags = p.flags;
+  flags.driveScanStopped = true;
+  flags.driveScanPaused = false;
+  flags.regScanStopped = true;
+  flags.regScanPaused = false;
+}
+
+}  // namespace cleanmanager

@@ -1,0 +1,104 @@
+// The clean manager as one object: its folders, files, registry object, language, scan flags and
+// windows. The program body makes one and installs it for its run; a test makes a fresh one, so
+// nothing of one run reaches the next.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cleanmanager/forms.h"
+#include "cleanmanager/scan_flags.h"
+#include "shared/path_checks.h"
+#include "shared/program_base.h"
+#include "sys/ini.h"
+#include "sys/registry.h"
+
+namespace cleanmanager {
+
+inline constexpr const char* kApplicationTitle = "Zarnik Cleaner";
+inline constexpr const char* kSettingsFileName = "vistomel.ini";
+
+// The folders the program works on, taken once at start.
+struct CleanFolders {
+  std::string program;           // the ProgramFolder, with a trailing "\"
+  std::string language;          // program + "Language\"
+  std::string temp;              // the user's temporary folder, with the trailing "\" the system gives
+  std::string internetCache;     // shell folder 0x20
+  shared::SystemFolders system;  // SystemFolder and WindowsFolder, without a trailing "\"
+  std::string history;           // shell folder 0x22
+  std::string windowsTemp;       // WindowsFolder + "\temp"
+  std::string netHood;           // shell folder 0x13
+  std::string sendTo;            // shell folder 9
+  std::string profilesRoot;      // the folder that holds the user profiles
+};
+
+// Where the AutostartEntry is written (tests point it elsewhere).
+struct AutostartPlace {
+  HKEY root = HKEY_CURRENT_USER;
+  std::string key = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+  std::string value = "Zarnik Cleaner";
+};
+
+class CleanManager : public shared::ProgramBase {
+ public:
+  CleanManager();
+  ~CleanManager() override;
+
+  CleanFolders folders;
+  ScanFlags flags;
+  bool isNT = false;
+  bool formsLoading = false;
+  std::unique_ptr<sys::Registry> sharedRegistry;
+  std::unique_ptr<sys::IniFile> settingsIni;  // vistomel.ini
+  AutostartPlace autostart;
+  std::string executablePath;           // the running executable, as the Run value names it
+  std::vector<std::string> arguments;   // the command line without the program path
+
+  // The language name and the NT flag; main.dll's get_lang_name and getos unless a test replaces them.
+  std::function<std::string()> queryLanguage;
+  std::function<bool()> queryNt;
+
+  CleanForms forms;
+
+  const std::string& SettingsPath() const { return settingsPath_; }
+
+ protected:
+  void ApplyTexts(ui::Form& form, const shared::LanguageApplier& texts) override;
+
+ private:
+  friend void InitGlobals();
+  std::string settingsPath_;
+};
+
+// The program installed now (the program body's, or a test's).
+CleanManager& Program();
+
+// Installs a program object while it lives.
+class ProgramScope {
+ public:
+  explicit ProgramScope(CleanManager& program);
+  ~ProgramScope();
+  ProgramScope(const ProgramScope&) = delete;
+  ProgramScope& operator=(const ProgramScope&) = delete;
+
+ private:
+  CleanManager* previous_;
+};
+
+// Short names for what the parts use most.
+inline CleanForms& Forms() { return Program().forms; }
+inline ScanFlags& Flags() { return Program().flags; }
+inline const std::string& Message(int n) { return Program().Message(n); }
+
+// Sets the globals: the registry object, the folders, the settings file, the language name.
+void InitGlobals();
+// The folder of the user profiles: on the NT family the all-users programs folder up to "all users"
+// (when that does not occur there, the system's profiles folder); elsewhere the Windows folder.
+std::string FindProfilesRoot(bool isNT, const std::string& allUsersPrograms, const std::string& windowsFolder);
+
+}  // namespace cleanmanager

@@ -1,0 +1,260 @@
+#include "cleanmanager/settings.h"
+
+#include "cleanmanager/disk_page.h"
+#include "cleanmanager/program.h"
+#include "shared/window_placement.h"
+#include "sys/text.h"
+#include "sys/win32_error.h"
+#include "ui/dialogs.h"
+
+namespace cleanmanager {
+namespace {
+
+constexpr const char* kMain = "main";
+constexpr const char* kScheduler = "scheduler";
+constexpr const char* kPreference = "Preference";
+
+// Rows from the first on are the user's when they carry no built-in mark.
+bool IsUserRow(const ui::ListView& list, int row) { return list.ItemData(row) != kBuiltInRowMark; }
+
+sys::IniFile OpenSettings() { return sys::IniFile(Program().SettingsPath()); }
+
+struct SchedulerBoxes {
+  ui::CheckBox* box;
+  const char* key;
+};
+
+std::array<SchedulerBoxes, 6> SchedulerKeys(TSettForm& form) {
+  return {{{form.CheckBox1, "Autorun"},
+           {form.CheckBox2, "Autosearch"},
+           {form.CheckBox3, "Autohide"},
+           {form.CheckBox4, "Autoclean"},
+           {form.CheckBox5, "Autoclose"},
+           {form.CheckBox6, "showcanceldialog"}}};
+}
+
+SchedulerOptions CurrentSchedulerOptions(TSettForm& form) {
+  SchedulerOptions o;
+  o.autorun = form.CheckBox1->Checked();
+  o.autosearch = form.CheckBox2->Checked();
+  o.autohide = form.CheckBox3->Checked();
+  o.autoclean = form.CheckBox4->Checked();
+  o.autoclose = form.CheckBox5->Checked();
+  o.showCancelDialog = form.CheckBox6->Checked();
+  o.minInterface = Forms().Form1->Minimalinterface1->Checked();
+  return o;
+}
+
+void WriteAutostartEntry(const SchedulerOptions& options) {
+  CleanManager& p = Program();
+  sys::Registry& registry = *p.sharedRegistry;
+  registry.SetRoot(p.autostart.root);
+  if (!registry.OpenKey(p.autostart.key, true))
+    throw sys::Win32Error(p.autostart.key, static_cast<DWORD>(registry.LastError()));
+  if (options.autorun)
+    registry.WriteString(p.autostart.value, AutostartCommand(p.executablePath, options));
+  else
+    registry.DeleteValue(p.autostart.value);
+  registry.CloseKey();
+}
+
+// Whether the 8-bit file keeps the text as it is.
+bool KeepsInFile(std::string_view text) { return sys::AnsiToUtf8(sys::Utf8ToAnsi(text)) == text; }
+
+// Why a text would not read back as the same key; empty when it would.
+std::string KeyProblem(std::string_view text) {
+  if (text.empty()) return "The text is empty.";
+  if (text.find('=') != std::string_view::npos) return "The text must not contain \"=\".";
+  if (text.front() == '[' || text.front() == ';') return "The text must not begin with \"[\" or \";\".";
+  if (sys::Trim(text) != text) return "The text must not begin or end with a blank.";
+  if (!KeepsInFile(text)) return "The text holds characters that the settings file cannot keep.";
+  return {};
+}
+
+// The three masks that are off until the user turns them on.
+bool MaskCheckedByDefault(const ui::ListView& list, int row) {
+  std::string text = list.ItemText(row);
+  return text != "*.log" && text != "*log.txt" && text != "*.1st";
+}
+
+}  // namespace
+
+std::string AutostartCommand(std::string_view executable, const SchedulerOptions& o) {
+  // Quoted: a path with blanks must not name another program at its first blank.
+  std::string command(1, '"');
+  command.append(executable);
+  command += '"';
+  if (o.minInterface) command += " -min";
+  if (o.autosearch) {
+    command += " -ff";
+    if (o.autohide) command += " -hide";
+    if (o.autoclean) {
+      command += " -fc";
+      if (o.autoclose) command += " -close";
+    }
+  }
+  return command;
+}
+
+std::string UserRowKeyProblem(std::string_view text, std::string_view description, const ui::ListView& list,
+                              int ignoreRow) {
+  if (std::string problem = KeyProblem(text); !problem.empty()) return problem;
+  if (!KeepsInFile(description)) return "The description holds characters that the settings file cannot keep.";
+  for (int row = 0, count = list.Count(); row < count; ++row)
+    if (row != ignoreRow && sys::SameText(list.ItemText(row), text)) return "The list already has this text.";
+  return {};
+}
+
+void LoadUserRows(const sys::IniFile& ini, std::string_view section, ui::ListView& list) {
+  for (const auto& [key, value] : ini.ReadSectionValues(section)) list.AddItem(key, {value});
+}
+
+void SaveUserRows(sys::IniFile& ini, std::string_view section, const ui::ListView& list) {
+  ini.EraseSection(section);
+  for (int row = 0, count = list.Count(); row < count; ++row) {
+    if (!IsUserRow(list, row)) continue;
+    std::string text = list.ItemText(row), description = list.ItemText(row, 1);
+    // Only the rows before this one count as duplicates: the first of two equal texts is kept.
+    bool storable = KeyProblem(text).empty();
+    for (int earlier = 0; storable && earlier < row; ++earlier)
+      storable = !(IsUserRow(list, earlier) && sys::SameText(list.ItemText(earlier), text));
+    if (storable) ini.WriteString(section, text, description);
+  }
+}
+
+void LoadChecks(const sys::IniFile& ini, std::string_view section, ui::ListView& list,
+                const std::function<bool(int row)>& fallback) {
+  for (int row = 0, count = list.Count(); row < count; ++row)
+    list.SetChecked(row, ini.ReadBool(section, std::to_string(row), fallback(row)));
+}
+
+void SaveChecks(sys::IniFile& ini, std::string_view section, const ui::ListView& list) {
+  ini.EraseSection(section);
+  for (int row = 0, count = list.Count(); row < count; ++row)
+    ini.WriteBool(section, std::to_string(row), list.Checked(row));
+}
+
+void LoadSchedulerSettings() {
+  CleanManager& p = Program();
+  sys::IniFile& ini = *p.settingsIni;
+  TSettForm& sett = *p.forms.SettForm;
+  TForm1& main = *p.forms.Form1;
+  for (const SchedulerBoxes& b : SchedulerKeys(sett)) b.box->SetChecked(ini.ReadBool(kScheduler, b.key, false));
+  main.Minimalinterface1->SetChecked(ini.ReadBool(kScheduler, "MinInterface", false));
+
+  int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  int height = static_cast<int>(ini.ReadInteger(kPreference, "Height", sys::RoundHalfEven(sh * 0.6)));
+  int width = static_cast<int>(ini.ReadInteger(kPreference, "Width", sys::RoundHalfEven(sw * 0.6)));
+  int left = static_cast<int>(ini.ReadInteger(kPreference, "ScreenX", sys::RoundHalfEven(sw / 2.0 - width / 2.0)));
+  int top = static_cast<int>(ini.ReadInteger(kPreference, "ScreenY", sys::RoundHalfEven(sh / 2.0 - height / 2.0)));
+  // A stored place off the desktop or too small to use gives the default one.
+  RECT placed{left, top, left + width, top + height};
+  if (width < 100 || height < 100 || !shared::OnScreen(placed)) {
+    height = sys::RoundHalfEven(sh * 0.6);
+    width = sys::RoundHalfEven(sw * 0.6);
+    left = sys::RoundHalfEven(sw / 2.0 - width / 2.0);
+    top = sys::RoundHalfEven(sh / 2.0 - height / 2.0);
+  }
+  main.SetWindowState(ui::WindowState::Normal);
+  main.SetBounds(left, top, width, height);
+
+  if (sett.CheckBox3->Checked() && sett.CheckBox2->Checked() && !sett.CheckBox6->Checked())
+    main.SetWindowState(ui::WindowState::Minimized);
+  else if (ini.ReadInteger(kPreference, "Windowstate", 0) == 1)
+    main.SetWindowState(ui::WindowState::Maximized);
+  sett.CheckBox2Click();
+}
+
+void SaveSchedulerSettings(TSettForm& sett) {
+  CleanManager& p = Program();
+  // Without the main window (a program torn down before it was made) there is nothing to keep.
+  if (!p.forms.Form1.IfCreated()) return;
+  sys::IniFile ini = OpenSettings();
+  TForm1& main = *p.forms.Form1;
+  bool maximized = false;
+  RECT r = shared::NormalRect(main, &maximized);
+  // A window not shown yet keeps the state it is to show in.
+  maximized = maximized || main.GetWindowState() == ui::WindowState::Maximized;
+  ini.WriteInteger(kPreference, "WindowState", maximized ? 1 : 0);
+  ini.WriteInteger(kPreference, "ScreenX", r.left);
+  ini.WriteInteger(kPreference, "ScreenY", r.top);
+  ini.WriteInteger(kPreference, "Height", r.bottom - r.top);
+  ini.WriteInteger(kPreference, "Width", r.right - r.left);
+  for (const SchedulerBoxes& b : SchedulerKeys(sett)) ini.WriteBool(kScheduler, b.key, b.box->Checked());
+  SchedulerOptions options = CurrentSchedulerOptions(sett);
+  ini.WriteBool(kScheduler, "MinInterface", options.minInterface);
+  try {
+    WriteAutostartEntry(options);
+  } catch (const sys::Win32Error& error) {
+    ui::CurrentDialogs().MessageDialog(error.what(), kApplicationTitle, MB_OK | MB_ICONERROR);
+  }
+}
+
+void LoadDiskSettings() {
+  TForm1& f = *Forms().Form1;
+  if (f.DiskPage) f.DiskPage->FillDriveList();
+  sys::IniFile ini = OpenSettings();
+  f.CheckBox8->SetChecked(ini.ReadBool(kMain, "ScanDisk_mask", true));
+  f.CheckBox6->SetChecked(ini.ReadBool(kMain, "Scan_lnk", true));
+  f.CheckBox9->SetChecked(ini.ReadBool(kMain, "ScanOnlyUserFolders", true));
+  f.CheckBox7->SetChecked(ini.ReadBool(kMain, "Scan_zero", false));
+  LoadUserRows(ini, "user_filemasks", *f.ListView7);
+  LoadChecks(ini, "filemasks", *f.ListView7, [&](int row) { return MaskCheckedByDefault(*f.ListView7, row); });
+  f.CheckBox15->SetChecked(ini.ReadBool(kMain, "Skip_readonly", false));
+  auto checked = [](int) { return true; };
+  LoadUserRows(ini, "user_exceptions_folders", *f.ListView5);
+  LoadChecks(ini, "exceptions_folders", *f.ListView5, checked);
+  LoadUserRows(ini, "user_exceptions_files", *f.ListView6);
+  LoadChecks(ini, "exceptions_files", *f.ListView6, checked);
+  int64_t deleteType = ini.ReadInteger(kMain, "DeleteType", 1);
+  ui::RadioButton* chosen = deleteType == 0 ? f.RadioButton1 : deleteType == 1 ? f.RadioButton2 : f.RadioButton3;
+  chosen->SetChecked(true);
+  f.Edit5->SetEnabled(chosen == f.RadioButton3);
+  f.Edit5->SetText(ini.ReadString(kMain, "delete_path", ""));
+  f.CheckBox10->SetChecked(ini.ReadBool(kMain, "Delete_Confirm_files", true));
+}
+
+void SaveDiskSettings(TForm1& f) {
+  sys::IniFile ini = OpenSettings();
+  ini.WriteBool(kMain, "ScanDisk_mask", f.CheckBox8->Checked());
+  ini.WriteBool(kMain, "Scan_lnk", f.CheckBox6->Checked());
+  ini.WriteBool(kMain, "ScanOnlyUserFolders", f.CheckBox9->Checked());
+  ini.WriteBool(kMain, "Scan_zero", f.CheckBox7->Checked());
+  SaveUserRows(ini, "user_filemasks", *f.ListView7);
+  SaveChecks(ini, "filemasks", *f.ListView7);
+  ini.WriteBool(kMain, "Skip_readonly", f.CheckBox15->Checked());
+  SaveUserRows(ini, "user_exceptions_folders", *f.ListView5);
+  SaveUserRows(ini, "user_exceptions_files", *f.ListView6);
+  SaveChecks(ini, "exceptions_folders", *f.ListView5);
+  SaveChecks(ini, "exceptions_files", *f.ListView6);
+  if (f.RadioButton1->Checked())
+    ini.WriteInteger(kMain, "DeleteType", 0);
+  else if (f.RadioButton2->Checked())
+    ini.WriteInteger(kMain, "DeleteType", 1);
+  else if (f.RadioButton3->Checked())
+    ini.WriteInteger(kMain, "DeleteType", 2);
+  ini.WriteString(kMain, "delete_path", f.Edit5->Text());
+  ini.WriteBool(kMain, "Delete_Confirm_files", f.CheckBox10->Checked());
+}
+
+void LoadRegistrySettings() {
+  TForm1& f = *Forms().Form1;
+  sys::IniFile& ini = *Program().settingsIni;
+  LoadChecks(ini, "regmasks", *f.ListView4, [](int row) { return row != 8; });
+  LoadUserRows(ini, "reg_user_exceptions", *f.ListView9);
+  LoadChecks(ini, "reg_exceptions", *f.ListView9, [](int) { return true; });
+  // Stored crosswise to their names, as ever.
+  f.CheckBox2->SetChecked(ini.ReadBool(kMain, "RegConfirm", true));
+  f.CheckBox1->SetChecked(ini.ReadBool(kMain, "RegBackUp", true));
+}
+
+void SaveRegistrySettings(TForm1& f) {
+  sys::IniFile ini = OpenSettings();
+  SaveChecks(ini, "regmasks", *f.ListView4);
+  SaveUserRows(ini, "reg_user_exceptions", *f.ListView9);
+  SaveChecks(ini, "reg_exceptions", *f.ListView9);
+  ini.WriteBool(kMain, "RegConfirm", f.CheckBox2->Checked());
+  ini.WriteBool(kMain, "RegBackUp", f.CheckBox1->Checked());
+}
+
+}  // namespace cleanmanager

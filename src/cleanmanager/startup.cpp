@@ -1,0 +1,136 @@
+#include "cleanmanager/startup.h"
+
+#include <windows.h>
+
+#include "cleanmanager/disk_page.h"
+#include "cleanmanager/program.h"
+#include "cleanmanager/settings.h"
+#include "maindll/maindll.h"
+#include "shared/running_copy.h"
+#include "sys/command_line.h"
+#include "sys/files.h"
+#include "sys/shell.h"
+#include "sys/text.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace cleanmanager {
+namespace {
+
+// One scan's part of the close check.
+struct RunningScan {
+  bool& stopped;
+  bool& paused;
+  bool& aborted;
+  int message;
+  ui::ToolButton* button;
+  ui::Action* page;
+  std::function<void()> stop = {};  // ends a scan that runs on a worker, waiting for it to unwind
+};
+
+void AskToStop(TForm1& form, const RunningScan& scan, bool& canClose) {
+  ScanFlags& f = Flags();
+  if (scan.stopped && !scan.paused) return;
+  if (ui::CurrentDialogs().MessageDialog(Message(scan.message), ui::App().Title(), MB_YESNO | MB_ICONQUESTION) ==
+      IDYES) {
+    scan.stopped = true;
+    scan.paused = false;
+    f.wizardRunning = false;
+    canClose = true;
+    f.quitRequested = true;
+    scan.aborted = true;
+    if (scan.stop) scan.stop();
+    // Closes now; that close runs the check again, which asks about a scan still running.
+    form.Close();
+    return;
+  }
+  canClose = false;
+  scan.button->SetDown(true);
+  if (f.wizardRunning)
+    form.fastclean->Execute();
+  else
+    scan.page->Execute();
+}
+
+}  // namespace
+
+bool HasCmdSwitch(std::string_view name, std::string_view introducers) {
+  for (const std::string& argument : Program().arguments) {
+    if (argument.empty()) continue;
+    if (!introducers.empty() && introducers.find(argument[0]) == std::string_view::npos) continue;
+    if (sys::SameText(std::string_view(argument).substr(1), name)) return true;
+  }
+  return false;
+}
+
+void CloseCheck(TForm1& form, bool& canClose) {
+  ScanFlags& f = Flags();
+  AskToStop(form, {f.regScanStopped, f.regScanPaused, f.regScanAborted, 35, form.ToolButton1, form.RegClean},
+            canClose);
+  AskToStop(form,
+            {f.driveScanStopped, f.driveScanPaused, f.driveScanAborted, 36, form.ToolButton2, form.DiskClean,
+             [&form] {
+               if (form.DiskPage) form.DiskPage->StopForQuit();
+             }},
+            canClose);
+}
+
+void PlayTone(unsigned short frequency, unsigned short milliseconds) {
+  // The NT family has no speaker port for programs: the system's beep plays the tone.
+  Beep(frequency, milliseconds);
+}
+
+void ShowSearchCompleted() {
+  TForm1& form = *Forms().Form1;
+  PlayTone(800, 200);
+  ui::CurrentDialogs().MessageDialog(Message(25), form.Caption(), MB_OK | MB_ICONINFORMATION | MB_TOPMOST);
+  form.CoolTrayIcon1->ShowMainForm();
+}
+
+void ShowSettingsDialog() { ui::CurrentDialogs().ShowModal(*Forms().SettForm); }
+
+void ShowAbout() { ShowAboutForm(sys::Utf8ToAnsi(Program().executablePath).c_str()); }
+
+void ApplyStartupSettings() {
+  TForm1& form = *Forms().Form1;
+  LoadSchedulerSettings();
+  LoadDiskSettings();
+  LoadRegistrySettings();
+  form.PageControl2->SetVisible(false);
+  form.fastcleanExecute();
+  if (HasCmdSwitch("min", "-/") || form.Minimalinterface1->Checked()) {
+    form.ApplyMinimalInterface(true);
+    form.RemoveCountLabelClicks();
+  }
+}
+
+int RunCleanManager() {
+  CleanManager program;
+  ProgramScope scope(program);
+  ui::Application& app = ui::App();
+  mutex();
+  app.SetTitle(kApplicationTitle);
+  shared::ActivateRunningCopy(kApplicationTitle, app.Handle(), {}, shared::TitleCase::kIgnored);
+  sys::EnsureComInitialized();
+  program.executablePath = sys::ModuleFileName();
+  program.arguments = sys::CommandLineArguments();
+  StartCleanManager();
+  app.Run();
+  // While the program is still installed: the windows' destroy handlers save the settings.
+  program.DestroyForms();
+  return 0;
+}
+
+void StartCleanManager() {
+  CleanManager& program = Program();
+  program.formsLoading = true;
+  InitGlobals();
+  program.LoadLanguage(program.queryLanguage());
+  program.CreateAllForms();
+  program.forms.Form1->BuildPages();
+  program.ApplyLanguage();
+  program.formsLoading = false;
+  ApplyStartupSettings();
+}
+
+}  // namespace cleanmanager

@@ -1,0 +1,259 @@
+// vistomel.ini and the Run value: defaults of a first run, what a run keeps for the next one, the
+// user's rows beside the built-in ones, and the Run value's switches.
+#include <gtest/gtest.h>
+
+#include "clean_fixture.h"
+#include "cleanmanager/settings.h"
+#include "sys/ini.h"
+#include "sys/registry.h"
+#include "ui/form.h"
+
+namespace {
+
+using cleantest::CleanManagerTest;
+
+class SettingsTest : public CleanManagerTest {
+ protected:
+  std::optional<std::string> RunValue() {
+    sys::Registry registry;
+    if (!registry.OpenKeyReadOnly(runKey_.Path())) return std::nullopt;
+    return registry.ReadString("Zarnik Cleaner");
+  }
+  std::vector<int> Unchecked(const ui::ListView& list) {
+    std::vector<int> rows;
+    for (int row = 0; row < list.Count(); ++row)
+      if (!list.Checked(row)) rows.push_back(row);
+    return rows;
+  }
+};
+
+TEST_F(SettingsTest, AFirstRunHasTheDefaults) {
+  Start();
+  cleanmanager::TForm1& f = Main();
+  EXPECT_EQ(f.ListView4->Count(), 9);
+  EXPECT_EQ(Unchecked(*f.ListView4), std::vector<int>{8});
+  EXPECT_EQ(f.ListView9->Count(), 3);
+  EXPECT_EQ(f.ListView5->Count(), 7);
+  EXPECT_EQ(f.ListView6->Count(), 17);
+  EXPECT_EQ(f.MRUListView->Count(), 18);
+  ASSERT_EQ(f.ListView7->Count(), 64);
+  EXPECT_EQ(f.ListView7->ItemText(12), "*.00* ");
+  std::vector<std::string> off;
+  for (int row : Unchecked(*f.ListView7)) off.push_back(f.ListView7->ItemText(row));
+  EXPECT_EQ(off, (std::vector<std::string>{"*.1st", "*.log", "*log.txt"}));
+  for (ui::ListView* list : {f.ListView9, f.ListView5, f.ListView6}) EXPECT_TRUE(Unchecked(*list).empty());
+  for (ui::CheckBox* on : {f.CheckBox8, f.CheckBox6, f.CheckBox9, f.CheckBox10, f.CheckBox1, f.CheckBox2})
+    EXPECT_TRUE(on->Checked()) << on->Name();
+  for (ui::CheckBox* off : {f.CheckBox7, f.CheckBox15}) EXPECT_FALSE(off->Checked()) << off->Name();
+  EXPECT_TRUE(f.RadioButton2->Checked());
+  EXPECT_FALSE(f.Edit5->Enabled());
+  cleanmanager::TSettForm& s = Sett();
+  for (ui::CheckBox* box : {s.CheckBox1, s.CheckBox2, s.CheckBox3, s.CheckBox4, s.CheckBox5, s.CheckBox6})
+    EXPECT_FALSE(box->Checked());
+  EXPECT_FALSE(s.CheckBox3->Enabled());  // the search's options wait for the search
+  // 60 % of the screen, centred.
+  int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_EQ(f.Width(), sys::RoundHalfEven(sw * 0.6));
+  EXPECT_EQ(f.Height(), sys::RoundHalfEven(sh * 0.6));
+  EXPECT_EQ(f.Left(), sys::RoundHalfEven(sw / 2.0 - f.Width() / 2.0));
+  EXPECT_EQ(f.GetWindowState(), ui::WindowState::Normal);
+  EXPECT_FALSE(RunValue().has_value());
+  // Nothing is written before the end; the end deletes an absent Run value harmlessly.
+  EXPECT_FALSE(sys::FileExists(Ini()));
+  Stop();
+  EXPECT_TRUE(sys::FileExists(Ini()));
+  EXPECT_FALSE(RunValue().has_value());
+  sys::IniFile ini(Ini());
+  EXPECT_EQ(ini.ReadString("main", "DeleteType", ""), "1");
+  EXPECT_EQ(ini.ReadString("regmasks", "8", ""), "0");
+  EXPECT_EQ(ini.ReadString("filemasks", "63", ""), "1");
+}
+
+TEST_F(SettingsTest, OptionsAndUserRowsSurviveARestart) {
+  Start();
+  cleanmanager::TForm1& f = Main();
+  f.CheckBox7->SetChecked(true);
+  f.CheckBox9->SetChecked(false);
+  f.RadioButton3->SetChecked(true);
+  f.Edit5->SetText("C:\\Junk");
+  f.ListView4->SetChecked(8, true);
+  f.ListView4->SetChecked(0, false);
+  f.ListView7->SetChecked(int(f.ListView7->AddItem("*.zzz", {"Junk, really"})), false);
+  f.ListView7->SetChecked(3, false);
+  f.ListView5->SetChecked(f.ListView5->AddItem("\\cache", {"Cache"}), true);
+  f.ListView6->SetChecked(0, false);
+  // A user exclusion sorts among the built-in ones and is still kept as the user's.
+  f.ListView9->SetChecked(f.ListView9->AddItem("\\A\\First", {"before the others"}), false);
+  f.CheckBox1->SetChecked(false);
+  Restart();
+  cleanmanager::TForm1& g = Main();
+  EXPECT_TRUE(g.CheckBox7->Checked());
+  EXPECT_FALSE(g.CheckBox9->Checked());
+  EXPECT_TRUE(g.RadioButton3->Checked());
+  EXPECT_TRUE(g.Edit5->Enabled());
+  EXPECT_EQ(g.Edit5->Text(), "C:\\Junk");
+  EXPECT_EQ(Unchecked(*g.ListView4), std::vector<int>{0});
+  ASSERT_EQ(g.ListView7->Count(), 65);
+  EXPECT_EQ(g.ListView7->ItemText(64), "*.zzz");
+  EXPECT_EQ(g.ListView7->ItemText(64, 1), "Junk, really");
+  EXPECT_FALSE(g.ListView7->Checked(64));
+  EXPECT_FALSE(g.ListView7->Checked(3));
+  ASSERT_EQ(g.ListView5->Count(), 8);
+  EXPECT_EQ(g.ListView5->ItemText(7), "\\cache");
+  EXPECT_FALSE(g.ListView6->Checked(0));
+  ASSERT_EQ(g.ListView9->Count(), 4);
+  int user = -1;
+  for (int row = 0; row < 4; ++row)
+    if (g.ListView9->ItemText(row) == "\\A\\First") user = row;
+  ASSERT_GE(user, 0);
+  EXPECT_FALSE(g.ListView9->Checked(user));
+  EXPECT_EQ(Unchecked(*g.ListView9), std::vector<int>{user});
+  EXPECT_FALSE(g.CheckBox1->Checked());
+  sys::IniFile ini(Ini());
+  EXPECT_EQ(ini.ReadString("user_filemasks", "*.zzz", ""), "Junk, really");
+  EXPECT_EQ(ini.ReadString("filemasks", "64", ""), "0");
+  EXPECT_EQ(ini.ReadString("main", "RegBackUp", ""), "0");  // the confirmation box, stored crosswise
+  EXPECT_EQ(ini.ReadString("main", "RegConfirm", ""), "1");
+  EXPECT_EQ(ini.ReadSection("reg_user_exceptions"), std::vector<std::string>{"\\A\\First"});
+}
+
+TEST_F(SettingsTest, StoredValuesChooseTheControls) {
+  sys::IniFile ini(Ini());
+  ini.WriteString("main", "DeleteType", "5");
+  ini.WriteString("reg_user_exceptions", "\\Software\\Only", "one row");
+  ini.WriteString("Preference", "Windowstate", "1");
+  Start();
+  EXPECT_TRUE(Main().RadioButton3->Checked());
+  EXPECT_EQ(Main().ListView9->Count(), 4);
+  EXPECT_EQ(Main().GetWindowState(), ui::WindowState::Maximized);
+  Stop();
+  EXPECT_EQ(ini.ReadString("main", "DeleteType", ""), "2");
+  EXPECT_EQ(ini.ReadString("Preference", "WindowState", ""), "1");
+}
+
+TEST_F(SettingsTest, AnAutomaticHiddenSearchStartsMinimized) {
+  sys::IniFile ini(Ini());
+  ini.WriteString("scheduler", "Autosearch", "1");
+  ini.WriteString("scheduler", "Autohide", "1");
+  ini.WriteString("Preference", "Windowstate", "1");
+  Start();
+  EXPECT_EQ(Main().GetWindowState(), ui::WindowState::Minimized);
+  EXPECT_TRUE(Sett().CheckBox3->Enabled());
+}
+
+TEST_F(SettingsTest, ThePlaceOfTheWindowIsKept) {
+  Start();
+  Main().SetBounds(40, 50, 640, 480);
+  Sett().Button2->Click();  // the dialog's OK saves the scheduler group and the place
+  sys::IniFile ini(Ini());
+  EXPECT_EQ(ini.ReadString("Preference", "ScreenX", ""), "40");
+  EXPECT_EQ(ini.ReadString("Preference", "Height", ""), "480");
+  Restart();
+  EXPECT_EQ(Main().Left(), 40);
+  EXPECT_EQ(Main().Top(), 50);
+  EXPECT_EQ(Main().Width(), 640);
+  // A place off the desktop gives the centred default.
+  Stop();
+  ini.WriteString("Preference", "ScreenX", "-30000");
+  Start();
+  EXPECT_GE(Main().Left(), 0);
+}
+
+TEST_F(SettingsTest, TheRunValueFollowsItsOption) {
+  Start();
+  cleanmanager::TSettForm& s = Sett();
+  s.CheckBox1->SetChecked(true);
+  s.CheckBox2->SetChecked(true);
+  s.CheckBox4->SetChecked(true);
+  s.Button2->Click();
+  std::string exe = program_->executablePath;
+  EXPECT_EQ(RunValue(), "\"" + exe + "\" -ff -fc");
+  EXPECT_EQ(sys::IniFile(Ini()).ReadString("scheduler", "Autoclean", ""), "1");
+  s.CheckBox1->SetChecked(false);
+  s.Button2->Click();
+  EXPECT_FALSE(RunValue().has_value());
+  // Closing the dialog by its title bar keeps the boxes; the end of the program writes them.
+  s.CheckBox1->SetChecked(true);
+  Stop();
+  EXPECT_EQ(RunValue(), "\"" + exe + "\" -ff -fc");
+}
+
+TEST_F(SettingsTest, ARunKeyThatCannotBeMadeIsReportedAfterTheFileIsWritten) {
+  Start();
+  program_->autostart.key = runKey_.Path() + "\\" + std::string(300, 'x');  // longer than a key name may be
+  Sett().CheckBox1->SetChecked(true);
+  dialogs_.ExpectMessage("", IDOK);
+  Sett().Button2->Click();
+  EXPECT_EQ(sys::IniFile(Ini()).ReadString("scheduler", "Autorun", ""), "1");
+  EXPECT_EQ(dialogs_.Pending(), 0u);
+  program_->autostart.key = runKey_.Path();
+}
+
+TEST(AutostartCommand, SwitchesFollowTheSchedulerOptions) {
+  using cleanmanager::SchedulerOptions;
+  auto options = [](bool min, bool search, bool hide, bool clean, bool close) {
+    SchedulerOptions o;
+    o.autorun = true;
+    o.minInterface = min;
+    o.autosearch = search;
+    o.autohide = hide;
+    o.autoclean = clean;
+    o.autoclose = close;
+    return o;
+  };
+  struct Case {
+    SchedulerOptions options;
+    std::string switches;
+  } cases[] = {
+      {options(false, false, false, false, false), ""},
+      {options(false, true, false, true, false), " -ff -fc"},
+      {options(false, true, false, true, true), " -ff -fc -close"},
+      {options(false, true, false, false, true), " -ff"},  // closing without cleaning adds nothing
+      {options(false, false, true, true, true), ""},       // nothing without the search
+      {options(true, true, true, true, true), " -min -ff -hide -fc -close"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(cleanmanager::AutostartCommand("C:\\Program Files\\Zarnik\\vistomel.exe", c.options),
+              "\"C:\\Program Files\\Zarnik\\vistomel.exe\"" + c.switches);
+}
+
+// A user row whose text the settings file cannot give back as the same key is refused with a reason;
+// the rows that can be keys read back as they were written.
+TEST(UserRows, OnlyTextsThatReadBackAsTheSameKeyAreStored) {
+  testing_support::TempFolder folder;
+  ui::Form form(nullptr, "RowsForm");
+  ui::ListView list(&form, "ListView7");
+  list.AddColumn("Mask", 100);
+  list.AddColumn("Description", 100);
+  list.SetItemData(list.AddItem("*.tmp", {"built in"}), cleanmanager::kBuiltInRowMark);
+  struct Case {
+    std::string text;
+    bool storable;
+  } cases[] = {{"*.abc", true},   {"", false},         {"a=b", false},      {"[x]", false},      {";x", false},
+               {" x", false},     {"x ", false},       {"*.TMP", false},    {"c:\\a [b]", true}, {"x;y", true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(cleanmanager::UserRowKeyProblem(c.text, "d", list).empty(), c.storable) << "[" << c.text << "]";
+  // No 8-bit code page has a snowman: neither text nor description can hold one.
+  EXPECT_NE(cleanmanager::UserRowKeyProblem("*.\u2603", "d", list), "");
+  EXPECT_NE(cleanmanager::UserRowKeyProblem("*.abc", "\u2603", list), "");
+
+  for (const Case& c : cases) list.AddItem(c.text, {"d " + c.text});
+  list.AddItem("*.abc", {"second of the name"});
+  sys::IniFile ini(folder.Path() + "\\rows.ini");
+  ini.WriteString("user_filemasks", "stale", "gone");
+  cleanmanager::SaveUserRows(ini, "user_filemasks", list);
+  std::vector<std::pair<std::string, std::string>> stored = ini.ReadSectionValues("user_filemasks");
+  std::vector<std::pair<std::string, std::string>> expected = {
+      {"*.abc", "d *.abc"}, {"*.TMP", "d *.TMP"}, {"c:\\a [b]", "d c:\\a [b]"}, {"x;y", "d x;y"}};
+  EXPECT_EQ(stored, expected);
+
+  ui::ListView loaded(&form, "Loaded");
+  loaded.AddColumn("Mask", 100);
+  loaded.AddColumn("Description", 100);
+  cleanmanager::LoadUserRows(ini, "user_filemasks", loaded);
+  ASSERT_EQ(loaded.Count(), 4);
+  EXPECT_EQ(loaded.ItemText(2), "c:\\a [b]");
+  EXPECT_EQ(loaded.ItemText(2, 1), "d c:\\a [b]");
+}
+
+}  // namespace
