@@ -55,4 +55,22 @@ void MainPageHost::LockPages(bool locked) {
   unlocked_.clear();
 }
 
+void MainPageHost::WizardProgress(int position, int max) {
+  form_.ProgressBar3->SetMax(max);
+  form_.ProgressBar3->SetPosition(position);
+}
+
+// The wizard's status line and cleaning boxes, where the wizard page has them.
+void MainPageHost::WizardStatus(const std::string& text) {
+  if (auto* label = form_.Find<ui::Label>("Label44")) label->SetCaption(text);
+}
+
+void MainPageHost::DiskCleaningDone() {
+  if (auto* box = form_.Find<ui::CheckBox>("CheckBox4")) box->SetChecked(false);
+}
+
+void MainPageHost::FolderCleaningDone() {
+  if (auto* box = form_.Find<ui::CheckBox>("CheckBox5")) box->SetChecked(false);
+}
+
 }  // namespace cleanmanager

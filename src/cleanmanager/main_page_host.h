@@ -24,6 +24,10 @@ class MainPageHost : public PageHost {
   ScanFlags& Flags() override;
   void SaveListToText(const ui::ListView& list, const std::string& fileName) override;
   void LockPages(bool locked) override;
+  void WizardProgress(int position, int max) override;
+  void WizardStatus(const std::string& text) override;
+  void DiskCleaningDone() override;
+  void FolderCleaningDone() override;
 
  private:
   TForm1& form_;
