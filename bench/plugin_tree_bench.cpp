@@ -1,5 +1,5 @@
-// Builds the plug-in tree model from 2,000 generated plug-ins and compares it with listing the folder and
-// reading every file's bytes.
+// Builds the plug-in tree model from 2,000 generated plug-ins, and searches them in every place, and
+// compares both with listing the folder and reading every file's bytes.
 #include <windows.h>
 
 #include <algorithm>
@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "sys/files.h"
+#include "sys/ini.h"
 #include "sys/text.h"
+#include "tweakmanager/plugin_search.h"
 #include "tweakmanager/plugin_tree.h"
 #include "ui/form.h"
 #include "ui/treeview.h"
@@ -138,7 +141,8 @@ int main() {
   auto* view = new ui::TreeView(&window, &window, "PluginsTree");
   view->SetBounds(0, 0, 300, 600);
   window.Show();
-  std::vector<double> raw, tree, shown;
+  std::vector<double> raw, tree, shown, searched;
+  size_t hits = 0;
   for (int round = 0; round < kRounds; ++round) {
     raw.push_back(Milliseconds([&] { read = ReadAllFiles(folder); }));
     tree.push_back(Milliseconds([&] {
@@ -153,8 +157,19 @@ int main() {
       view->EndUpdate();
       UpdateWindow(view->Handle());
     }));
+    // The search window's loop without its window: every file of the folder, each read once.
+    searched.push_back(Milliseconds([&] {
+      std::vector<tweakmanager::SearchHit> found;
+      tweakmanager::SearchOptions all{.inSources = true};
+      for (const sys::FolderEntry& entry : sys::ListFolder(folder)) {
+        if (entry.isDirectory) continue;
+        sys::IniReader ini(folder + "\\" + entry.name);
+        tweakmanager::SearchPluginFile(ini, "bench7", all, "russian", found);
+      }
+      hits = found.size();
+    }));
   }
-  double rawMs = Median(raw), treeMs = Median(tree), shownMs = Median(shown);
+  double rawMs = Median(raw), treeMs = Median(tree), shownMs = Median(shown), searchMs = Median(searched);
 
   std::printf("plug-in files:        %d (%zu bytes, %zu read)\n", kPlugins, bytes, read);
   std::printf("tree model:           %.1f ms (%zu nodes), median of %d rounds\n", treeMs, nodes, kRounds);
@@ -162,6 +177,7 @@ int main() {
   std::printf("ratio:                %.2fx (goal: at most 2x)\n", treeMs / rawMs);
   std::printf("tree view filled:     %.1f ms (%d items), model and view\n", shownMs, view->Count());
   std::printf("view ratio:           %.2fx against reading the bytes\n", shownMs / rawMs);
+  std::printf("search, every place:  %.1f ms (%zu hits), ratio %.2fx\n", searchMs, hits, searchMs / rawMs);
 
   std::error_code ignored;
   std::filesystem::remove_all(native, ignored);

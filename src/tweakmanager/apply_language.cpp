@@ -182,6 +182,13 @@ void TweakManager::ApplyTexts(ui::Form& form, const shared::LanguageApplier& a) 
   if (auto* bar = dynamic_cast<TToolBarForm*>(&form)) bar->ApplyLanguage(file);
   if (auto* tools = dynamic_cast<TTooleditform*>(&form)) a.Captions("ToolEditForm", *tools, kToolEditForm);
   if (auto* os = dynamic_cast<TOSForm*>(&form)) a.Captions("OSForm", *os, kOsForm);
+  if (auto* password = dynamic_cast<TForm7*>(&form)) a.Captions("PassForm", *password, TForm7::kTexts);
+  if (auto* search = dynamic_cast<TForm8*>(&form)) {
+    a.Captions("SearchForm", *search, TForm8::kTexts);
+    search->ApplyLanguage(file);
+  }
+  if (auto* themes = dynamic_cast<TForm1*>(&form)) a.Captions("Theme Form", *themes, TForm1::kTexts);
+  if (auto* editor = dynamic_cast<Taddthemeform*>(&form)) a.Captions("addthemeform", *editor, Taddthemeform::kTexts);
   if (auto* statistics = dynamic_cast<TStatisticForm*>(&form)) {
     if (main) statistics->SetCaption(main->ShowStatistic1->Caption());
     a.Captions("StatisticForm", *statistics, kStatisticForm);

@@ -2,8 +2,10 @@
 
 #include <functional>
 
+#include "sys/files.h"
 #include "sys/ini.h"
 #include "tweakmanager/commands.h"
+#include "tweakmanager/ini_plugin.h"
 #include "tweakmanager/main_tree.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/undo_history.h"
@@ -18,12 +20,23 @@ UndoLog WritingLog() {
   return [](const std::string& line) { WriteLog(line); };
 }
 
-// Snapshot of one plug-in node; plug-ins of other kinds are not exported.
+// A copy of an ini plug-in's target beside file, unless one is there already; a plug-in that names no INI
+// file, or whose file is missing, copies nothing.
+void ExportIniCopy(const std::string& file, const PluginFile& plugin) {
+  if (plugin.IniFileName().empty()) return;
+  std::string copy = IniCopyPath(file, plugin), target;
+  if (!sys::FileExists(copy)) CopyIniForUndo(copy, plugin, target, WritingLog());
+}
+
+// Snapshot of one plug-in node: registry plug-ins into file, ini plug-ins as copies beside it.
 bool ExportNode(const std::string& file, const TreeNode& node, bool allUsersMode, std::string* error) {
-  if (node.data.IsFolder() || node.data.kind != "registry") return true;
+  if (node.data.IsFolder()) return true;
   sys::IniReader ini(node.data.path);
   PluginFile plugin(ini, CurrentLanguage().Name(), Program().osCode);
-  return WritePluginSnapshot(file, plugin, allUsersMode, false, false, WritingLog(), error);
+  if (node.data.kind == "registry")
+    return WritePluginSnapshot(file, plugin, allUsersMode, false, false, WritingLog(), error);
+  ExportIniCopy(file, plugin);
+  return true;
 }
 
 bool ExportNodes(const std::string& file, const PluginTree::Nodes& nodes, bool allUsersMode, std::string* error) {
@@ -62,7 +75,8 @@ void Savesettingstofile1Click() {
   options.fileName = node->text + (registry ? ".reg" : ".ini");
   if (!ui::CurrentDialogs().SaveFile(options)) return;
   if (!registry) {
-    ui::ShowMessage("Only the settings of registry plug-ins can be saved to a file.");
+    sys::IniReader ini(node->data.path);
+    ExportIniCopy(options.fileName, PluginFile(ini, CurrentLanguage().Name(), Program().osCode));
     return;
   }
   std::string error;

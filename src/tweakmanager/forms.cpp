@@ -9,10 +9,6 @@ namespace tweakmanager {
     SetClientSize(400, 300);                                                 \
   }
 
-TWEAK_PLAIN_FORM_IMPL(TForm1, Form1)
-TWEAK_PLAIN_FORM_IMPL(TForm7, Form7)
-TWEAK_PLAIN_FORM_IMPL(Taddthemeform, addthemeform)
-TWEAK_PLAIN_FORM_IMPL(TForm8, Form8)
 TWEAK_PLAIN_FORM_IMPL(TNetForm, NetForm)
 
 #undef TWEAK_PLAIN_FORM_IMPL

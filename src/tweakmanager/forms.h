@@ -10,9 +10,13 @@
 #include "tweakmanager/mainform.h"
 #include "tweakmanager/os_form.h"
 #include "tweakmanager/osform.h"
+#include "tweakmanager/passform.h"
+#include "tweakmanager/picture_menu.h"
+#include "tweakmanager/searchform.h"
 #include "tweakmanager/settform.h"
 #include "tweakmanager/statisticform.h"
 #include "tweakmanager/subjform.h"
+#include "tweakmanager/themes.h"
 #include "tweakmanager/tipsform.h"
 #include "tweakmanager/tooleditform.h"
 #include "tweakmanager/viewform.h"
@@ -28,10 +32,6 @@ namespace tweakmanager {
     static constexpr const char* kDesignCaption = Caption; \
   };
 
-TWEAK_PLAIN_FORM(TForm1, "Choose theme")
-TWEAK_PLAIN_FORM(TForm7, "Change password")
-TWEAK_PLAIN_FORM(Taddthemeform, "Add/Delete from theme")
-TWEAK_PLAIN_FORM(TForm8, "Search")
 TWEAK_PLAIN_FORM(TNetForm, "Connect with remoute computer")
 
 #undef TWEAK_PLAIN_FORM

@@ -7,6 +7,7 @@
 
 #include "shared/split_list.h"
 #include "sys/text.h"
+#include "tweakmanager/dll_plugin.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/plugin_window.h"
 #include "ui/dialogs.h"

@@ -8,6 +8,9 @@
 #include "sys/files.h"
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
+#include "tweakmanager/dll_plugin.h"
+#include "tweakmanager/ini_plugin.h"
+#include "tweakmanager/picture_menu.h"
 #include "tweakmanager/plugin_controls.h"
 #include "tweakmanager/plugin_tree.h"
 #include "tweakmanager/registry_apply.h"
@@ -257,9 +260,14 @@ void PluginsTreeChange(TreeNode* node) {
             if (PluginFile* plugin = CurrentPlugin()) InstallDependencies(window, *plugin, ObjectNames());
             EnableCommandGroup('A', true);
           } else if (data.kind == "wizard" || data.kind == "dll") {
+            if (data.kind == "dll")
+              ReadDllPlugin(data.path);
+            else
+              ReadWizardPlugin(data.path);
             EnableCommandGroup('A', false);
             form->Savesettingstofile1->SetEnabled(false);
           } else if (data.kind == "ini") {
+            ReadIniPlugin(data.path);
             EnableCommandGroup('A', true);
           }
           if (form->Memo1->Visible()) FillInformation(node);
@@ -381,8 +389,6 @@ void FormatHint(ui::HintInfo& info) {
   }
 }
 
-void RunPluginButton(const std::string&) {}
-
 void WirePluginWindow(Tmainform& form) {
   form.Apply->OnClick = [] { ApplyClick(); };
   form.ApplyButton->OnClick = [] { ApplyClick(); };
@@ -390,6 +396,7 @@ void WirePluginWindow(Tmainform& form) {
   form.Recommended1->OnClick = [] { SetPresetValues(kPresetRecommended); };
   form.Default->OnClick = [] { SetPresetValues(kPresetDefault); };
   form.SystemDefault1->OnClick = [] { SetPresetValues(kPresetDefault); };
+  WirePictureMenu(form);
   ui::App().OnHint = [] { DescribeHint(); };
   ui::App().OnShowHint = [](ui::HintInfo& info) { FormatHint(info); };
 }

@@ -33,7 +33,4 @@ void HideHoverPicture();
 void DescribeHint();
 void FormatHint(ui::HintInfo& info);
 
-// A plug-in button's command.
-void RunPluginButton(const std::string& command);
-
 }  // namespace tweakmanager

@@ -18,6 +18,7 @@
 #include "sys/registry.h"
 #include "tweakmanager/forms.h"
 #include "tweakmanager/plugin_format.h"
+#include "tweakmanager/plugin_paths.h"
 #include "tweakmanager/plugin_tree.h"
 #include "tweakmanager/settings.h"
 #include "tweakmanager/undo_history.h"
@@ -69,6 +70,10 @@ class TweakManager : public shared::ProgramBase {
   std::unique_ptr<sys::IniFile> undoIndex;     // Undo\Telquara\telquara_undo.ini
   std::vector<std::string> objectNames;        // the value objects of the plug-in shown
   std::unique_ptr<sys::Registry> registry;     // the one registry object of every reader and writer
+  SystemFolderList systemFolders;              // the folders plug-in file names resolve to
+  std::string lockPassword;                    // the stored form of the start-up password; empty: none
+  bool startRefused = false;                   // the start-up password was not given: the program ends
+  std::vector<std::string> themeList;          // the themes, then "All Themes"
 
   // The operating system's text; main.dll's getos unless a test replaces it.
   std::function<std::string()> queryOs;

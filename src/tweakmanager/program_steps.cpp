@@ -4,9 +4,6 @@
 
 namespace tweakmanager {
 
-void LoadFolderList() {}
-void LoadPassword() {}
-void CheckStartupPassword() {}
 bool ShowTipsNextTime() { return Settings().showTips; }
 void ShowTips() { Forms().FormTips->Show(); }
 

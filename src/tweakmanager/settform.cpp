@@ -4,6 +4,7 @@
 
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
+#include "tweakmanager/password.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
 #include "tweakmanager/tools_menu.h"
@@ -296,6 +297,7 @@ void TSettForm::BuildPages() {
   confirm_danger = Box(this, p, "confirm_danger", "Show confirm for danger plugins", 8, 8 + 2 * kRow);
 
   BitBtn10 = Btn(this, TabSheet5, "BitBtn10", "Change password", 8, 8, 150);
+  BitBtn10->OnClick = ChangePasswordClick;
 
   p = TabSheet6;
   y = 8;

@@ -10,6 +10,7 @@
 #include "tweakmanager/program.h"
 #include "tweakmanager/settform.h"
 #include "tweakmanager/settings.h"
+#include "tweakmanager/themes.h"
 #include "tweakmanager/startup.h"
 #include "ui/application.h"
 
@@ -80,6 +81,7 @@ void TSettForm::BitBtn4Click() {
       p.LoadLanguage(p.queryLanguage ? p.queryLanguage() : language.Name(), [] { ui::App().ProcessMessages(); });
       tweakmanager::ApplyLanguage();
       LoadToolBarButtons();
+      LoadThemeList();
       if (CurrentLanguage().Name() != languageBefore) {
         p.currentTheme.clear();
         UpdateThemeCaption();

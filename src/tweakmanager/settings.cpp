@@ -12,6 +12,7 @@
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
 #include "tweakmanager/main_tree.h"
+#include "tweakmanager/password.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/splash.h"
 #include "tweakmanager/work_folders.h"
@@ -442,6 +443,7 @@ void SaveSettings() {
   Tmainform* main = p.forms.mainform.IfCreated();
   // A start-up that failed before the settings were read would write blank values over the file.
   if (!p.settingsFile || !main || !p.settingsRead) return;
+  SavePassword();
   GatherWindowState(p, *main);
   p.settings.firstRun = false;
   const sys::IniReader current(p.settingsFile->FileName());

@@ -9,6 +9,8 @@
 #include "shared/running_copy.h"
 #include "sys/files.h"
 #include "tweakmanager/commands.h"
+#include "tweakmanager/password.h"
+#include "tweakmanager/plugin_paths.h"
 #include "tweakmanager/plugin_tree.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/program_steps.h"
@@ -45,6 +47,7 @@ void StartUpSteps(Tmainform& form) {
   LoadFavorites();
   Progress(62);
   ReadSettings();
+  LoadThemeList();
   p.objectNames.clear();
   Progress(63);
   ReloadPluginsTree();
@@ -84,6 +87,11 @@ int RunTweakManager() {
   program.LoadLanguage(program.queryLanguage(), [] { ui::App().ProcessMessages(); });
   CreateSplash();
   CreateForms();
+  if (program.startRefused) {
+    // No window and nothing saved.
+    FreeSplash();
+    return 0;
+  }
   ApplyLanguage();
   app.Run();
   return 0;
@@ -92,7 +100,7 @@ int RunTweakManager() {
 void MainFormCreate(Tmainform& form) {
   Program().registry = std::make_unique<sys::Registry>();
   LoadPassword();
-  CheckStartupPassword();
+  if (!CheckStartupPassword()) Program().startRefused = true;
 }
 
 void MainFormShow(Tmainform& form) {

@@ -12,6 +12,7 @@
 #include "tweakmanager/commands.h"
 #include "shared/log_file.h"
 #include "tweakmanager/exports.h"
+#include "tweakmanager/ini_plugin.h"
 #include "tweakmanager/plugin_tree.h"
 #include "tweakmanager/program.h"
 #include "ui/application.h"
@@ -42,14 +43,6 @@ void EnableUndoCommands(bool enabled) {
   }
 }
 
-void CopyOverKeepingAttributes(const std::string& from, const std::string& to) {
-  std::wstring target = sys::Widen(to);
-  DWORD attributes = GetFileAttributesW(target.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(target.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-  CopyFileW(sys::Widen(from).c_str(), target.c_str(), FALSE);
-  if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(target.c_str(), attributes);
-}
-
 }  // namespace
 
 UndoHistory* History() { return Program().history.get(); }
@@ -78,13 +71,19 @@ void ApplyClick() {
   ui::HourglassCursor hourglass;
   PluginFile* plugin = CurrentPlugin();
   std::string kind = plugin ? plugin->PluginType() : "";
-  if (plugin && Settings().recordMode && kind == "registry" && History()) {
+  if (plugin && Settings().recordMode && History() && (kind == "registry" || kind == "ini")) {
     History()->log = WritingLog();
-    // A change that cannot be undone is not made while recording.
-    if (!History()->RecordRegistry(*plugin, Settings().allUsersMode, NowStamp())) return;
-    LimitUndoHistory();
+    bool recorded = kind == "registry" ? History()->RecordRegistry(*plugin, Settings().allUsersMode, NowStamp())
+                                       : History()->RecordIni(*plugin, NowStamp());
+    // A change that cannot be undone is not made while recording; an INI file not there yet has nothing to
+    // keep.
+    if (!recorded && (kind == "registry" || sys::FileExists(IniTargetPath(plugin->IniFileName())))) return;
+    if (recorded) LimitUndoHistory();
   }
-  if (kind == "registry") ApplyRegistryPlugin();
+  if (kind == "registry")
+    ApplyRegistryPlugin();
+  else if (kind == "ini")
+    ApplyIniPlugin();
 }
 
 void ToolButton14Click() {
@@ -111,11 +110,18 @@ bool WriteFirstUndo(const std::string& snapshot) {
   sys::DeleteFile(snapshot);
   UndoLog log = WritingLog();
   std::string failed;
+  int copies = 0;
   for (const sys::FolderEntry& entry : sys::ListFolder(folders.pluginsFolder)) {
     if (entry.attributes == FILE_ATTRIBUTE_DIRECTORY) continue;
     sys::IniReader ini(folders.pluginsFolder + "\\" + entry.name);
     if (!IsPluginFile(ini)) continue;
     PluginFile plugin(ini, CurrentLanguage().Name(), p.osCode);
+    if (plugin.PluginType() == "ini") {
+      std::string copy = IniCopyPath(snapshot, plugin), target;
+      if (sys::FileExists(copy) || !CopyIniForUndo(copy, plugin, target, log)) continue;
+      if (p.undoIndex) p.undoIndex->WriteString("First_undo_list", std::to_string(copies++), copy + "," + target);
+      continue;
+    }
     if (plugin.PluginType() != "registry") continue;
     std::string error;
     if (!WritePluginSnapshot(snapshot, plugin, false, false, false, log, &error) ||
@@ -145,7 +151,8 @@ bool RestoreFirstRun() {
     return false;
   }
   for (const auto& [key, value] : p.undoIndex->ReadSectionValues("First_undo_list")) {
-    size_t comma = value.find(',');
+    // The backup's folder may hold a comma; the target follows the last one.
+    size_t comma = value.rfind(',');
     if (comma == std::string::npos) continue;
     CopyOverKeepingAttributes(value.substr(0, comma), value.substr(comma + 1));
   }

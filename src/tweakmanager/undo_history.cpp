@@ -9,6 +9,8 @@
 #include "sys/text.h"
 #include "sys/win32_error.h"
 #include "tweakmanager/execute_section.h"
+#include "tweakmanager/ini_plugin.h"
+#include "tweakmanager/plugin_paths.h"
 #include "tweakmanager/plugin_snapshot.h"
 #include "tweakmanager/program.h"
 #include "ui/dialogs.h"
@@ -147,10 +149,38 @@ bool UndoHistory::RecordRegistry(const PluginFile& plugin, bool allUsersMode, co
                     "\nWith record mode off it is applied without an undo record.");
     return false;
   }
+  AddRecord(n, "Registry", file, plugin, timeStamp);
+  return true;
+}
+
+bool UndoHistory::RecordIni(const PluginFile& plugin, const std::string& timeStamp) {
+  std::string n = index_.ReadString(kMainSection, kCount, "0");
+  std::string file = undoFolder_ + "\\" + n + ".ini";
+  std::string target;
+  if (!CopyIniForUndo(file, plugin, target, log)) {
+    // No copy, no record: undoing it could not restore anything.
+    if (sys::FileExists(target))
+      ui::ShowMessage("The undo record could not be written, so this change cannot be undone:\n" + file + ": " +
+                      sys::ErrorText(GetLastError()));
+    return false;
+  }
+  AddRecord(n, "Ini", file, plugin, timeStamp);
+  return true;
+}
+
+std::string UndoHistory::RecordProgram(const PluginFile& plugin, const std::string& timeStamp) {
+  std::string n = index_.ReadString(kMainSection, kCount, "0");
+  std::string file = undoFolder_ + "\\" + n + ".reg";
+  AddRecord(n, "registry", file, plugin, timeStamp);
+  return file;
+}
+
+void UndoHistory::AddRecord(const std::string& n, const std::string& type, const std::string& file,
+                            const PluginFile& plugin, const std::string& timeStamp) {
   // A stale section of the same number (an index edited by hand) must not mix with the new record.
   EraseRecordSection(n);
   index_.WriteString(kMainSection, kCount, sys::IntToStr(sys::StrToInt64Def(n, 0) + 1));
-  index_.WriteString(n, "Type", "Registry");
+  index_.WriteString(n, "Type", type);
   index_.WriteString(n, "Name", plugin.Ini().ReadString(plugin.LanguageName(), "name", ""));
   index_.WriteString(n, "TimeAndDate", timeStamp);
   index_.WriteString(n, "UndoFile", file);
@@ -158,7 +188,6 @@ bool UndoHistory::RecordRegistry(const PluginFile& plugin, bool allUsersMode, co
   sections_.erase(std::remove(sections_.begin(), sections_.end(), n), sections_.end());
   sections_.insert(sections_.begin(), n);
   Rebuild();
-  return true;
 }
 
 void UndoHistory::RemoveRecord(const std::string& section) {
@@ -196,9 +225,16 @@ bool UndoHistory::UndoSection(const std::string& section) {
       return false;
     }
   } else if (type == "ini" && sys::FileExists(file)) {
-    // Copying an INI backup back needs the ini plug-in's target: kept until that can be done.
-    ui::ShowMessage("This change of an INI file cannot be undone here. Its backup is kept: " + file);
-    return false;
+    std::string target = IniTargetPath(pluginIni.ReadString("main", "inifilename", ""));
+    PluginFile restored(pluginIni, "english", Program().osCode);
+    if (target.empty() || !CopyOverKeepingAttributes(file, target, &restored)) {
+      ui::ShowMessage("The INI file could not be restored, so the change was not undone.\n"
+                      "The undo record and its file are kept: " + file);
+      return false;
+    }
+    std::wstring wide = sys::Widen(file);
+    DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(wide.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
   }
   DeleteUndoFile(file);
   PluginFile plugin(pluginIni, "english", Program().osCode);

@@ -47,6 +47,11 @@ class UndoHistory {
   // applied. False, after telling the user, when the undo file could not be written or could not restore
   // every place exactly (no record then, and the plug-in is not applied).
   bool RecordRegistry(const PluginFile& plugin, bool allUsersMode, const std::string& timeStamp);
+  // Records a copy of an ini plug-in's target file. False when there was nothing to copy or the copy
+  // failed (no record then; a failed copy of an existing file is told).
+  bool RecordIni(const PluginFile& plugin, const std::string& timeStamp);
+  // Records the run of a dll plug-in's program, which is to write the returned REGEDIT4 undo file.
+  std::string RecordProgram(const PluginFile& plugin, const std::string& timeStamp);
   // With limited on and more records than limitCount, drops the oldest record and its file.
   void Limit(bool limited, int limitCount);
   // Undoes the record of the item (its hint names the section). Registry undo files are imported by the
@@ -71,6 +76,8 @@ class UndoHistory {
   std::string NextRecordNumber() const;
   void EraseRecordSection(const std::string& section);
   void RemoveRecord(const std::string& section);
+  void AddRecord(const std::string& n, const std::string& type, const std::string& file, const PluginFile& plugin,
+                 const std::string& timeStamp);
   void Rebuild();
 
   sys::IniFile& index_;

@@ -14,6 +14,7 @@
 #include "support/program_process.h"
 #include "sys/text.h"
 #include "tweakmanager/mainform.h"
+#include "tweakmanager/password.h"
 
 namespace fs = std::filesystem;
 
@@ -303,4 +304,95 @@ TEST(TweakManagerStartup, TheSavedPlacementIsRestoredExactlyAndKeptByTheNextClos
         EXPECT_NE(std::find(after.begin(), after.end(), line), after.end()) << line << " after start " << start;
     }
   }
+}
+
+namespace {
+
+// A visible top-level window of the process whose caption or class is the given one.
+HWND WaitForProcessWindow(DWORD processId, const std::wstring& caption, const std::wstring& className = {},
+                          DWORD ms = 30000) {
+  struct Search {
+    DWORD pid;
+    const std::wstring& caption;
+    const std::wstring& className;
+    HWND found;
+  } search{processId, caption, className, nullptr};
+  for (DWORD waited = 0; waited < ms; waited += 100) {
+    EnumWindows(
+        [](HWND hwnd, LPARAM param) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(param);
+          DWORD pid = 0;
+          GetWindowThreadProcessId(hwnd, &pid);
+          wchar_t text[256] = {}, name[256] = {};
+          GetWindowTextW(hwnd, text, 256);
+          GetClassNameW(hwnd, name, 256);
+          if (pid == s->pid && IsWindowVisible(hwnd) && (s->caption.empty() || s->caption == text) &&
+              (s->className.empty() || s->className == name)) {
+            s->found = hwnd;
+            return FALSE;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    Sleep(100);
+  }
+  return nullptr;
+}
+
+HWND ChildByClass(HWND parent, const wchar_t* className, const wchar_t* text = nullptr) {
+  return FindWindowExW(parent, nullptr, className, text);
+}
+
+// The stored password of the tests' user, removed again afterwards.
+class StoredPassword {
+ public:
+  explicit StoredPassword(const std::string& value) {
+    std::wstring wide = sys::Widen(value);
+    RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"zarnikp", REG_SZ, wide.c_str(),
+                    static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
+  }
+  ~StoredPassword() { RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, L"zarnikp"); }
+
+ private:
+  static constexpr const wchar_t* kKey = L"Software\\Zarnik Utilities\\Tweak Manager\\Settings";
+};
+
+void EnterPassword(HWND prompt, const wchar_t* text) {
+  SendMessageW(ChildByClass(prompt, L"Edit"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  PostMessageW(ChildByClass(prompt, L"Button", L"Ok"), BM_CLICK, 0, 0);
+}
+
+}  // namespace
+
+TEST(TweakManagerStartup, ALockedStartAsksForThePassword) {
+  StoredPassword stored(tweakmanager::HashPassword("secret"));
+  ProgramFolder folder;
+  Process program(folder.Path() / "telquara.exe");
+  HWND prompt = WaitForProcessWindow(program.Id(), L"Enter password");
+  ASSERT_NE(prompt, nullptr);
+  EnterPassword(prompt, L"wrong");
+  HWND retry = WaitForProcessWindow(program.Id(), L"", L"#32770");
+  ASSERT_NE(retry, nullptr);
+  PostMessageW(retry, WM_COMMAND, IDYES, 0);
+  for (int i = 0; i < 100 && IsWindow(retry) && IsWindowVisible(retry); ++i) Sleep(100);
+  prompt = WaitForProcessWindow(program.Id(), L"Enter password");
+  ASSERT_NE(prompt, nullptr);
+  EnterPassword(prompt, L"secret");
+  HWND main = WaitForMainWindow(program.Id());
+  ASSERT_NE(main, nullptr);
+  CloseProgram(main, program);
+}
+
+TEST(TweakManagerStartup, ACancelledPasswordEndsWithoutAWindowOrSettings) {
+  StoredPassword stored(tweakmanager::HashPassword("secret"));
+  ProgramFolder folder;
+  Process program(folder.Path() / "telquara.exe");
+  HWND prompt = WaitForProcessWindow(program.Id(), L"Enter password");
+  ASSERT_NE(prompt, nullptr);
+  PostMessageW(ChildByClass(prompt, L"Button", L"Cancel"), BM_CLICK, 0, 0);
+  EXPECT_EQ(program.WaitExit(20000), 0u);
+  std::ifstream settings(folder.Path() / "telquara.ini", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "[Preference]\r\nFirstRun=0\r\n");
 }
