@@ -10,6 +10,7 @@
 #include "cleanmanager/registry_scan.h"
 #include "cleanmanager/wizard_page.h"
 #include "support/registry_key.h"
+#include "ui/application.h"
 #include "sys/registry.h"
 
 namespace cleantest {
@@ -77,6 +78,33 @@ TEST_F(WizardRunTest, SearchThenCleanRemovesThePlantedJunkAndNothingElse) {
   EXPECT_EQ(registry.ListView1->Count(), 0);
   EXPECT_EQ(disk.ListView2->Count(), 0);
   EXPECT_EQ(wizard.Label44->Caption(), program_->Message(94));
+}
+
+// The wizard's stop only clears the flag; the drive walk, here held paused, is told to end by the steps.
+TEST_F(WizardRunTest, StoppingTheWizardEndsAPausedDriveSearch) {
+  Start();
+  cleanmanager::TForm1& f = Main();
+  cleanmanager::TDiskPage& disk = *f.DiskPage;
+  cleanmanager::WizardPage& wizard = cleanmanager::WizardPageOf(f);
+  wizard.CheckBox3->SetChecked(false);
+  wizard.CheckBox5->SetChecked(false);
+  bool stopped = false;
+  UINT_PTR timer = ui::App().StartTimer(10, [&] {
+    if (stopped || !disk.Searching()) return;
+    stopped = true;
+    disk.Button5Click();  // pause: the walk waits inside
+    wizard.Button11->Click();
+  });
+  wizard.Button11->Click();
+  ui::App().StopTimer(timer);
+  ASSERT_TRUE(stopped);
+  EXPECT_FALSE(disk.Searching());
+  EXPECT_TRUE(program_->flags.driveScanStopped);
+  EXPECT_TRUE(program_->flags.quitRequested);
+  EXPECT_FALSE(program_->flags.wizardRunning);
+  EXPECT_EQ(wizard.Button11->Tag(), 0);
+  EXPECT_EQ(disk.Button5->Tag(), 0);
+  EXPECT_TRUE(wizard.Label44->Caption().starts_with(program_->Message(25) + "! ")) << wizard.Label44->Caption();
 }
 
 }  // namespace
