@@ -13,7 +13,8 @@ wine_env() {
   export HOME=$BUILD/winehome
   export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
   export LC_ALL=C.UTF-8
-  mkdir -p "$HOME"
+  # Wine's recycle bin lives in the data folder; without it the shell deletes for good.
+  mkdir -p "$HOME" "$XDG_DATA_HOME"
 }
 
 # The 64-bit loader itself: the wrapper only adds a warning about the missing 32-bit part.

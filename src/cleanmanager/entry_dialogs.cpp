@@ -1,5 +1,8 @@
 #include "cleanmanager/entry_dialogs.h"
 
+#include <windows.h>
+
+#include "cleanmanager/settings.h"
 #include "ui/dialogs.h"
 
 namespace cleanmanager {
@@ -29,6 +32,13 @@ void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, Entry
   ui::Edit* pattern = dialog.Edit1;
   ui::Edit* description = dialog.Edit2;
   dialog.Button1->OnClick = [form, pattern, description, target] {
+    // A text the settings file would read back as another (or not at all) is not taken.
+    std::string problem = UserRowKeyProblem(pattern->Text(), description->Text(), *target,
+                                            form->Tag() == 0 ? -1 : target->ItemIndex());
+    if (!problem.empty()) {
+      ui::CurrentDialogs().MessageDialog(problem, "", MB_OK | MB_ICONWARNING);
+      return;
+    }
     ApplyEntry(*target, form->Tag(), pattern->Text(), description->Text());
     form->SetModalResult(ui::ModalResult::Ok);
     form->Close();

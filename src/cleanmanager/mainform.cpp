@@ -1,10 +1,14 @@
 #include "cleanmanager/mainform.h"
 
+#include "cleanmanager/disk_page.h"
+#include "cleanmanager/folders_page.h"
+#include "cleanmanager/main_page_host.h"
 #include "cleanmanager/program.h"
 #include "cleanmanager/registry_page.h"
 #include "cleanmanager/settings.h"
 #include "cleanmanager/startup.h"
 #include "cleanmanager/wizard_page.h"
+#include "cleanmanager/wizard_steps.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -47,6 +51,7 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   for (ui::Timer* timer : {Timer1, Timer2, Timer3, ForceTimer}) timer->SetEnabled(false);
   // Pure blue bars.
   for (ui::ProgressBar* bar : {ProgressBar1, ProgressBar2, ProgressBar3}) bar->SetBarColor(0x00FF0000);
+  pageHost_ = std::make_unique<MainPageHost>(*this);
   BuildRegistryPage();
 
   new WizardPage(*this);
@@ -58,7 +63,66 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   OnDestroy = [this] { FormDestroy(); };
 }
 
-TForm1::~TForm1() = default;
+// The pages go before the host they report to.
+TForm1::~TForm1() {
+  if (pageSteps_ && InstalledWizardSteps() == pageSteps_.get()) SetWizardSteps(nullptr);
+  pageSteps_.reset();
+  FoldersPage.reset();
+  DiskPage.reset();
+  RegistryPage.reset();
+}
+
+void TForm1::BuildRegistryPage() {
+  RegistryOptionControls controls{PageControl2, TabSheet4, TabSheet7, TabSheet6, ListView4, ListView9,
+                                  CheckBox1,    CheckBox2, ProgressBar2, Timer2};
+  RegistryPage = std::make_unique<TRegistryPage>(this, RegPanel, controls, *pageHost_, EntryDialogParts{});
+}
+
+void TForm1::BuildPages() {
+  if (DiskPage) return;
+  DiskOptionControls options;
+  options.PageControl1 = PageControl1;
+  options.TabSheet1 = TabSheet1;
+  options.TabSheet2 = TabSheet2;
+  options.TabSheet3 = TabSheet3;
+  options.TabSheet5 = TabSheet5;
+  options.CheckBox8 = CheckBox8;
+  options.CheckBox6 = CheckBox6;
+  options.CheckBox7 = CheckBox7;
+  options.CheckBox9 = CheckBox9;
+  options.ListView7 = ListView7;
+  options.CheckBox15 = CheckBox15;
+  options.ListView5 = ListView5;
+  options.ListView6 = ListView6;
+  options.RadioButton1 = RadioButton1;
+  options.RadioButton2 = RadioButton2;
+  options.RadioButton3 = RadioButton3;
+  options.Edit5 = Edit5;
+  options.CheckBox10 = CheckBox10;
+  CleanForms& forms = Forms();
+  DiskPage = std::make_unique<TDiskPage>(this, FilesPanel, options, *pageHost_, PartsOf(*forms.Form2),
+                                         PartsOf(*forms.EditFold_Form), PartsOf(*forms.Edit_file_Form));
+  const CleanFolders& folders = Program().folders;
+  TempFolderPlaces places;
+  places.tempFolder = folders.temp;
+  places.windowsFolder = folders.system.windows;
+  places.internetCacheFolder = folders.internetCache;
+  places.historyFolder = folders.history;
+  places.fixedDriveRoots = ListFixedDrives();
+  FoldersPage = std::make_unique<TFoldersPage>(this, FoldersPanel, *pageHost_, std::move(places),
+                                               ProtectedFolders::OfSystem(folders.profilesRoot));
+  pageSteps_ = MakePageWizardSteps(*this);
+}
+
+void TForm1::DiskCleanExecute() {
+  ShowPage(DiskClean, FilesPanel);
+  if (DiskPage) DiskPage->PrepareDiskPage();
+}
+
+void TForm1::FoldersCleanExecute() {
+  ShowPage(FoldersClean, FoldersPanel);
+  if (FoldersPage) FoldersPage->BuildTempFolderList();
+}
 
 void TForm1::BuildActions() {
   ActionList1 = new ui::Component(this, "ActionList1");
@@ -76,8 +140,8 @@ void TForm1::BuildActions() {
   fastclean->OnExecute = [this] { fastcleanExecute(); };
   // The other pages are filled in their own parts; until then each shows its empty panel.
   RegClean->OnExecute = [this] { ShowPage(RegClean, RegPanel); };
-  DiskClean->OnExecute = [this] { ShowPage(DiskClean, FilesPanel); };
-  FoldersClean->OnExecute = [this] { ShowPage(FoldersClean, FoldersPanel); };
+  DiskClean->OnExecute = [this] { DiskCleanExecute(); };
+  FoldersClean->OnExecute = [this] { FoldersCleanExecute(); };
   ListClean->OnExecute = [this] { ShowPage(ListClean, ListPanel); };
 }
 

@@ -24,8 +24,11 @@
 
 namespace cleanmanager {
 
-class RegistryPageHost;
+class MainPageHost;
 class TRegistryPage;
+class TDiskPage;
+class TFoldersPage;
+class WizardSteps;
 
 // The icon resources of the tool buttons and of the tray icon's animation, in the lists' order.
 inline constexpr const char* kButtonIcons[] = {"PAGE_WIZARD", "PAGE_REGISTRY", "PAGE_DISKS", "PAGE_FOLDERS",
@@ -94,6 +97,15 @@ class TForm1 : public ui::Form {
   // Shows one page: the other panels and Addremovepanel hidden, its action checked (button down,
   // View item checked).
   void ShowPage(ui::Action* action, ui::Panel* panel);
+  // The disk and temporary-folder pages, built on their panels once every window exists (their
+  // dialogs are windows of their own).
+  void BuildPages();
+  std::unique_ptr<TDiskPage> DiskPage;
+  std::unique_ptr<TFoldersPage> FoldersPage;
+  // What the wizard runs of these pages (made with them).
+  WizardSteps* PageSteps() const { return pageSteps_.get(); }
+  void DiskCleanExecute();
+  void FoldersCleanExecute();
   void fastcleanExecute() { ShowPage(fastclean, WizardPanel); }
 
   // The minimal interface on or off: the four page actions, the wizard's count labels and the tool bar.
@@ -121,8 +133,8 @@ class TForm1 : public ui::Form {
   void BuildListsPage();
   void BuildRegistryPage();
 
-  std::unique_ptr<RegistryPageHost> registryHost_;
-
+  std::unique_ptr<MainPageHost> pageHost_;
+  std::unique_ptr<WizardSteps> pageSteps_;
   bool countLabelClicksRemoved_ = false;
 };
 

@@ -20,6 +20,8 @@
 
 namespace cleanmanager {
 
+class RegistryPlaces;
+
 inline constexpr const char* kApplicationTitle = "Zarnik Cleaner";
 inline constexpr const char* kSettingsFileName = "vistomel.ini";
 
@@ -62,6 +64,9 @@ class CleanManager : public shared::ProgramBase {
   // The language name and the NT flag; main.dll's get_lang_name and getos unless a test replaces them.
   std::function<std::string()> queryLanguage;
   std::function<bool()> queryNt;
+
+  // Where the registry page searches and fixes: the system's roots unless a test points it elsewhere.
+  std::unique_ptr<RegistryPlaces> registryPlaces;
 
   CleanForms forms;
 

@@ -20,10 +20,8 @@ constexpr uint64_t kFixPumpInterval = 15;
 
 }  // namespace
 
-void RegistryPageHost::ProcessMessages() { ui::App().ProcessMessages(); }
-
 TRegistryPage::TRegistryPage(ui::Component* owner, ui::Panel* regPanel, RegistryOptionControls optionControls,
-                             RegistryPageHost& host, EntryDialogParts regMaskDialog)
+                             PageHost& host, EntryDialogParts regMaskDialog)
     : RegPanel(regPanel), options(optionControls), host_(host), regMaskDialog_(regMaskDialog) {
   BuildBottomPanel(owner);
   BuildResults(owner);
@@ -200,8 +198,8 @@ void TRegistryPage::SetRegMaskDialog(EntryDialogParts dialog) {
 // ---- the search ----
 
 void TRegistryPage::Button1Click() {
-  RegistryScanFlags& flags = host_.Flags();
-  host_.WizardRegistryCount("0");
+  ScanFlags& flags = host_.Flags();
+  host_.RegistryFoundCount("0");
   flags.regScanSeconds = 0;
   flags.regScanAborted = false;
   if (options.PageControl2 && options.PageControl2->Visible()) Button10Click();
@@ -210,7 +208,7 @@ void TRegistryPage::Button1Click() {
 }
 
 void TRegistryPage::Button2Click() {
-  RegistryScanFlags& flags = host_.Flags();
+  ScanFlags& flags = host_.Flags();
   if (ListView1->Count() > 0) Button3->SetEnabled(true);
   Button1->SetCaption(Message(21));
   Label19->SetCaption(Message(22));
@@ -221,7 +219,7 @@ void TRegistryPage::Button2Click() {
 }
 
 void TRegistryPage::RunRegistryScan() {
-  RegistryScanFlags& flags = host_.Flags();
+  ScanFlags& flags = host_.Flags();
   if (fixing_) return;
   flags.regScanStopped = false;
   flags.quitRequested = false;
@@ -280,7 +278,7 @@ void TRegistryPage::RunRegistryScan() {
 }
 
 void TRegistryPage::EndSearch() {
-  RegistryScanFlags& flags = host_.Flags();
+  ScanFlags& flags = host_.Flags();
   ProgressBar2->SetPosition(0);
   Button3->SetEnabled(ListView1->Count() > 0);
   running_ = false;
@@ -302,7 +300,7 @@ void TRegistryPage::EndSearch() {
 }
 
 void TRegistryPage::Timer2Timer() {
-  RegistryScanFlags& flags = host_.Flags();
+  ScanFlags& flags = host_.Flags();
   ++flags.regScanSeconds;
   regTimeText_ = std::to_string(flags.regScanSeconds / 60) + " " + Message(27) + " " +
                  std::to_string(flags.regScanSeconds % 60) + " " + Message(28);
@@ -338,11 +336,21 @@ void TRegistryPage::CategoryStarted(int category) {
 void TRegistryPage::SetCount(int found) {
   foundCount_ = found;
   Edit2->SetText(std::to_string(found));
+  host_.RegistryFoundCount(Edit2->Text());
 }
 
 void TRegistryPage::SetChecked(int checked) {
   checkedCount_ = checked;
   Label13->SetCaption(std::to_string(checked));
+}
+
+void TRegistryPage::ClearResults() {
+  if (searching_ || fixing_) return;
+  ListView1->Clear();
+  valueNames_.clear();
+  SetCount(0);
+  SetChecked(0);
+  Button3->SetEnabled(false);
 }
 
 // ---- the fixer ----
@@ -357,7 +365,7 @@ int TRegistryPage::RowOfId(intptr_t id, int hint) const {
 }
 
 void TRegistryPage::Button3Click() {
-  RegistryScanFlags& flags = host_.Flags();
+  ScanFlags& flags = host_.Flags();
   if (fixing_ || searching_) return;
   std::vector<RegistryFixTarget> targets;
   for (int row = 0; row < ListView1->Count(); ++row) {
@@ -425,7 +433,7 @@ bool TRegistryPage::CloseQuery() {
     closePending_ = true;
     return false;
   }
-  RegistryScanFlags& flags = host_.Flags();
+  ScanFlags& flags = host_.Flags();
   if (flags.regScanStopped && !flags.regScanPaused && !searching_) return true;
   if (ui::CurrentDialogs().MessageDialog(Message(35), host_.Caption(), MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
   flags.regScanStopped = true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cleanmanager/entry_dialogs.h"
+#include "cleanmanager/page_host.h"
 #include "cleanmanager/registry_fixer.h"
 #include "cleanmanager/registry_scan.h"
 #include "cleanmanager/scan_flags.h"
@@ -32,8 +33,6 @@ inline constexpr const char* kBuiltInRegistryExclusions[] = {"\\Software\\Micros
                                                              "\\Software\\Microsoft\\Windows\\CurrentVersion",
                                                              "Shell Folders"};
 
-using RegistryScanFlags = ScanFlags;
-
 // The pane's controls, built by the main window.
 struct RegistryOptionControls {
   ui::PageControl* PageControl2 = nullptr;
@@ -46,35 +45,10 @@ struct RegistryOptionControls {
   ui::Timer* Timer2 = nullptr;
 };
 
-// What the page needs of its main window.
-class RegistryPageHost {
- public:
-  virtual ~RegistryPageHost() = default;
-  virtual std::string Message(int number) const = 0;
-  // The window caption, which the tray hint follows.
-  virtual std::string Caption() const = 0;
-  virtual void SetCaption(const std::string& caption) = 0;
-  virtual void SetTrayAnimation(bool on) {}
-  virtual void SearchCompleted() {}
-  virtual bool HasCmdSwitch(const std::string& name) const { return false; }
-  virtual const shared::SystemFolders& SystemFolders() const = 0;
-  virtual RegistryScanFlags& Flags() = 0;
-  // Where the search reads and the fixer deletes.
-  virtual const RegistryPlaces& Places() const = 0;
-  virtual void ProcessMessages();
-  virtual void SaveListToText(const ui::ListView& list, const std::string& fileName) {}
-  // The wizard's mirror of the progress, its status line, its count label and its registry box.
-  virtual void WizardProgress(int position, int max) {}
-  virtual void WizardStatus(const std::string& text) {}
-  virtual void WizardRegistryCount(const std::string& text) {}
-  virtual void RegistryFixDone() {}
-  // The window closes once the page's loop has unwound.
-  virtual void CloseWindow() {}
-};
 
 class TRegistryPage : private RegistryScanHost {
  public:
-  TRegistryPage(ui::Component* owner, ui::Panel* regPanel, RegistryOptionControls options, RegistryPageHost& host,
+  TRegistryPage(ui::Component* owner, ui::Panel* regPanel, RegistryOptionControls options, PageHost& host,
                 EntryDialogParts regMaskDialog);
   ~TRegistryPage() override;
   TRegistryPage(const TRegistryPage&) = delete;
@@ -116,6 +90,8 @@ class TRegistryPage : private RegistryScanHost {
   bool ClosePending() const { return closePending_; }
   // The exclusion dialog, made after the main window.
   void SetRegMaskDialog(EntryDialogParts dialog);
+  // Empties the result list and its counts.
+  void ClearResults();
   bool Fixing() const { return fixing_; }
   bool Searching() const { return searching_; }
   int CheckedCount() const { return checkedCount_; }
@@ -150,7 +126,7 @@ class TRegistryPage : private RegistryScanHost {
   bool Paused() const override;
   void CategoryStarted(int category) override;
 
-  RegistryPageHost& host_;
+  PageHost& host_;
   EntryDialogParts regMaskDialog_;
   std::string Message(int number) const { return host_.Message(number); }
   // Per row (by its id): the real value name, which the shown text may only label.

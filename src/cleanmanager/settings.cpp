@@ -1,5 +1,6 @@
 #include "cleanmanager/settings.h"
 
+#include "cleanmanager/disk_page.h"
 #include "cleanmanager/program.h"
 #include "cleanmanager/registry_exclusions.h"
 #include "shared/window_placement.h"
@@ -192,6 +193,7 @@ void SaveSchedulerSettings(TSettForm& sett) {
 
 void LoadDiskSettings() {
   TForm1& f = *Forms().Form1;
+  if (f.DiskPage) f.DiskPage->FillDriveList();
   sys::IniFile ini = OpenSettings();
   f.CheckBox8->SetChecked(ini.ReadBool(kMain, "ScanDisk_mask", true));
   f.CheckBox6->SetChecked(ini.ReadBool(kMain, "Scan_lnk", true));

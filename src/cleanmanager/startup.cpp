@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "cleanmanager/disk_page.h"
 #include "cleanmanager/program.h"
 #include "cleanmanager/registry_page.h"
 #include "cleanmanager/settings.h"
@@ -26,6 +27,7 @@ struct RunningScan {
   int message;
   ui::ToolButton* button;
   ui::Action* page;
+  std::function<void()> stop = {};  // ends a scan that runs on a worker, waiting for it to unwind
 };
 
 void AskToStop(TForm1& form, const RunningScan& scan, bool& canClose) {
@@ -39,6 +41,7 @@ void AskToStop(TForm1& form, const RunningScan& scan, bool& canClose) {
     canClose = true;
     f.quitRequested = true;
     scan.aborted = true;
+    if (scan.stop) scan.stop();
     // Closes now; that close runs the check again, which asks about a scan still running.
     form.Close();
     return;
@@ -81,7 +84,10 @@ void CloseCheck(TForm1& form, bool& canClose) {
   AskToStop(form, {f.regScanStopped, f.regScanPaused, f.regScanAborted, 35, form.ToolButton1, form.RegClean},
             canClose);
   AskToStop(form,
-            {f.driveScanStopped, f.driveScanPaused, f.driveScanAborted, 36, form.ToolButton2, form.DiskClean},
+            {f.driveScanStopped, f.driveScanPaused, f.driveScanAborted, 36, form.ToolButton2, form.DiskClean,
+             [&form] {
+               if (form.DiskPage) form.DiskPage->StopForQuit();
+             }},
             canClose);
 }
 
@@ -139,6 +145,9 @@ void StartCleanManager() {
   program.LoadLanguage(program.queryLanguage());
   program.CreateAllForms();
   program.forms.Form1->RegistryPage->SetRegMaskDialog(PartsOf(*program.forms.RegMaskForm));
+  program.forms.Form1->BuildPages();
+  // The pages' own steps, unless others were installed before the start.
+  if (!InstalledWizardSteps()) SetWizardSteps(program.forms.Form1->PageSteps());
   program.ApplyLanguage();
   program.formsLoading = false;
   ApplyStartupSettings();

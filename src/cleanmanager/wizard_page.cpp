@@ -42,6 +42,8 @@ WizardSteps* SetWizardSteps(WizardSteps* steps) {
   return previous;
 }
 
+WizardSteps* InstalledWizardSteps() { return installedSteps; }
+
 WizardPage::WizardPage(TForm1& form) : ui::Component(&form, kName), form_(form) {
   GroupBox4 = new ui::GroupBox(&form, form.WizardPanel, "GroupBox4");
   GroupBox4->SetBounds(16, 16, 480, 140);

@@ -34,6 +34,7 @@ class WizardSteps {
 
 // Installs the steps the wizard runs (nullptr: none, every step does nothing); returns the previous ones.
 WizardSteps* SetWizardSteps(WizardSteps* steps);
+WizardSteps* InstalledWizardSteps();
 
 class WizardPage : public ui::Component {
  public:

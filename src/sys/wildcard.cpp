@@ -121,11 +121,28 @@ MaskSet::MaskSet(const std::vector<std::string>& masks) {
   for (const std::string& mask : masks) Add(mask);
 }
 
-void MaskSet::Add(std::string_view mask) { masks_.emplace_back(mask); }
+void MaskSet::Add(std::string_view mask) {
+  masks_.emplace_back(mask);
+  const WildcardMask& added = masks_.back();
+  if (!added.IsValid()) return;  // matches nothing
+  uint32_t index = static_cast<uint32_t>(masks_.size() - 1);
+  wchar_t last = added.LastCharacter();
+  if (last != 0 && last < 128)
+    byLastCharacter_[last].push_back(index);
+  else
+    others_.push_back(index);
+}
 
 int MaskSet::Match(std::wstring_view lowerName) const {
-  for (size_t i = 0; i < masks_.size(); ++i)
-    if (masks_[i].Matches(lowerName)) return static_cast<int>(i);
+  static const std::vector<uint32_t> none;
+  wchar_t last = lowerName.empty() ? 0 : lowerName.back();
+  const std::vector<uint32_t>& ending = last != 0 && last < 128 ? byLastCharacter_[last] : none;
+  // Both lists ascend: tried in the masks' order, the first match wins.
+  size_t a = 0, b = 0;
+  while (a < ending.size() || b < others_.size()) {
+    uint32_t next = b >= others_.size() || (a < ending.size() && ending[a] < others_[b]) ? ending[a++] : others_[b++];
+    if (masks_[next].Matches(lowerName)) return static_cast<int>(next);
+  }
   return -1;
 }
 

@@ -5,6 +5,7 @@
 // An invalid mask (an unclosed or empty set, a reversed range) matches nothing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ class WildcardMask {
   explicit WildcardMask(std::string_view mask);
 
   bool IsValid() const { return valid_; }
+  // The literal character every matching name ends with; 0 when the mask ends with a wildcard.
+  wchar_t LastCharacter() const {
+    return valid_ && !tokens_.empty() && tokens_.back().kind == Token::kChar ? tokens_.back().ch : 0;
+  }
   // lowerName: the name lower-cased.
   bool Matches(std::wstring_view lowerName) const;
 
@@ -54,6 +59,10 @@ class MaskSet {
 
  private:
   std::vector<WildcardMask> masks_;
+  // Indexes of the masks that end with a literal ASCII character, by that character: a name is tried
+  // only against these for its own last character and against the rest.
+  std::array<std::vector<uint32_t>, 128> byLastCharacter_;
+  std::vector<uint32_t> others_;
 };
 
 }  // namespace sys

@@ -17,15 +17,16 @@ using cleanmanager::TRegistryPage;
 
 const std::string kUninstall = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
-class TestHost : public cleanmanager::RegistryPageHost {
+class TestHost : public cleanmanager::PageHost {
  public:
   explicit TestHost(const cleanmanager::RegistryPlaces& places) : places_(places) {}
   std::string Message(int number) const override { return registry_test::Message(number); }
   std::string Caption() const override { return caption; }
   void SetCaption(const std::string& text) override { caption = text; }
   void SearchCompleted() override { ++completed; }
+  const std::string& ProfilesRoot() const override { return profilesRoot_; }
   const shared::SystemFolders& SystemFolders() const override { return folders_; }
-  cleanmanager::RegistryScanFlags& Flags() override { return flags; }
+  cleanmanager::ScanFlags& Flags() override { return flags; }
   const cleanmanager::RegistryPlaces& Places() const override { return places_; }
   void ProcessMessages() override {
     ++pumps;
@@ -35,11 +36,12 @@ class TestHost : public cleanmanager::RegistryPageHost {
 
   std::string caption = "Zarnik Cleaner";
   int completed = 0, pumps = 0, closed = 0;
-  cleanmanager::RegistryScanFlags flags;
+  cleanmanager::ScanFlags flags;
   std::function<void()> onPump;
 
  private:
   const cleanmanager::RegistryPlaces& places_;
+  std::string profilesRoot_;
   shared::SystemFolders folders_ = shared::QuerySystemFolders();
 };
 

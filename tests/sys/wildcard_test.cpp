@@ -87,4 +87,26 @@ TEST(MaskSet, FirstMatchingMaskInListOrder) {
   EXPECT_EQ(sys::MaskSet().Match(L"a.log"), -1);
 }
 
+// Masks are looked up by their last character; the list order still decides among all of them.
+TEST(MaskSet, ListOrderHoldsAcrossMasksOfEveryEnding) {
+  struct Case {
+    std::vector<std::string> masks;
+    const wchar_t* name;
+    int expected;
+  } cases[] = {
+      {{"*.tmp", "a*", "*p"}, L"a.tmp", 0},
+      {{"a*", "*.tmp"}, L"a.tmp", 0},
+      {{"*x", "*.tm?", "*.tmp"}, L"a.tmp", 1},
+      {{"[bad", "*.tmp"}, L"a.tmp", 1},
+      {{"*.t\u00e9", "*\u00e9", "*"}, L"a.t\u00e9", 0},
+      {{"*.tmp", "*.log"}, L"", -1},
+      {{"*.tmp", "*"}, L"", 1},
+      {{"*[p]", "*.tmp"}, L"x.tmp", 0},
+  };
+  for (const Case& c : cases) {
+    sys::MaskSet masks(c.masks);
+    EXPECT_EQ(masks.Match(c.name), c.expected) << c.masks[0];
+  }
+}
+
 }  // namespace

@@ -1,0 +1,176 @@
+// The junk-file search over a tree of 100,000 files in 5,100 folders with the default masks and
+// exceptions, against a bare FindFirstFileExW walk of the same tree that reads the same attributes.
+// The search runs twice: the scanner alone on this thread, and the whole search on its worker thread
+// with this thread taking the found rows from the window queue as the page does.
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cleanmanager/disk_scan.h"
+#include "cleanmanager/junk_tasks.h"
+#include "sys/files.h"
+#include "sys/text.h"
+#include "ui/application.h"
+#include "ui/thread_queue.h"
+
+namespace {
+
+constexpr int kTopFolders = 100;
+constexpr int kLeafFolders = 50;   // 100 + 100 * 50 = 5,100 folders
+constexpr int kFilesPerLeaf = 20;  // 5,000 * 20 = 100,000 files
+constexpr int kRounds = 11;
+
+// The built-in masks, with "*.log", "*log.txt" and "*.1st" unchecked as they are by default.
+const char* const kMasks[] = {
+    "*.---", "*.#res", "*.$db", "*.*$", "*.*~", "*.?$?", "*.?~?", "*.@@@", "*.^*", "*._detmp", "*._mp", "*.~*",
+    "*.00* ", "*.bac", "*.back*", "*.bak", "*.bup", "*.chk", "*.cpy", "*.dir", "*.dmp", "*.err", "*.fic",
+    "*.fnd", "*.ftg", "*.fts", "*.gid", "*.MS", "*.nav", "*.nu?", "*.old", "*.prv", "*.sdi", "*.shd", "*.sik",
+    "*.syd", "*.temp", "*.tmp", "*.wbk", "*.xlk", "*__ofidx*.*", "*~tmp.*", "_istmp*.*", "~*.*", "0*.nch",
+    "bootlog.*", "brndlog.txt", "chklist.*", "ffastun.*", "iebak.dat", "modemdet.txt", "mscreate.dir",
+    "ntbtlog.txt", "pspbrwse.jbf", "scandisk.log", "setuplog.txt", "suhdlog.*", "t3v?????.*", "thumbs.db",
+    "twain???.mtx", "*.___"};
+const char* const kFolderExceptions[] = {"\\sendto", "\\temporary internet files", "\\system volume information",
+                                         "\\recycled", "\\history", "\\local settings\\temp", "\\NetHood"};
+const char* const kFileExceptions[] = {
+    "ntuser.dat.log", "oakley.log", "sti_trace.log", "wiaservc.log", "wiadebug.log", "usrclass.dat.log",
+    "mobile.lnk", "config.sys", "Msdos.sys", "Pagefile.sys", "Autoexec.bat", "boot.ini",
+    "\\Microsoft\\Office\\Data\\data.bak", "insider.bak", "OPA11.BAK", "desktop.ini", "~$normal.dot"};
+const char* const kExtensions[] = {".txt", ".dll", ".exe", ".TMP", ".log", ".jpg", ".html", ".ini", ".bak", ".lnk"};
+
+bool MakeFile(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
+int BuildTree(const std::wstring& root) {
+  int files = 0;
+  CreateDirectoryW(root.c_str(), nullptr);
+  for (int a = 0; a < kTopFolders; ++a) {
+    std::wstring top = root + L"\\Program Files " + std::to_wstring(a);
+    CreateDirectoryW(top.c_str(), nullptr);
+    for (int b = 0; b < kLeafFolders; ++b) {
+      std::wstring leaf = top + L"\\Data" + std::to_wstring(b);
+      CreateDirectoryW(leaf.c_str(), nullptr);
+      for (int i = 0; i < kFilesPerLeaf; ++i) {
+        int seed = a * kLeafFolders + b + i;
+        files += MakeFile(leaf + L"\\Document_" + std::to_wstring(i) +
+                          sys::Widen(kExtensions[seed % std::size(kExtensions)]));
+      }
+    }
+  }
+  return files;
+}
+
+// The raw baseline: the same listing calls, the same attributes and sizes read, nothing else.
+size_t BareWalk(std::wstring& path, uint64_t& bytes) {
+  size_t entries = 0;
+  size_t length = path.size();
+  path += L"*";
+  WIN32_FIND_DATAW data;
+  HANDLE find =
+      FindFirstFileExW(path.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  path.resize(length);
+  if (find == INVALID_HANDLE_VALUE) return 0;
+  do {
+    const wchar_t* name = data.cFileName;
+    if (name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0))) continue;
+    ++entries;
+    bytes += (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+      path += name;
+      path += L'\\';
+      entries += BareWalk(path, bytes);
+      path.resize(length);
+    }
+  } while (FindNextFileW(find, &data));
+  FindClose(find);
+  return entries;
+}
+
+double Milliseconds(const std::function<void()>& work) {
+  auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  std::string root = sys::TempFolder() + "zarnik_junk_scan_bench_" + std::to_string(GetCurrentProcessId());
+  std::wstring wideRoot = sys::Widen(root);
+  double buildMs = 0;
+  int files = 0;
+  buildMs = Milliseconds([&] { files = BuildTree(wideRoot); });
+
+  cleanmanager::JunkScanOptions options;
+  options.masks.assign(std::begin(kMasks), std::end(kMasks));
+  options.folderExceptions.assign(std::begin(kFolderExceptions), std::end(kFolderExceptions));
+  options.fileExceptions.assign(std::begin(kFileExceptions), std::end(kFileExceptions));
+  cleanmanager::ShortcutJudge judge = cleanmanager::SystemShortcutJudge(shared::QuerySystemFolders());
+
+  size_t bareEntries = 0, found = 0, foundOnWorker = 0;
+  auto bare = [&] {
+    std::wstring path = wideRoot + L"\\";
+    uint64_t bytes = 0;
+    bareEntries = BareWalk(path, bytes);
+  };
+  auto scan = [&] {
+    cleanmanager::ScanControl control;
+    control.Reset(0);
+    cleanmanager::JunkScanner scanner(options, judge, control);
+    found = 0;
+    scanner.Scan(root, [&](cleanmanager::JunkFinding&&) { ++found; });
+  };
+  ui::UiThreadQueue queue;
+  auto search = [&] {
+    cleanmanager::JunkSearch task(queue);
+    bool finished = false;
+    foundOnWorker = 0;
+    task.OnFound = [&](std::vector<cleanmanager::JunkFinding>& batch) { foundOnWorker += batch.size(); };
+    task.OnFinished = [&](bool) { finished = true; };
+    task.Start(options, judge, {root}, 0);
+    while (!finished) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 15, QS_ALLINPUT);
+      ui::App().ProcessMessages();
+    }
+  };
+
+  bare();  // warms the caches for all
+  std::vector<double> bareMs, scanMs, searchMs, scanRatios, searchRatios;
+  const std::function<void()> variants[3] = {bare, scan, search};
+  for (int round = 0; round < kRounds; ++round) {
+    double times[3];
+    for (int turn = 0; turn < 3; ++turn) {
+      int variant = (round + turn) % 3;
+      times[variant] = Milliseconds(variants[variant]);
+    }
+    bareMs.push_back(times[0]);
+    scanMs.push_back(times[1]);
+    searchMs.push_back(times[2]);
+    scanRatios.push_back(times[1] / times[0]);
+    searchRatios.push_back(times[2] / times[0]);
+  }
+
+  std::printf("tree:                    %d files, %zu entries with the folders (built in %.0f ms)\n", files,
+              bareEntries, buildMs);
+  std::printf("bare FindFirstFileExW:   %.1f ms (%.1f us per entry), median of %d rounds\n", Median(bareMs),
+              1000 * Median(bareMs) / bareEntries, kRounds);
+  std::printf("scanner on this thread:  %.1f ms, %zu found, %.3fx\n", Median(scanMs), found, Median(scanRatios));
+  std::printf("search on its worker:    %.1f ms, %zu found, %.3fx (goal: at most 1.05x)\n", Median(searchMs),
+              foundOnWorker, Median(searchRatios));
+
+  sys::RemoveFolderTree(root);
+  return found == foundOnWorker && found > 0 ? 0 : 1;
+}

@@ -1,0 +1,428 @@
+#include "cleanmanager/disk_page.h"
+
+#include "cleanmanager/disk_scan.h"
+#include "sys/launcher.h"
+#include "sys/text.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace cleanmanager {
+namespace {
+
+constexpr const char* kCaption = "Zarnik Cleaner";
+constexpr int kProgressMax = 1000;
+
+ui::Label* MakeLabel(ui::Component* owner, ui::Control* parent, const char* name, const char* caption, int left,
+                     int top) {
+  auto* label = new ui::Label(owner, parent, name);
+  label->SetCaption(caption);
+  label->SetBounds(left, top, 60, 13);
+  label->SetAutoSize(true);
+  return label;
+}
+
+ui::Button* MakeButton(ui::Component* owner, ui::Control* parent, const char* name, const char* caption, int left,
+                       int top, int width = 100) {
+  auto* button = new ui::Button(owner, parent, name);
+  button->SetCaption(caption);
+  button->SetBounds(left, top, width, 23);
+  return button;
+}
+
+}  // namespace
+
+void ShowShellProperties(const std::string& path) { sys::CurrentLauncher().ShellExecute("properties", path, "", "", SW_SHOWNORMAL); }
+
+TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, DiskOptionControls optionControls,
+                     PageHost& host, EntryDialogParts maskDialog, EntryDialogParts folderDialog,
+                     EntryDialogParts fileDialog)
+    : FilesPanel(filesPanel),
+      options(optionControls),
+      host_(host),
+      maskDialog_(maskDialog),
+      folderDialog_(folderDialog),
+      fileDialog_(fileDialog),
+      queue_(std::make_unique<ui::UiThreadQueue>()),
+      search_(std::make_unique<JunkSearch>(*queue_)),
+      removal_(*queue_) {
+  BuildBottomPanel(owner);
+  BuildResults(owner);
+  BuildOptionsControls(owner);
+  BuildMenus(owner);
+  WireOptions();
+  WireEntryDialog(maskDialog_, options.ListView7, EntryChooser::kNone);
+  WireEntryDialog(folderDialog_, options.ListView5, EntryChooser::kFolder);
+  WireEntryDialog(fileDialog_, options.ListView6, EntryChooser::kFile);
+  // The main window's timer when it has one.
+  Timer1 = owner->Find<ui::Timer>("Timer1");
+  if (!Timer1) Timer1 = new ui::Timer(owner, "Timer1");
+  Timer1->SetInterval(1000);
+  Timer1->SetEnabled(false);
+  Timer1->OnTimer = [this] { Timer1Timer(); };
+  search_->OnFound = [this](std::vector<JunkFinding>& found) { AddFindings(found); };
+  search_->OnFinished = [this](bool) { FinishSearch(); };
+  removal_.OnRemoved = [this](const std::vector<std::pair<intptr_t, bool>>& results) { ApplyRemovalResults(results); };
+  removal_.OnFinished = [this] { FinishRemoval(); };
+}
+
+// The workers stop where they are; what they report after is dropped with the page.
+TDiskPage::~TDiskPage() {
+  search_->Stop();
+  removal_.Cancel();
+}
+
+void TDiskPage::BuildBottomPanel(ui::Component* owner) {
+  Panel9 = new ui::Panel(owner, FilesPanel, "Panel9");
+  Panel9->SetAlign(ui::Align::Bottom);
+  Panel9->SetHeight(86);
+  Panel9->SetBevelOuter(ui::Bevel::None);
+  Label15 = MakeLabel(owner, Panel9, "Label15", "Найдено:", 8, 8);
+  Edit6 = new ui::Edit(owner, Panel9, "Edit6");
+  Edit6->SetBounds(70, 4, 130, 21);
+  Edit6->SetReadOnly(true);
+  Edit6->SetText("0");
+  Label23 = MakeLabel(owner, Panel9, "Label23", "Отмечено:", 210, 8);
+  Label24 = MakeLabel(owner, Panel9, "Label24", "0", 280, 8);
+  Label25 = MakeLabel(owner, Panel9, "Label25", "Удалено:", 390, 8);
+  Label1 = MakeLabel(owner, Panel9, "Label1", "0", 450, 8);
+  Label26 = MakeLabel(owner, Panel9, "Label26", "Ошибок:", 510, 8);
+  Label2 = MakeLabel(owner, Panel9, "Label2", "0", 565, 8);
+  Label17 = MakeLabel(owner, Panel9, "Label17", "", 8, 30);
+  Label7 = MakeLabel(owner, Panel9, "Label7", "", 8, 46);
+  Button5 = MakeButton(owner, Panel9, "Button5", "Начать поиск", 8, 60, 110);
+  Button13 = MakeButton(owner, Panel9, "Button13", "Стоп", 124, 60, 80);
+  Button13->SetEnabled(false);
+  Button7 = MakeButton(owner, Panel9, "Button7", "Удалить", 210, 60, 110);
+  Button7->SetEnabled(false);
+  Button4 = MakeButton(owner, Panel9, "Button4", "Настройки", 326, 60, 110);
+  Button5->OnClick = [this] { Button5Click(); };
+  Button13->OnClick = [this] { Button13Click(); };
+  Button7->OnClick = [this] { Button7Click(); };
+  Button4->OnClick = [this] { Button4Click(); };
+  // The main window's bar when it has one.
+  ProgressBar1 = owner->Find<ui::ProgressBar>("ProgressBar1");
+  if (!ProgressBar1) {
+    ProgressBar1 = new ui::ProgressBar(owner, FilesPanel, "ProgressBar1");
+    ProgressBar1->SetAlign(ui::Align::Bottom);
+    ProgressBar1->SetHeight(16);
+    ProgressBar1->SetSmooth(true);
+  }
+  ProgressBar1->SetMax(kProgressMax);
+}
+
+void TDiskPage::BuildResults(ui::Component* owner) {
+  FileImageList = new ui::ImageList(owner, "FileImageList");
+  ListView2 = new ui::ListView(owner, FilesPanel, "ListView2");
+  ListView2->SetAlign(ui::Align::Client);
+  ListView2->SetCheckBoxes(true);
+  ListView2->SetMultiSelect(true);
+  ListView2->SetSmallImages(FileImageList);
+  ListView2->AddColumn("Файл", 300);
+  ListView2->AddColumn("Тип ошибки", 150);
+  ListView2->AddColumn("Размер (байт)", 100);
+  ListView2->OnItemChecking = [this](int row, bool& allow) { CheckTrackingChecking(row, allow); };
+  ListView2->OnItemChecked = [this](int row) { CheckTrackingChanged(row); };
+  ListView2->OnColumnClick = [this](int column) { ListView2ColumnClick(column); };
+  ListView2->OnInfoTip = [this](int row, std::string& tip) { ListView2InfoTip(row, tip); };
+  ListView2->OnDblClick = [this] { ShowSelectedFileProperties(); };
+  ListView2->OnResize = [this] { N14Click(); };
+}
+
+JunkScanOptions TDiskPage::CurrentScanOptions() const {
+  JunkScanOptions scan;
+  scan.byMask = options.CheckBox8->Checked();
+  scan.zeroLength = options.CheckBox7->Checked();
+  scan.deadShortcuts = options.CheckBox6->Checked();
+  scan.shortcutsOnlyInProfiles = options.CheckBox9->Checked();
+  scan.skipReadOnlySystem = options.CheckBox15->Checked();
+  auto checkedTexts = [](const ui::ListView& list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.Count(); ++i)
+      if (list.Checked(i)) texts.push_back(list.ItemText(i));
+    return texts;
+  };
+  scan.masks = checkedTexts(*options.ListView7);
+  scan.folderExceptions = checkedTexts(*options.ListView5);
+  scan.fileExceptions = checkedTexts(*options.ListView6);
+  scan.profilesRoot = host_.ProfilesRoot();
+  return scan;
+}
+
+std::string TDiskPage::FoundText() const {
+  return std::to_string(foundCount_) + " (" + MbText(foundBytes_) + " " + host_.Message(33) + ")";
+}
+
+std::string TDiskPage::KindText(const JunkFinding& finding) const {
+  switch (finding.kind) {
+    case JunkKind::kMask:
+      return finding.mask;
+    case JunkKind::kZeroLength:
+      return host_.Message(32);
+    case JunkKind::kDeadShortcut:
+      return host_.Message(34);
+  }
+  return {};
+}
+
+void TDiskPage::Button5Click() {
+  ScanFlags& flags = host_.Flags();
+  if (Button5->Tag() == 1) {
+    // Pause.
+    host_.SetTrayAnimation(false);
+    Timer1->SetEnabled(false);
+    Timer1Timer();
+    host_.SetCaption(host_.Caption() + " " + host_.Message(2) + "...");
+    Label17->SetCaption(host_.Message(2) + "...");
+    Button5->SetCaption(host_.Message(3) + "..");
+    Button5->SetTag(0);
+    Button7->SetEnabled(true);
+    flags.driveScanPaused = true;
+    search_->Pause();
+    return;
+  }
+  flags.driveScanStopped = flags.driveScanAborted = flags.quitRequested = false;
+  if (options.PageControl1->Visible()) Button4Click();
+  host_.SetTrayAnimation(true);
+  flags.driveScanSeconds = 0;
+  Timer1->SetEnabled(true);
+  N3->Clear();
+  Label17->SetCaption(host_.Message(20));
+  Button5->SetCaption(host_.Message(2));
+  Button13->SetEnabled(true);
+  Button7->SetEnabled(false);
+  Button5->SetTag(1);
+  if (flags.driveScanPaused) {
+    flags.driveScanPaused = false;
+    search_->Continue();
+    return;
+  }
+  ListView2->Clear();
+  Edit6->SetText("0");
+  host_.JunkFoundCount(Edit6->Text());
+  Label7->SetCaption("");
+  for (ui::Label* label : {Label24, Label1, Label2}) label->SetCaption("0");
+  foundBytes_ = 0;
+  foundCount_ = 0;
+  iconCache_.Bind(FileImageList);
+
+  std::vector<std::string> folders;
+  int64_t totalKB = 0;
+  JunkScanOptions scan = CurrentScanOptions();
+  if (ListView3->Count() > 0) {
+    for (int i = 0; i < ListView3->Count(); ++i)
+      if (ListView3->Checked(i)) totalKB += sys::StrToInt64Def(ListView3->ItemText(i, 5), 0);
+    Label17->SetCaption(host_.Message(20));
+    if (scan.OnlyProfileShortcuts()) {
+      totalKB = -1;  // the size of the profiles folder, measured by the walk
+      folders.push_back(host_.ProfilesRoot());
+    } else {
+      for (int i = 0; i < ListView3->Count(); ++i)
+        if (ListView3->Checked(i)) folders.push_back(ListView3->ItemText(i) + ":\\");
+    }
+  }
+  search_->Start(std::move(scan), SystemShortcutJudge(host_.SystemFolders()), std::move(folders), totalKB);
+}
+
+void TDiskPage::AddFindings(std::vector<JunkFinding>& found) {
+  ListView2->BeginUpdate();
+  for (JunkFinding& finding : found) {
+    std::string kind = KindText(finding);
+    int image = iconCache_.GetIconIndex(finding.iconName);
+    int row = ListView2->AddItem(finding.path, {kind, std::to_string(finding.size)}, image);
+    ListView2->SetChecked(row, true);
+    ++foundCount_;
+    if (finding.kind != JunkKind::kZeroLength) foundBytes_ += finding.size;
+    bool known = false;
+    for (ui::MenuItem* item : N3->Items()) known = known || item->Caption() == kind;
+    if (!known) {
+      auto* item = new ui::MenuItem(N3, "", kind);
+      item->OnClick = [this, kind] { N3ItemClick(kind); };
+    }
+  }
+  ListView2->EndUpdate();
+  std::string text = FoundText();
+  Edit6->SetText(text);
+  host_.JunkFoundCount(text);
+  Label24->SetCaption(text);
+  ShowProgress();
+}
+
+void TDiskPage::ShowProgress() {
+  const ScanControl& control = search_->Control();
+  int position = control.Position(ProgressBar1->Max());
+  ProgressBar1->SetPosition(position);
+  if (host_.Flags().wizardRunning) host_.WizardProgress(position, ProgressBar1->Max());
+  if (FilesPanel->Showing() && !host_.Flags().driveScanStopped) Label7->SetCaption(control.CurrentFolder());
+}
+
+void TDiskPage::UpdateDriveTimeText() {
+  int seconds = host_.Flags().driveScanSeconds;
+  driveTimeText_ = std::to_string(seconds / 60) + " " + host_.Message(27) + " " + std::to_string(seconds % 60) + " " +
+                   host_.Message(28);
+}
+
+void TDiskPage::Timer1Timer() {
+  ++host_.Flags().driveScanSeconds;
+  UpdateDriveTimeText();
+  ShowProgress();
+  int percent = static_cast<int>(
+      sys::RoundHalfEven(static_cast<double>(ProgressBar1->Position()) / ProgressBar1->Max() * 100));
+  host_.SetCaption(std::to_string(percent) + "% " + kCaption + " - " + host_.Message(99));
+}
+
+void TDiskPage::Button13Click() {
+  Button7->SetEnabled(ListView2->Count() > 0);
+  Button5->SetCaption(host_.Message(21));
+  Label17->SetCaption(host_.Message(22));
+  Label7->SetCaption("");
+  ScanFlags& flags = host_.Flags();
+  flags.driveScanAborted = flags.driveScanStopped = true;
+  Timer1->SetEnabled(false);
+  host_.SetCaption(kCaption);
+  search_->Stop();
+}
+
+void TDiskPage::StopForQuit() {
+  ScanFlags& flags = host_.Flags();
+  flags.driveScanStopped = flags.driveScanAborted = flags.quitRequested = true;
+  flags.driveScanPaused = false;
+  search_->StopAndWait();
+  removal_.Wait();
+}
+
+void TDiskPage::FinishSearch() {
+  ScanFlags& flags = host_.Flags();
+  Edit6->SetText(FoundText());
+  host_.JunkFoundCount(Edit6->Text());
+  ProgressBar1->SetPosition(0);
+  flags.driveScanStopped = true;
+  N14Click();
+  // A search shorter than a second has its time too.
+  UpdateDriveTimeText();
+  Label17->SetCaption(host_.Message(25) + "! " + host_.Message(26) + " - " + driveTimeText_);
+  Label7->SetCaption("");
+  Button13->SetEnabled(false);
+  Button7->SetEnabled(ListView2->Count() > 0);
+  Button5->SetTag(0);
+  Button5->SetCaption(host_.Message(21));
+  flags.driveScanPaused = false;
+  Timer1->SetEnabled(false);
+  host_.SetCaption(kCaption);
+  host_.SetTrayAnimation(false);
+  if (options.PageControl1->Visible()) Button4Click();
+  if (!flags.wizardRunning && !flags.driveScanAborted && !flags.quitRequested && !host_.HasCmdSwitch("hide"))
+    host_.SearchCompleted();
+}
+
+void TDiskPage::Button7Click() {
+  ScanFlags& flags = host_.Flags();
+  if (removal_.Running()) return;
+  if (!flags.silentClean && options.CheckBox10->Checked() &&
+      ui::CurrentDialogs().MessageDialog(host_.Message(37), "", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
+  RemovalMode mode = options.RadioButton2->Checked()   ? RemovalMode::kDelete
+                     : options.RadioButton1->Checked() ? RemovalMode::kRecycle
+                                                       : RemovalMode::kMove;
+  std::string target = options.Edit5->Text();
+  if (mode == RemovalMode::kMove && CheckMoveTarget(target) != MoveRefusal::kNone) {
+    // Without a folder the files would land in the drive's root.
+    ui::CurrentDialogs().MessageDialog(host_.Message(45), "", MB_OK | MB_ICONWARNING);
+    return;
+  }
+  std::vector<RemovalItem> items;
+  for (int i = 0; i < ListView2->Count(); ++i)
+    if (ListView2->Checked(i)) items.push_back({ListView2->ItemText(i), i});
+  host_.SetTrayAnimation(true);
+  ProgressBar1->SetMax(static_cast<int>(items.size()));
+  ProgressBar1->SetPosition(0);
+  if (flags.wizardRunning) host_.WizardProgress(0, ProgressBar1->Max());
+  Label17->SetCaption(host_.Message(38) + "...");
+  if (flags.wizardRunning) host_.WizardStatus(Label17->Caption());
+  removed_ = errors_ = rowsGone_ = 0;
+  SetBusy(true);
+  removal_.Start(std::move(items), mode, target);
+}
+
+void TDiskPage::ApplyRemovalResults(const std::vector<std::pair<intptr_t, bool>>& results) {
+  ListView2->BeginUpdate();
+  for (const auto& [row, removed] : results) {
+    // The snapshot's rows stay in their order while it runs: each row sits where it was, less the
+    // rows before it that are gone.
+    if (removed) {
+      ListView2->DeleteItem(static_cast<int>(row) - rowsGone_);
+      ++rowsGone_;
+      ++removed_;
+    } else {
+      ++errors_;
+    }
+    ProgressBar1->StepBy(1);
+  }
+  ListView2->EndUpdate();
+  Label1->SetCaption(std::to_string(removed_));
+  Label2->SetCaption(std::to_string(errors_));
+  if (host_.Flags().wizardRunning) host_.WizardProgress(ProgressBar1->Position(), ProgressBar1->Max());
+}
+
+void TDiskPage::FinishRemoval() {
+  SetBusy(false);
+  host_.DiskCleaningDone();
+  ProgressBar1->SetPosition(0);
+  ProgressBar1->SetMax(kProgressMax);
+  if (host_.Flags().wizardRunning) host_.WizardProgress(0, ProgressBar1->Max());
+  Label17->SetCaption(host_.Message(0));
+  if (host_.Flags().wizardRunning) host_.WizardStatus(Label17->Caption());
+  host_.SetTrayAnimation(false);
+  Button7->SetEnabled(ListView2->Count() > 0);
+}
+
+void TDiskPage::ClearResults() {
+  if (Searching() || Removing()) return;
+  ListView2->Clear();
+  N3->Clear();
+  foundCount_ = 0;
+  foundBytes_ = 0;
+  Edit6->SetText("0");
+  host_.JunkFoundCount(Edit6->Text());
+  Label24->SetCaption("0");
+  Button7->SetEnabled(false);
+}
+
+void TDiskPage::WaitForRemoval() { removal_.Wait(); }
+
+// While files are removed, nothing may change the rows or start another run.
+void TDiskPage::SetBusy(bool busy) {
+  host_.LockPages(busy);
+  for (ui::Control* control : {static_cast<ui::Control*>(Button5), static_cast<ui::Control*>(Button7),
+                               static_cast<ui::Control*>(Button4), static_cast<ui::Control*>(Button13)})
+    control->SetEnabled(!busy && (control != Button13 || !host_.Flags().driveScanStopped));
+}
+
+void TDiskPage::N14Click() {
+  int width = ListView2->ClientWidth();
+  ListView2->SetColumnWidth(0, static_cast<int>(sys::RoundHalfEven(width * 0.6)));
+  ListView2->SetColumnWidth(1, static_cast<int>(sys::RoundHalfEven(width * 0.2)));
+  ListView2->SetColumnWidth(2, static_cast<int>(sys::RoundHalfEven(width * 0.2)));
+}
+
+void TDiskPage::CheckTrackingChecking(int row, bool& allow) {
+  oldCheckState_ = ListView2->Checked(row);
+  // Rows cannot be unchecked during a search, nor while files are removed.
+  if (!host_.Flags().driveScanStopped || removal_.Running()) allow = false;
+}
+
+void TDiskPage::CheckTrackingChanged(int row) {
+  bool checked = ListView2->Checked(row);
+  if (checked == oldCheckState_) return;
+  int64_t size = 0;
+  if (!sys::TryStrToInt64(ListView2->ItemText(row, 2), size)) return;
+  if (checked) {
+    ++foundCount_;
+    foundBytes_ += static_cast<uint64_t>(size);
+  } else {
+    --foundCount_;
+    foundBytes_ -= std::min(foundBytes_, static_cast<uint64_t>(size));
+  }
+  Label24->SetCaption(FoundText());
+}
+
+}  // namespace cleanmanager

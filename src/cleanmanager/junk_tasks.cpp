@@ -1,0 +1,104 @@
+#include "cleanmanager/junk_tasks.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "cleanmanager/temp_folders.h"
+
+namespace cleanmanager {
+namespace {
+
+constexpr DWORD kBatchMs = 15;
+
+// Gathers results on the worker and hands them over when the last hand-over is kBatchMs old.
+template <class T>
+class Batcher {
+ public:
+  Batcher(const BackgroundTask& task, std::function<void(std::vector<T>&)> deliver)
+      : task_(task), deliver_(std::move(deliver)) {}
+  void Add(T item) {
+    items_.push_back(std::move(item));
+    DWORD now = GetTickCount();
+    if (now - last_ >= kBatchMs) {
+      last_ = now;
+      Flush();
+    }
+  }
+  void Flush() {
+    if (items_.empty()) return;
+    auto batch = std::make_shared<std::vector<T>>(std::move(items_));
+    items_.clear();
+    task_.Post([deliver = deliver_, batch] { deliver(*batch); });
+  }
+
+ private:
+  const BackgroundTask& task_;
+  std::function<void(std::vector<T>&)> deliver_;
+  std::vector<T> items_;
+  DWORD last_ = GetTickCount();
+};
+
+}  // namespace
+
+bool JunkSearch::Start(JunkScanOptions options, ShortcutJudge judge, std::vector<std::string> folders,
+                       int64_t totalKB) {
+  if (task_.Running()) return false;
+  options_ = std::move(options);
+  control_.Reset(std::max<int64_t>(totalKB, 0));
+  return task_.Start(
+      [this, judge = std::move(judge), folders = std::move(folders), measure = totalKB < 0] {
+        if (measure) {
+          uint64_t bytes = 0;
+          for (const std::string& folder : folders)
+            bytes += GetFolderSize(folder, [this] { return !control_.StopRequested(); });
+          control_.SetTotal(static_cast<int64_t>(bytes / 1024));
+        }
+        JunkScanner scanner(options_, judge, control_);
+        Batcher<JunkFinding> batch(task_, [this](std::vector<JunkFinding>& found) {
+          if (OnFound) OnFound(found);
+        });
+        for (const std::string& folder : folders) {
+          if (control_.StopRequested()) break;
+          scanner.Scan(folder, [&](JunkFinding&& finding) { batch.Add(std::move(finding)); });
+        }
+        batch.Flush();
+      },
+      [this] {
+        if (OnFinished) OnFinished(control_.StopRequested());
+      });
+}
+
+void JunkSearch::StopAndWait() {
+  control_.RequestStop();
+  control_.SetPaused(false);
+  task_.Finish();
+}
+
+bool JunkRemoval::Start(std::vector<RemovalItem> items, RemovalMode mode, std::string targetFolder) {
+  if (task_.Running()) return false;
+  cancelled_.store(false);
+  return task_.Start(
+      [this, items = std::move(items), mode, targetFolder = std::move(targetFolder)] {
+        Batcher<std::pair<intptr_t, bool>> batch(task_, [this](std::vector<std::pair<intptr_t, bool>>& results) {
+          if (OnRemoved) OnRemoved(results);
+        });
+        for (const RemovalItem& item : items) {
+          if (cancelled_.load()) break;
+          bool removed = false;
+          try {
+            removed = RemoveJunkFile(item.path, mode, targetFolder);
+          } catch (...) {
+            removed = false;
+          }
+          batch.Add({item.key, removed});
+        }
+        batch.Flush();
+      },
+      [this] {
+        if (OnFinished) OnFinished();
+      });
+}
+
+}  // namespace cleanmanager

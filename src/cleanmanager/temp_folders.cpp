@@ -1,0 +1,173 @@
+#include "cleanmanager/temp_folders.h"
+
+#include <shlobj.h>
+
+#include "cleanmanager/disk_scan.h"
+#include "shared/path_checks.h"
+#include "sys/files.h"
+#include "sys/folder_walker.h"
+#include "sys/handles.h"
+#include "sys/shell.h"
+#include "sys/text.h"
+
+namespace cleanmanager {
+namespace {
+
+bool IsLinkFolder(std::wstring_view folder) {
+  DWORD attributes = GetFileAttributesW(std::wstring(folder).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+         (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+bool IsDotEntry(const wchar_t* name) { return name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0)); }
+
+// The absolute form of a path without a trailing backslash (a drive root keeps "X:\"); empty when the
+// path is empty or not absolute.
+std::wstring NormalFolder(std::string_view path) {
+  std::wstring wide = sys::Widen(path);
+  bool absolute = (wide.size() >= 3 && wide[1] == L':' && (wide[2] == L'\\' || wide[2] == L'/')) ||
+                  (wide.size() >= 2 && (wide[0] == L'\\' || wide[0] == L'/') && (wide[1] == L'\\' || wide[1] == L'/'));
+  if (!absolute) return {};
+  wchar_t buffer[4096];
+  DWORD n = GetFullPathNameW(wide.c_str(), 4096, buffer, nullptr);
+  if (n == 0 || n >= 4096) return {};
+  std::wstring full(buffer, n);
+  while (full.size() > 3 && full.back() == L'\\') full.pop_back();
+  sys::LowerCaseInPlace(full);
+  return full;
+}
+
+bool IsRoot(const std::wstring& full) {
+  if (full.size() <= 3 && full.size() >= 2 && full[1] == L':') return true;
+  if (full.size() > 2 && full[0] == L'\\' && full[1] == L'\\') {
+    // \\server\share is the root of a share; \\?\X:\ the long form of a drive root.
+    std::wstring_view rest = std::wstring_view(full).substr(2);
+    if (rest.starts_with(L"?\\") || rest.starts_with(L".\\")) {
+      std::wstring_view drive = rest.substr(2);
+      return drive.size() <= 3 && drive.size() >= 2 && drive[1] == L':';
+    }
+    size_t server = rest.find(L'\\');
+    return server == std::wstring_view::npos || rest.find(L'\\', server + 1) == std::wstring_view::npos;
+  }
+  return false;
+}
+
+bool SameFolder(const std::wstring& full, std::string_view other) {
+  if (other.empty()) return false;
+  std::wstring normal = NormalFolder(other);
+  return !normal.empty() && normal == full;
+}
+
+void ClearLevel(std::wstring& folder, bool keepDesktopIni, const KeepGoing& keepGoing) {
+  size_t length = folder.size();
+  folder.push_back(L'*');
+  WIN32_FIND_DATAW data;
+  sys::FindHandle find(FindFirstFileExW(folder.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+                                        FIND_FIRST_EX_LARGE_FETCH));
+  folder.resize(length);
+  if (!find) return;
+  do {
+    if (keepGoing && !keepGoing()) return;
+    if (IsDotEntry(data.cFileName)) continue;
+    folder.append(data.cFileName);
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      // A link is left alone: what it leads to is not this folder's contents.
+      if (!(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        folder.push_back(L'\\');
+        ClearLevel(folder, false, keepGoing);
+        folder.pop_back();
+        RemoveDirectoryW(folder.c_str());
+      }
+    } else if (!(keepDesktopIni && _wcsicmp(data.cFileName, L"desktop.ini") == 0)) {
+      DeleteFileW(folder.c_str());
+    }
+    folder.resize(length);
+  } while (FindNextFileW(find.Get(), &data));
+}
+
+}  // namespace
+
+uint64_t GetFolderSize(std::wstring_view folder, const KeepGoing& keepGoing) {
+  if (folder.empty() || IsLinkFolder(folder)) return 0;
+  uint64_t total = 0;
+  sys::FolderWalker walker;
+  walker.Walk(folder, [&](const sys::WalkEntry& entry) {
+    if (keepGoing && !keepGoing()) return sys::WalkStep::kStop;
+    if (!entry.IsFolder()) {
+      std::wstring_view name = entry.LowerName();
+      if (name != L"desktop.ini" && name != L"index.dat") total += entry.Size();
+    }
+    return sys::WalkStep::kContinue;
+  });
+  return total;
+}
+
+uint64_t GetFolderSize(std::string_view folder, const KeepGoing& keepGoing) {
+  return GetFolderSize(std::wstring_view(sys::Widen(folder)), keepGoing);
+}
+
+ProtectedFolders ProtectedFolders::OfSystem(std::string_view profilesRoot) {
+  ProtectedFolders folders;
+  shared::SystemFolders system = shared::QuerySystemFolders();
+  folders.windows = system.windows;
+  folders.system = system.system;
+  folders.profilesRoot = std::string(profilesRoot);
+  folders.userProfile = sys::SpecialFolderPath(CSIDL_PROFILE);
+  return folders;
+}
+
+ClearRefusal CheckClearTarget(std::string_view folder, const ProtectedFolders& protectedFolders) {
+  std::wstring full = NormalFolder(folder);
+  if (full.empty()) return ClearRefusal::kNotAbsolute;
+  if (IsRoot(full)) return ClearRefusal::kDriveRoot;
+  if (SameFolder(full, protectedFolders.windows)) return ClearRefusal::kWindowsFolder;
+  if (SameFolder(full, protectedFolders.system)) return ClearRefusal::kSystemFolder;
+  if (SameFolder(full, protectedFolders.profilesRoot)) return ClearRefusal::kProfilesRoot;
+  if (SameFolder(full, protectedFolders.userProfile)) return ClearRefusal::kUserProfile;
+  if (IsLinkFolder(full)) return ClearRefusal::kLink;
+  return ClearRefusal::kNone;
+}
+
+void ClearFolderContents(std::wstring_view folder, bool keepDesktopIni, const KeepGoing& keepGoing) {
+  if (folder.empty() || IsLinkFolder(folder)) return;
+  std::wstring path(folder);
+  if (path.back() != L'\\') path.push_back(L'\\');
+  ClearLevel(path, keepDesktopIni, keepGoing);
+}
+
+TempFolderPlaces TempFolderPlaces::OfSystem() {
+  TempFolderPlaces places;
+  wchar_t buffer[1024];
+  DWORD n = GetTempPathW(1024, buffer);
+  if (n > 0 && n < 1024) places.tempFolder = sys::Narrow(std::wstring_view(buffer, n));
+  places.windowsFolder = shared::QuerySystemFolders().windows;
+  places.internetCacheFolder = sys::SpecialFolderPath(CSIDL_INTERNET_CACHE);
+  places.historyFolder = sys::SpecialFolderPath(CSIDL_HISTORY);
+  places.fixedDriveRoots = ListFixedDrives();
+  return places;
+}
+
+std::vector<TempFolderRow> TempFolderRows(const TempFolderPlaces& places) {
+  std::vector<TempFolderRow> rows;
+  auto add = [&](int message, std::string path, bool checked, char drive = 0) {
+    if (!path.empty() && sys::DirectoryExists(path)) rows.push_back({message, drive, std::move(path), checked});
+  };
+  add(8, places.tempFolder, true);
+  if (!places.windowsFolder.empty()) add(9, places.windowsFolder + "\\temp", true);
+  add(10, places.internetCacheFolder, true);
+  add(11, places.historyFolder, true);
+  if (!places.windowsFolder.empty()) {
+    add(12, places.windowsFolder + "\\Prefetch", true);
+    add(13, places.windowsFolder + "\\Downloaded Program Files", true);
+    add(14, places.windowsFolder + "\\Offline Web Pages", true);
+    add(101, places.windowsFolder + "\\System32\\Dllcache", false);
+  }
+  for (const std::string& root : places.fixedDriveRoots)
+    add(16, sys::IncludeTrailingBackslash(root) + "Recycled", true, static_cast<char>(toupper(root[0])));
+  for (const std::string& root : places.fixedDriveRoots)
+    add(17, sys::IncludeTrailingBackslash(root) + "System Volume Information", false,
+        static_cast<char>(toupper(root[0])));
+  return rows;
+}
+
+}  // namespace cleanmanager

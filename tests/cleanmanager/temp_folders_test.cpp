@@ -1,0 +1,141 @@
+#include "cleanmanager/temp_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <shlobj.h>
+
+#include "cleanmanager_test_support.h"
+#include "support/temp_folder.h"
+#include "sys/files.h"
+#include "sys/shell.h"
+
+namespace cleanmanager {
+namespace {
+
+using testing_support::TempFolder;
+
+TEST(GetFolderSize, SumsFilesBelowLeavingOutDesktopIniIndexDatAndLinks) {
+  TempFolder folder;
+  folder.Write("desktop.ini", "0123456789");
+  folder.Write("sub\\INDEX.DAT", "0123456789");
+  EXPECT_EQ(GetFolderSize(folder.Path()), 0u) << "a folder of only desktop.ini and index.dat";
+  folder.Write("a.bin", std::string(3000, 'a'));
+  folder.Write("sub\\deeper\\b.bin", std::string(5000, 'b'));
+  EXPECT_EQ(GetFolderSize(folder.Path()), 8000u);
+  EXPECT_EQ(GetFolderSize(folder.Path() + "\\"), 8000u);
+  EXPECT_EQ(GetFolderSize(folder.Path() + "\\missing"), 0u);
+  EXPECT_EQ(GetFolderSize(std::string()), 0u) << "an empty path is no folder, not the current one";
+
+  std::string fixture = cleantest::LinkFixture();
+  ASSERT_TRUE(sys::FileExists(fixture + "outside\\behind_link.tmp"));
+  sys::WriteFileBytes(fixture + "outside\\behind_link.tmp", "behind");
+  EXPECT_EQ(GetFolderSize(fixture + "tree"), 0u) << "the size walk went behind a link";
+  EXPECT_EQ(GetFolderSize(fixture + "tree\\outside_link"), 0u);
+  EXPECT_EQ(GetFolderSize(fixture + "outside"), 6u);
+}
+
+TEST(ClearFolderContents, EmptiesTheFolderKeepingItsDesktopIniAndNeverDeletesThroughALink) {
+  TempFolder folder;
+  folder.Write("desktop.ini", "kept");
+  folder.Write("a.tmp", "a");
+  folder.Write("sub\\desktop.ini", "gone with its folder");
+  folder.Write("sub\\deeper\\b.tmp", "b");
+  std::string readOnly = folder.Write("readonly.tmp", "stays");
+  SetFileAttributesW(sys::Widen(readOnly).c_str(), FILE_ATTRIBUTE_READONLY);
+  ClearFolderContents(sys::Widen(folder.Path()), true);
+  EXPECT_TRUE(sys::DirectoryExists(folder.Path()));
+  EXPECT_TRUE(sys::FileExists(folder.Path() + "\\desktop.ini"));
+  EXPECT_FALSE(sys::FileExists(folder.Path() + "\\a.tmp"));
+  EXPECT_FALSE(sys::DirectoryExists(folder.Path() + "\\sub"));
+  EXPECT_TRUE(sys::FileExists(readOnly)) << "what cannot be deleted stays";
+  SetFileAttributesW(sys::Widen(readOnly).c_str(), FILE_ATTRIBUTE_NORMAL);
+  ClearFolderContents(sys::Widen(folder.Path()), false);
+  EXPECT_TRUE(sys::ListFolder(folder.Path()).empty());
+
+  std::string fixture = cleantest::LinkFixture();
+  ClearFolderContents(sys::Widen(fixture + "tree"), false);
+  ClearFolderContents(sys::Widen(fixture + "tree\\outside_link"), false);
+  EXPECT_TRUE(sys::DirectoryExists(fixture + "tree\\outside_link"));
+  EXPECT_TRUE(sys::FileExists(fixture + "outside\\behind_link.tmp"));
+  EXPECT_TRUE(sys::FileExists(fixture + "outside\\empty.dat"));
+}
+
+TEST(CheckClearTarget, RefusesRootsSystemFoldersProfilesRelativePathsAndLinks) {
+  TempFolder folder;
+  ProtectedFolders protectedFolders = ProtectedFolders::OfSystem("C:\\users");
+  ASSERT_FALSE(protectedFolders.windows.empty());
+  ASSERT_FALSE(protectedFolders.userProfile.empty());
+  struct Case {
+    std::string path;
+    ClearRefusal refusal;
+  } cases[] = {
+      {"", ClearRefusal::kNotAbsolute},
+      {"temp", ClearRefusal::kNotAbsolute},
+      {"\\temp", ClearRefusal::kNotAbsolute},
+      {"C:", ClearRefusal::kNotAbsolute},
+      {"C:\\", ClearRefusal::kDriveRoot},
+      {"c:", ClearRefusal::kNotAbsolute},
+      {"C:\\\\", ClearRefusal::kDriveRoot},
+      {"C:\\windows\\..", ClearRefusal::kDriveRoot},
+      {"\\\\server\\share", ClearRefusal::kDriveRoot},
+      {"\\\\?\\C:\\", ClearRefusal::kDriveRoot},
+      {protectedFolders.windows, ClearRefusal::kWindowsFolder},
+      {sys::UpperCase(protectedFolders.windows) + "\\", ClearRefusal::kWindowsFolder},
+      {protectedFolders.system, ClearRefusal::kSystemFolder},
+      {protectedFolders.windows + "\\system32\\", ClearRefusal::kSystemFolder},
+      {"C:\\Users", ClearRefusal::kProfilesRoot},
+      {protectedFolders.userProfile, ClearRefusal::kUserProfile},
+      {cleantest::LinkFixture() + "tree\\outside_link", ClearRefusal::kLink},
+      {folder.Path(), ClearRefusal::kNone},
+      {protectedFolders.windows + "\\temp", ClearRefusal::kNone},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CheckClearTarget(c.path, protectedFolders), c.refusal) << c.path;
+  // No profiles folder: nothing is refused as one.
+  ProtectedFolders none = protectedFolders;
+  none.profilesRoot.clear();
+  EXPECT_EQ(CheckClearTarget("C:\\users", none), ClearRefusal::kNone);
+}
+
+TEST(TempFolderRows, ExistingFoldersInTheirOrderWithTheirChecks) {
+  TempFolder root;
+  TempFolderPlaces places;
+  places.tempFolder = root.MakeFolder("Temp") + "\\";
+  places.windowsFolder = root.MakeFolder("Windows");
+  root.MakeFolder("Windows\\temp");
+  root.MakeFolder("Windows\\Prefetch");
+  root.MakeFolder("Windows\\System32\\Dllcache");
+  places.internetCacheFolder = root.Path() + "\\no cache";
+  places.historyFolder = root.MakeFolder("History");
+  std::string c = root.MakeFolder("c") + "\\";
+  std::string d = root.MakeFolder("d") + "\\";
+  root.MakeFolder("c\\Recycled");
+  root.MakeFolder("d\\Recycled");
+  root.MakeFolder("c\\System Volume Information");
+  root.MakeFolder("d\\System Volume Information");
+  places.fixedDriveRoots = {c, d};
+  std::vector<TempFolderRow> rows = TempFolderRows(places);
+  std::vector<std::tuple<int, char, std::string, bool>> got;
+  for (const auto& row : rows) got.emplace_back(row.message, row.drive, row.path, row.checked);
+  std::vector<std::tuple<int, char, std::string, bool>> expected = {
+      {8, 0, places.tempFolder, true},
+      {9, 0, places.windowsFolder + "\\temp", true},
+      {11, 0, places.historyFolder, true},
+      {12, 0, places.windowsFolder + "\\Prefetch", true},
+      {101, 0, places.windowsFolder + "\\System32\\Dllcache", false},
+      {16, 'C', c + "Recycled", true},
+      {16, 'C', d + "Recycled", true},
+      {17, 'C', c + "System Volume Information", false},
+      {17, 'C', d + "System Volume Information", false},
+  };
+  EXPECT_EQ(got, expected);
+
+  // The running system's places: the user's temporary folder comes first.
+  TempFolderPlaces system = TempFolderPlaces::OfSystem();
+  ASSERT_FALSE(system.tempFolder.empty());
+  rows = TempFolderRows(system);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0].path, system.tempFolder);
+}
+
+}  // namespace
+}  // namespace cleanmanager
