@@ -53,7 +53,7 @@ class WizardPage : public ui::Component {
   void Edit2Change(const std::string& count);
   void Edit6Change(const std::string& count);
   void ForceTimerTimer();
-  // Step 5 of the start: the countdown dialog, or the automatic run at once.
+  // At start, after the settings are read: the countdown dialog, or the automatic run at once.
   void StartCountdown();
 
  private:
