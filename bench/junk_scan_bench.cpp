@@ -13,12 +13,16 @@
 
 #include "cleanmanager/disk_scan.h"
 #include "cleanmanager/junk_tasks.h"
+#include "bench_support.h"
 #include "sys/files.h"
 #include "sys/text.h"
 #include "ui/application.h"
 #include "ui/thread_queue.h"
 
 namespace {
+
+using bench::BareWalk;
+using bench::Milliseconds;
 
 constexpr int kTopFolders = 100;
 constexpr int kLeafFolders = 50;   // 100 + 100 * 50 = 5,100 folders
@@ -66,38 +70,6 @@ int BuildTree(const std::wstring& root) {
     }
   }
   return files;
-}
-
-// The raw baseline: the same listing calls, the same attributes and sizes read, nothing else.
-size_t BareWalk(std::wstring& path, uint64_t& bytes) {
-  size_t entries = 0;
-  size_t length = path.size();
-  path += L"*";
-  WIN32_FIND_DATAW data;
-  HANDLE find =
-      FindFirstFileExW(path.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-  path.resize(length);
-  if (find == INVALID_HANDLE_VALUE) return 0;
-  do {
-    const wchar_t* name = data.cFileName;
-    if (name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0))) continue;
-    ++entries;
-    bytes += (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-      path += name;
-      path += L'\\';
-      entries += BareWalk(path, bytes);
-      path.resize(length);
-    }
-  } while (FindNextFileW(find, &data));
-  FindClose(find);
-  return entries;
-}
-
-double Milliseconds(const std::function<void()>& work) {
-  auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 double Median(std::vector<double> values) {

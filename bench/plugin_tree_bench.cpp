@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "sys/files.h"
 #include "sys/ini.h"
 #include "sys/text.h"
@@ -20,6 +21,9 @@
 #include "ui/treeview.h"
 
 namespace {
+
+using bench::BareWalk;
+using bench::Milliseconds;
 
 constexpr int kPlugins = 2000;
 constexpr int kRounds = 7;
@@ -100,12 +104,6 @@ void AddItems(ui::TreeView& view, ui::TreeItem parent, const tweakmanager::Plugi
   for (const auto& node : nodes)
     AddItems(view, view.Add(parent, node->text, node->imageIndex, node->selectedIndex, node->stateIndex, node.get()),
              node->children);
-}
-
-double Milliseconds(const std::function<void()>& work) {
-  auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 double Median(std::vector<double> values) {

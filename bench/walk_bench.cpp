@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "sys/files.h"
 #include "sys/folder_walker.h"
 #include "sys/text.h"
 #include "sys/wildcard.h"
 
 namespace {
+
+using bench::BareWalk;
+using bench::Milliseconds;
 
 constexpr int kTopFolders = 10;
 constexpr int kMiddleFolders = 10;
@@ -60,37 +64,6 @@ int BuildTree(const std::wstring& root) {
   return files;
 }
 
-// The raw baseline: the same listing calls, recursing into folders, nothing else.
-size_t BareWalk(std::wstring& path) {
-  size_t entries = 0;
-  size_t length = path.size();
-  path += L"*";
-  WIN32_FIND_DATAW data;
-  HANDLE find =
-      FindFirstFileExW(path.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-  path.resize(length);
-  if (find == INVALID_HANDLE_VALUE) return 0;
-  do {
-    const wchar_t* name = data.cFileName;
-    if (name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0))) continue;
-    ++entries;
-    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-      path += name;
-      path += L'\\';
-      entries += BareWalk(path);
-      path.resize(length);
-    }
-  } while (FindNextFileW(find, &data));
-  FindClose(find);
-  return entries;
-}
-
-double Milliseconds(const std::function<void()>& work) {
-  auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 double Fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
 double Median(std::vector<double> values) {
@@ -110,7 +83,8 @@ int main() {
   size_t bareEntries = 0, walkEntries = 0, walkerOnlyEntries = 0, matched = 0;
   auto bare = [&] {
     std::wstring path = wideRoot + L"\\";
-    bareEntries = BareWalk(path);
+    uint64_t bytes = 0;
+    bareEntries = BareWalk(path, bytes);
   };
   auto scan = [&] {
     walkEntries = matched = 0;
