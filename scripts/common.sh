@@ -25,25 +25,33 @@ wineserver_cmd() {
   if [ -x /usr/lib/wine/wineserver ]; then echo /usr/lib/wine/wineserver; else echo wineserver; fi
 }
 
-# Starts Xvfb with twm when there is no display; sets DISPLAY and XVFB_PID.
+# Starts Xvfb with twm when there is no display; sets DISPLAY and XVFB_PID. Xvfb picks a free display
+# number itself (-displayfd), so several test sandboxes can start their displays at once.
 start_display() {
   XVFB_PID=
   WM_PID=
   [ -n "${DISPLAY:-}" ] && return 0
-  local n
-  for n in $(seq 90 140); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    local i
-    for i in $(seq 1 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
-    if [ -e /tmp/.X11-unix/X$n ]; then
-      export DISPLAY=":$n"
-      # Without a window manager, destroying a top-level window under Xvfb blocks ~2 s.
-      # Placed at once: stock twm waits for a click to place a new top-level window.
-      mkdir -p "$BUILD"
-      # Only the server's built-in "fixed" font exists here: twm quits at start with its defaults.
-      cat >"$BUILD/twmrc" <<'TWMRC'
+  mkdir -p "$BUILD"
+  local numfile="$BUILD/display.num" n= i
+  : >"$numfile"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for i in $(seq 1 100); do
+    n=$(tr -dc 0-9 <"$numfile")
+    [ -n "$n" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ -z "$n" ]; then
+    kill "$XVFB_PID" 2>/dev/null
+    echo "could not start Xvfb" >&2
+    return 1
+  fi
+  export DISPLAY=":$n"
+  # Without a window manager, destroying a top-level window under Xvfb blocks ~2 s.
+  # Placed at once: stock twm waits for a click to place a new top-level window.
+  # Only the server's built-in "fixed" font exists here: twm quits at start with its defaults.
+  cat >"$BUILD/twmrc" <<'TWMRC'
 TitleFont "fixed"
 ResizeFont "fixed"
 MenuFont "fixed"
@@ -54,21 +62,16 @@ UsePPosition "on"
 NoGrabServer
 DecorateTransients
 TWMRC
-      LC_ALL=C twm -display ":$n" -f "$BUILD/twmrc" >"$BUILD/twm.log" 2>&1 &
-      WM_PID=$!
-      sleep 0.5
-      if ! kill -0 "$WM_PID" 2>/dev/null; then
-        echo "the window manager (twm) did not start on $DISPLAY:" >&2
-        cat "$BUILD/twm.log" >&2
-        kill "$XVFB_PID" 2>/dev/null
-        return 1
-      fi
-      return 0
-    fi
+  LC_ALL=C twm -display "$DISPLAY" -f "$BUILD/twmrc" >"$BUILD/twm.log" 2>&1 &
+  WM_PID=$!
+  sleep 0.5
+  if ! kill -0 "$WM_PID" 2>/dev/null; then
+    echo "the window manager (twm) did not start on $DISPLAY:" >&2
+    cat "$BUILD/twm.log" >&2
     kill "$XVFB_PID" 2>/dev/null
-  done
-  echo "could not start Xvfb" >&2
-  return 1
+    return 1
+  fi
+  return 0
 }
 
 stop_display() {
