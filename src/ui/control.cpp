@@ -252,6 +252,8 @@ HFONT Control::FontHandle() const { return fontHandle_ ? fontHandle_->Get() : nu
 
 void Control::SetFont(const Font& font) {
   parentFont_ = false;
+  // The font it has already: the handle is kept and nothing is drawn again.
+  if (font == font_ && fontHandle_) return;
   ApplyFont(font, std::make_shared<ui::FontHandle>(font));
 }
 
