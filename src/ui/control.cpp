@@ -269,7 +269,7 @@ void Control::ApplyFont(const Font& font, std::shared_ptr<ui::FontHandle> handle
 
 void Control::SetColor(Color color) {
   color_ = color;
-  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  if (IsWindowVisible(hwnd_)) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 Color Control::EffectiveColor() const {
@@ -362,7 +362,10 @@ bool Control::CanFocus() const {
 
 void Control::BringToFront() { SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); }
 
-void Control::Invalidate() { InvalidateRect(hwnd_, nullptr, TRUE); }
+// A window that is not on the screen is drawn whole when it comes: marking it now is a server call for nothing.
+void Control::Invalidate() {
+  if (IsWindowVisible(hwnd_)) InvalidateRect(hwnd_, nullptr, TRUE);
+}
 
 void Control::BeginUpdate() {
   if (updating_++ == 0) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
