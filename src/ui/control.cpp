@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -58,6 +59,12 @@ ShiftState CurrentShiftState() {
   s.right = GetKeyState(VK_RBUTTON) < 0;
   s.middle = GetKeyState(VK_MBUTTON) < 0;
   return s;
+}
+
+void PutFirstInTabOrder(std::initializer_list<Control*> controls) {
+  // Each goes to the top in turn from the last, so the first ends up first.
+  for (auto it = std::rbegin(controls); it != std::rend(controls); ++it)
+    SetWindowPos((*it)->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 Control::Control(Component* owner, Control* parent, std::string name)
