@@ -279,9 +279,7 @@ void Tmainform::BuildParts() {
   Image1->SetAlign(ui::Align::Client);
 
   // Tab goes as the eye does: tree, plug-in controls, their buttons, the panes below, search bar.
-  int order = 0;
-  for (ui::Control* part : std::initializer_list<ui::Control*>{PluginsTree, plugin_window, Panel2, ScrollBox1, Panel4})
-    part->SetTabOrder(order++);
+  ui::PutFirstInTabOrder({PluginsTree, plugin_window, Panel2, ScrollBox1, Panel4});
 
   Timer2 = new ui::Timer(this, "Timer2");
   Timer2->SetInterval(3000);

@@ -3,6 +3,9 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "sys/registry.h"
 #include "sys/shell.h"
 #include "sys/text.h"
@@ -19,11 +22,12 @@ constexpr int kShellFolders[] = {CSIDL_APPDATA, CSIDL_INTERNET_CACHE, CSIDL_COOK
                                  CSIDL_STARTUP,  CSIDL_TEMPLATES,     CSIDL_NETHOOD,  CSIDL_PRINTHOOD};
 static_assert(11 + std::size(kShellFolders) == kSystemFolderCount);
 
-std::string ReadValue(sys::Registry& registry, std::string_view key, std::string_view name) {
-  if (!registry.OpenKeyReadOnly(key)) return {};
-  std::string value = registry.ReadString(name).value_or("");
-  registry.CloseKey();
-  return value;
+// The values of one key, opened once; a missing key or value gives an empty text.
+void ReadValues(sys::Registry& registry, std::string_view key,
+                std::initializer_list<std::pair<std::string*, std::string_view>> values) {
+  bool opened = registry.OpenKeyReadOnly(key);
+  for (const auto& [target, name] : values) *target = opened ? registry.ReadString(name).value_or("") : "";
+  if (opened) registry.CloseKey();
 }
 
 std::string WindowsFolder(bool system) {
@@ -42,17 +46,15 @@ std::string WithFolder(const std::string& folder, std::string_view name) {
 SystemFolderList ReadSystemFolders(sys::Registry& registry) {
   SystemFolderList f;
   registry.SetRoot(HKEY_LOCAL_MACHINE);
-  f[0] = ReadValue(registry, kSetupKey, "SourcePath");
-  f[1] = ReadValue(registry, kSetupKey, "BootDir");
+  ReadValues(registry, kSetupKey, {{&f[0], "SourcePath"}, {&f[1], "BootDir"}, {&f[4], "ConfigPath"}, {&f[5], "ICMPath"}});
   f[2] = WindowsFolder(false);
   f[3] = WindowsFolder(true);
-  f[4] = ReadValue(registry, kSetupKey, "ConfigPath");
-  f[5] = ReadValue(registry, kSetupKey, "ICMPath");
-  f[6] = ReadValue(registry, kVersionKey, "MediaPath");
-  f[7] = ReadValue(registry, kVersionKey, "ProgramFilesDir");
-  f[8] = ReadValue(registry, kVersionKey, "CommonFilesDir");
-  f[9] = ReadValue(registry, kVersionKey, "DevicePath");
-  f[10] = ReadValue(registry, kVersionKey, "OtherDevicePath");
+  ReadValues(registry, kVersionKey,
+             {{&f[6], "MediaPath"},
+              {&f[7], "ProgramFilesDir"},
+              {&f[8], "CommonFilesDir"},
+              {&f[9], "DevicePath"},
+              {&f[10], "OtherDevicePath"}});
   registry.SetRoot(HKEY_CURRENT_USER);
   for (size_t i = 0; i < std::size(kShellFolders); ++i) f[11 + i] = sys::SpecialFolderPath(kShellFolders[i]);
   return f;

@@ -1,44 +1,51 @@
 #include "tweakmanager/splash.h"
 
-namespace tweakmanager {
+#include "sys/text.h"
 
-TSplash::TSplash(ui::Component* owner) : ui::Form(owner, "Splash") {
-  SetBorderStyle(ui::BorderStyle::None);
+namespace tweakmanager {
+namespace {
+
+ui::Font SplashFont(int size) {
+  ui::Font font;
+  font.size = size;
+  font.bold = true;
+  return font;
+}
+
+void DrawTextIn(HDC dc, HFONT font, const std::string& text, RECT r, UINT flags) {
+  std::wstring wide = sys::Widen(text);
+  HGDIOBJ old = SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ui::ToColorRef(ui::clWindowText));
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &r, flags | DT_EXPANDTABS | DT_CENTER);
+  SelectObject(dc, old);
+}
+
+}  // namespace
+
+TSplash::TSplash(ui::Component* owner)
+    : ui::Form(owner, "Splash", ui::BorderStyle::None), titleFont_(SplashFont(14)),
+      progressFont_(SplashFont(ui::Font{}.size)) {
   SetStayOnTop(true);
   SetPosition(ui::FormPosition::ScreenCenter);
   SetClientSize(144, 144);
   SetColor(ui::clWhite);
+}
 
-  Image1 = new ui::Panel(this, this, "Image1");
-  Image1->SetAlign(ui::Align::Client);
-  Image1->SetBevelOuter(ui::Bevel::None);
-  Image1->SetColor(ui::clWhite);
+RECT TSplash::TitleRect() const { return {ScaleValue(4), ScaleValue(30), ScaleValue(140), ScaleValue(90)}; }
 
-  Title = new ui::Label(this, Image1, "Title");
-  ui::Font big = Title->GetFont();
-  big.size = 14;
-  big.bold = true;
-  Title->SetFont(big);
-  Title->SetAutoSize(false);
-  Title->SetAlignment(ui::TextAlign::Center);
-  Title->SetWordWrap(true);
-  Title->SetBounds(4, 30, 136, 60);
-  Title->SetCaption("Zarnik Tweak Manager");
+RECT TSplash::ProgressRect() const { return {0, ScaleValue(116), ScaleValue(144), ScaleValue(134)}; }
 
-  Label1 = new ui::Label(this, Image1, "Label1");
-  ui::Font bold = Label1->GetFont();
-  bold.bold = true;
-  Label1->SetFont(bold);
-  Label1->SetAutoSize(false);
-  Label1->SetAlignment(ui::TextAlign::Center);
-  Label1->SetBounds(0, 116, 144, 18);
-  Label1->SetCaption("Hi to all!!!");
+void TSplash::Paint(HDC dc) {
+  DrawTextIn(dc, titleFont_.Get(), "Zarnik Tweak Manager", TitleRect(), DT_WORDBREAK);
+  DrawTextIn(dc, progressFont_.Get(), progress_, ProgressRect(), 0);
 }
 
 void TSplash::Progress(const std::string& text) {
-  Label1->SetCaption(text);
+  progress_ = text;
+  RECT r = ProgressRect();
+  InvalidateRect(Handle(), &r, TRUE);
   UpdateWindow(Handle());
-  RedrawWindow(Label1->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
 }
 
 }  // namespace tweakmanager

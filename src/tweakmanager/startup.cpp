@@ -61,7 +61,8 @@ void CreateSplash() {
   TweakManager& p = Program();
   p.splash = new TSplash(&ui::App());
   p.splash->Progress(Message(58));
-  p.splash->Show();
+  // Not activated: the main window takes the activation once, when it comes.
+  p.splash->ShowInactive();
   p.splash->Progress(Message(58));
 }
 

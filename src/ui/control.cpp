@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -58,6 +59,12 @@ ShiftState CurrentShiftState() {
   s.right = GetKeyState(VK_RBUTTON) < 0;
   s.middle = GetKeyState(VK_MBUTTON) < 0;
   return s;
+}
+
+void PutFirstInTabOrder(std::initializer_list<Control*> controls) {
+  // Each goes to the top in turn from the last, so the first ends up first.
+  for (auto it = std::rbegin(controls); it != std::rend(controls); ++it)
+    SetWindowPos((*it)->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 Control::Control(Component* owner, Control* parent, std::string name)
@@ -252,6 +259,8 @@ HFONT Control::FontHandle() const { return fontHandle_ ? fontHandle_->Get() : nu
 
 void Control::SetFont(const Font& font) {
   parentFont_ = false;
+  // The font it has already: the handle is kept and nothing is drawn again.
+  if (font == font_ && fontHandle_) return;
   ApplyFont(font, std::make_shared<ui::FontHandle>(font));
 }
 
@@ -267,7 +276,7 @@ void Control::ApplyFont(const Font& font, std::shared_ptr<ui::FontHandle> handle
 
 void Control::SetColor(Color color) {
   color_ = color;
-  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  if (IsWindowVisible(hwnd_)) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 Color Control::EffectiveColor() const {
@@ -360,7 +369,10 @@ bool Control::CanFocus() const {
 
 void Control::BringToFront() { SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); }
 
-void Control::Invalidate() { InvalidateRect(hwnd_, nullptr, TRUE); }
+// A window that is not on the screen is drawn whole when it comes: marking it now is a server call for nothing.
+void Control::Invalidate() {
+  if (IsWindowVisible(hwnd_)) InvalidateRect(hwnd_, nullptr, TRUE);
+}
 
 void Control::BeginUpdate() {
   if (updating_++ == 0) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ struct ShiftState {
 };
 // The modifier keys and mouse buttons held now.
 ShiftState CurrentShiftState();
+
+class Control;
+// Puts the controls, children of one parent, first in the Tab key's round in the order given: what
+// SetTabOrder(0), SetTabOrder(1), ... does, with one move each and no walk over the siblings.
+void PutFirstInTabOrder(std::initializer_list<Control*> controls);
 
 class Control : public Component, public WindowHandler {
  public:

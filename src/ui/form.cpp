@@ -100,7 +100,10 @@ std::vector<Form*>& FormsBeingShown() {
 
 }  // namespace
 
-Form::Form(Component* owner, std::string name) : PaintedControl(owner, nullptr, std::move(name)) {
+Form::Form(Component* owner, std::string name) : Form(owner, std::move(name), BorderStyle::Sizeable) {}
+
+Form::Form(Component* owner, std::string name, BorderStyle border)
+    : PaintedControl(owner, nullptr, std::move(name)), borderStyle_(border) {
   parentFont_ = false;
   Form* main = App().MainForm();
   HWND ownerWindow = main ? main->Handle() : App().Handle();
@@ -197,6 +200,7 @@ void Form::PutOnScreen() {
   positioned_ = true;
   int command = windowState_ == WindowState::Minimized   ? SW_SHOWMINIMIZED
                 : windowState_ == WindowState::Maximized ? SW_SHOWMAXIMIZED
+                : showInactive_                          ? SW_SHOWNA
                                                          : SW_SHOW;
   ShowWindow(Handle(), command);
 }
@@ -239,6 +243,13 @@ void Form::Show() {
   SetVisible(true);
   BringToFront();
   SetForegroundWindow(Handle());
+}
+
+void Form::ShowInactive() {
+  showInactive_ = true;
+  SetVisible(true);
+  showInactive_ = false;
+  BringToFront();
 }
 
 // A form being shown is not on the screen yet while its OnShow runs: a state set there is shown with it.

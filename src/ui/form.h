@@ -26,6 +26,9 @@ inline constexpr int kDesignPixelsPerInch = 96;
 class Form : public PaintedControl {
  public:
   explicit Form(Component* owner = nullptr, std::string name = {});
+  // A form whose window is made with that border style: one set later changes a window made with a
+  // caption, which the window manager may keep decorating.
+  Form(Component* owner, std::string name, BorderStyle border);
   ~Form() override;
 
   // Visible shows the form (show event first, position applied at the first showing).
@@ -34,6 +37,8 @@ class Form : public PaintedControl {
   // OnShow comes on the screen first, behind the question.
   static void ShowFormsBeingShown();
   void Show();
+  // Shows the form without taking the activation from the window that has it (a splash).
+  void ShowInactive();
   void Close();
   // Through the dialogs interface, so that tests answer in place of the user.
   ModalResult ShowModal();
@@ -108,6 +113,7 @@ class Form : public PaintedControl {
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   bool systemMenu_ = true, minimizeBox_ = true, maximizeBox_ = true;
   bool stayOnTop_ = false;
+  bool showInactive_ = false;
   int opacity_ = 255;
   FormPosition position_ = FormPosition::Designed;
   WindowState windowState_ = WindowState::Normal;

@@ -21,10 +21,14 @@ HBRUSH ColorBrush(Color color) {
 }
 
 int ScreenPixelsPerInch() {
-  HDC dc = GetDC(nullptr);
-  int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(nullptr, dc);
-  return dpi > 0 ? dpi : 96;
+  // The system resolution is fixed for the process (the program is system-aware): asked once.
+  static const int dpi = [] {
+    HDC dc = GetDC(nullptr);
+    int value = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return value > 0 ? value : 96;
+  }();
+  return dpi;
 }
 
 namespace {

@@ -239,6 +239,13 @@ TEST_F(FormTest, TabOrderFollowsTheOrderSetAndReachesIntoPanels) {
   EXPECT_EQ(round, (std::vector<std::string>{"Value", "Apply", "Find", "Tree"}));
 }
 
+TEST_F(FormTest, ControlsPutFirstInTheTabOrderTakeThePlacesSetOneByOneWould) {
+  ui::Form form(nullptr, "TabForm");
+  ui::Panel a(&form, &form, "A"), b(&form, &form, "B"), c(&form, &form, "C"), d(&form, &form, "D");
+  ui::PutFirstInTabOrder({&c, &a, &d});
+  EXPECT_EQ((std::vector<int>{c.TabOrder(), a.TabOrder(), d.TabOrder(), b.TabOrder()}), (std::vector<int>{0, 1, 2, 3}));
+}
+
 TEST_F(FormTest, AStateSetWhileTheFormIsBeingShownComesOnTheScreenWithIt) {
   ui::Form form(nullptr, "Placed");
   bool onScreenDuringShow = true;
