@@ -43,6 +43,9 @@ inline bool PumpUntil(const std::function<bool()>& condition, DWORD boundMs = 50
   }
 }
 
+// Pumps for a while: for notices of an outside party (the window manager) that nothing here can wait on.
+inline void PumpFor(DWORD ms) { PumpUntil([] { return false; }, ms); }
+
 // A key pressed and released on a window, through the message loop.
 inline void PostKey(HWND hwnd, WORD key) {
   PostMessageW(hwnd, WM_KEYDOWN, key, 1);

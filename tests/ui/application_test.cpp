@@ -95,6 +95,9 @@ TEST_F(ApplicationTest, RestoringTheApplicationWindowRestoresTheMainForm) {
   ui::App().OnRestore = [&] { restored = true; };
   form.SetWindowState(ui::WindowState::Minimized);
   EXPECT_TRUE(IsIconic(form.Handle()));
+  // The window manager's own notice of the minimising can come late (a loaded machine) and would
+  // minimise the form again after the restore.
+  uitest::PumpFor(300);
 
   // What a second copy does to the first: restore the window and bring it to the front.
   ShowWindow(ui::App().Handle(), SW_RESTORE);
