@@ -197,4 +197,16 @@ class Control : public Component, public WindowHandler {
   std::vector<HWND> adopted_;
 };
 
+// A control's drawing suspended while it lives: BeginUpdate at the start, EndUpdate at the end of the scope.
+class UpdateScope {
+ public:
+  explicit UpdateScope(Control& control) : control_(control) { control_.BeginUpdate(); }
+  ~UpdateScope() { control_.EndUpdate(); }
+  UpdateScope(const UpdateScope&) = delete;
+  UpdateScope& operator=(const UpdateScope&) = delete;
+
+ private:
+  Control& control_;
+};
+
 }  // namespace ui
