@@ -176,6 +176,8 @@ class Control : public Component, public WindowHandler {
   friend class Form;
   void ApplyFont(const Font& font, std::shared_ptr<ui::FontHandle> handle);
   void ParentAlign();
+  // Lets go of the windows of the control and its children, which are destroyed with their top-level window.
+  void ForgetWindows();
 
   HWND hwnd_ = nullptr;
   Control* parent_ = nullptr;
