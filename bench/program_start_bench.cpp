@@ -3,82 +3,31 @@
 // start to the finished main window (shown, and idle in its message loop) and to the process end.
 #include <windows.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "program_start.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kRounds = 7;
-constexpr DWORD kTimeoutMs = 60000;
 
-using Clock = std::chrono::steady_clock;
+using bench::BenchFolder;
+using bench::Median;
 
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-fs::path BenchFolder() {
-  wchar_t path[MAX_PATH];
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return fs::path(path).parent_path();
-}
-
-struct Search {
-  DWORD pid;
-  HWND found;
-};
-
-// A visible, unowned top-level window with a caption: the program's main window.
-BOOL CALLBACK FindWindowOf(HWND hwnd, LPARAM param) {
-  auto* s = reinterpret_cast<Search*>(param);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  if (pid != s->pid || !IsWindowVisible(hwnd) || GetWindow(hwnd, GW_OWNER)) return TRUE;
-  if ((GetWindowLongW(hwnd, GWL_STYLE) & WS_CAPTION) != WS_CAPTION) return TRUE;
-  s->found = hwnd;
-  return FALSE;
-}
-
-struct Times {
-  double shown = -1;  // process start to the finished window
-  double ended = -1;  // process start to its end, closed as soon as it was shown
-};
-
-Times Run(const fs::path& exe, const std::wstring& arguments) {
-  Times times;
-  std::wstring command = L"\"" + exe.wstring() + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION info{};
-  Clock::time_point start = Clock::now();
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, exe.parent_path().c_str(),
-                      &startup, &info))
-    return times;
-  Search search{info.dwProcessId, nullptr};
-  while (!search.found && Since(start) < kTimeoutMs) {
-    EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) Sleep(2);
-  }
-  if (search.found && WaitForInputIdle(info.hProcess, kTimeoutMs) == 0) {
-    times.shown = Since(start);
-    PostMessageW(search.found, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(info.hProcess, kTimeoutMs) == WAIT_OBJECT_0) times.ended = Since(start);
-  }
-  if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info.hProcess, 1);
-  CloseHandle(info.hThread);
-  CloseHandle(info.hProcess);
-  return times;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+// A visible, unowned top-level window with a caption: the program's main window; finished once the
+// program waits for input.
+bench::StartTimes Run(const fs::path& exe, const std::wstring& arguments) {
+  return bench::TimeStart(
+      exe, arguments,
+      [](HWND hwnd) {
+        return !GetWindow(hwnd, GW_OWNER) && (GetWindowLongW(hwnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+      },
+      true);
 }
 
 struct Program {
@@ -130,7 +79,7 @@ int main(int argc, char** argv) {
   // Rounds alternate, so every program sees the same state of the machine; the medians are compared.
   for (int round = 0; round < rounds; ++round) {
     for (Program* p : {&programs[0], &programs[1], &programs[2], &programs[3], &baseline}) {
-      Times t = Run(p->folder / p->exe, p->arguments);
+      bench::StartTimes t = Run(p->folder / p->exe, p->arguments);
       if (t.shown < 0 || t.ended < 0) {
         std::printf("a start of the %s failed (%.0f/%.0f ms)\n", p->label, t.shown, t.ended);
         return 1;
