@@ -2,91 +2,29 @@
 // side by side, and compares the time from process start to the finished window and to the process end.
 #include <windows.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "program_start.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kRounds = 7;
-constexpr DWORD kTimeoutMs = 60000;
 
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-fs::path BenchFolder() {
-  wchar_t path[MAX_PATH];
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return fs::path(path).parent_path();
-}
-
-std::wstring WindowText(HWND hwnd) {
-  wchar_t text[512];
-  int n = GetWindowTextW(hwnd, text, 512);
-  return std::wstring(text, n);
-}
-
-struct Search {
-  DWORD pid;
-  bool needsLoadingTime;
-  HWND found;
-};
-
-BOOL CALLBACK FindWindowOf(HWND hwnd, LPARAM param) {
-  auto* s = reinterpret_cast<Search*>(param);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  if (pid != s->pid || !IsWindowVisible(hwnd)) return TRUE;
-  if (s->needsLoadingTime && WindowText(hwnd).find(L" ]") == std::wstring::npos) return TRUE;
-  s->found = hwnd;
-  return FALSE;
-}
-
-struct Times {
-  double shown = -1;  // process start to the finished window
-  double ended = -1;  // process start to its end, closed as soon as it was shown
-};
+using bench::BenchFolder;
+using bench::Median;
 
 // One start: the tweak manager's window counts once its caption carries the loading time, the bare
 // program's once it is visible.
-Times Run(const fs::path& exe, bool needsLoadingTime) {
-  Times times;
-  std::wstring command = L"\"" + exe.wstring() + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION info{};
-  Clock::time_point start = Clock::now();
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, exe.parent_path().c_str(),
-                      &startup, &info))
-    return times;
-  Search search{info.dwProcessId, needsLoadingTime, nullptr};
-  while (!search.found && Since(start) < kTimeoutMs) {
-    EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) Sleep(2);
-  }
-  if (search.found) {
-    times.shown = Since(start);
-    PostMessageW(search.found, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(info.hProcess, kTimeoutMs) == WAIT_OBJECT_0) times.ended = Since(start);
-  }
-  if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info.hProcess, 1);
-  CloseHandle(info.hThread);
-  CloseHandle(info.hProcess);
-  return times;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+bench::StartTimes Run(const fs::path& exe, bool needsLoadingTime) {
+  return bench::TimeStart(exe, L"", [needsLoadingTime](HWND hwnd) {
+    return !needsLoadingTime || bench::WindowText(hwnd).find(L" ]") != std::wstring::npos;
+  });
 }
 
 // A program folder with the tweak manager, main.dll and the shipped plug-ins; not a first run.
@@ -123,8 +61,8 @@ int main() {
   // Rounds alternate, so both see the same state of the machine; the medians are compared.
   std::vector<double> tweakShown, tweakEnded, bareShown, bareEnded;
   for (int round = 0; round < kRounds; ++round) {
-    Times t = Run(tweakManager, true);
-    Times b = Run(bare, false);
+    bench::StartTimes t = Run(tweakManager, true);
+    bench::StartTimes b = Run(bare, false);
     if (t.shown < 0 || t.ended < 0 || b.shown < 0 || b.ended < 0) {
       std::printf("a start failed (tweak manager %.0f/%.0f ms, bare window %.0f/%.0f ms)\n", t.shown, t.ended, b.shown,
                   b.ended);

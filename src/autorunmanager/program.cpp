@@ -95,8 +95,8 @@ int RunAutorunManager() {
   shared::ActivateRunningCopy(kApplicationTitle, app.Handle());
   InitGlobals();
   LoadMessages();
+  // The properties dialog is made when first opened.
   program.Form1.Get();
-  program.Form2.Get();
   program.ApplyLanguage();
   ReadSettings();
   app.SetHintHidePause(-1);

@@ -34,14 +34,13 @@ ui::Button* MakeButton(ui::Component* owner, ui::Control* parent, const char* na
 void ShowShellProperties(const std::string& path) { sys::CurrentLauncher().ShellExecute("properties", path, "", "", SW_SHOWNORMAL); }
 
 TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, DiskOptionControls optionControls,
-                     PageHost& host, EntryDialogParts maskDialog, EntryDialogParts folderDialog,
-                     EntryDialogParts fileDialog)
+                     PageHost& host, EntryDialog maskDialog, EntryDialog folderDialog, EntryDialog fileDialog)
     : FilesPanel(filesPanel),
       options(optionControls),
       host_(host),
-      maskDialog_(maskDialog),
-      folderDialog_(folderDialog),
-      fileDialog_(fileDialog),
+      maskDialog_(std::move(maskDialog)),
+      folderDialog_(std::move(folderDialog)),
+      fileDialog_(std::move(fileDialog)),
       queue_(std::make_unique<ui::UiThreadQueue>()),
       search_(std::make_unique<JunkSearch>(*queue_)),
       removal_(*queue_) {
@@ -50,9 +49,9 @@ TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, DiskOptionCont
   BuildOptionsControls(owner);
   BuildMenus(owner);
   WireOptions();
-  WireEntryDialog(maskDialog_, options.ListView7, EntryChooser::kNone);
-  WireEntryDialog(folderDialog_, options.ListView5, EntryChooser::kFolder);
-  WireEntryDialog(fileDialog_, options.ListView6, EntryChooser::kFile);
+  maskDialog_.Wire(options.ListView7, EntryChooser::kNone);
+  folderDialog_.Wire(options.ListView5, EntryChooser::kFolder);
+  fileDialog_.Wire(options.ListView6, EntryChooser::kFile);
   // The main window's timer when it has one.
   Timer1 = owner->Find<ui::Timer>("Timer1");
   if (!Timer1) Timer1 = new ui::Timer(owner, "Timer1");
@@ -117,9 +116,12 @@ void TDiskPage::BuildResults(ui::Component* owner) {
   ListView2->SetCheckBoxes(true);
   ListView2->SetMultiSelect(true);
   ListView2->SetSmallImages(FileImageList);
-  ListView2->AddColumn("Файл", 300);
-  ListView2->AddColumn("Тип ошибки", 150);
-  ListView2->AddColumn("Размер (байт)", 100);
+  {
+    ui::UpdateScope update(*ListView2);
+    ListView2->AddColumn("Файл", 300);
+    ListView2->AddColumn("Тип ошибки", 150);
+    ListView2->AddColumn("Размер (байт)", 100);
+  }
   ListView2->OnItemChecking = [this](int row, bool& allow) { CheckTrackingChecking(row, allow); };
   ListView2->OnItemChecked = [this](int row) { CheckTrackingChanged(row); };
   ListView2->OnColumnClick = [this](int column) { ListView2ColumnClick(column); };

@@ -47,7 +47,7 @@ class TDiskPage {
  public:
   // Builds the page's own controls on FilesPanel beside the options panel.
   TDiskPage(ui::Component* owner, ui::Panel* filesPanel, DiskOptionControls options, PageHost& host,
-            EntryDialogParts maskDialog, EntryDialogParts folderDialog, EntryDialogParts fileDialog);
+            EntryDialog maskDialog, EntryDialog folderDialog, EntryDialog fileDialog);
   ~TDiskPage();
   TDiskPage(const TDiskPage&) = delete;
   TDiskPage& operator=(const TDiskPage&) = delete;
@@ -125,7 +125,7 @@ class TDiskPage {
   std::string KindText(const JunkFinding& finding) const;
 
   // Handlers of the lists and menus.
-  void EditSelected(ui::ListView& list, const EntryDialogParts& dialog, int message);
+  void EditSelected(ui::ListView& list, EntryDialog& dialog, int message);
   void DeleteSelected(ui::ListView& list);
   void Button25Click();
   void N3ItemClick(const std::string& kind);
@@ -141,7 +141,7 @@ class TDiskPage {
   void CheckTrackingChanged(int row);
 
   PageHost& host_;
-  EntryDialogParts maskDialog_, folderDialog_, fileDialog_;
+  EntryDialog maskDialog_, folderDialog_, fileDialog_;
   TExtIconList iconCache_;
   std::unique_ptr<ui::UiThreadQueue> queue_;
   std::unique_ptr<JunkSearch> search_;

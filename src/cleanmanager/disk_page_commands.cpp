@@ -49,11 +49,14 @@ void TDiskPage::BuildOptionsControls(ui::Component* owner) {
   ListView3 = new ui::ListView(owner, options.TabSheet1, "ListView3");
   ListView3->SetBounds(8, 24, 440, 150);
   ListView3->SetCheckBoxes(true);
-  ListView3->AddColumn("Диск", 50);
-  ListView3->AddColumn("Тип диска", 90);
-  ListView3->AddColumn("Метка", 110);
-  ListView3->AddColumn("Размер", 90);
-  ListView3->AddColumn("Свободно", 90);
+  {
+    ui::UpdateScope update(*ListView3);
+    ListView3->AddColumn("Диск", 50);
+    ListView3->AddColumn("Тип диска", 90);
+    ListView3->AddColumn("Метка", 110);
+    ListView3->AddColumn("Размер", 90);
+    ListView3->AddColumn("Свободно", 90);
+  }
   Button26 = SideButton(owner, options.TabSheet1, "Button26", "Отметить все", 456, 24);
   Button12 = SideButton(owner, options.TabSheet1, "Button12", "Убрать отметку со всех", 456, 52);
   Button22 = SideButton(owner, options.TabSheet2, "Button22", "Добавить", 456, 28);
@@ -190,28 +193,28 @@ void TDiskPage::WireOptions() {
       list->SetColumnWidth(1, Share(*list, 0.48));
     };
 
-  Button22->OnClick = [this] { OpenEntryDialog(maskDialog_, 0, "", ""); };
+  Button22->OnClick = [this] { maskDialog_.Open(0, "", ""); };
   Button24->OnClick = [this] { EditSelected(*options.ListView7, maskDialog_, 39); };
   options.ListView7->OnDblClick = Button24->OnClick;
   Button23->OnClick = [this] { DeleteSelected(*options.ListView7); };
   Button25->OnClick = [this] { Button25Click(); };
-  Button15->OnClick = [this] { OpenEntryDialog(folderDialog_, 0, "", ""); };
+  Button15->OnClick = [this] { folderDialog_.Open(0, "", ""); };
   Button17->OnClick = [this] { EditSelected(*options.ListView5, folderDialog_, 80); };
   options.ListView5->OnDblClick = Button17->OnClick;
   Button16->OnClick = [this] { DeleteSelected(*options.ListView5); };
-  Button19->OnClick = [this] { OpenEntryDialog(fileDialog_, 0, "", ""); };
+  Button19->OnClick = [this] { fileDialog_.Open(0, "", ""); };
   Button21->OnClick = [this] { EditSelected(*options.ListView6, fileDialog_, 80); };
   options.ListView6->OnDblClick = Button21->OnClick;
   Button20->OnClick = [this] { DeleteSelected(*options.ListView6); };
 }
 
-void TDiskPage::EditSelected(ui::ListView& list, const EntryDialogParts& dialog, int message) {
+void TDiskPage::EditSelected(ui::ListView& list, EntryDialog& dialog, int message) {
   int row = list.ItemIndex();
   if (row < 0) {
     ui::CurrentDialogs().MessageDialog(host_.Message(message), "", MB_OK);
     return;
   }
-  OpenEntryDialog(dialog, 1, list.ItemText(row, 0), list.ItemText(row, 1));
+  dialog.Open(1, list.ItemText(row, 0), list.ItemText(row, 1));
 }
 
 void TDiskPage::DeleteSelected(ui::ListView& list) {
@@ -248,6 +251,7 @@ void TDiskPage::PrepareDiskPage() {
 }
 
 void TDiskPage::FillDriveList() {
+  ui::UpdateScope update(*ListView3);
   ListView3->Clear();
   auto megabytes = [this](uint64_t bytes) {
     std::string text = std::to_string(bytes / 1048576);
@@ -304,7 +308,7 @@ void TDiskPage::N23Click() {
   if (!options.PageControl1->Visible()) Button4Click();
   options.PageControl1->SetActivePage(options.TabSheet3);
   options.ListView6->MakeVisible(std::max(0, options.ListView6->Count() - 1));
-  OpenEntryDialog(fileDialog_, 0, sys::ExtractFileName(path), "");
+  fileDialog_.Open(0, sys::ExtractFileName(path), "");
 }
 
 void TDiskPage::N27Click() {
@@ -313,7 +317,7 @@ void TDiskPage::N27Click() {
   if (!options.PageControl1->Visible()) Button4Click();
   options.PageControl1->SetActivePage(options.TabSheet3);
   options.ListView5->MakeVisible(std::max(0, options.ListView5->Count() - 1));
-  OpenEntryDialog(folderDialog_, 0, sys::ExtractFilePath(path), "");
+  folderDialog_.Open(0, sys::ExtractFilePath(path), "");
 }
 
 void TDiskPage::N59Click() {

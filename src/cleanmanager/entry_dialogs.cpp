@@ -58,6 +58,24 @@ void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, Entry
   }
 }
 
+void EntryDialog::Wire(ui::ListView* target, EntryChooser chooser) {
+  target_ = target;
+  chooser_ = chooser;
+  if (parts_.form && target_) WireEntryDialog(parts_, target_, chooser_);
+}
+
+const EntryDialogParts& EntryDialog::Parts() {
+  if (!parts_.form && make_) {
+    parts_ = make_();
+    if (target_) WireEntryDialog(parts_, target_, chooser_);
+  }
+  return parts_;
+}
+
+void EntryDialog::Open(intptr_t mode, const std::string& pattern, const std::string& description) {
+  OpenEntryDialog(Parts(), mode, pattern, description);
+}
+
 void OpenEntryDialog(const EntryDialogParts& dialog, intptr_t mode, const std::string& pattern,
                      const std::string& description) {
   if (!dialog.form) return;

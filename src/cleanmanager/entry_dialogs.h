@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/button.h"
@@ -34,5 +35,26 @@ void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, Entry
 // Fills the fields, sets the mode (the form's tag) and shows the dialog modally.
 void OpenEntryDialog(const EntryDialogParts& dialog, intptr_t mode, const std::string& pattern,
                      const std::string& description);
+
+// The entry dialog of a page's list: one that exists, or one made when it is first opened. It is wired
+// to its list once it exists.
+class EntryDialog {
+ public:
+  EntryDialog() = default;
+  EntryDialog(EntryDialogParts parts) : parts_(parts) {}
+  explicit EntryDialog(std::function<EntryDialogParts()> make) : make_(std::move(make)) {}
+
+  // The list the dialog's Ok writes to and what its ".." chooses.
+  void Wire(ui::ListView* target, EntryChooser chooser);
+  void Open(intptr_t mode, const std::string& pattern, const std::string& description);
+
+ private:
+  const EntryDialogParts& Parts();
+
+  EntryDialogParts parts_;
+  std::function<EntryDialogParts()> make_;
+  ui::ListView* target_ = nullptr;
+  EntryChooser chooser_ = EntryChooser::kNone;
+};
 
 }  // namespace cleanmanager

@@ -120,9 +120,12 @@ TFoldersPage::TFoldersPage(ui::Component* owner, ui::Panel* foldersPanel, PageHo
   ListView8->SetAlign(ui::Align::Client);
   ListView8->SetCheckBoxes(true);
   ListView8->SetSmallImages(FolderImageList);
-  ListView8->AddColumn("Описание", 250);
-  ListView8->AddColumn("Путь", 300);
-  ListView8->AddColumn("Размер (байт)", 110);
+  {
+    ui::UpdateScope update(*ListView8);
+    ListView8->AddColumn("Описание", 250);
+    ListView8->AddColumn("Путь", 300);
+    ListView8->AddColumn("Размер (байт)", 110);
+  }
   ListView8->OnInfoTip = [this](int row, std::string& tip) { ListView8InfoTip(row, tip); };
 
   FolderPopupMenu = new ui::PopupMenu(owner, "FolderPopupMenu");

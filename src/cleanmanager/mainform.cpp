@@ -75,7 +75,7 @@ TForm1::~TForm1() {
 void TForm1::BuildRegistryPage() {
   RegistryOptionControls controls{PageControl2, TabSheet4, TabSheet7, TabSheet6, ListView4, ListView9,
                                   CheckBox1,    CheckBox2, ProgressBar2, Timer2};
-  RegistryPage = std::make_unique<TRegistryPage>(this, RegPanel, controls, *pageHost_, EntryDialogParts{});
+  RegistryPage = std::make_unique<TRegistryPage>(this, RegPanel, controls, *pageHost_, EntryDialog{});
 }
 
 void TForm1::BuildPages() {
@@ -100,8 +100,11 @@ void TForm1::BuildPages() {
   options.Edit5 = Edit5;
   options.CheckBox10 = CheckBox10;
   CleanForms& forms = Forms();
-  DiskPage = std::make_unique<TDiskPage>(this, FilesPanel, options, *pageHost_, PartsOf(*forms.Form2),
-                                         PartsOf(*forms.EditFold_Form), PartsOf(*forms.Edit_file_Form));
+  // The entry dialogs are made when first opened.
+  DiskPage = std::make_unique<TDiskPage>(
+      this, FilesPanel, options, *pageHost_, EntryDialog([&forms] { return PartsOf(*forms.Form2); }),
+      EntryDialog([&forms] { return PartsOf(*forms.EditFold_Form); }),
+      EntryDialog([&forms] { return PartsOf(*forms.Edit_file_Form); }));
   const CleanFolders& folders = Program().folders;
   TempFolderPlaces places;
   places.tempFolder = folders.temp;

@@ -14,8 +14,17 @@ ui::ListView* OptionList(ui::Form* form, ui::Control* parent, const char* name, 
   return list;
 }
 
-// Columns of a pattern and its description; the rows designed into the list, marked as built in.
-void FillBuiltInRows(ui::ListView& list, std::span<const BuiltInRow> rows, bool checked = true) {
+struct Column {
+  const char* caption;
+  int width;
+};
+
+// The columns (of a pattern and its description) and the rows designed into the list, marked as built
+// in; drawn once, when filled.
+void FillOptionList(ui::ListView& list, std::initializer_list<Column> columns, std::span<const BuiltInRow> rows,
+                    bool checked = true) {
+  ui::UpdateScope update(list);
+  for (const Column& column : columns) list.AddColumn(column.caption, column.width);
   for (const BuiltInRow& row : rows) {
     int index = list.AddItem(row.text, {row.description});
     list.SetItemData(index, kBuiltInRowMark);
@@ -54,18 +63,14 @@ void TForm1::BuildRegistryOptions() {
   ListView4 = OptionList(this, TabSheet4, "ListView4", true);
   ListView4->SetAlign(ui::Align::Client);
   ListView4->SetShowColumnHeaders(false);
-  ListView4->AddColumn("", 280);
-  ListView4->AddColumn("", 220);
-  FillBuiltInRows(*ListView4, RegistryCategoryRows());
+  FillOptionList(*ListView4, {{"", 280}, {"", 220}}, RegistryCategoryRows());
 
   Label3 = MakeLabel(this, TabSheet7, "Label3", "Не проверять ключи содержащие в пути:", 6);
   Label3->SetAlign(ui::Align::Top);
   ListView9 = OptionList(this, TabSheet7, "ListView9", true);
   ListView9->SetAlign(ui::Align::Client);
-  ListView9->AddColumn("Маска", 280);
-  ListView9->AddColumn("Описание", 220);
   ListView9->SetSorted(true);
-  FillBuiltInRows(*ListView9, RegistryExclusionRows());
+  FillOptionList(*ListView9, {{"Маска", 280}, {"Описание", 220}}, RegistryExclusionRows());
 
   CheckBox1 = Box(this, TabSheet6, "CheckBox1", "Подтверждение перед очисткой", 8, true);
   CheckBox2 = Box(this, TabSheet6, "CheckBox2", "Делать откат перед исправлением", 32, false);
@@ -91,9 +96,7 @@ void TForm1::BuildDiskOptions() {
   CheckBox8 = Box(this, TabSheet2, "CheckBox8", "Искать файлы по маске", 6, true);
   ListView7 = OptionList(this, TabSheet2, "ListView7", true);
   ListView7->SetBounds(8, 28, 440, 170);
-  ListView7->AddColumn("Mask", 120);
-  ListView7->AddColumn("Description", 300);
-  FillBuiltInRows(*ListView7, FileMaskRows());
+  FillOptionList(*ListView7, {{"Mask", 120}, {"Description", 300}}, FileMaskRows());
   CheckBox6 = Box(this, TabSheet2, "CheckBox6", "Искать ярлыки на не существующие файлы", 206, true);
   CheckBox7 = Box(this, TabSheet2, "CheckBox7", "Искать файлы нулевой длины", 230, false);
   CheckBox9 = Box(this, TabSheet2, "CheckBox9", "Проверять ярлыки только в пользовательских папках", 254, true);
@@ -102,15 +105,11 @@ void TForm1::BuildDiskOptions() {
   Label14 = MakeLabel(this, TabSheet3, "Label14", "Не проверять папки:", 30);
   ListView5 = OptionList(this, TabSheet3, "ListView5", true);
   ListView5->SetBounds(8, 48, 440, 100);
-  ListView5->AddColumn("Путь", 200);
-  ListView5->AddColumn("Описание", 220);
-  FillBuiltInRows(*ListView5, FolderExceptionRows());
+  FillOptionList(*ListView5, {{"Путь", 200}, {"Описание", 220}}, FolderExceptionRows());
   Label18 = MakeLabel(this, TabSheet3, "Label18", "Не проверять файлы:", 154);
   ListView6 = OptionList(this, TabSheet3, "ListView6", true);
   ListView6->SetBounds(8, 172, 440, 100);
-  ListView6->AddColumn("Файл", 200);
-  ListView6->AddColumn("Описание", 220);
-  FillBuiltInRows(*ListView6, FileExceptionRows());
+  FillOptionList(*ListView6, {{"Файл", 200}, {"Описание", 220}}, FileExceptionRows());
 
   RadioButton1 = new ui::RadioButton(this, TabSheet5, "RadioButton1");
   RadioButton1->SetCaption("Удалять в корзину");
@@ -134,8 +133,7 @@ void TForm1::BuildListsPage() {
   MRUListView->SetAlign(ui::Align::Left);
   MRUListView->SetWidth(260);
   MRUListView->SetShowColumnHeaders(false);
-  MRUListView->AddColumn("", 240);
-  FillBuiltInRows(*MRUListView, HistoryListRows(), false);
+  FillOptionList(*MRUListView, {{"", 240}}, HistoryListRows(), false);
   new ListsPage(*this);
 }
 

@@ -16,15 +16,22 @@ bool StorableKey(const std::string& text) {
 
 }  // namespace
 
-void SaveRegistryExclusionChecks(sys::IniFile& ini, const ui::ListView& list) {
-  ini.EraseSection(kRegistryExclusionChecks);
+std::vector<std::pair<std::string, std::string>> RegistryExclusionCheckValues(const ui::ListView& list) {
+  std::vector<std::pair<std::string, std::string>> values;
   for (int row = 0, count = list.Count(); row < count; ++row) {
     std::string text = list.ItemText(row);
-    ini.WriteBool(kRegistryExclusionChecks, StorableKey(text) ? text : std::to_string(row), list.Checked(row));
+    values.emplace_back(StorableKey(text) ? text : std::to_string(row), list.Checked(row) ? "1" : "0");
   }
+  return values;
+}
+
+void SaveRegistryExclusionChecks(sys::IniFile& ini, const ui::ListView& list) {
+  ini.EraseSection(kRegistryExclusionChecks);
+  ini.WriteStrings(kRegistryExclusionChecks, RegistryExclusionCheckValues(list));
 }
 
 void LoadRegistryExclusionChecks(const sys::IniFile& ini, ui::ListView& list) {
+  ui::UpdateScope update(list);
   for (int row = 0, count = list.Count(); row < count; ++row) {
     std::string text = list.ItemText(row);
     std::string index = std::to_string(row);

@@ -21,8 +21,8 @@ constexpr uint64_t kFixPumpInterval = 15;
 }  // namespace
 
 TRegistryPage::TRegistryPage(ui::Component* owner, ui::Panel* regPanel, RegistryOptionControls optionControls,
-                             PageHost& host, EntryDialogParts regMaskDialog)
-    : RegPanel(regPanel), options(optionControls), host_(host), regMaskDialog_(regMaskDialog) {
+                             PageHost& host, EntryDialog regMaskDialog)
+    : RegPanel(regPanel), options(optionControls), host_(host), regMaskDialog_(std::move(regMaskDialog)) {
   BuildBottomPanel(owner);
   BuildResults(owner);
   BuildMenus(owner);
@@ -95,7 +95,11 @@ void TRegistryPage::BuildResults(ui::Component* owner) {
   ListView1->SetCheckBoxes(true);
   ListView1->SetMultiSelect(true);
   ListView1->SetSmallImages(RegImageList);
-  for (const char* caption : {"Error", "Root", "Key", "Value", "Data", "Decision"}) ListView1->AddColumn(caption, 120);
+  {
+    ui::UpdateScope update(*ListView1);
+    for (const char* caption : {"Error", "Root", "Key", "Value", "Data", "Decision"})
+      ListView1->AddColumn(caption, 120);
+  }
   ListView1->SetAlign(ui::Align::Client);
   ListView1->OnItemChecking = [this](int row, bool& allow) { CheckChanging(row, allow); };
   ListView1->OnItemChecked = [this](int row) { CheckChanged(row); };
@@ -179,7 +183,7 @@ void TRegistryPage::WireOptions(ui::Component* owner) {
   Button14 = button("Button14", "Удалить", 54);
   Button18 = button("Button18", "Изменить", 84);
   Button28 = button("Button28", "По умолчанию", 114);
-  Button8->OnClick = [this] { OpenEntryDialog(regMaskDialog_, 0, "", ""); };
+  Button8->OnClick = [this] { regMaskDialog_.Open(0, "", ""); };
   Button18->OnClick = [this] { EditSelectedExclusion(); };
   Button14->OnClick = [this] { DeleteSelectedExclusion(); };
   Button28->OnClick = [this] { Button28Click(); };
@@ -187,12 +191,12 @@ void TRegistryPage::WireOptions(ui::Component* owner) {
     options.ListView9->OnDblClick = [this] { EditSelectedExclusion(); };
     options.ListView9->SetPopupMenu(ExclusionsPopupMenu);
   }
-  SetRegMaskDialog(regMaskDialog_);
+  regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone);
 }
 
-void TRegistryPage::SetRegMaskDialog(EntryDialogParts dialog) {
-  regMaskDialog_ = dialog;
-  if (options.ListView9) WireEntryDialog(regMaskDialog_, options.ListView9, EntryChooser::kNone);
+void TRegistryPage::SetRegMaskDialog(EntryDialog dialog) {
+  regMaskDialog_ = std::move(dialog);
+  regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone);
 }
 
 // ---- the search ----
@@ -567,7 +571,7 @@ void TRegistryPage::EditSelectedExclusion() {
     ui::CurrentDialogs().MessageDialog(Message(39), "", MB_OK);
     return;
   }
-  OpenEntryDialog(regMaskDialog_, 1, list.ItemText(row, 0), list.ItemText(row, 1));
+  regMaskDialog_.Open(1, list.ItemText(row, 0), list.ItemText(row, 1));
 }
 
 void TRegistryPage::DeleteSelectedExclusion() {

@@ -49,7 +49,7 @@ struct RegistryOptionControls {
 class TRegistryPage : private RegistryScanHost {
  public:
   TRegistryPage(ui::Component* owner, ui::Panel* regPanel, RegistryOptionControls options, PageHost& host,
-                EntryDialogParts regMaskDialog);
+                EntryDialog regMaskDialog);
   ~TRegistryPage() override;
   TRegistryPage(const TRegistryPage&) = delete;
   TRegistryPage& operator=(const TRegistryPage&) = delete;
@@ -89,7 +89,7 @@ class TRegistryPage : private RegistryScanHost {
   bool CloseQuery();
   bool ClosePending() const { return closePending_; }
   // The exclusion dialog, made after the main window.
-  void SetRegMaskDialog(EntryDialogParts dialog);
+  void SetRegMaskDialog(EntryDialog dialog);
   // Empties the result list and its counts.
   void ClearResults();
   bool Fixing() const { return fixing_; }
@@ -127,7 +127,7 @@ class TRegistryPage : private RegistryScanHost {
   void CategoryStarted(int category) override;
 
   PageHost& host_;
-  EntryDialogParts regMaskDialog_;
+  EntryDialog regMaskDialog_;
   std::string Message(int number) const { return host_.Message(number); }
   // Per row (by its id): the real value name, which the shown text may only label.
   std::vector<std::string> valueNames_;

@@ -20,6 +20,10 @@ bool IsUserRow(const ui::ListView& list, int row) { return list.ItemData(row) !=
 
 sys::IniFile OpenSettings() { return sys::IniFile(Program().SettingsPath()); }
 
+using IniValues = std::vector<std::pair<std::string, std::string>>;
+
+const char* BoolText(bool value) { return value ? "1" : "0"; }
+
 struct SchedulerBoxes {
   ui::CheckBox* box;
   const char* key;
@@ -107,11 +111,15 @@ std::string UserRowKeyProblem(std::string_view text, std::string_view descriptio
 }
 
 void LoadUserRows(const sys::IniFile& ini, std::string_view section, ui::ListView& list) {
+  ui::UpdateScope update(list);
   for (const auto& [key, value] : ini.ReadSectionValues(section)) list.AddItem(key, {value});
 }
 
-void SaveUserRows(sys::IniFile& ini, std::string_view section, const ui::ListView& list) {
-  ini.EraseSection(section);
+namespace {
+
+// The user rows the file can keep, in list order; of two equal texts only the first.
+IniValues UserRowValues(const ui::ListView& list) {
+  IniValues values;
   for (int row = 0, count = list.Count(); row < count; ++row) {
     if (!IsUserRow(list, row)) continue;
     std::string text = list.ItemText(row), description = list.ItemText(row, 1);
@@ -119,20 +127,36 @@ void SaveUserRows(sys::IniFile& ini, std::string_view section, const ui::ListVie
     bool storable = KeyProblem(text).empty();
     for (int earlier = 0; storable && earlier < row; ++earlier)
       storable = !(IsUserRow(list, earlier) && sys::SameText(list.ItemText(earlier), text));
-    if (storable) ini.WriteString(section, text, description);
+    if (storable) values.emplace_back(std::move(text), std::move(description));
   }
+  return values;
+}
+
+// Each row's check, by its number.
+IniValues CheckValues(const ui::ListView& list) {
+  IniValues values;
+  for (int row = 0, count = list.Count(); row < count; ++row)
+    values.emplace_back(std::to_string(row), BoolText(list.Checked(row)));
+  return values;
+}
+
+}  // namespace
+
+void SaveUserRows(sys::IniFile& ini, std::string_view section, const ui::ListView& list) {
+  ini.EraseSection(section);
+  ini.WriteStrings(section, UserRowValues(list));
 }
 
 void LoadChecks(const sys::IniFile& ini, std::string_view section, ui::ListView& list,
                 const std::function<bool(int row)>& fallback) {
+  ui::UpdateScope update(list);
   for (int row = 0, count = list.Count(); row < count; ++row)
     list.SetChecked(row, ini.ReadBool(section, std::to_string(row), fallback(row)));
 }
 
 void SaveChecks(sys::IniFile& ini, std::string_view section, const ui::ListView& list) {
   ini.EraseSection(section);
-  for (int row = 0, count = list.Count(); row < count; ++row)
-    ini.WriteBool(section, std::to_string(row), list.Checked(row));
+  ini.WriteStrings(section, CheckValues(list));
 }
 
 void LoadSchedulerSettings() {
@@ -176,14 +200,17 @@ void SaveSchedulerSettings(TSettForm& sett) {
   RECT r = shared::NormalRect(main, &maximized);
   // A window not shown yet keeps the state it is to show in.
   maximized = maximized || main.GetWindowState() == ui::WindowState::Maximized;
-  ini.WriteInteger(kPreference, "WindowState", maximized ? 1 : 0);
-  ini.WriteInteger(kPreference, "ScreenX", r.left);
-  ini.WriteInteger(kPreference, "ScreenY", r.top);
-  ini.WriteInteger(kPreference, "Height", r.bottom - r.top);
-  ini.WriteInteger(kPreference, "Width", r.right - r.left);
-  for (const SchedulerBoxes& b : SchedulerKeys(sett)) ini.WriteBool(kScheduler, b.key, b.box->Checked());
+  // Each section in one rewrite of the file.
+  ini.WriteStrings(kPreference, {{"WindowState", BoolText(maximized)},
+                                 {"ScreenX", sys::IntToStr(r.left)},
+                                 {"ScreenY", sys::IntToStr(r.top)},
+                                 {"Height", sys::IntToStr(r.bottom - r.top)},
+                                 {"Width", sys::IntToStr(r.right - r.left)}});
+  IniValues scheduler;
+  for (const SchedulerBoxes& b : SchedulerKeys(sett)) scheduler.emplace_back(b.key, BoolText(b.box->Checked()));
   SchedulerOptions options = CurrentSchedulerOptions(sett);
-  ini.WriteBool(kScheduler, "MinInterface", options.minInterface);
+  scheduler.emplace_back("MinInterface", BoolText(options.minInterface));
+  ini.WriteStrings(kScheduler, scheduler);
   try {
     WriteAutostartEntry(options);
   } catch (const sys::Win32Error& error) {
@@ -215,27 +242,34 @@ void LoadDiskSettings() {
   f.CheckBox10->SetChecked(ini.ReadBool(kMain, "Delete_Confirm_files", true));
 }
 
+// The options first, then the lists' sections written anew, in their order; each section in one rewrite
+// of the file (a profile call rewrites the whole file).
 void SaveDiskSettings(TForm1& f) {
   sys::IniFile ini = OpenSettings();
-  ini.WriteBool(kMain, "ScanDisk_mask", f.CheckBox8->Checked());
-  ini.WriteBool(kMain, "Scan_lnk", f.CheckBox6->Checked());
-  ini.WriteBool(kMain, "ScanOnlyUserFolders", f.CheckBox9->Checked());
-  ini.WriteBool(kMain, "Scan_zero", f.CheckBox7->Checked());
-  SaveUserRows(ini, "user_filemasks", *f.ListView7);
-  SaveChecks(ini, "filemasks", *f.ListView7);
-  ini.WriteBool(kMain, "Skip_readonly", f.CheckBox15->Checked());
-  SaveUserRows(ini, "user_exceptions_folders", *f.ListView5);
-  SaveUserRows(ini, "user_exceptions_files", *f.ListView6);
-  SaveChecks(ini, "exceptions_folders", *f.ListView5);
-  SaveChecks(ini, "exceptions_files", *f.ListView6);
+  IniValues options = {{"ScanDisk_mask", BoolText(f.CheckBox8->Checked())},
+                       {"Scan_lnk", BoolText(f.CheckBox6->Checked())},
+                       {"ScanOnlyUserFolders", BoolText(f.CheckBox9->Checked())},
+                       {"Scan_zero", BoolText(f.CheckBox7->Checked())},
+                       {"Skip_readonly", BoolText(f.CheckBox15->Checked())}};
   if (f.RadioButton1->Checked())
-    ini.WriteInteger(kMain, "DeleteType", 0);
+    options.emplace_back("DeleteType", "0");
   else if (f.RadioButton2->Checked())
-    ini.WriteInteger(kMain, "DeleteType", 1);
+    options.emplace_back("DeleteType", "1");
   else if (f.RadioButton3->Checked())
-    ini.WriteInteger(kMain, "DeleteType", 2);
-  ini.WriteString(kMain, "delete_path", f.Edit5->Text());
-  ini.WriteBool(kMain, "Delete_Confirm_files", f.CheckBox10->Checked());
+    options.emplace_back("DeleteType", "2");
+  options.emplace_back("delete_path", f.Edit5->Text());
+  options.emplace_back("Delete_Confirm_files", BoolText(f.CheckBox10->Checked()));
+  ini.WriteStrings(kMain, options);
+  const std::pair<const char*, IniValues> lists[] = {{"user_filemasks", UserRowValues(*f.ListView7)},
+                                                     {"filemasks", CheckValues(*f.ListView7)},
+                                                     {"user_exceptions_folders", UserRowValues(*f.ListView5)},
+                                                     {"user_exceptions_files", UserRowValues(*f.ListView6)},
+                                                     {"exceptions_folders", CheckValues(*f.ListView5)},
+                                                     {"exceptions_files", CheckValues(*f.ListView6)}};
+  std::vector<std::string> names;
+  for (const auto& [name, values] : lists) names.emplace_back(name);
+  ini.EraseSections(names);
+  for (const auto& [name, values] : lists) ini.WriteStrings(name, values);
 }
 
 void LoadRegistrySettings() {
@@ -252,11 +286,12 @@ void LoadRegistrySettings() {
 
 void SaveRegistrySettings(TForm1& f) {
   sys::IniFile ini = OpenSettings();
-  SaveChecks(ini, "regmasks", *f.ListView4);
-  SaveUserRows(ini, "reg_user_exceptions", *f.ListView9);
-  SaveRegistryExclusionChecks(ini, *f.ListView9);
-  ini.WriteBool(kMain, "RegConfirm", f.CheckBox2->Checked());
-  ini.WriteBool(kMain, "RegBackUp", f.CheckBox1->Checked());
+  ini.EraseSections({"regmasks", "reg_user_exceptions", kRegistryExclusionChecks});
+  ini.WriteStrings("regmasks", CheckValues(*f.ListView4));
+  ini.WriteStrings("reg_user_exceptions", UserRowValues(*f.ListView9));
+  ini.WriteStrings(kRegistryExclusionChecks, RegistryExclusionCheckValues(*f.ListView9));
+  ini.WriteStrings(kMain,
+                   {{"RegConfirm", BoolText(f.CheckBox2->Checked())}, {"RegBackUp", BoolText(f.CheckBox1->Checked())}});
 }
 
 }  // namespace cleanmanager

@@ -143,11 +143,15 @@ void StartCleanManager() {
   program.formsLoading = true;
   InitGlobals();
   program.LoadLanguage(program.queryLanguage());
-  program.CreateAllForms();
-  program.forms.Form1->RegistryPage->SetRegMaskDialog(PartsOf(*program.forms.RegMaskForm));
-  program.forms.Form1->BuildPages();
+  CleanForms& forms = program.forms;
+  forms.Form1.Get();
+  // The windows the start needs; the dialogs are made when first opened.
+  forms.SettForm.Get();
+  forms.Form3.Get();
+  forms.Form1->RegistryPage->SetRegMaskDialog(EntryDialog([&forms] { return PartsOf(*forms.RegMaskForm); }));
+  forms.Form1->BuildPages();
   // The pages' own steps, unless others were installed before the start.
-  if (!InstalledWizardSteps()) SetWizardSteps(program.forms.Form1->PageSteps());
+  if (!InstalledWizardSteps()) SetWizardSteps(forms.Form1->PageSteps());
   program.ApplyLanguage();
   program.formsLoading = false;
   ApplyStartupSettings();

@@ -32,6 +32,7 @@ void Columns(const LanguageApplier& a, std::string_view section, int firstKey, c
              const char* listName) {
   auto* list = root.Find<ui::ListView>(listName);
   if (!list) return;
+  ui::UpdateScope update(*list);
   for (int column = 0; column < list->ColumnCount(); ++column)
     list->SetColumnCaption(column,
                            shared::ReadCaption(a.File(), section, firstKey + column, list->ColumnCaption(column)));
@@ -45,6 +46,7 @@ void RowText(const LanguageApplier& a, std::string_view section, int key, ui::Li
 
 // Every row's text of a column from the section's keys "0", "1", ... (the rows the list holds now).
 void RowTexts(const LanguageApplier& a, std::string_view section, ui::ListView& list, int column) {
+  ui::UpdateScope update(list);
   for (int row = 0; row < list.Count(); ++row) RowText(a, section, row, list, row, column);
 }
 
@@ -70,11 +72,17 @@ void ApplyRegistryPage(const LanguageApplier& a, TForm1& f) {
   SetText(f, "Label19", Message(0));
   CopyCaption(f, "Button1", "Button11");
   SetText(f, "Button2", Message(1));
-  for (int row = 0; row < 9; ++row) RowText(a, s, 15 + row, *f.ListView4, row, 0);
-  RowText(a, s, 24, *f.ListView4, 8, 1);
+  {
+    ui::UpdateScope update(*f.ListView4);
+    for (int row = 0; row < 9; ++row) RowText(a, s, 15 + row, *f.ListView4, row, 0);
+    RowText(a, s, 24, *f.ListView4, 8, 1);
+  }
   a.Caption(s, 25, f.Label3);
   Columns(a, s, 26, f, "ListView9");
-  for (int row = 0; row < 3; ++row) RowText(a, s, 28 + row, *f.ListView9, row, 1);
+  {
+    ui::UpdateScope update(*f.ListView9);
+    for (int row = 0; row < 3; ++row) RowText(a, s, 28 + row, *f.ListView9, row, 1);
+  }
   a.Captions(s, f, Run(31, {"CheckBox1", "CheckBox2"}));
   const char* buttons[] = {"Button8", "Button14", "Button18", "Button28"};
   const int messages[] = {4, 6, 5, 7};
@@ -159,7 +167,8 @@ void CleanManager::ApplyTexts(ui::Form& form, const LanguageApplier& a) {
     if (TEditFold_Form* folders = forms.EditFold_Form.IfCreated()) CopyEntryTexts(*folders, *files);
   } else if (auto* folders = dynamic_cast<TEditFold_Form*>(&form)) {
     EntryButtons(*folders);
-    if (TEdit_file_Form* source = forms.Edit_file_Form.IfCreated()) CopyEntryTexts(*folders, *source);
+    // The dialog whose texts it copies is made on the way.
+    CopyEntryTexts(*folders, *forms.Edit_file_Form);
   } else if (auto* masks = dynamic_cast<TForm2*>(&form)) {
     a.Caption("maskform", 0, masks);
     a.Captions("maskform", *masks, Run(1, {"Label1", "Label2"}));
@@ -167,7 +176,7 @@ void CleanManager::ApplyTexts(ui::Form& form, const LanguageApplier& a) {
     if (TRegMaskForm* registry = forms.RegMaskForm.IfCreated()) CopyEntryTexts(*registry, *masks);
   } else if (auto* registry = dynamic_cast<TRegMaskForm*>(&form)) {
     EntryButtons(*registry);
-    if (TForm2* source = forms.Form2.IfCreated()) CopyEntryTexts(*registry, *source);
+    CopyEntryTexts(*registry, *forms.Form2);
   } else if (auto* details = dynamic_cast<Tuninstform*>(&form)) {
     a.Caption("uninstform", 0, details);
     a.Captions("uninstform", *details,

@@ -80,6 +80,13 @@ Control::Control(Component* owner, Control* parent, std::string name)
 
 Control::~Control() {
   BeginDestroy();
+  // A top-level window takes its child windows along in one go, unhooked first so that no message of
+  // theirs reaches a control on its way out: destroyed one by one, each costs several server calls.
+  if (!parent_ && hwnd_) {
+    HWND h = hwnd_;
+    ForgetWindows();
+    DestroyWindow(h);
+  }
   DestroyComponents();
   if (Form* form = ParentForm(); form && form != this) form->ControlRemoved(this);
   for (Control* child : children_) child->parent_ = nullptr;  // their windows go with ours
@@ -97,6 +104,17 @@ Control::~Control() {
     RemoveHandler(h);
     hwnd_ = nullptr;
     DestroyWindow(h);
+  }
+}
+
+void Control::ForgetWindows() {
+  for (Control* child : children_) child->ForgetWindows();
+  for (HWND h : adopted_) RemoveHandler(h);
+  adopted_.clear();
+  if (hwnd_) {
+    Handles().erase(hwnd_);
+    RemoveHandler(hwnd_);
+    hwnd_ = nullptr;
   }
 }
 

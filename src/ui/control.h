@@ -182,6 +182,8 @@ class Control : public Component, public WindowHandler {
   friend class Form;
   void ApplyFont(const Font& font, std::shared_ptr<ui::FontHandle> handle);
   void ParentAlign();
+  // Lets go of the windows of the control and its children, which are destroyed with their top-level window.
+  void ForgetWindows();
 
   HWND hwnd_ = nullptr;
   Control* parent_ = nullptr;
@@ -201,6 +203,18 @@ class Control : public Component, public WindowHandler {
   bool pressed_ = false;
   int updating_ = 0;
   std::vector<HWND> adopted_;
+};
+
+// A control's drawing suspended while it lives: BeginUpdate at the start, EndUpdate at the end of the scope.
+class UpdateScope {
+ public:
+  explicit UpdateScope(Control& control) : control_(control) { control_.BeginUpdate(); }
+  ~UpdateScope() { control_.EndUpdate(); }
+  UpdateScope(const UpdateScope&) = delete;
+  UpdateScope& operator=(const UpdateScope&) = delete;
+
+ private:
+  Control& control_;
 };
 
 }  // namespace ui

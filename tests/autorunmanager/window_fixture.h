@@ -42,7 +42,6 @@ class AutorunWindowTest : public PlacesTest {
     autorun::InitGlobals();
     autorun::LoadMessages();
     p.Form1.Get();
-    p.Form2.Get();
     p.ApplyLanguage();
     autorun::ReadSettings();
     if (show) Form().Show();

@@ -54,7 +54,7 @@ TEST_F(FrameTest, StartsOnTheWizardPageWithItsFrame) {
   for (ui::ProgressBar* bar : {f.ProgressBar1, f.ProgressBar2, f.ProgressBar3}) EXPECT_EQ(bar->BarColor(), 0x00FF0000u);
   for (ui::Timer* timer : {f.Timer1, f.Timer2, f.Timer3, f.ForceTimer}) EXPECT_FALSE(timer->Enabled());
   EXPECT_EQ(f.Timer3->Interval(), 100u);
-  // The nine windows exist, created in their order.
+  // The countdown and the settings dialog exist from the start.
   EXPECT_NE(program_->forms.Form3.IfCreated(), nullptr);
   EXPECT_EQ(program_->forms.SettForm->Caption(), f.settmenu->Caption());
 }

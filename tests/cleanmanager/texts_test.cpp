@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "clean_fixture.h"
+#include "cleanmanager/disk_page.h"
 #include "cleanmanager/messages.h"
 
 namespace {
@@ -78,6 +79,31 @@ TEST_F(TextsTest, ALanguageFileReplacesTheTextsAndTheirCopies) {
   EXPECT_EQ(w.uninstform->Labels[1]->Caption(), "Publisher");
   EXPECT_EQ(w.Form3->Caption(), "Careful");
   EXPECT_EQ(w.Form3->Button2->Caption(), "Stop, close");
+}
+
+// The entry dialogs are made when first opened: the folder-exception dialog then copies the texts of the
+// file-exception dialog, made on the way, and adds its row to its list.
+TEST_F(TextsTest, AnEntryDialogMadeWhenFirstOpenedHasItsTextsAndFillsItsList) {
+  folder_.Write("Language\\vistomel_test.lng", "[exceptionform]\r\n0=Exception\r\n1=Where\r\n");
+  Start({}, "test");
+  cleanmanager::CleanForms& w = program_->forms;
+  ASSERT_EQ(w.EditFold_Form.IfCreated(), nullptr);
+  ASSERT_EQ(w.Edit_file_Form.IfCreated(), nullptr);
+  ui::ListView& folders = *Main().ListView5;
+  int rows = folders.Count();
+  dialogs_.ExpectModal("EditFold_Form", [&](ui::Form& form) {
+    EXPECT_EQ(form.Caption(), "Exception");
+    EXPECT_EQ(w.EditFold_Form->Label1->Caption(), "Where");
+    EXPECT_EQ(w.EditFold_Form->Button1->Caption(), "Ok");
+    w.EditFold_Form->Edit1->SetText("C:\\kept");
+    w.EditFold_Form->Button1->Click();
+    return ui::ModalResult::Ok;
+  });
+  Main().DiskPage->Button15->Click();
+  ASSERT_EQ(folders.Count(), rows + 1);
+  EXPECT_EQ(folders.ItemText(rows), "C:\\kept");
+  EXPECT_TRUE(folders.Checked(rows));
+  EXPECT_EQ(w.Edit_file_Form->Caption(), "Exception");
 }
 
 TEST_F(TextsTest, WithoutALanguageFileTheDesignedTextsStay) {

@@ -11,8 +11,10 @@
 #include "ui/dialogs.h"
 #include "ui/edit.h"
 #include "ui/label.h"
+#include "ui/listview.h"
 #include "ui/memo.h"
 #include "ui/panel.h"
+#include "ui/treeview.h"
 #include "support/scripted_dialogs.h"
 #include "support/pump.h"
 
@@ -279,4 +281,40 @@ TEST_F(FormTest, AFormThatAsksTheUserWhileBeingShownComesOnTheScreenFirst) {
   EXPECT_TRUE(onScreenWhileAsked);
   EXPECT_TRUE(IsWindowVisible(form.Handle()));
   EXPECT_TRUE(IsWindowEnabled(form.Handle()));
+}
+
+// A form takes its child windows along when it goes: none of their events runs on the way out, and no
+// control is left under their handles.
+TEST_F(FormTest, DestroyingAFormTakesItsChildWindowsAlongWithoutTheirEvents) {
+  auto* form = new ui::Form(nullptr, "Going");
+  auto* panel = new ui::Panel(form, form, "Panel1");
+  panel->SetAlign(ui::Align::Client);
+  auto* list = new ui::ListView(form, panel, "List");
+  list->SetCheckBoxes(true);
+  list->AddColumn("Name", 100);
+  for (const char* row : {"a", "b", "c"}) list->SetChecked(list->AddItem(row), true);
+  list->SetItemIndex(1);
+  auto* tree = new ui::TreeView(form, panel, "Tree");
+  ui::TreeItem top = tree->Add(nullptr, "top");
+  tree->SetSelected(tree->Add(top, "child"));
+  auto* edit = new ui::Edit(form, panel, "Edit");
+  edit->SetText("text");
+  form->Show();
+  Pump();
+  std::vector<std::string> events;
+  list->OnItemChecked = [&](int) { events.push_back("checked"); };
+  list->OnSelectItem = [&](int, bool) { events.push_back("selected"); };
+  tree->OnChanging = [&](ui::TreeItem, bool&) { events.push_back("changing"); };
+  tree->OnSelect = [&](ui::TreeItem) { events.push_back("select"); };
+  edit->OnChange = [&] { events.push_back("change"); };
+  edit->OnExit = [&] { events.push_back("exit"); };
+  edit->SetFocus();
+  events.clear();
+  std::vector<HWND> windows = {form->Handle(), panel->Handle(), list->Handle(), tree->Handle(), edit->Handle()};
+  delete form;
+  EXPECT_EQ(events, std::vector<std::string>{});
+  for (HWND h : windows) {
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_EQ(ui::Control::FromHandle(h), nullptr);
+  }
 }
