@@ -81,10 +81,20 @@ ExclusionList::ExclusionList(const std::vector<std::string>& texts) {
     std::wstring wide = sys::Widen(text);
     sys::LowerCaseInPlace(wide);
     uint32_t index = static_cast<uint32_t>(texts_.size());
-    if (wide.back() < 128)
-      byLast_[wide.back()].push_back(index);
-    else
-      otherLast_.push_back(index);
+    size_t length = wide.size();
+    if (wide.find(L'\\') != std::wstring::npos) {
+      crossing_.push_back(index);
+    } else {
+      shortestInName_ = std::min(shortestInName_, length);
+      wchar_t last = wide[length - 1], before = length >= 2 ? wide[length - 2] : 0;
+      if (length >= 2 && last < 128 && before < 128) {
+        unsigned key = static_cast<unsigned>(before) * 128 + last;
+        pairs_[key >> 6] |= uint64_t{1} << (key & 63);
+        byLast_[last].push_back(index);
+      } else {
+        otherInName_.push_back(index);
+      }
+    }
     texts_.push_back(std::move(wide));
   }
 }
@@ -96,28 +106,41 @@ bool ExclusionList::Excludes(std::wstring_view lowerPath) const {
 }
 
 void ExclusionList::SetFolder(std::wstring_view lowerFolder) {
-  folderLength_ = lowerFolder.size();
   folderExcluded_ = Excludes(lowerFolder);
+  wholePath_ = !lowerFolder.empty() && lowerFolder.back() != L'\\';
+  folder_.assign(wholePath_ ? lowerFolder : std::wstring_view());
+  namePrefixes_.clear();
+  if (folderExcluded_ || wholePath_) return;
+  for (uint32_t index : crossing_) {
+    std::wstring_view text = texts_[index];
+    size_t slash = text.rfind(L'\\');
+    std::wstring_view head = text.substr(0, slash + 1);
+    if (slash + 1 < text.size() && lowerFolder.size() >= head.size() &&
+        lowerFolder.substr(lowerFolder.size() - head.size()) == head)
+      namePrefixes_.push_back(text.substr(slash + 1));
+  }
 }
 
-bool ExclusionList::ExcludesEntry(std::wstring_view lowerPath) const {
+bool ExclusionList::ExcludesName(std::wstring_view lowerName) const {
   if (texts_.empty()) return false;
   if (folderExcluded_) return true;
-  // Not inside the folder part: a text occurs only where it ends inside the name.
-  auto endsAt = [&](size_t end, uint32_t index) {
-    const std::wstring& text = texts_[index];
-    return text.size() <= end + 1 && lowerPath.substr(end + 1 - text.size(), text.size()) == text;
-  };
-  for (size_t end = folderLength_; end < lowerPath.size(); ++end) {
-    wchar_t c = lowerPath[end];
-    if (c < 128) {
-      for (uint32_t index : byLast_[c])
-        if (endsAt(end, index)) return true;
-    } else {
-      for (uint32_t index : otherLast_)
-        if (texts_[index].back() == c && endsAt(end, index)) return true;
+  if (wholePath_) {
+    path_.assign(folder_).append(lowerName);
+    return Excludes(path_);
+  }
+  for (std::wstring_view prefix : namePrefixes_)
+    if (lowerName.substr(0, prefix.size()) == prefix) return true;
+  if (lowerName.size() < shortestInName_) return false;
+  for (size_t end = std::max<size_t>(shortestInName_, 2) - 1; end < lowerName.size(); ++end) {
+    wchar_t last = lowerName[end], before = lowerName[end - 1];
+    if (last >= 128 || before >= 128 || !PairMayEnd(before, last)) continue;
+    for (uint32_t index : byLast_[last]) {
+      const std::wstring& text = texts_[index];
+      if (text.size() <= end + 1 && lowerName.substr(end + 1 - text.size(), text.size()) == text) return true;
     }
   }
+  for (uint32_t index : otherInName_)
+    if (lowerName.find(texts_[index]) != std::wstring_view::npos) return true;
   return false;
 }
 
@@ -162,43 +185,64 @@ bool JunkScanner::Scan(std::string_view folder, const Sink& sink) {
   sys::FolderWalker walker;
   bool descended = true;
   size_t lastFolderSize = SIZE_MAX;
+  // Kilobytes walked since the last report: the shared counter is updated once per folder.
+  int64_t walkedKB = 0;
+  auto report = [&] {
+    if (walkedKB != 0) control_.Walked(walkedKB);
+    walkedKB = 0;
+  };
   bool finished = walker.Walk(folder, [&](const sys::WalkEntry& entry) {
     if (descended || entry.Folder().size() != lastFolderSize) {
+      report();
       lowerFolder_.assign(entry.Folder());
       sys::LowerCaseInPlace(lowerFolder_);
       lastFolderSize = entry.Folder().size();
       descended = false;
       folderExceptions_.SetFolder(lowerFolder_);
       fileExceptions_.SetFolder(lowerFolder_);
+      folderNarrowed_ = false;
       control_.SetCurrentFolder(entry.Folder());
     }
     sys::WalkStep step = sys::WalkStep::kContinue;
     if (entry.IsFolder()) {
-      lowerPath_.assign(lowerFolder_).append(entry.LowerName());
       if (entry.IsReparsePoint()) {
         step = sys::WalkStep::kSkip;  // a link leads out of the tree: neither entered nor measured
-      } else if (folderExceptions_.ExcludesEntry(lowerPath_)) {
+      } else if (folderExceptions_.ExcludesName(entry.LowerName())) {
         step = sys::WalkStep::kSkip;
         uint64_t size = GetFolderSize(entry.FullPath(), [this] { return !control_.StopRequested(); });
-        control_.Walked(static_cast<int64_t>(size / 1024));
+        walkedKB += static_cast<int64_t>(size / 1024);
       } else {
         descended = true;
       }
     } else {
       VisitFile(entry, sink);
-      control_.Walked(static_cast<int64_t>(entry.Size() / 1024));
+      walkedKB += static_cast<int64_t>(entry.Size() / 1024);
     }
-    while (control_.Paused() && !control_.StopRequested()) Sleep(10);
+    if (control_.Paused()) {
+      report();
+      while (control_.Paused() && !control_.StopRequested()) Sleep(10);
+    }
     return control_.StopRequested() ? sys::WalkStep::kStop : step;
   });
+  report();
   return finished && !control_.StopRequested();
 }
 
-bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
-  if (!fileExceptions_.Empty()) {
-    lowerPath_.assign(lowerFolder_).append(entry.LowerName());
-    if (fileExceptions_.ExcludesEntry(lowerPath_)) return false;
+// The entry's path as UTF-8: the folder part is converted once per folder.
+std::string JunkScanner::PathOf(const sys::WalkEntry& entry) {
+  if (!folderNarrowed_) {
+    sys::NarrowTo(entry.Folder(), narrowFolder_);
+    folderNarrowed_ = true;
   }
+  sys::NarrowTo(entry.Name(), narrowName_);
+  std::string path;
+  path.reserve(narrowFolder_.size() + narrowName_.size());
+  path.append(narrowFolder_).append(narrowName_);
+  return path;
+}
+
+bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
+  if (!fileExceptions_.Empty() && fileExceptions_.ExcludesName(entry.LowerName())) return false;
   if (options_.skipReadOnlySystem && (entry.Attributes() & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM)))
     return false;
   JunkFinding finding;
@@ -208,16 +252,16 @@ bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
       finding.kind = JunkKind::kMask;
       finding.mask = options_.masks[static_cast<size_t>(mask)];
       finding.size = entry.Size();
-      finding.path = entry.Path();
-      finding.iconName = sys::Narrow(entry.Name());
+      finding.path = PathOf(entry);
+      finding.iconName = narrowName_;
       sink(std::move(finding));
       return true;
     }
   }
   if (options_.zeroLength && entry.Size() == 0) {
     finding.kind = JunkKind::kZeroLength;
-    finding.path = entry.Path();
-    finding.iconName = sys::Narrow(entry.Name());
+    finding.path = PathOf(entry);
+    finding.iconName = narrowName_;
     sink(std::move(finding));
     return true;
   }
@@ -228,7 +272,7 @@ bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
       UpperCaseInPlace(upperPath_);
       if (upperPath_.find(profilesRootUpper_) == std::wstring::npos) return false;
     }
-    std::string path = entry.Path();
+    std::string path = PathOf(entry);
     if (!judge_.targetExists || judge_.targetExists(path)) return false;
     finding.kind = JunkKind::kDeadShortcut;
     finding.size = entry.Size();

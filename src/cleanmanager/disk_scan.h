@@ -81,17 +81,33 @@ class ExclusionList {
   bool Empty() const { return texts_.empty(); }
 
   // For many entries of one folder: SetFolder once with the folder's lower-cased path (with its
-  // trailing "\"), then ExcludesEntry for each lower-cased folder + name; only the texts' places
-  // that reach into the name are looked at again.
+  // trailing "\"), then ExcludesName for each lower-cased name (never holding a "\"): whether
+  // folder + name is excluded. The folder part is searched once; per name only what can end in it.
   void SetFolder(std::wstring_view lowerFolder);
-  bool ExcludesEntry(std::wstring_view lowerPath) const;
+  bool ExcludesName(std::wstring_view lowerName) const;
 
  private:
+  bool PairMayEnd(wchar_t before, wchar_t last) const {
+    unsigned key = static_cast<unsigned>(before) * 128 + last;
+    return (pairs_[key >> 6] >> (key & 63)) & 1;
+  }
+
   std::vector<std::wstring> texts_;
-  std::array<std::vector<uint32_t>, 128> byLast_;  // texts by their last (ASCII) character
-  std::vector<uint32_t> otherLast_;
-  size_t folderLength_ = 0;
+  // Texts without a "\", which must lie inside the name: of two characters or more, their last two
+  // characters when ASCII (a bit per pair) and the texts by their last character; the rest apart.
+  std::array<uint64_t, 128 * 128 / 64> pairs_{};
+  std::array<std::vector<uint32_t>, 128> byLast_;
+  std::vector<uint32_t> otherInName_;
+  size_t shortestInName_ = SIZE_MAX;
+  // Texts with a "\": ending in the name, their last "\" is the folder's last one, so a folder whose
+  // path ends with what comes up to it leaves the rest as a start of the name that excludes.
+  std::vector<uint32_t> crossing_;
+  std::vector<std::wstring_view> namePrefixes_;
   bool folderExcluded_ = false;
+  // A folder not ending with "\" (a walk root given as "c:/x/"): every name is looked up in the path.
+  bool wholePath_ = false;
+  std::wstring folder_;
+  mutable std::wstring path_;
 };
 
 // What the walking thread and the window thread share: requests one way, progress the other.
@@ -138,6 +154,7 @@ class JunkScanner {
 
  private:
   bool VisitFile(const sys::WalkEntry& entry, const Sink& sink);
+  std::string PathOf(const sys::WalkEntry& entry);
 
   const JunkScanOptions& options_;
   ShortcutJudge judge_;
@@ -145,9 +162,10 @@ class JunkScanner {
   sys::MaskSet masks_;
   ExclusionList folderExceptions_, fileExceptions_;
   std::wstring profilesRootUpper_;
-  std::wstring lowerFolder_;  // the walked folder lower-cased, cached per folder
-  size_t lowerFolderOf_ = SIZE_MAX;
-  std::wstring lowerPath_;
+  std::wstring lowerFolder_;  // the walked folder lower-cased, once per folder
+  std::string narrowFolder_;  // the walked folder as UTF-8, when a file of it is found
+  bool folderNarrowed_ = false;
+  std::string narrowName_;  // the last name PathOf converted
   std::wstring upperPath_;
 };
 
