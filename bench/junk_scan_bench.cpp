@@ -113,10 +113,8 @@ int main() {
     task.OnFound = [&](std::vector<cleanmanager::JunkFinding>& batch) { foundOnWorker += batch.size(); };
     task.OnFinished = [&](bool) { finished = true; };
     task.Start(options, judge, {root}, 0);
-    while (!finished) {
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 15, QS_ALLINPUT);
-      ui::App().ProcessMessages();
-    }
+    // The window thread's own loop: it sleeps until a message comes.
+    while (!finished) ui::App().HandleMessage();
   };
 
   bare();  // warms the caches for all

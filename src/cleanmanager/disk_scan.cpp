@@ -75,48 +75,78 @@ ShortcutJudge SystemShortcutJudge(shared::SystemFolders folders) {
   return judge;
 }
 
+void ExclusionList::EndIndex::Add(const std::wstring& text, uint32_t index) {
+  size_t length = text.size();
+  shortest_ = std::min(shortest_, length);
+  wchar_t last = text[length - 1], before = length >= 2 ? text[length - 2] : 0;
+  if (length >= 2 && last < 128 && before < 128) {
+    unsigned key = static_cast<unsigned>(before) * 128 + last;
+    pairs_[key >> 6] |= uint64_t{1} << (key & 63);
+    byLast_[last].push_back(index);
+  } else {
+    others_.push_back(index);
+  }
+}
+
+bool ExclusionList::EndIndex::EndsFrom(const std::vector<std::wstring>& texts, std::wstring_view path,
+                                       size_t from) const {
+  if (path.size() < shortest_) return false;
+  for (size_t end = std::max({from, shortest_ - 1, size_t{1}}); end < path.size(); ++end) {
+    wchar_t last = path[end], before = path[end - 1];
+    if (last >= 128 || before >= 128) continue;
+    unsigned key = static_cast<unsigned>(before) * 128 + last;
+    if (!((pairs_[key >> 6] >> (key & 63)) & 1)) continue;
+    for (uint32_t index : byLast_[last]) {
+      const std::wstring& text = texts[index];
+      if (text.size() <= end + 1 && path.substr(end + 1 - text.size(), text.size()) == text) return true;
+    }
+  }
+  for (uint32_t index : others_) {
+    const std::wstring& text = texts[index];
+    size_t start = from + 1 >= text.size() ? from + 1 - text.size() : 0;
+    if (path.find(text, start) != std::wstring_view::npos) return true;
+  }
+  return false;
+}
+
 ExclusionList::ExclusionList(const std::vector<std::string>& texts) {
   for (const std::string& text : texts) {
     if (text.empty()) continue;
     std::wstring wide = sys::Widen(text);
     sys::LowerCaseInPlace(wide);
     uint32_t index = static_cast<uint32_t>(texts_.size());
-    size_t length = wide.size();
-    if (wide.find(L'\\') != std::wstring::npos) {
+    all_.Add(wide, index);
+    if (wide.find(L'\\') != std::wstring::npos)
       crossing_.push_back(index);
-    } else {
-      shortestInName_ = std::min(shortestInName_, length);
-      wchar_t last = wide[length - 1], before = length >= 2 ? wide[length - 2] : 0;
-      if (length >= 2 && last < 128 && before < 128) {
-        unsigned key = static_cast<unsigned>(before) * 128 + last;
-        pairs_[key >> 6] |= uint64_t{1} << (key & 63);
-        byLast_[last].push_back(index);
-      } else {
-        otherInName_.push_back(index);
-      }
-    }
+    else
+      inName_.Add(wide, index);
     texts_.push_back(std::move(wide));
   }
 }
 
-bool ExclusionList::Excludes(std::wstring_view lowerPath) const {
-  for (const std::wstring& text : texts_)
-    if (lowerPath.find(text) != std::wstring_view::npos) return true;
-  return false;
-}
-
 void ExclusionList::SetFolder(std::wstring_view lowerFolder) {
-  folderExcluded_ = Excludes(lowerFolder);
-  wholePath_ = !lowerFolder.empty() && lowerFolder.back() != L'\\';
-  folder_.assign(wholePath_ ? lowerFolder : std::wstring_view());
+  // Keep the states of the folders that still lead to this one; work out the rest from them.
+  size_t common = 0;
+  size_t limit = std::min(folder_.size(), lowerFolder.size());
+  while (common < limit && folder_[common] == lowerFolder[common]) ++common;
+  while (!levels_.empty() && levels_.back().length > common) levels_.pop_back();
+  folder_.assign(lowerFolder);
+  if (levels_.empty() || levels_.back().length < folder_.size()) {
+    bool excluded = !levels_.empty() && levels_.back().excluded;
+    // A text not yet found ends past the parent's path.
+    if (!excluded) excluded = all_.EndsFrom(texts_, folder_, levels_.empty() ? 0 : levels_.back().length);
+    levels_.push_back({folder_.size(), excluded});
+  }
+  folderExcluded_ = levels_.back().excluded;
+  wholePath_ = !folder_.empty() && folder_.back() != L'\\';
   namePrefixes_.clear();
   if (folderExcluded_ || wholePath_) return;
   for (uint32_t index : crossing_) {
     std::wstring_view text = texts_[index];
     size_t slash = text.rfind(L'\\');
     std::wstring_view head = text.substr(0, slash + 1);
-    if (slash + 1 < text.size() && lowerFolder.size() >= head.size() &&
-        lowerFolder.substr(lowerFolder.size() - head.size()) == head)
+    if (slash + 1 < text.size() && folder_.size() >= head.size() &&
+        std::wstring_view(folder_).substr(folder_.size() - head.size()) == head)
       namePrefixes_.push_back(text.substr(slash + 1));
   }
 }
@@ -130,18 +160,7 @@ bool ExclusionList::ExcludesName(std::wstring_view lowerName) const {
   }
   for (std::wstring_view prefix : namePrefixes_)
     if (lowerName.substr(0, prefix.size()) == prefix) return true;
-  if (lowerName.size() < shortestInName_) return false;
-  for (size_t end = std::max<size_t>(shortestInName_, 2) - 1; end < lowerName.size(); ++end) {
-    wchar_t last = lowerName[end], before = lowerName[end - 1];
-    if (last >= 128 || before >= 128 || !PairMayEnd(before, last)) continue;
-    for (uint32_t index : byLast_[last]) {
-      const std::wstring& text = texts_[index];
-      if (text.size() <= end + 1 && lowerName.substr(end + 1 - text.size(), text.size()) == text) return true;
-    }
-  }
-  for (uint32_t index : otherInName_)
-    if (lowerName.find(texts_[index]) != std::wstring_view::npos) return true;
-  return false;
+  return inName_.EndsFrom(texts_, lowerName, 0);
 }
 
 void ScanControl::Reset(int64_t totalKB) {
@@ -180,7 +199,7 @@ JunkScanner::JunkScanner(const JunkScanOptions& options, ShortcutJudge judge, Sc
   UpperCaseInPlace(profilesRootUpper_);
 }
 
-bool JunkScanner::Scan(std::string_view folder, const Sink& sink) {
+bool JunkScanner::Scan(std::string_view folder, const Sink& sink, const std::function<void()>& checkpoint) {
   if (folder.empty()) return !control_.StopRequested();
   sys::FolderWalker walker;
   bool descended = true;
@@ -194,14 +213,26 @@ bool JunkScanner::Scan(std::string_view folder, const Sink& sink) {
   bool finished = walker.Walk(folder, [&](const sys::WalkEntry& entry) {
     if (descended || entry.Folder().size() != lastFolderSize) {
       report();
-      lowerFolder_.assign(entry.Folder());
-      sys::LowerCaseInPlace(lowerFolder_);
+      // The walk goes depth-first: the folder is the last one's parent or child, so only the part of
+      // a child is lower-cased anew.
+      std::wstring_view folderPath = entry.Folder();
+      size_t kept = std::min(lowerFolder_.size(), folderPath.size());
+      if (lowerFolderOf_ != folderPath.substr(0, kept)) kept = 0;
+      lowerFolder_.resize(kept);
+      lowerFolderOf_.resize(kept);
+      if (kept < folderPath.size()) {
+        lowerPart_.assign(folderPath.substr(kept));
+        sys::LowerCaseInPlace(lowerPart_);
+        lowerFolder_.append(lowerPart_);
+        lowerFolderOf_.append(folderPath.substr(kept));
+      }
       lastFolderSize = entry.Folder().size();
       descended = false;
       folderExceptions_.SetFolder(lowerFolder_);
       fileExceptions_.SetFolder(lowerFolder_);
       folderNarrowed_ = false;
       control_.SetCurrentFolder(entry.Folder());
+      if (checkpoint) checkpoint();
     }
     sys::WalkStep step = sys::WalkStep::kContinue;
     if (entry.IsFolder()) {
@@ -220,6 +251,7 @@ bool JunkScanner::Scan(std::string_view folder, const Sink& sink) {
     }
     if (control_.Paused()) {
       report();
+      if (checkpoint) checkpoint();
       while (control_.Paused() && !control_.StopRequested()) Sleep(10);
     }
     return control_.StopRequested() ? sys::WalkStep::kStop : step;

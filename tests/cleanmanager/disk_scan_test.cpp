@@ -203,12 +203,20 @@ TEST(ExclusionList, RandomEntriesAsTheWholePath) {
     std::vector<std::string> texts;
     for (uint32_t i = next(4); i-- > 0;) texts.push_back(sys::Narrow(text(1 + next(4), true)));
     ExclusionList list(texts);
-    std::wstring folder = text(next(6), true);
-    if (next(4) != 0) folder.push_back(L'\\');
-    list.SetFolder(folder);
-    for (int n = 0; n < 20; ++n) {
-      std::wstring name = text(next(7), false);
-      ASSERT_EQ(list.ExcludesName(name), list.Excludes(folder + name)) << sys::Narrow(folder + L"|" + name);
+    // Folders one after another as a walk meets them: a parent's path cut back, then a child added.
+    std::wstring folder;
+    for (int step = 0; step < 10; ++step) {
+      folder.resize(next(static_cast<uint32_t>(folder.size()) + 1));
+      folder += text(next(4), true);
+      if (next(4) != 0) folder.push_back(L'\\');
+      list.SetFolder(folder);
+      for (int n = 0; n < 5; ++n) {
+        std::wstring name = text(next(7), false);
+        ASSERT_EQ(list.ExcludesName(name), list.Excludes(folder + name)) << sys::Narrow(folder + L"|" + name);
+        bool found = false;
+        for (const std::string& t : texts) found = found || (folder + name).find(sys::Widen(t)) != std::wstring::npos;
+        ASSERT_EQ(list.Excludes(folder + name), found) << sys::Narrow(folder + L"|" + name);
+      }
     }
   }
 }
@@ -265,6 +273,7 @@ TEST(JunkSearch, PauseContinueAndStop) {
   gate.Release();
   Sleep(150);
   EXPECT_EQ(gate.Arrivals(), 1) << "the walk goes on while paused";
+  EXPECT_TRUE(uitest::PumpUntil([&] { return found.size() == 1; })) << "the row found before the pause waits";
   search.Continue();
   ASSERT_TRUE(gate.WaitArrivals(2));
   search.Stop();
