@@ -124,13 +124,14 @@ ExclusionList::ExclusionList(const std::vector<std::string>& texts) {
   }
 }
 
-void ExclusionList::SetFolder(std::wstring_view lowerFolder) {
+void ExclusionList::SetFolder(std::wstring_view lowerFolder, size_t unchanged) {
   // Keep the states of the folders that still lead to this one; work out the rest from them.
-  size_t common = 0;
   size_t limit = std::min(folder_.size(), lowerFolder.size());
+  size_t common = std::min(unchanged, limit);
   while (common < limit && folder_[common] == lowerFolder[common]) ++common;
   while (!levels_.empty() && levels_.back().length > common) levels_.pop_back();
-  folder_.assign(lowerFolder);
+  folder_.resize(common);
+  folder_.append(lowerFolder.substr(common));
   if (levels_.empty() || levels_.back().length < folder_.size()) {
     bool excluded = !levels_.empty() && levels_.back().excluded;
     // A text not yet found ends past the parent's path.
@@ -217,7 +218,7 @@ bool JunkScanner::Scan(std::string_view folder, const Sink& sink, const std::fun
       // a child is lower-cased anew.
       std::wstring_view folderPath = entry.Folder();
       size_t kept = std::min(lowerFolder_.size(), folderPath.size());
-      if (lowerFolderOf_ != folderPath.substr(0, kept)) kept = 0;
+      if (std::wstring_view(lowerFolderOf_).substr(0, kept) != folderPath.substr(0, kept)) kept = 0;
       lowerFolder_.resize(kept);
       lowerFolderOf_.resize(kept);
       if (kept < folderPath.size()) {
@@ -228,8 +229,8 @@ bool JunkScanner::Scan(std::string_view folder, const Sink& sink, const std::fun
       }
       lastFolderSize = entry.Folder().size();
       descended = false;
-      folderExceptions_.SetFolder(lowerFolder_);
-      fileExceptions_.SetFolder(lowerFolder_);
+      folderExceptions_.SetFolder(lowerFolder_, kept);
+      fileExceptions_.SetFolder(lowerFolder_, kept);
       folderNarrowed_ = false;
       control_.SetCurrentFolder(entry.Folder());
       if (checkpoint) checkpoint();

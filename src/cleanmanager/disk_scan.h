@@ -84,7 +84,8 @@ class ExclusionList {
   // trailing "\"), then ExcludesName for each lower-cased name (never holding a "\"): whether
   // folder + name is excluded. Per name only what can end in it is looked at; the folders of a walk
   // come in depth-first order, and a folder's own state is worked out from its parent's.
-  void SetFolder(std::wstring_view lowerFolder);
+  // unchanged: how many leading characters are known to be those of the folder set last.
+  void SetFolder(std::wstring_view lowerFolder, size_t unchanged = 0);
   bool ExcludesName(std::wstring_view lowerName) const;
 
  private:

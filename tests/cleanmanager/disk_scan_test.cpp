@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -206,10 +207,13 @@ TEST(ExclusionList, RandomEntriesAsTheWholePath) {
     // Folders one after another as a walk meets them: a parent's path cut back, then a child added.
     std::wstring folder;
     for (int step = 0; step < 10; ++step) {
+      std::wstring last = folder;
       folder.resize(next(static_cast<uint32_t>(folder.size()) + 1));
       folder += text(next(4), true);
       if (next(4) != 0) folder.push_back(L'\\');
-      list.SetFolder(folder);
+      size_t common = 0;
+      while (common < std::min(last.size(), folder.size()) && last[common] == folder[common]) ++common;
+      list.SetFolder(folder, next(static_cast<uint32_t>(common) + 1));  // told some of what is unchanged
       for (int n = 0; n < 5; ++n) {
         std::wstring name = text(next(7), false);
         ASSERT_EQ(list.ExcludesName(name), list.Excludes(folder + name)) << sys::Narrow(folder + L"|" + name);
