@@ -1,6 +1,6 @@
 // The junk-file search: the fixed drives, and the walk that finds files by mask, files of zero length
 // and shortcuts whose target is missing, honouring folder and file exceptions. The walk is window-free:
-// JunkScanner walks on the calling thread, JunkScan (disk_scan_task.h) runs it on a worker thread.
+// JunkScanner walks on the calling thread, JunkSearch (junk_tasks.h) runs it on a worker thread.
 #pragma once
 
 #include <array>
