@@ -1,7 +1,8 @@
 // The junk-file search over a tree of 100,000 files in 5,100 folders with the default masks and
 // exceptions, against a bare FindFirstFileExW walk of the same tree that reads the same attributes.
 // The search runs twice: the scanner alone on this thread, and the whole search on its worker thread
-// with this thread taking the found rows from the window queue as the page does.
+// with this thread taking the found rows from the window queue as the page does. The scanner is also
+// measured folder by folder, each paired with the bare walk of the same folder.
 #include <windows.h>
 
 #include <algorithm>
@@ -113,10 +114,8 @@ int main() {
     task.OnFound = [&](std::vector<cleanmanager::JunkFinding>& batch) { foundOnWorker += batch.size(); };
     task.OnFinished = [&](bool) { finished = true; };
     task.Start(options, judge, {root}, 0);
-    while (!finished) {
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 15, QS_ALLINPUT);
-      ui::App().ProcessMessages();
-    }
+    // The window thread's own loop: it sleeps until a message comes.
+    while (!finished) ui::App().HandleMessage();
   };
 
   bare();  // warms the caches for all
@@ -135,6 +134,34 @@ int main() {
     searchRatios.push_back(times[2] / times[0]);
   }
 
+  // The same two on one top folder after another, the order alternating: both meet the machine in
+  // the same state within ~30 ms, which the whole-tree rounds of a shared machine cannot promise.
+  double pairedBare = 0, pairedScan = 0;
+  {
+    cleanmanager::ScanControl control;
+    control.Reset(0);
+    cleanmanager::JunkScanner scanner(options, judge, control);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+      for (int a = 0; a < kTopFolders; ++a) {
+        std::wstring top = wideRoot + L"\\Program Files " + std::to_wstring(a);
+        std::string narrowTop = sys::Narrow(top);
+        auto bareTop = [&] {
+          std::wstring path = top + L"\\";
+          uint64_t bytes = 0;
+          BareWalk(path, bytes);
+        };
+        auto scanTop = [&] { scanner.Scan(narrowTop, [&](cleanmanager::JunkFinding&&) {}); };
+        if ((a + repeat) % 2 == 0) {
+          pairedBare += Milliseconds(bareTop);
+          pairedScan += Milliseconds(scanTop);
+        } else {
+          pairedScan += Milliseconds(scanTop);
+          pairedBare += Milliseconds(bareTop);
+        }
+      }
+    }
+  }
+
   std::printf("tree:                    %d files, %zu entries with the folders (built in %.0f ms)\n", files,
               bareEntries, buildMs);
   std::printf("bare FindFirstFileExW:   %.1f ms (%.1f us per entry), median of %d rounds\n", Median(bareMs),
@@ -142,6 +169,13 @@ int main() {
   std::printf("scanner on this thread:  %.1f ms, %zu found, %.3fx\n", Median(scanMs), found, Median(scanRatios));
   std::printf("search on its worker:    %.1f ms, %zu found, %.3fx (goal: at most 1.05x)\n", Median(searchMs),
               foundOnWorker, Median(searchRatios));
+  std::printf("fastest rounds:          %.1f ms bare, %.1f ms scanner (%.3fx), %.1f ms search (%.3fx)\n",
+              *std::min_element(bareMs.begin(), bareMs.end()), *std::min_element(scanMs.begin(), scanMs.end()),
+              *std::min_element(scanMs.begin(), scanMs.end()) / *std::min_element(bareMs.begin(), bareMs.end()),
+              *std::min_element(searchMs.begin(), searchMs.end()),
+              *std::min_element(searchMs.begin(), searchMs.end()) / *std::min_element(bareMs.begin(), bareMs.end()));
+  std::printf("scanner by top folder:   %.1f ms bare, %.1f ms scanner, %.3fx (3 passes, each folder paired)\n",
+              pairedBare / 3, pairedScan / 3, pairedScan / pairedBare);
 
   sys::RemoveFolderTree(root);
   return found == foundOnWorker && found > 0 ? 0 : 1;

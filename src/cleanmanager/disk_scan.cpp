@@ -75,50 +75,93 @@ ShortcutJudge SystemShortcutJudge(shared::SystemFolders folders) {
   return judge;
 }
 
+void ExclusionList::EndIndex::Add(const std::wstring& text, uint32_t index) {
+  size_t length = text.size();
+  shortest_ = std::min(shortest_, length);
+  wchar_t last = text[length - 1], before = length >= 2 ? text[length - 2] : 0;
+  if (length >= 2 && last < 128 && before < 128) {
+    unsigned key = static_cast<unsigned>(before) * 128 + last;
+    pairs_[key >> 6] |= uint64_t{1} << (key & 63);
+    byLast_[last].push_back(index);
+  } else {
+    others_.push_back(index);
+  }
+}
+
+bool ExclusionList::EndIndex::EndsFrom(const std::vector<std::wstring>& texts, std::wstring_view path,
+                                       size_t from) const {
+  if (path.size() < shortest_) return false;
+  for (size_t end = std::max({from, shortest_ - 1, size_t{1}}); end < path.size(); ++end) {
+    wchar_t last = path[end], before = path[end - 1];
+    if (last >= 128 || before >= 128) continue;
+    unsigned key = static_cast<unsigned>(before) * 128 + last;
+    if (!((pairs_[key >> 6] >> (key & 63)) & 1)) continue;
+    for (uint32_t index : byLast_[last]) {
+      const std::wstring& text = texts[index];
+      if (text.size() <= end + 1 && path.substr(end + 1 - text.size(), text.size()) == text) return true;
+    }
+  }
+  for (uint32_t index : others_) {
+    const std::wstring& text = texts[index];
+    size_t start = from + 1 >= text.size() ? from + 1 - text.size() : 0;
+    if (path.find(text, start) != std::wstring_view::npos) return true;
+  }
+  return false;
+}
+
 ExclusionList::ExclusionList(const std::vector<std::string>& texts) {
   for (const std::string& text : texts) {
     if (text.empty()) continue;
     std::wstring wide = sys::Widen(text);
     sys::LowerCaseInPlace(wide);
     uint32_t index = static_cast<uint32_t>(texts_.size());
-    if (wide.back() < 128)
-      byLast_[wide.back()].push_back(index);
+    all_.Add(wide, index);
+    if (wide.find(L'\\') != std::wstring::npos)
+      crossing_.push_back(index);
     else
-      otherLast_.push_back(index);
+      inName_.Add(wide, index);
     texts_.push_back(std::move(wide));
   }
 }
 
-bool ExclusionList::Excludes(std::wstring_view lowerPath) const {
-  for (const std::wstring& text : texts_)
-    if (lowerPath.find(text) != std::wstring_view::npos) return true;
-  return false;
+void ExclusionList::SetFolder(std::wstring_view lowerFolder, size_t unchanged) {
+  // Keep the states of the folders that still lead to this one; work out the rest from them.
+  size_t limit = std::min(folder_.size(), lowerFolder.size());
+  size_t common = std::min(unchanged, limit);
+  while (common < limit && folder_[common] == lowerFolder[common]) ++common;
+  while (!levels_.empty() && levels_.back().length > common) levels_.pop_back();
+  folder_.resize(common);
+  folder_.append(lowerFolder.substr(common));
+  if (levels_.empty() || levels_.back().length < folder_.size()) {
+    bool excluded = !levels_.empty() && levels_.back().excluded;
+    // A text not yet found ends past the parent's path.
+    if (!excluded) excluded = all_.EndsFrom(texts_, folder_, levels_.empty() ? 0 : levels_.back().length);
+    levels_.push_back({folder_.size(), excluded});
+  }
+  folderExcluded_ = levels_.back().excluded;
+  wholePath_ = !folder_.empty() && folder_.back() != L'\\';
+  namePrefixes_.clear();
+  if (folderExcluded_ || wholePath_) return;
+  for (uint32_t index : crossing_) {
+    std::wstring_view text = texts_[index];
+    size_t slash = text.rfind(L'\\');
+    std::wstring_view head = text.substr(0, slash + 1);
+    if (slash + 1 < text.size() && folder_.size() >= head.size() &&
+        std::wstring_view(folder_).substr(folder_.size() - head.size()) == head)
+      namePrefixes_.push_back(text.substr(slash + 1));
+  }
 }
 
-void ExclusionList::SetFolder(std::wstring_view lowerFolder) {
-  folderLength_ = lowerFolder.size();
-  folderExcluded_ = Excludes(lowerFolder);
-}
-
-bool ExclusionList::ExcludesEntry(std::wstring_view lowerPath) const {
+bool ExclusionList::ExcludesName(std::wstring_view lowerName) const {
   if (texts_.empty()) return false;
   if (folderExcluded_) return true;
-  // Not inside the folder part: a text occurs only where it ends inside the name.
-  auto endsAt = [&](size_t end, uint32_t index) {
-    const std::wstring& text = texts_[index];
-    return text.size() <= end + 1 && lowerPath.substr(end + 1 - text.size(), text.size()) == text;
-  };
-  for (size_t end = folderLength_; end < lowerPath.size(); ++end) {
-    wchar_t c = lowerPath[end];
-    if (c < 128) {
-      for (uint32_t index : byLast_[c])
-        if (endsAt(end, index)) return true;
-    } else {
-      for (uint32_t index : otherLast_)
-        if (texts_[index].back() == c && endsAt(end, index)) return true;
-    }
+  if (wholePath_) {
+    path_.assign(folder_).append(lowerName);
+    return Excludes(path_);
   }
-  return false;
+  for (std::wstring_view prefix : namePrefixes_)
+    if (lowerName.substr(0, prefix.size()) == prefix) return true;
+  return inName_.EndsFrom(texts_, lowerName, 0);
 }
 
 void ScanControl::Reset(int64_t totalKB) {
@@ -157,48 +200,82 @@ JunkScanner::JunkScanner(const JunkScanOptions& options, ShortcutJudge judge, Sc
   UpperCaseInPlace(profilesRootUpper_);
 }
 
-bool JunkScanner::Scan(std::string_view folder, const Sink& sink) {
+bool JunkScanner::Scan(std::string_view folder, const Sink& sink, const std::function<void()>& checkpoint) {
   if (folder.empty()) return !control_.StopRequested();
   sys::FolderWalker walker;
   bool descended = true;
   size_t lastFolderSize = SIZE_MAX;
+  // Kilobytes walked since the last report: the shared counter is updated once per folder.
+  int64_t walkedKB = 0;
+  auto report = [&] {
+    if (walkedKB != 0) control_.Walked(walkedKB);
+    walkedKB = 0;
+  };
   bool finished = walker.Walk(folder, [&](const sys::WalkEntry& entry) {
     if (descended || entry.Folder().size() != lastFolderSize) {
-      lowerFolder_.assign(entry.Folder());
-      sys::LowerCaseInPlace(lowerFolder_);
+      report();
+      // The walk goes depth-first: the folder is the last one's parent or child, so only the part of
+      // a child is lower-cased anew.
+      std::wstring_view folderPath = entry.Folder();
+      size_t kept = std::min(lowerFolder_.size(), folderPath.size());
+      if (std::wstring_view(lowerFolderOf_).substr(0, kept) != folderPath.substr(0, kept)) kept = 0;
+      lowerFolder_.resize(kept);
+      lowerFolderOf_.resize(kept);
+      if (kept < folderPath.size()) {
+        lowerPart_.assign(folderPath.substr(kept));
+        sys::LowerCaseInPlace(lowerPart_);
+        lowerFolder_.append(lowerPart_);
+        lowerFolderOf_.append(folderPath.substr(kept));
+      }
       lastFolderSize = entry.Folder().size();
       descended = false;
-      folderExceptions_.SetFolder(lowerFolder_);
-      fileExceptions_.SetFolder(lowerFolder_);
+      folderExceptions_.SetFolder(lowerFolder_, kept);
+      fileExceptions_.SetFolder(lowerFolder_, kept);
+      folderNarrowed_ = false;
       control_.SetCurrentFolder(entry.Folder());
+      if (checkpoint) checkpoint();
     }
     sys::WalkStep step = sys::WalkStep::kContinue;
     if (entry.IsFolder()) {
-      lowerPath_.assign(lowerFolder_).append(entry.LowerName());
       if (entry.IsReparsePoint()) {
         step = sys::WalkStep::kSkip;  // a link leads out of the tree: neither entered nor measured
-      } else if (folderExceptions_.ExcludesEntry(lowerPath_)) {
+      } else if (folderExceptions_.ExcludesName(entry.LowerName())) {
         step = sys::WalkStep::kSkip;
         uint64_t size = GetFolderSize(entry.FullPath(), [this] { return !control_.StopRequested(); });
-        control_.Walked(static_cast<int64_t>(size / 1024));
+        walkedKB += static_cast<int64_t>(size / 1024);
       } else {
         descended = true;
       }
     } else {
       VisitFile(entry, sink);
-      control_.Walked(static_cast<int64_t>(entry.Size() / 1024));
+      walkedKB += static_cast<int64_t>(entry.Size() / 1024);
     }
-    while (control_.Paused() && !control_.StopRequested()) Sleep(10);
+    if (control_.Paused()) {
+      report();
+      if (checkpoint) checkpoint();
+      while (control_.Paused() && !control_.StopRequested()) Sleep(10);
+    }
     return control_.StopRequested() ? sys::WalkStep::kStop : step;
   });
+  report();
   return finished && !control_.StopRequested();
 }
 
-bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
-  if (!fileExceptions_.Empty()) {
-    lowerPath_.assign(lowerFolder_).append(entry.LowerName());
-    if (fileExceptions_.ExcludesEntry(lowerPath_)) return false;
+// The entry's path as UTF-8: the folder part is converted once per folder.
+std::string JunkScanner::PathOf(const sys::WalkEntry& entry) {
+  if (!folderNarrowed_) {
+    sys::NarrowTo(entry.Folder(), narrowFolder_);
+    folderNarrowed_ = true;
   }
+  sys::NarrowTo(entry.Name(), narrowName_);
+  std::string path;
+  path.reserve(narrowFolder_.size() + narrowName_.size());
+  path.append(narrowFolder_).append(narrowName_);
+  return path;
+}
+
+bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
+  if (!fileExceptions_.Empty() && fileExceptions_.ExcludesName(entry.LowerName())) return false;
   if (options_.skipReadOnlySystem && (entry.Attributes() & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM)))
     return false;
   JunkFinding finding;
@@ -208,16 +285,16 @@ bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
       finding.kind = JunkKind::kMask;
       finding.mask = options_.masks[static_cast<size_t>(mask)];
       finding.size = entry.Size();
-      finding.path = entry.Path();
-      finding.iconName = sys::Narrow(entry.Name());
+      finding.path = PathOf(entry);
+      finding.iconName = narrowName_;
       sink(std::move(finding));
       return true;
     }
   }
   if (options_.zeroLength && entry.Size() == 0) {
     finding.kind = JunkKind::kZeroLength;
-    finding.path = entry.Path();
-    finding.iconName = sys::Narrow(entry.Name());
+    finding.path = PathOf(entry);
+    finding.iconName = narrowName_;
     sink(std::move(finding));
     return true;
   }
@@ -228,7 +305,7 @@ bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
       UpperCaseInPlace(upperPath_);
       if (upperPath_.find(profilesRootUpper_) == std::wstring::npos) return false;
     }
-    std::string path = entry.Path();
+    std::string path = PathOf(entry);
     if (!judge_.targetExists || judge_.targetExists(path)) return false;
     finding.kind = JunkKind::kDeadShortcut;
     finding.size = entry.Size();

@@ -1,6 +1,6 @@
 // The junk-file search: the fixed drives, and the walk that finds files by mask, files of zero length
 // and shortcuts whose target is missing, honouring folder and file exceptions. The walk is window-free:
-// JunkScanner walks on the calling thread, JunkScan (disk_scan_task.h) runs it on a worker thread.
+// JunkScanner walks on the calling thread, JunkSearch (junk_tasks.h) runs it on a worker thread.
 #pragma once
 
 #include <array>
@@ -77,21 +77,50 @@ class ExclusionList {
  public:
   ExclusionList() = default;
   explicit ExclusionList(const std::vector<std::string>& texts);
-  bool Excludes(std::wstring_view lowerPath) const;
+  bool Excludes(std::wstring_view lowerPath) const { return all_.EndsFrom(texts_, lowerPath, 0); }
   bool Empty() const { return texts_.empty(); }
 
   // For many entries of one folder: SetFolder once with the folder's lower-cased path (with its
-  // trailing "\"), then ExcludesEntry for each lower-cased folder + name; only the texts' places
-  // that reach into the name are looked at again.
-  void SetFolder(std::wstring_view lowerFolder);
-  bool ExcludesEntry(std::wstring_view lowerPath) const;
+  // trailing "\"), then ExcludesName for each lower-cased name (never holding a "\"): whether
+  // folder + name is excluded. Per name only what can end in it is looked at; the folders of a walk
+  // come in depth-first order, and a folder's own state is worked out from its parent's.
+  // unchanged: how many leading characters are known to be those of the folder set last.
+  void SetFolder(std::wstring_view lowerFolder, size_t unchanged = 0);
+  bool ExcludesName(std::wstring_view lowerName) const;
 
  private:
+  // Texts by how they end: a bit per pair of last two characters when both are ASCII and the texts
+  // by their last character; the rest (one character, or past ASCII) apart.
+  class EndIndex {
+   public:
+    void Add(const std::wstring& text, uint32_t index);
+    // Whether one of the texts occurs in path ending at from or after.
+    bool EndsFrom(const std::vector<std::wstring>& texts, std::wstring_view path, size_t from) const;
+
+   private:
+    std::array<uint64_t, 128 * 128 / 64> pairs_{};
+    std::array<std::vector<uint32_t>, 128> byLast_;
+    std::vector<uint32_t> others_;
+    size_t shortest_ = SIZE_MAX;
+  };
+  struct Level {
+    size_t length;  // of folder_
+    bool excluded;
+  };
+
   std::vector<std::wstring> texts_;
-  std::array<std::vector<uint32_t>, 128> byLast_;  // texts by their last (ASCII) character
-  std::vector<uint32_t> otherLast_;
-  size_t folderLength_ = 0;
+  EndIndex all_;
+  EndIndex inName_;  // the texts without a "\": in a name they lie inside it
+  // Texts with a "\": ending in the name, their last "\" is the folder's last one, so a folder whose
+  // path ends with what comes up to it leaves the rest as a start of the name that excludes.
+  std::vector<uint32_t> crossing_;
+  std::vector<std::wstring_view> namePrefixes_;
+  std::wstring folder_;
+  std::vector<Level> levels_;  // the folders leading to folder_ that SetFolder met, outermost first
   bool folderExcluded_ = false;
+  // A folder not ending with "\" (a walk root given as "c:/x/"): every name is looked up in the path.
+  bool wholePath_ = false;
+  mutable std::wstring path_;
 };
 
 // What the walking thread and the window thread share: requests one way, progress the other.
@@ -129,15 +158,17 @@ class ScanControl {
 class JunkScanner {
  public:
   using Sink = std::function<void(JunkFinding&&)>;
-  // While paused, waitWhilePaused runs between entries until the pause ends or a stop is requested.
+  // While paused, the walk waits between entries until the pause ends or a stop is requested.
   JunkScanner(const JunkScanOptions& options, ShortcutJudge judge, ScanControl& control);
 
-  // Walks a folder tree; every finding goes to sink. An empty folder is walked as nothing (it would
-  // be the current folder). Folder links are never entered. False when stopped.
-  bool Scan(std::string_view folder, const Sink& sink);
+  // Walks a folder tree; every finding goes to sink. checkpoint runs as the walk reaches the entries
+  // of another folder and as it begins to wait while paused. An empty folder is walked as nothing (it
+  // would be the current folder). Folder links are never entered. False when stopped.
+  bool Scan(std::string_view folder, const Sink& sink, const std::function<void()>& checkpoint = {});
 
  private:
   bool VisitFile(const sys::WalkEntry& entry, const Sink& sink);
+  std::string PathOf(const sys::WalkEntry& entry);
 
   const JunkScanOptions& options_;
   ShortcutJudge judge_;
@@ -145,9 +176,12 @@ class JunkScanner {
   sys::MaskSet masks_;
   ExclusionList folderExceptions_, fileExceptions_;
   std::wstring profilesRootUpper_;
-  std::wstring lowerFolder_;  // the walked folder lower-cased, cached per folder
-  size_t lowerFolderOf_ = SIZE_MAX;
-  std::wstring lowerPath_;
+  std::wstring lowerFolder_;    // the walked folder lower-cased, once per folder
+  std::wstring lowerFolderOf_;  // the folder it was made from
+  std::wstring lowerPart_;
+  std::string narrowFolder_;  // the walked folder as UTF-8, when a file of it is found
+  bool folderNarrowed_ = false;
+  std::string narrowName_;  // the last name PathOf converted
   std::wstring upperPath_;
 };
 

@@ -10,18 +10,26 @@
 namespace cleanmanager {
 namespace {
 
-constexpr DWORD kBatchMs = 15;
+// Found rows reach the window in batches: every post wakes the window thread and costs wineserver
+// round trips, so a fast walk posts seldom. Removal results are few and slow to come.
+constexpr DWORD kFoundBatchMs = 100;
+constexpr DWORD kRemovedBatchMs = 15;
 
-// Gathers results on the worker and hands them over when the last hand-over is kBatchMs old.
+// Gathers results on the worker and hands them over once the last hand-over is intervalMs old.
 template <class T>
 class Batcher {
  public:
-  Batcher(const BackgroundTask& task, std::function<void(std::vector<T>&)> deliver)
-      : task_(task), deliver_(std::move(deliver)) {}
+  Batcher(const BackgroundTask& task, DWORD intervalMs, std::function<void(std::vector<T>&)> deliver)
+      : task_(task), intervalMs_(intervalMs), deliver_(std::move(deliver)) {}
   void Add(T item) {
     items_.push_back(std::move(item));
+    FlushIfDue();
+  }
+  // Also between results, so that the last ones found do not wait for the next.
+  void FlushIfDue() {
+    if (items_.empty()) return;
     DWORD now = GetTickCount();
-    if (now - last_ >= kBatchMs) {
+    if (now - last_ >= intervalMs_) {
       last_ = now;
       Flush();
     }
@@ -35,6 +43,7 @@ class Batcher {
 
  private:
   const BackgroundTask& task_;
+  DWORD intervalMs_;
   std::function<void(std::vector<T>&)> deliver_;
   std::vector<T> items_;
   DWORD last_ = GetTickCount();
@@ -56,12 +65,19 @@ bool JunkSearch::Start(JunkScanOptions options, ShortcutJudge judge, std::vector
           control_.SetTotal(static_cast<int64_t>(bytes / 1024));
         }
         JunkScanner scanner(options_, judge, control_);
-        Batcher<JunkFinding> batch(task_, [this](std::vector<JunkFinding>& found) {
+        Batcher<JunkFinding> batch(task_, kFoundBatchMs, [this](std::vector<JunkFinding>& found) {
           if (OnFound) OnFound(found);
         });
         for (const std::string& folder : folders) {
           if (control_.StopRequested()) break;
-          scanner.Scan(folder, [&](JunkFinding&& finding) { batch.Add(std::move(finding)); });
+          scanner.Scan(
+              folder, [&](JunkFinding&& finding) { batch.Add(std::move(finding)); }, [&] {
+                // What was found before a pause is shown (and can be removed) during it.
+                if (control_.Paused())
+                  batch.Flush();
+                else
+                  batch.FlushIfDue();
+              });
         }
         batch.Flush();
       },
@@ -81,7 +97,7 @@ bool JunkRemoval::Start(std::vector<RemovalItem> items, RemovalMode mode, std::s
   cancelled_.store(false);
   return task_.Start(
       [this, items = std::move(items), mode, targetFolder = std::move(targetFolder)] {
-        Batcher<std::pair<intptr_t, bool>> batch(task_, [this](std::vector<std::pair<intptr_t, bool>>& results) {
+        Batcher<std::pair<intptr_t, bool>> batch(task_, kRemovedBatchMs, [this](std::vector<std::pair<intptr_t, bool>>& results) {
           if (OnRemoved) OnRemoved(results);
         });
         for (const RemovalItem& item : items) {

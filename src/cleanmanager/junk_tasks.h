@@ -1,5 +1,6 @@
 // The junk-file search and the removal, each on a worker thread. Their results reach the thread of the
-// windows in batches (at most every ~15 ms), so a fast walk is not slowed by the list it fills.
+// windows in batches (found rows at most every ~100 ms, removal results every ~15 ms), so a fast walk
+// is not slowed by the list it fills.
 #pragma once
 
 #include <atomic>

@@ -17,8 +17,16 @@ std::wstring FromCodePage(UINT cp, std::string_view text) {
   return out;
 }
 
+bool IsAscii(std::wstring_view text) {
+  for (wchar_t c : text)
+    if (c >= 0x80) return false;
+  return true;
+}
+
 std::string ToCodePage(UINT cp, std::wstring_view text) {
   if (text.empty()) return {};
+  // UTF-8 keeps ASCII as it is: most paths need no conversion call.
+  if (cp == CP_UTF8 && IsAscii(text)) return std::string(text.begin(), text.end());
   int n = WideCharToMultiByte(cp, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
   std::string out(n, '\0');
   WideCharToMultiByte(cp, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
@@ -48,6 +56,10 @@ void NarrowTo(std::wstring_view utf16, std::string& out) {
     out.clear();
     return;
   }
+  if (IsAscii(utf16)) {
+    out.assign(utf16.begin(), utf16.end());
+    return;
+  }
   int length = static_cast<int>(utf16.size());
   // Three bytes per UTF-16 unit cover every character; the exact size comes back from the call.
   out.resize(utf16.size() * 3);
@@ -62,7 +74,14 @@ std::string LowerCase(std::string_view text) { return Narrow(MapCase(text, false
 std::string UpperCase(std::string_view text) { return Narrow(MapCase(text, true)); }
 
 void LowerCaseInPlace(std::wstring& text) {
-  if (!text.empty()) CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+  // ASCII lower-cases the same in every locale (only linguistic casing differs, and it is not asked
+  // for): such texts need no call.
+  if (IsAscii(text)) {
+    for (wchar_t& c : text)
+      if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c + (L'a' - L'A'));
+  } else {
+    CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+  }
 }
 
 int CompareText(std::string_view a, std::string_view b) {

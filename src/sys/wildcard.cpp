@@ -59,6 +59,13 @@ bool WildcardMask::Compile(std::wstring_view mask) {
   return true;
 }
 
+WildcardMask::CharSet WildcardMask::RequiredCharacters() const {
+  CharSet required;
+  for (const Token& token : tokens_)
+    if (token.kind == Token::kChar) required.Add(token.ch);
+  return required;
+}
+
 bool WildcardMask::MatchesToken(const Token& token, wchar_t c) const {
   switch (token.kind) {
     case Token::kChar:
@@ -124,6 +131,7 @@ MaskSet::MaskSet(const std::vector<std::string>& masks) {
 void MaskSet::Add(std::string_view mask) {
   masks_.emplace_back(mask);
   const WildcardMask& added = masks_.back();
+  required_.push_back(added.RequiredCharacters());
   if (!added.IsValid()) return;  // matches nothing
   uint32_t index = static_cast<uint32_t>(masks_.size() - 1);
   wchar_t last = added.LastCharacter();
@@ -137,11 +145,14 @@ int MaskSet::Match(std::wstring_view lowerName) const {
   static const std::vector<uint32_t> none;
   wchar_t last = lowerName.empty() ? 0 : lowerName.back();
   const std::vector<uint32_t>& ending = last != 0 && last < 128 ? byLastCharacter_[last] : none;
+  if (ending.empty() && others_.empty()) return -1;
+  WildcardMask::CharSet present;
+  for (wchar_t c : lowerName) present.Add(c);
   // Both lists ascend: tried in the masks' order, the first match wins.
   size_t a = 0, b = 0;
   while (a < ending.size() || b < others_.size()) {
     uint32_t next = b >= others_.size() || (a < ending.size() && ending[a] < others_[b]) ? ending[a++] : others_[b++];
-    if (masks_[next].Matches(lowerName)) return static_cast<int>(next);
+    if (required_[next].Within(present) && masks_[next].Matches(lowerName)) return static_cast<int>(next);
   }
   return -1;
 }

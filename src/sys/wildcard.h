@@ -25,6 +25,19 @@ class WildcardMask {
   // lowerName: the name lower-cased.
   bool Matches(std::wstring_view lowerName) const;
 
+  // A set of ASCII characters, one bit each.
+  struct CharSet {
+    uint64_t bits[2] = {0, 0};
+    void Add(wchar_t c) {
+      if (c < 128) bits[c >> 6] |= uint64_t{1} << (c & 63);
+    }
+    bool Within(const CharSet& other) const {
+      return (bits[0] & ~other.bits[0]) == 0 && (bits[1] & ~other.bits[1]) == 0;
+    }
+  };
+  // The ASCII characters the mask names literally: a name without one of them cannot match.
+  CharSet RequiredCharacters() const;
+
  private:
   struct Token {
     enum Kind : uint8_t { kChar, kAny, kStar, kSet } kind;
@@ -63,6 +76,7 @@ class MaskSet {
   // only against these for its own last character and against the rest.
   std::array<std::vector<uint32_t>, 128> byLastCharacter_;
   std::vector<uint32_t> others_;
+  std::vector<WildcardMask::CharSet> required_;  // by mask
 };
 
 }  // namespace sys

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -150,7 +151,8 @@ TEST(JunkScanner, ProgressCountsWalkedAndExcludedKilobytes) {
 
 // The per-folder look-up gives what a search of the whole path gives, wherever the text lies.
 TEST(ExclusionList, EntriesOfAFolderAsTheWholePath) {
-  ExclusionList list({"ntuser.dat.log", "keep\\protected", "\\recycled", "", "\u00e9t\u00e9.log", "s\\a", "caf\u00e9"});
+  ExclusionList list({"ntuser.dat.log", "keep\\protected", "\\recycled", "", "\u00e9t\u00e9.log", "s\\a", "caf\u00e9",
+                      "\\my/x"});
   struct Case {
     std::wstring folder, name;
     bool excluded;
@@ -170,14 +172,57 @@ TEST(ExclusionList, EntriesOfAFolderAsTheWholePath) {
       {L"c:\\x\\", L"caf\u00e9", true},  // a text that ends in a character past ASCII
       {L"c:\\caf\u00e9\\", L"b.txt", true},
       {L"c:\\x\\", L"cafe", false},
+      {L"c:\\my/", L"x.log", true},  // a walk root written with "/": the text reaches back past it
+      {L"c:\\my/", L"y.log", false},
   };
   for (const Case& c : cases) {
     std::wstring path = c.folder + c.name;
     EXPECT_EQ(list.Excludes(path), c.excluded) << sys::Narrow(path);
     list.SetFolder(c.folder);
-    EXPECT_EQ(list.ExcludesEntry(path), c.excluded) << sys::Narrow(path);
+    EXPECT_EQ(list.ExcludesName(c.name), c.excluded) << sys::Narrow(path);
   }
   EXPECT_FALSE(ExclusionList({""}).Excludes(L"c:\\anything")) << "an empty row excludes nothing";
+}
+
+// The same on random texts, folders and names of a few characters, short texts and "\\" included.
+TEST(ExclusionList, RandomEntriesAsTheWholePath) {
+  const wchar_t alphabet[] = {L'a', L'b', L'.', L'\\', L'/', L'\u00e9'};
+  uint32_t seed = 12345;
+  auto next = [&](uint32_t range) {
+    seed = seed * 1103515245 + 12345;
+    return (seed >> 16) % range;
+  };
+  auto text = [&](size_t length, bool slashes) {
+    std::wstring t;
+    while (t.size() < length) {
+      wchar_t c = alphabet[next(std::size(alphabet))];
+      if (slashes || c != L'\\') t.push_back(c);
+    }
+    return t;
+  };
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> texts;
+    for (uint32_t i = next(4); i-- > 0;) texts.push_back(sys::Narrow(text(1 + next(4), true)));
+    ExclusionList list(texts);
+    // Folders one after another as a walk meets them: a parent's path cut back, then a child added.
+    std::wstring folder;
+    for (int step = 0; step < 10; ++step) {
+      std::wstring last = folder;
+      folder.resize(next(static_cast<uint32_t>(folder.size()) + 1));
+      folder += text(next(4), true);
+      if (next(4) != 0) folder.push_back(L'\\');
+      size_t common = 0;
+      while (common < std::min(last.size(), folder.size()) && last[common] == folder[common]) ++common;
+      list.SetFolder(folder, next(static_cast<uint32_t>(common) + 1));  // told some of what is unchanged
+      for (int n = 0; n < 5; ++n) {
+        std::wstring name = text(next(7), false);
+        ASSERT_EQ(list.ExcludesName(name), list.Excludes(folder + name)) << sys::Narrow(folder + L"|" + name);
+        bool found = false;
+        for (const std::string& t : texts) found = found || (folder + name).find(sys::Widen(t)) != std::wstring::npos;
+        ASSERT_EQ(list.Excludes(folder + name), found) << sys::Narrow(folder + L"|" + name);
+      }
+    }
+  }
 }
 
 TEST(JunkScanText, MbTextHasTwoDecimalsAndAPoint) {
@@ -232,6 +277,7 @@ TEST(JunkSearch, PauseContinueAndStop) {
   gate.Release();
   Sleep(150);
   EXPECT_EQ(gate.Arrivals(), 1) << "the walk goes on while paused";
+  EXPECT_TRUE(uitest::PumpUntil([&] { return found.size() == 1; })) << "the row found before the pause waits";
   search.Continue();
   ASSERT_TRUE(gate.WaitArrivals(2));
   search.Stop();

@@ -1,3 +1,5 @@
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include "sys/text.h"
@@ -24,4 +26,25 @@ TEST(Text, DelphiRules) {
   EXPECT_TRUE(sys::TryStrToFloatDot("0.5", v));
   EXPECT_DOUBLE_EQ(v, 0.5);
   EXPECT_FALSE(sys::TryStrToFloatDot("0,5", v));
+}
+
+// ASCII texts take a path of their own: it gives what the system's conversion and case mapping give.
+TEST(Text, AsciiTextsAsTheSystemConvertsThem) {
+  std::wstring ascii;
+  for (wchar_t c = 1; c < 128; ++c) ascii.push_back(c);
+  std::wstring lowered = ascii;
+  sys::LowerCaseInPlace(lowered);
+  std::wstring expected = ascii;
+  CharLowerBuffW(expected.data(), static_cast<DWORD>(expected.size()));
+  EXPECT_EQ(lowered, expected);
+  std::string narrowed;
+  sys::NarrowTo(ascii, narrowed);
+  EXPECT_EQ(sys::Narrow(ascii), narrowed);
+  EXPECT_EQ(sys::Widen(narrowed), ascii);
+  std::wstring mixed = L"C:\\DOCS\\\u00C9T\u00C9.TXT";  // one character past ASCII: the system maps all
+  sys::LowerCaseInPlace(mixed);
+  EXPECT_EQ(mixed, L"c:\\docs\\\u00e9t\u00e9.txt");
+  EXPECT_EQ(sys::Narrow(L"a\u00e9"), "a\xc3\xa9");
+  sys::NarrowTo(L"a\u00e9", narrowed);
+  EXPECT_EQ(narrowed, "a\xc3\xa9");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "sys/text.h"
 
@@ -106,6 +107,37 @@ TEST(MaskSet, ListOrderHoldsAcrossMasksOfEveryEnding) {
   for (const Case& c : cases) {
     sys::MaskSet masks(c.masks);
     EXPECT_EQ(masks.Match(c.name), c.expected) << c.masks[0];
+  }
+}
+
+// The set skips masks by their last character and by the characters they name; on random masks and
+// names it still gives the first mask that matches on its own.
+TEST(MaskSet, RandomMasksAsEachMaskAlone) {
+  const char* const pieces[] = {"a", "b", ".", "*", "?", "[ab]", "[!a]", "\xc3\xa9", "~", "$"};
+  const wchar_t letters[] = {L'a', L'b', L'.', L'~', L'$', L'\u00e9', L'x'};
+  uint32_t seed = 4711;
+  auto next = [&](uint32_t range) {
+    seed = seed * 1103515245 + 12345;
+    return (seed >> 16) % range;
+  };
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> masks;
+    for (uint32_t i = 1 + next(5); i-- > 0;) {
+      std::string mask;
+      for (uint32_t j = next(5); j-- > 0;) mask += pieces[next(std::size(pieces))];
+      masks.push_back(mask);
+    }
+    sys::MaskSet set(masks);
+    std::vector<sys::WildcardMask> alone;
+    for (const std::string& mask : masks) alone.emplace_back(mask);
+    for (int n = 0; n < 20; ++n) {
+      std::wstring name;
+      for (uint32_t j = next(6); j-- > 0;) name.push_back(letters[next(std::size(letters))]);
+      int expected = -1;
+      for (size_t i = 0; i < alone.size() && expected < 0; ++i)
+        if (alone[i].Matches(name)) expected = static_cast<int>(i);
+      ASSERT_EQ(set.Match(name), expected) << masks[0] << " " << sys::Narrow(name);
+    }
   }
 }
 
