@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "sys/files.h"
+#include "sys/text.h"
+
 namespace bench {
 
 // The folder of the running benchmark, where the programs it starts are staged.
 inline std::filesystem::path BenchFolder() {
-  wchar_t path[MAX_PATH];
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return std::filesystem::path(path).parent_path();
+  return std::filesystem::path(sys::Widen(sys::ModuleFileName())).parent_path();
 }
 
 inline std::wstring WindowText(HWND hwnd) {

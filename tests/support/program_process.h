@@ -10,15 +10,14 @@
 #include <string>
 
 #include "support/process.h"
+#include "sys/files.h"
 #include "sys/text.h"
 
 namespace testing_support {
 
 // The folder of the test executable, where the programs are staged beside it.
 inline std::filesystem::path TestsFolder() {
-  wchar_t path[MAX_PATH];
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return std::filesystem::path(path).parent_path();
+  return std::filesystem::path(sys::Widen(sys::ModuleFileName())).parent_path();
 }
 
 // A fresh suite folder with one program and main.dll in it.
