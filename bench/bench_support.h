@@ -43,4 +43,12 @@ inline size_t BareWalk(std::wstring& path, uint64_t& bytes) {
   return entries;
 }
 
+// An empty file for a fixture tree.
+inline bool MakeFile(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
 }  // namespace bench

@@ -23,6 +23,7 @@
 namespace {
 
 using bench::BareWalk;
+using bench::MakeFile;
 using bench::Milliseconds;
 
 constexpr int kTopFolders = 100;
@@ -46,13 +47,6 @@ const char* const kFileExceptions[] = {
     "mobile.lnk", "config.sys", "Msdos.sys", "Pagefile.sys", "Autoexec.bat", "boot.ini",
     "\\Microsoft\\Office\\Data\\data.bak", "insider.bak", "OPA11.BAK", "desktop.ini", "~$normal.dot"};
 const char* const kExtensions[] = {".txt", ".dll", ".exe", ".TMP", ".log", ".jpg", ".html", ".ini", ".bak", ".lnk"};
-
-bool MakeFile(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  CloseHandle(file);
-  return true;
-}
 
 int BuildTree(const std::wstring& root) {
   int files = 0;

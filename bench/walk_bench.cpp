@@ -18,6 +18,7 @@
 namespace {
 
 using bench::BareWalk;
+using bench::MakeFile;
 using bench::Milliseconds;
 
 constexpr int kTopFolders = 10;
@@ -33,13 +34,6 @@ const char* const kMasks[] = {
     "*.nav",  "*.nu?",  "*.old",  "*.prv", "*.sdi", "*.shd",  "*.sik",  "*.syd",   "*.temp", "*.tmp",
 };
 const char* const kExtensions[] = {".txt", ".dll", ".exe", ".TMP", ".log", ".jpg", ".html", ".ini", ".bak", ".~1"};
-
-bool MakeFile(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  CloseHandle(file);
-  return true;
-}
 
 int BuildTree(const std::wstring& root) {
   int files = 0;
