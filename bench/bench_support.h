@@ -3,10 +3,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -41,6 +43,12 @@ inline size_t BareWalk(std::wstring& path, uint64_t& bytes) {
   } while (FindNextFileW(find, &data));
   FindClose(find);
   return entries;
+}
+
+// The middle of the rounds' figures.
+inline double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 // An empty file for a fixture tree.

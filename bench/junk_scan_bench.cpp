@@ -24,6 +24,7 @@ namespace {
 
 using bench::BareWalk;
 using bench::MakeFile;
+using bench::Median;
 using bench::Milliseconds;
 
 constexpr int kTopFolders = 100;
@@ -65,11 +66,6 @@ int BuildTree(const std::wstring& root) {
     }
   }
   return files;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace

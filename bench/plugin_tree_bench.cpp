@@ -23,6 +23,7 @@
 namespace {
 
 using bench::BareWalk;
+using bench::Median;
 using bench::Milliseconds;
 
 constexpr int kPlugins = 2000;
@@ -104,11 +105,6 @@ void AddItems(ui::TreeView& view, ui::TreeItem parent, const tweakmanager::Plugi
   for (const auto& node : nodes)
     AddItems(view, view.Add(parent, node->text, node->imageIndex, node->selectedIndex, node->stateIndex, node.get()),
              node->children);
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "sys/files.h"
 #include "sys/text.h"
 
@@ -77,11 +78,6 @@ inline StartTimes TimeStart(const std::filesystem::path& exe, const std::wstring
   CloseHandle(info.hThread);
   CloseHandle(info.hProcess);
   return times;
-}
-
-inline double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace bench

@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "cleanmanager/registry_scan.h"
 #include "sys/files.h"
 #include "sys/text.h"
+
+using bench::Median;
 
 namespace {
 
@@ -125,11 +128,6 @@ cleanmanager::RegistryScanSetup SetupFor(const cleanmanager::RegistryPlaces& pla
   setup.folders = shared::QuerySystemFolders();
   setup.message = [](int number) { return std::to_string(number); };
   return setup;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace

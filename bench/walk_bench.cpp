@@ -19,6 +19,7 @@ namespace {
 
 using bench::BareWalk;
 using bench::MakeFile;
+using bench::Median;
 using bench::Milliseconds;
 
 constexpr int kTopFolders = 10;
@@ -59,11 +60,6 @@ int BuildTree(const std::wstring& root) {
 }
 
 double Fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 }  // namespace
 
