@@ -55,8 +55,15 @@ TStatisticForm::TStatisticForm(ui::Component* owner) : ui::Form(owner, "Statisti
 void TStatisticForm::ShowStatistics() {
   ui::HourglassCursor busy;
   TweakManager& p = Program();
-  PluginStatistics counts = CountPluginStatistics(p.Folders().pluginsFolder, p.osCode, p.settings.newDays, Today());
-  for (int i = 0; i < kStatisticCounts; ++i) ValueLabels[i]->SetCaption(std::to_string(counts[i]));
+  // Every count starts at 0 and its label follows it as the walk goes: a walk that fails part way
+  // leaves the counts reached so far.
+  PluginStatistics shown{};
+  for (ui::Label* label : ValueLabels) label->SetCaption("0");
+  CountPluginStatistics(p.Folders().pluginsFolder, p.osCode, p.settings.newDays, Today(),
+                        [&](const PluginStatistics& counts) {
+                          for (int i = 0; i < kStatisticCounts; ++i)
+                            if (counts[i] != shown[i]) ValueLabels[i]->SetCaption(std::to_string(shown[i] = counts[i]));
+                        });
 }
 
 }  // namespace tweakmanager
