@@ -1,5 +1,6 @@
-// Builds the plug-in tree model from 2,000 generated plug-ins, and searches them in every place, and
-// compares both with listing the folder and reading every file's bytes.
+// Builds the plug-in tree model from 2,000 generated plug-ins, searches them in every place and counts
+// their statistics (alone and in the statistics window), and compares each with listing the folder and
+// reading every file's bytes.
 #include <windows.h>
 
 #include <algorithm>
@@ -17,6 +18,9 @@
 #include "sys/text.h"
 #include "tweakmanager/plugin_search.h"
 #include "tweakmanager/plugin_tree.h"
+#include "tweakmanager/program.h"
+#include "tweakmanager/statisticform.h"
+#include "tweakmanager/statistics.h"
 #include "ui/form.h"
 #include "ui/treeview.h"
 
@@ -135,8 +139,17 @@ int main() {
   auto* view = new ui::TreeView(&window, &window, "PluginsTree");
   view->SetBounds(0, 0, 300, 600);
   window.Show();
-  std::vector<double> raw, tree, shown, searched;
+  std::vector<double> raw, tree, shown, searched, counted, statistics;
   size_t hits = 0;
+  // The statistics window over the same folder: its labels follow the counts as the walk goes.
+  tweakmanager::OwnProgram own;
+  tweakmanager::WorkFolders folders;
+  folders.pluginsFolder = folder;
+  own.program.SetFolders(folders);
+  own.program.osCode = "XP";
+  own.program.settings.newDays = 30;
+  tweakmanager::TStatisticForm statisticForm(nullptr);
+  int plugins = 0;
   for (int round = 0; round < kRounds; ++round) {
     raw.push_back(Milliseconds([&] { read = ReadAllFiles(folder); }));
     tree.push_back(Milliseconds([&] {
@@ -162,8 +175,13 @@ int main() {
       }
       hits = found.size();
     }));
+    counted.push_back(Milliseconds([&] {
+      plugins = tweakmanager::CountPluginStatistics(folder, "XP", 30, options.today)[tweakmanager::kPluginsCount];
+    }));
+    statistics.push_back(Milliseconds([&] { statisticForm.ShowStatistics(); }));
   }
-  double rawMs = Median(raw), treeMs = Median(tree), shownMs = Median(shown), searchMs = Median(searched);
+  double rawMs = Median(raw), treeMs = Median(tree), shownMs = Median(shown), searchMs = Median(searched),
+         countedMs = Median(counted), statisticsMs = Median(statistics);
 
   std::printf("plug-in files:        %d (%zu bytes, %zu read)\n", kPlugins, bytes, read);
   std::printf("tree model:           %.1f ms (%zu nodes), median of %d rounds\n", treeMs, nodes, kRounds);
@@ -172,6 +190,9 @@ int main() {
   std::printf("tree view filled:     %.1f ms (%d items), model and view\n", shownMs, view->Count());
   std::printf("view ratio:           %.2fx against reading the bytes\n", shownMs / rawMs);
   std::printf("search, every place:  %.1f ms (%zu hits), ratio %.2fx\n", searchMs, hits, searchMs / rawMs);
+  std::printf("statistics counted:   %.1f ms (%d plug-ins), ratio %.2fx\n", countedMs, plugins, countedMs / rawMs);
+  std::printf("statistics window:    %.1f ms, its labels following the walk, ratio %.2fx\n", statisticsMs,
+              statisticsMs / rawMs);
 
   std::error_code ignored;
   std::filesystem::remove_all(native, ignored);

@@ -40,15 +40,21 @@ TEntryForm::TEntryForm(ui::Component* owner, const char* name, const char* capti
   Button2->SetCancel(true);
 }
 
+void TEntryForm::FocusPatternOnShow() {
+  OnShow = [this] { SetActiveControl(Edit1); };
+}
+
 TForm2::TForm2(ui::Component* owner) : TEntryForm(owner, "Form2", "Редактирование маски", "Маска файлов", false) {
   SetBorderStyle(ui::BorderStyle::ToolWindow);
   SetPosition(ui::FormPosition::MainFormCenter);
+  FocusPatternOnShow();
 }
 
 TEditFold_Form::TEditFold_Form(ui::Component* owner)
     : TEntryForm(owner, "EditFold_Form", "Редактирование исключения", "Путь", true) {
   SetBorderStyle(ui::BorderStyle::ToolWindow);
   SetPosition(ui::FormPosition::MainFormCenter);
+  FocusPatternOnShow();
 }
 
 TEdit_file_Form::TEdit_file_Form(ui::Component* owner)

@@ -20,6 +20,8 @@ class TEntryForm : public ui::Form {
 
  protected:
   TEntryForm(ui::Component* owner, const char* name, const char* caption, const char* patternLabel, bool chooser);
+  // Each showing starts in the pattern field, wherever the focus was left the time before.
+  void FocusPatternOnShow();
 };
 
 class TForm2 : public TEntryForm {

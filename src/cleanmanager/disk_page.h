@@ -89,6 +89,9 @@ class TDiskPage {
   void Button7Click();   // remove the checked rows' files
   void Timer1Timer();
   void N14Click();  // fits the result columns
+  // The options that follow a box: CheckBox9 follows CheckBox6; the mask list and its buttons CheckBox8.
+  void CheckBox6Click();
+  void CheckBox8Click();
 
   // The close check's Yes while a search runs: stops it and waits for the walk to unwind.
   void StopForQuit();

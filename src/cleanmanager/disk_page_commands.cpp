@@ -176,12 +176,8 @@ void TDiskPage::WireOptions() {
     std::string folder = ui::CurrentDialogs().BrowseForFolder(host_.Message(45), 0x14, 0);
     if (!folder.empty()) options.Edit5->SetText(folder);
   };
-  options.CheckBox6->OnClick = [this] { options.CheckBox9->SetEnabled(options.CheckBox6->Checked()); };
-  options.CheckBox8->OnClick = [this] {
-    bool on = options.CheckBox8->Checked();
-    options.ListView7->SetEnabled(on);
-    for (ui::Button* button : {Button22, Button23, Button24, Button25}) button->SetEnabled(on);
-  };
+  options.CheckBox6->OnClick = [this] { CheckBox6Click(); };
+  options.CheckBox8->OnClick = [this] { CheckBox8Click(); };
   options.PageControl1->OnChange = [this] {
     if (options.PageControl1->ActivePage() != options.TabSheet2) return;
     options.ListView7->SetColumnWidth(0, Share(*options.ListView7, 0.20));
@@ -228,6 +224,14 @@ void TDiskPage::DeleteSelected(ui::ListView& list) {
   }
 }
 
+void TDiskPage::CheckBox6Click() { options.CheckBox9->SetEnabled(options.CheckBox6->Checked()); }
+
+void TDiskPage::CheckBox8Click() {
+  bool on = options.CheckBox8->Checked();
+  options.ListView7->SetEnabled(on);
+  for (ui::Button* button : {Button22, Button23, Button24, Button25}) button->SetEnabled(on);
+}
+
 void TDiskPage::Button25Click() {
   options.CheckBox8->SetChecked(true);
   for (int i = 0; i < options.ListView7->Count(); ++i) {
@@ -237,6 +241,8 @@ void TDiskPage::Button25Click() {
   }
   options.CheckBox6->SetChecked(true);
   options.CheckBox7->SetChecked(false);
+  CheckBox6Click();
+  CheckBox8Click();
 }
 
 void TDiskPage::PrepareDiskPage() {

@@ -53,6 +53,7 @@ void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, Entry
   } else if (chooser == EntryChooser::kFile) {
     dialog.Button3->OnClick = [pattern] {
       ui::FileDialogOptions choice;
+      choice.showHidden = true;
       if (ui::CurrentDialogs().OpenFile(choice)) pattern->SetText(choice.fileName);
     };
   }

@@ -197,6 +197,7 @@ void TFoldersPage::BuildTempFolderList(std::function<void()> done) {
   auto paths = std::make_shared<std::vector<std::pair<std::string, std::string>>>();
   for (int i = 0; i < ListView8->Count(); ++i) paths->push_back({ListView8->ItemText(i), ListView8->ItemText(i, 1)});
   std::string checking = host_.Message(15);
+  hourglass_.emplace();
   task_.Start(
       [this, paths, checking] {
         for (size_t i = 0; i < paths->size(); ++i) {
@@ -214,6 +215,7 @@ void TFoldersPage::BuildTempFolderList(std::function<void()> done) {
         Label30->SetCaption("");
         ShowTotal();
         Button9->SetEnabled(true);
+        hourglass_.reset();
         if (done) done();
       });
 }
@@ -250,6 +252,7 @@ void TFoldersPage::Button9Click() {
   Timer3->SetEnabled(true);
   Button9->SetEnabled(false);
   host_.LockPages(true);
+  hourglass_.emplace();
   std::string clearing = host_.Message(78);
   task_.Start(
       [this, rows, clearing] {
@@ -280,6 +283,7 @@ void TFoldersPage::Button9Click() {
         host_.SetTrayAnimation(false);
         Button9->SetEnabled(true);
         host_.LockPages(false);
+        hourglass_.reset();
       });
 }
 

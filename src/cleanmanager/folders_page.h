@@ -6,12 +6,14 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cleanmanager/background_task.h"
 #include "cleanmanager/page_host.h"
 #include "cleanmanager/temp_folders.h"
+#include "ui/application.h"
 #include "ui/button.h"
 #include "ui/imagelist.h"
 #include "ui/label.h"
@@ -62,6 +64,8 @@ class TFoldersPage {
   PageHost& host_;
   TempFolderPlaces places_;
   ProtectedFolders protected_;
+  // The hourglass while the folders are measured or cleared.
+  std::optional<ui::HourglassCursor> hourglass_;
   std::atomic<bool> cancelled_{false};
   KeepGoing keepGoing_;
   std::unique_ptr<ui::UiThreadQueue> queue_;

@@ -124,7 +124,11 @@ void TForm1::DiskCleanExecute() {
 
 void TForm1::FoldersCleanExecute() {
   ShowPage(FoldersClean, FoldersPanel);
-  if (FoldersPage) FoldersPage->BuildTempFolderList();
+  if (!FoldersPage || FoldersPage->Busy()) return;
+  // The page's button stays down and disabled until every folder is measured.
+  ToolButton3->SetEnabled(false);
+  ToolButton3->SetDown(true);
+  FoldersPage->BuildTempFolderList([this] { ToolButton3->SetEnabled(FoldersClean->Enabled()); });
 }
 
 void TForm1::BuildActions() {

@@ -158,10 +158,11 @@ void TRegistryPage::BuildMenus(ui::Component* owner) {
   MenuItem10->OnClick = [this] { ListView1DblClick(); };
 
   ExclusionsPopupMenu = new ui::PopupMenu(owner, "ExclusionsPopupMenu");
-  auto* all = new ui::MenuItem(*ExclusionsPopupMenu, "N16", "Отметить все");
+  // Names of their own: the folder popup's N16 to N18 take their texts by name.
+  auto* all = new ui::MenuItem(*ExclusionsPopupMenu, "CheckAllExclusions", "Отметить все");
   all->SetShortCut("Ctrl+A");
-  auto* none = new ui::MenuItem(*ExclusionsPopupMenu, "N17", "Убрать отметку со всех");
-  auto* invert = new ui::MenuItem(*ExclusionsPopupMenu, "N18", "Инверсия");
+  auto* none = new ui::MenuItem(*ExclusionsPopupMenu, "UncheckAllExclusions", "Убрать отметку со всех");
+  auto* invert = new ui::MenuItem(*ExclusionsPopupMenu, "InvertExclusions", "Инверсия");
   auto checkAll = [this](int how) {
     ui::ListView& list = *options.ListView9;
     for (int row = 0; row < list.Count(); ++row) list.SetChecked(row, how == 2 ? !list.Checked(row) : how == 1);
@@ -469,9 +470,7 @@ void TRegistryPage::CheckRows(bool checked, bool selectedOnly) {
   if (searching_ || fixing_) return;
   int count = 0;
   for (int row = 0; row < ListView1->Count(); ++row) {
-    // Deep-walk rows are left for the user to check one by one.
-    if ((!selectedOnly || ListView1->Selected(row)) && ListView1->ItemImage(row) != kDeepWalkCategory)
-      ListView1->SetChecked(row, checked);
+    if (!selectedOnly || ListView1->Selected(row)) ListView1->SetChecked(row, checked);
     count += ListView1->Checked(row);
   }
   SetChecked(count);
@@ -481,7 +480,7 @@ void TRegistryPage::InvertRows() {
   if (searching_ || fixing_) return;
   int count = 0;
   for (int row = 0; row < ListView1->Count(); ++row) {
-    if (ListView1->ItemImage(row) != kDeepWalkCategory) ListView1->SetChecked(row, !ListView1->Checked(row));
+    ListView1->SetChecked(row, !ListView1->Checked(row));
     count += ListView1->Checked(row);
   }
   SetChecked(count);

@@ -240,6 +240,10 @@ void LoadDiskSettings() {
   f.Edit5->SetEnabled(chosen == f.RadioButton3);
   f.Edit5->SetText(ini.ReadString(kMain, "delete_path", ""));
   f.CheckBox10->SetChecked(ini.ReadBool(kMain, "Delete_Confirm_files", true));
+  if (f.DiskPage) {
+    f.DiskPage->CheckBox6Click();
+    f.DiskPage->CheckBox8Click();
+  }
 }
 
 // The options first, then the lists' sections written anew, in their order; each section in one rewrite

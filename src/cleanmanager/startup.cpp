@@ -68,27 +68,32 @@ bool HasCmdSwitch(std::string_view name, std::string_view introducers) {
 void CloseCheck(TForm1& form, bool& canClose) {
   ScanFlags& f = Flags();
   // A search or fix of the registry page unwinds first; the page closes the window then.
-  if (TRegistryPage* page = form.RegistryPage.get(); page && (page->Searching() || page->Fixing())) {
+  TRegistryPage* page = form.RegistryPage.get();
+  bool registryOnStack = page && (page->Searching() || page->Fixing());
+  if (registryOnStack) {
     if (!page->CloseQuery()) {
       canClose = false;
-      if (!page->ClosePending()) {
-        form.ToolButton1->SetDown(true);
-        if (f.wizardRunning)
-          form.fastclean->Execute();
-        else
-          form.RegClean->Execute();
-      }
-      return;
+      if (page->ClosePending()) return;
+      // Kept running: the drive scan is asked about all the same.
+      form.ToolButton1->SetDown(true);
+      if (f.wizardRunning)
+        form.fastclean->Execute();
+      else
+        form.RegClean->Execute();
     }
+  } else {
+    AskToStop(form, {f.regScanStopped, f.regScanPaused, f.regScanAborted, 35, form.ToolButton1, form.RegClean},
+              canClose);
   }
-  AskToStop(form, {f.regScanStopped, f.regScanPaused, f.regScanAborted, 35, form.ToolButton1, form.RegClean},
-            canClose);
   AskToStop(form,
             {f.driveScanStopped, f.driveScanPaused, f.driveScanAborted, 36, form.ToolButton2, form.DiskClean,
              [&form] {
                if (form.DiskPage) form.DiskPage->StopForQuit();
              }},
             canClose);
+  // The registry search runs on this thread's stack below this handler: the window goes only once
+  // it has unwound (the page closes it then when it was told to stop).
+  if (registryOnStack && (page->Searching() || page->Fixing())) canClose = false;
 }
 
 void PlayTone(unsigned short frequency, unsigned short milliseconds) {

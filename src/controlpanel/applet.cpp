@@ -9,7 +9,8 @@ namespace {
 
 HINSTANCE g_module = nullptr;
 
-constexpr wchar_t kAppletName[] = L"Zarnik Utilities";
+constexpr char kAppletName[] = "Zarnik Utilities";
+static_assert(sizeof(NEWCPLINFOA) == (sizeof(void*) == 8 ? 252 : 244), "the published packed layout");
 
 }  // namespace
 
@@ -41,16 +42,17 @@ extern "C" LONG APIENTRY CPlApplet(HWND, UINT message, LPARAM, LPARAM param2) {
       ShellExecuteW(nullptr, L"open", L"ralvinto.exe", nullptr, nullptr, SW_SHOWDEFAULT);
       return 0;
     case CPL_NEWINQUIRE: {
-      auto* info = reinterpret_cast<NEWCPLINFOW*>(param2);
+      // The published ANSI layout at this build's size (244 bytes for 32-bit code, 252 here): the
+      // smaller of the two the Control Panel accepts, so no caller's buffer is overrun.
+      auto* info = reinterpret_cast<NEWCPLINFOA*>(param2);
       if (!info) return 0;
-      // The size of the structure of this build: the published 244 bytes hold only for 32-bit code.
-      info->dwSize = sizeof(NEWCPLINFOW);
+      info->dwSize = sizeof(NEWCPLINFOA);
       info->dwHelpContext = 0;
       info->lData = 0;
       info->hIcon = LoadIconW(g_module, MAKEINTRESOURCEW(ZARNIK_APPLET_ICON));
-      lstrcpynW(info->szName, kAppletName, static_cast<int>(std::size(info->szName)));
-      lstrcpynW(info->szInfo, kAppletName, static_cast<int>(std::size(info->szInfo)));
-      info->szHelpFile[0] = L'\0';
+      lstrcpynA(info->szName, kAppletName, static_cast<int>(std::size(info->szName)));
+      lstrcpynA(info->szInfo, kAppletName, static_cast<int>(std::size(info->szInfo)));
+      info->szHelpFile[0] = '\0';
       return 0;
     }
     default:

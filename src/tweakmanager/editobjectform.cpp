@@ -1,5 +1,7 @@
 #include "tweakmanager/editobjectform.h"
 
+#include <algorithm>
+
 #include "shared/split_list.h"
 #include "sys/text.h"
 #include "tweakmanager/editor_parts.h"
@@ -41,6 +43,20 @@ ui::GroupBox* TEditObjectForm::MakeGroup(ui::Control* parent, const char* name, 
   group->SetCaption(caption);
   group->SetBounds(left, top, width, height);
   return group;
+}
+
+TEditObjectForm::OffsetControls TEditObjectForm::MakeOffset(ui::GroupBox* group, const std::string& name, int top) {
+  // The check-box kind's pair has its designed names; the other kinds' are named after their group.
+  OffsetControls pair;
+  pair.box = new ui::CheckBox(this, group, name.empty() ? "CheckBox4" : name + "Default");
+  pair.box->SetCaption("По умолчанию");
+  pair.box->SetBounds(8, top, 120, 17);
+  TextLabel(*this, group, "", "Отступ слева", 140, top - 2);
+  pair.offset = new ui::SpinEdit(this, group, name.empty() ? "SpinEdit1" : name + "Left");
+  pair.offset->SetBounds(240, top - 2, 80, 21);
+  int kind = static_cast<int>(std::find(KindGroups.begin(), KindGroups.end(), group) - KindGroups.begin());
+  pair.box->OnClick = [this, kind] { OffsetBoxClick(kind); };
+  return pair;
 }
 
 TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditObjectForm") {
@@ -169,13 +185,19 @@ TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditOb
   RadioButton2->SetCaption("Удалять ключ при выключеном параметре");
   RadioButton2->SetBounds(8, 44, 400, 17);
 
-  CheckBox4 = new ui::CheckBox(this, box, "CheckBox4");
-  CheckBox4->SetCaption("По умолчанию");
-  CheckBox4->SetBounds(8, 182, 120, 17);
-  CheckBox4->OnClick = [this] { CheckBox4Click(); };
-  TextLabel(*this, box, "", "Отступ слева", 140, 180);
-  SpinEdit1 = new ui::SpinEdit(this, box, "SpinEdit1");
-  SpinEdit1->SetBounds(240, 180, 80, 21);
+  KindOffsets[0] = MakeOffset(box, "", 182);
+  CheckBox4 = KindOffsets[0].box;
+  SpinEdit1 = KindOffsets[0].offset;
+
+  // The list kind's default value.
+  ui::GroupBox* list = KindGroups[3];
+  TextLabel(*this, list, "", "Знач. по умолч.", 8, 16);
+  ComboDefaultText = new ui::Edit(this, list, "ComboDefaultText");
+  ComboDefaultText->SetBounds(150, 16, 200, 21);
+  ComboDefaultNumber = new ui::SpinEdit(this, list, "ComboDefaultNumber");
+  ComboDefaultNumber->SetBounds(150, 16, 120, 21);
+  for (int kind = 1; kind < kKinds; ++kind)
+    KindOffsets[kind] = MakeOffset(KindGroups[kind], kKindGroupNames[kind], kind == 3 ? 46 : 18);
 
   OnKeyDown = [this](WORD& key, ui::ShiftState) {
     if (key == VK_ESCAPE) {
@@ -239,6 +261,17 @@ void TEditObjectForm::LoadParameterIntoEditor(const std::string& s) {
   SelectText(*ParametrType, valueType);
   if (ParametrType->ItemIndex() < 0) ParametrType->SetItemIndex(0);
   ParametrTypeChange();
+
+  // Every kind's offset: "Left" given, or the default 8.
+  OffsetControls& offset = KindOffsets[kind];
+  bool left = f.ValueExists(s, "Left");
+  offset.box->SetChecked(!left);
+  if (left) offset.offset->SetValue(static_cast<int>(f.ReadInteger(s, "Left", 0)));
+  OffsetBoxClick(kind);
+  if (kind == 3) {
+    ComboDefaultText->SetText(f.ReadString(s, "default", ""));
+    ComboDefaultNumber->SetValue(static_cast<int>(f.ReadInteger(s, "default", 0)));
+  }
   if (kind != 0) return;
 
   ComboBox6->SetItemIndex(f.ReadBool(s, "delete_key", false) ? 1 : 0);
@@ -267,14 +300,6 @@ void TEditObjectForm::LoadParameterIntoEditor(const std::string& s) {
   RadioButton4->SetChecked(!on);
   CheckBox3Click();
   if (valueType == "REG_BINARY") SpinEdit5->SetValue(static_cast<int>(f.ReadInteger(s, "Binsize", 4)));
-  if (f.ValueExists(s, "Left")) {
-    CheckBox4->SetChecked(false);
-    SpinEdit1->SetValue(static_cast<int>(f.ReadInteger(s, "Left", 0)));
-    CheckBox4Click();
-  } else {
-    CheckBox4->SetChecked(true);
-    CheckBox4Click();
-  }
 }
 
 void TEditObjectForm::BitBtn7Click() {
@@ -310,6 +335,8 @@ void TEditObjectForm::ParametrTypeChange() {
   SpinEdit4->SetVisible(number);
   Label5->SetVisible(type == "REG_BINARY");
   SpinEdit5->SetVisible(type == "REG_BINARY");
+  ComboDefaultText->SetVisible(!number);
+  ComboDefaultNumber->SetVisible(number);
   CheckBox2Click();
 }
 
@@ -339,9 +366,12 @@ void TEditObjectForm::CheckBox3Click() {
   RadioButton4->SetEnabled(CheckBox3->Checked());
 }
 
-void TEditObjectForm::CheckBox4Click() {
-  SpinEdit1->SetEnabled(!CheckBox4->Checked());
-  if (CheckBox4->Checked()) SpinEdit1->SetValue(8);
+void TEditObjectForm::CheckBox4Click() { OffsetBoxClick(0); }
+
+void TEditObjectForm::OffsetBoxClick(int kind) {
+  const OffsetControls& pair = KindOffsets[kind];
+  pair.offset->SetEnabled(!pair.box->Checked());
+  if (pair.box->Checked()) pair.offset->SetValue(8);
 }
 
 void TEditObjectForm::ShowVariants(const std::string& key) {

@@ -50,6 +50,15 @@ class TEditObjectForm : public ui::Form {
   ui::SpinEdit *SpinEdit4, *SpinEdit6, *SpinEdit5, *SpinEdit1;
   ui::Label *Label3, *Label5;
   ui::RadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
+  // Every kind's "По умолчанию" box and its left offset; the check-box kind's are CheckBox4 and SpinEdit1.
+  struct OffsetControls {
+    ui::CheckBox* box = nullptr;
+    ui::SpinEdit* offset = nullptr;
+  };
+  std::array<OffsetControls, kKinds> KindOffsets;
+  // The list kind's default value: a text for REG_SZ, a number for REG_DWORD.
+  ui::Edit* ComboDefaultText;
+  ui::SpinEdit* ComboDefaultNumber;
   // The ">>" buttons and the key each opens.
   std::vector<std::pair<ui::Button*, std::string>> VariantButtons;
 
@@ -68,9 +77,13 @@ class TEditObjectForm : public ui::Form {
   void CheckBox2Click();
   void CheckBox3Click();
   void CheckBox4Click();
+  // A "По умолчанию" box of a kind's group: its offset is enabled exactly when it is unchecked, and
+  // checking it sets the offset to 8.
+  void OffsetBoxClick(int kind);
 
  private:
   void ShowVariants(const std::string& key);
+  OffsetControls MakeOffset(ui::GroupBox* group, const std::string& name, int top);
   ui::GroupBox* MakeGroup(ui::Control* parent, const char* name, const char* caption, int left, int top, int width,
                           int height);
 

@@ -285,6 +285,7 @@ void WireMainCommands(Tmainform& m) {
     if (!TreeLoading()) PluginsTreeChange(static_cast<TreeNode*>(Main().PluginsTree->ItemData(item)));
   };
   tree.OnCustomDrawItem = DrawTreeItem;
+  tree.OnExpanded = PluginsTreeExpanded;
   tree.OnKeyDown = [&tree](WORD& key, ui::ShiftState) {
     if (key == VK_ADD) tree.Expand(tree.Selected(), true);
   };

@@ -163,6 +163,29 @@ void RemoveTreeNode(TreeNode* node) {
   View().model.Remove(node);
 }
 
+namespace {
+
+// The view's children of the node's item, and every level below, in the model's order.
+void ShowChildOrder(ui::TreeView& tree, const TreeNode& node) {
+  auto item = View().items.find(&node);
+  if (item == View().items.end()) return;
+  std::unordered_map<const void*, size_t> place;
+  for (size_t i = 0; i < node.children.size(); ++i) place[node.children[i].get()] = i;
+  tree.SortChildren(item->second, [&place](const void* a, const void* b) { return place[a] < place[b]; });
+  for (const auto& child : node.children) ShowChildOrder(tree, *child);
+}
+
+}  // namespace
+
+void PluginsTreeExpanded(ui::TreeItem item) {
+  Tmainform* main = MainForm();
+  if (!main || TreeLoading()) return;
+  auto* node = static_cast<TreeNode*>(main->PluginsTree->ItemData(item));
+  if (!node) return;
+  SortOnExpand(*node);
+  ShowChildOrder(*main->PluginsTree, *node);
+}
+
 void DrawTreeItem(ui::TreeItem item, ui::TreeItemDraw& draw) {
   auto* node = static_cast<const TreeNode*>(MainForm()->PluginsTree->ItemData(item));
   if (!node) return;

@@ -14,6 +14,8 @@ const PluginTree& TreeModel();
 // Removes the node with its descendants from the view and the model.
 void RemoveTreeNode(TreeNode* node);
 void DrawTreeItem(ui::TreeItem item, ui::TreeItemDraw& draw);
+// An expanded node's levels below it sorted (SortOnExpand), in the model and the view.
+void PluginsTreeExpanded(ui::TreeItem item);
 // A themes-bar button's click: its caption becomes the theme (message 14: all themes).
 void ThemeButtonClick(const std::string& caption);
 

@@ -13,12 +13,17 @@ namespace {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The systems list's item is checked by a Support value naming it. "2003Server" is checked by "2003",
-// the code every reader of Support looks for, so a plug-in for 2003 keeps it when saved again.
+// The systems list's item is checked by a Support value holding its text, in any case: "2003Server"
+// only by that word, "95" by any value that contains 95.
 bool SystemChecked(const std::string& lowerSupport, size_t item) {
-  std::string code = sys::LowerCase(kEditorSystems[item]);
-  if (code == "2003server") code = "2003";
-  return Contains(lowerSupport, code);
+  return Contains(lowerSupport, sys::LowerCase(kEditorSystems[item]));
+}
+
+// Whether an item of the systems list governs the code: the item's text occurs in it.
+bool ShownBySystemsList(const std::string& lowerCode) {
+  for (size_t i = 0; i < kEditorSystemCount; ++i)
+    if (SystemChecked(lowerCode, i)) return true;
+  return false;
 }
 
 }  // namespace
@@ -123,6 +128,11 @@ EditorSaveStop SavePluginFields(sys::IniFile& ini, const std::string& language, 
     if (f.systems[i]) systems.push_back(kEditorSystems[i]);
   if (systems.empty()) return EditorSaveStop::NoSystem;
   bool keepSupport = loaded.valid && !loaded.support.empty() && f.systems == loaded.systems;
+  if (!keepSupport && loaded.valid) {
+    // A code of the file that no item of the list shows (such as "2003") stays.
+    for (const std::string& code : shared::SplitToList(loaded.support, ','))
+      if (!sys::Trim(code).empty() && !ShownBySystemsList(sys::LowerCase(code))) systems.push_back(code);
+  }
   write("main", "support", keepSupport ? loaded.support : JoinWithCommas(systems));
   bool keepFlags = loaded.valid && f.danger == loaded.danger;
   write("main", "flags", keepFlags ? loaded.flags : f.danger ? "danger" : "");

@@ -119,7 +119,7 @@ TForm8::TForm8(ui::Component* owner) : ui::Form(owner, "Form8") {
       Close();
     } else if (key == VK_F1) {
       key = 0;
-      ui::ShowHtmlHelp(Handle(), "help_" + CurrentLanguage().Name() + ".chm", "/search.htm");
+      ui::ShowHtmlHelp(Handle(), "help_" + CurrentLanguage().Name() + ".chm", "search.htm");
     }
   };
 }
@@ -175,7 +175,9 @@ void TForm8::Search() {
   std::string language = CurrentLanguage().Name();
   Label2->SetCaption(Message(32));
   ui::HourglassCursor hourglass;
+  // Under the titles one empty row, which each hit fills before it adds the next.
   StringGrid1->Clear();
+  StringGrid1->AddItem("", {"", "", ""});
   std::vector<std::string>& history = Settings().searchHistory;
   size_t before = history.size();
   AddToHistory(history, text);
@@ -190,10 +192,17 @@ void TForm8::Search() {
       sys::IniReader ini(folder + "\\" + entry.name);
       std::vector<SearchHit> hits;
       SearchPluginFile(ini, text, options, language, hits);
-      for (const SearchHit& hit : hits) StringGrid1->AddItem(hit.value, {hit.section, hit.key, hit.path});
+      for (const SearchHit& hit : hits) {
+        int last = StringGrid1->Count() - 1;
+        const std::string* cells[kColumns] = {&hit.value, &hit.section, &hit.key, &hit.path};
+        for (int column = 0; column < kColumns; ++column) StringGrid1->SetItemText(last, column, *cells[column]);
+        StringGrid1->AddItem("", {"", "", ""});
+      }
       found += static_cast<int>(hits.size());
     }
   }
+  // With hits the trailing empty row goes; without, it stays under the titles.
+  if (StringGrid1->Count() > 1) StringGrid1->DeleteItem(StringGrid1->Count() - 1);
   Label2->SetCaption(Message(30) + ": " + std::to_string(found));
 }
 

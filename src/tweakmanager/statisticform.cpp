@@ -55,8 +55,28 @@ TStatisticForm::TStatisticForm(ui::Component* owner) : ui::Form(owner, "Statisti
 void TStatisticForm::ShowStatistics() {
   ui::HourglassCursor busy;
   TweakManager& p = Program();
-  PluginStatistics counts = CountPluginStatistics(p.Folders().pluginsFolder, p.osCode, p.settings.newDays, Today());
-  for (int i = 0; i < kStatisticCounts; ++i) ValueLabels[i]->SetCaption(std::to_string(counts[i]));
+  // Every count starts at 0; the labels follow the counts as the walk goes (at most ten times a second:
+  // a label costs more than reading a plug-in) and show the counts reached when it ends, however it ends.
+  PluginStatistics reached{}, shown{};
+  for (ui::Label* label : ValueLabels) label->SetCaption("0");
+  auto show = [&] {
+    for (int i = 0; i < kStatisticCounts; ++i)
+      if (reached[i] != shown[i]) ValueLabels[i]->SetCaption(std::to_string(shown[i] = reached[i]));
+  };
+  ULONGLONG shownAt = GetTickCount64();
+  try {
+    CountPluginStatistics(p.Folders().pluginsFolder, p.osCode, p.settings.newDays, Today(),
+                          [&](const PluginStatistics& counts) {
+                            reached = counts;
+                            if (GetTickCount64() - shownAt < 100) return;
+                            show();
+                            shownAt = GetTickCount64();
+                          });
+  } catch (...) {
+    show();
+    throw;
+  }
+  show();
 }
 
 }  // namespace tweakmanager

@@ -10,7 +10,8 @@
 namespace tweakmanager {
 
 PluginStatistics CountPluginStatistics(const std::string& pluginsFolder, const std::string& osCode, int newDays,
-                                       std::chrono::sys_days today) {
+                                       std::chrono::sys_days today,
+                                       const std::function<void(const PluginStatistics&)>& counted) {
   PluginStatistics counts{};
   if (!sys::DirectoryExists(pluginsFolder)) return counts;
   auto contains = [](const std::string& text, const std::string& part) {
@@ -37,6 +38,7 @@ PluginStatistics CountPluginStatistics(const std::string& pluginsFolder, const s
     if (kind == "dll") ++counts[kDllPlugins];
     if (kind == "ini") ++counts[kIniPlugins];
     if (kind == "wizard") ++counts[kWizardPlugins];
+    if (counted) counted(counts);
   }
   return counts;
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace tweakmanager {
@@ -24,8 +25,10 @@ enum StatisticCount {
 using PluginStatistics = std::array<int, kStatisticCounts>;
 
 // Every file of the folder (not its subfolders) that is a plug-in file counts. A date that is no
-// dd.mm.yyyy date counts as not new, as in the tree.
+// dd.mm.yyyy date counts as not new, as in the tree. counted, when given, sees the counts after each
+// plug-in, so the counts reached so far show as the walk goes.
 PluginStatistics CountPluginStatistics(const std::string& pluginsFolder, const std::string& osCode, int newDays,
-                                       std::chrono::sys_days today);
+                                       std::chrono::sys_days today,
+                                       const std::function<void(const PluginStatistics&)>& counted = {});
 
 }  // namespace tweakmanager

@@ -184,11 +184,13 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   SetPosition(ui::FormPosition::ScreenCenter);
   SetClientSize(330, 300);
   SetKeyPreview(true);
-  Panel1 = new ui::Panel(this, this, "Panel1");
-  Panel1->SetAlign(ui::Align::Right);
-  Panel1->SetWidth(110);
+  // The list and the side box stand left to right, so the width set on showing fits the buttons.
   SubjList = new ThemeListBox(this, this, "SubjList");
-  SubjList->SetAlign(ui::Align::Client);
+  SubjList->SetAlign(ui::Align::Left);
+  SubjList->SetWidth(220);
+  Panel1 = new ui::Panel(this, this, "Panel1");
+  Panel1->SetAlign(ui::Align::Left);
+  Panel1->SetWidth(110);
   SubjList->OnDblClick = [this] { BitBtn1Click(); };
   auto button = [this](const char* name, const char* caption, int top) {
     auto* b = new ui::Button(this, Panel1, name);
@@ -225,6 +227,8 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
 void TForm1::ShowThemeList() { SubjList->SetItems(ThemeList()); }
 
 void TForm1::FormShow() {
+  // The window ends 18 pixels after the New button (its edge in the window, not in the side box).
+  SetWidth(Panel1->Left() + BitBtn3->Left() + BitBtn3->Width() + ScaleValue(18));
   ShowThemeList();
   if (SubjList->CanFocus()) SubjList->SetFocus();
   const std::string& theme = CurrentTheme();

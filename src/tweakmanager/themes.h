@@ -66,7 +66,7 @@ class TForm1 : public ui::Form {
 class Taddthemeform : public ui::Form {
  public:
   explicit Taddthemeform(ui::Component* owner);
-  static constexpr const char* kDesignCaption = "Add/Delete from theme";
+  static constexpr const char* kDesignCaption = "Select theme for add";
   // Section "addthemeform": key 0 is the caption.
   static constexpr shared::CaptionKey kTexts[] = {{1, "Label1"}, {2, "Label2"}, {3, "BitBtn5"}, {4, "BitBtn6"}};
 

@@ -87,8 +87,14 @@ HWND HtmlHelpCall(HWND owner, const wchar_t* file, UINT command, DWORD_PTR data)
 
 }  // namespace
 
+std::string HtmlHelpPath(const std::string& file, const std::string& topic) {
+  if (topic.empty()) return file;
+  size_t start = topic.find_first_not_of('/');
+  return file + "::/" + (start == std::string::npos ? std::string() : topic.substr(start));
+}
+
 bool ShowHtmlHelp(HWND owner, const std::string& file, const std::string& topic) {
-  std::wstring path = sys::Widen(topic.empty() ? file : file + "::/" + topic);
+  std::wstring path = sys::Widen(HtmlHelpPath(file, topic));
   return HtmlHelpCall(owner, path.c_str(), HH_DISPLAY_TOPIC, 0) != nullptr;
 }
 

@@ -165,6 +165,9 @@ class HourglassCursor {
 
 // Opens a topic of an HTML Help file ("file.chm", "page.htm#anchor"; no topic: the file's default).
 bool ShowHtmlHelp(HWND owner, const std::string& file, const std::string& topic);
+// What the help viewer is given for a topic: "file.chm::/page.htm" (one slash, however the topic
+// begins); the file alone without a topic.
+std::string HtmlHelpPath(const std::string& file, const std::string& topic);
 
 // The text of an error as the error display shows it.
 std::string ErrorMessage(std::exception_ptr error);

@@ -44,7 +44,8 @@ bool RunFileDialog(FileDialogOptions& options, bool save) {
   ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
   ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | (options.overwritePrompt ? OFN_OVERWRITEPROMPT : 0) |
-              (options.fileMustExist ? OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST : 0);
+              (options.fileMustExist ? OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST : 0) |
+              (options.showHidden ? OFN_FORCESHOWHIDDEN : 0);
   BOOL ok = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
   if (!ok) return false;
   options.fileName = sys::Narrow(file.data());

@@ -21,6 +21,7 @@ struct FileDialogOptions {
   std::string initialDir;
   bool overwritePrompt = false;
   bool fileMustExist = false;
+  bool showHidden = false;  // hidden and system files listed too
 };
 
 class Dialogs {

@@ -55,6 +55,20 @@ void TreeView::Clear() {
   silent_ = false;
 }
 
+void TreeView::SortChildren(TreeItem parent, const std::function<bool(const void* a, const void* b)>& less) {
+  using Less = std::function<bool(const void*, const void*)>;
+  TVSORTCB sort{};
+  sort.hParent = parent ? parent : TVI_ROOT;
+  sort.lParam = reinterpret_cast<LPARAM>(&less);
+  sort.lpfnCompare = [](LPARAM a, LPARAM b, LPARAM order) -> int {
+    const Less& before = *reinterpret_cast<const Less*>(order);
+    auto* first = reinterpret_cast<const void*>(a);
+    auto* second = reinterpret_cast<const void*>(b);
+    return before(first, second) ? -1 : before(second, first) ? 1 : 0;
+  };
+  SendMessageW(Handle(), TVM_SORTCHILDRENCB, 0, reinterpret_cast<LPARAM>(&sort));
+}
+
 int TreeView::Count() const { return static_cast<int>(SendMessageW(Handle(), TVM_GETCOUNT, 0, 0)); }
 
 TVITEMW TreeView::GetItem(TreeItem item, UINT mask) const {

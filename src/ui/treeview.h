@@ -67,6 +67,10 @@ class TreeView : public Control {
   void Expand(TreeItem item, bool allDescendants);
   void Collapse(TreeItem item, bool allDescendants);
 
+  // Orders the children of parent (nullptr: the root level) by less of their data pointers; a child
+  // keeps its descendants, handle and state.
+  void SortChildren(TreeItem parent, const std::function<bool(const void* a, const void* b)>& less);
+
   void SetImages(ImageList* images);
   void SetStateImages(ImageList* images);
 

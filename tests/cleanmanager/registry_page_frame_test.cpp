@@ -59,4 +59,27 @@ TEST_F(RegistryPageFrameTest, ClosingDuringASearchAsksAndClosesOnlyAfterTheSearc
   EXPECT_TRUE(PeekMessageW(&pending, Main().Handle(), WM_CLOSE, WM_CLOSE, PM_NOREMOVE));
 }
 
+// No to message 35 keeps the registry search; message 36 is asked all the same, and its Yes stops the
+// drive scan. The close that follows asks 35 anew; kept again, the window stays while the search runs on.
+TEST_F(RegistryPageFrameTest, ClosingKeepsASearchTheUserKeptAndStillAsksAboutTheDriveScan) {
+  Start();
+  cleanmanager::TRegistryPage& page = *Main().RegistryPage;
+  for (int k = 1; k < 9; ++k) Main().ListView4->SetChecked(k, false);
+  cleanmanager::ScanFlags& flags = program_->flags;
+  flags.driveScanStopped = false;  // a drive scan runs too
+  dialogs_.ExpectMessage("The Process of the registry scan not ended!", IDNO);
+  dialogs_.ExpectMessage("The Process of the drives scan not ended!", IDYES);
+  dialogs_.ExpectMessage("The Process of the registry scan not ended!", IDNO);
+  PostMessageW(Main().Handle(), WM_CLOSE, 0, 0);
+  page.Button1->Click();
+  EXPECT_FALSE(page.Searching());
+  EXPECT_TRUE(flags.driveScanStopped);
+  EXPECT_TRUE(flags.driveScanAborted);
+  EXPECT_FALSE(flags.regScanAborted);  // the search ran to its end
+  EXPECT_TRUE(IsWindow(Main().Handle()));
+  EXPECT_FALSE(CloseEndedTheLoop());
+  MSG pending;
+  EXPECT_FALSE(PeekMessageW(&pending, Main().Handle(), WM_CLOSE, WM_CLOSE, PM_NOREMOVE));
+}
+
 }  // namespace

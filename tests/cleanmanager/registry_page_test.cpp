@@ -230,7 +230,7 @@ TEST_F(RegistryPageTest, TheFixerWorksOnItsSnapshotAndKeepsWhatItCannotDelete) {
   (void)triedToRemove;
 }
 
-TEST_F(RegistryPageTest, DeepWalkRowsStayUncheckedWhateverTheCheckCommandsDo) {
+TEST_F(RegistryPageTest, DeepWalkRowsArriveUncheckedAndTheCheckCommandsReachEveryRow) {
   options_.ListView4->SetChecked(0, false);
   options_.ListView4->SetChecked(8, true);
   SetString("HKEY_CURRENT_USER\\Software\\Vendor", "", Missing("default.txt"));
@@ -244,14 +244,30 @@ TEST_F(RegistryPageTest, DeepWalkRowsStayUncheckedWhateverTheCheckCommandsDo) {
   EXPECT_EQ(page_->ListView1->ItemText(deep, 3), "(Default)");
   EXPECT_EQ(page_->Edit2->Text(), "2");
   EXPECT_EQ(page_->Label13->Caption(), "1");
-  page_->MenuItem2->Click();
-  page_->MenuItem1->Click();
-  page_->MenuItem3->Click();
-  page_->MenuItem3->Click();
-  EXPECT_FALSE(page_->ListView1->Checked(deep));
-  EXPECT_TRUE(page_->ListView1->Checked(1 - deep));
-  // Checked by the user, the row's value goes by its real, empty name.
-  page_->ListView1->SetChecked(deep, true);
+  // Each command in turn, then the checks of the deep-walk row and the other one and the checked count.
+  const struct {
+    ui::MenuItem* command;
+    int selected;  // the row selected first; -1: none
+    bool deepChecked, otherChecked;
+  } steps[] = {
+      {page_->MenuItem1, -1, true, true},     // check all
+      {page_->MenuItem2, -1, false, false},   // uncheck all
+      {page_->MenuItem3, -1, true, true},     // invert
+      {page_->N39, deep, false, true},        // uncheck the selected
+      {page_->MenuItem3, -1, true, false},    // invert
+      {page_->N37, 1 - deep, true, true},     // check the selected
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.command->Name());
+    page_->ListView1->ClearSelection();
+    if (step.selected >= 0) page_->ListView1->SetSelected(step.selected, true);
+    step.command->Click();
+    EXPECT_EQ(page_->ListView1->Checked(deep), step.deepChecked);
+    EXPECT_EQ(page_->ListView1->Checked(1 - deep), step.otherChecked);
+    EXPECT_EQ(page_->Label13->Caption(), std::to_string(step.deepChecked + step.otherChecked));
+  }
+  // The fixer then deletes the deep-walk row's value by its real, empty name.
+  page_->ListView1->SetChecked(1 - deep, false);
   page_->Button3->Click();
   EXPECT_FALSE(ValueExists("HKEY_CURRENT_USER\\Software\\Vendor", ""));
   EXPECT_TRUE(ValueExists("HKEY_CURRENT_USER\\Software\\Vendor", "(Default)"));

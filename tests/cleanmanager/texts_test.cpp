@@ -4,6 +4,8 @@
 
 #include "clean_fixture.h"
 #include "cleanmanager/disk_page.h"
+#include "cleanmanager/folders_page.h"
+#include "cleanmanager/registry_page.h"
 #include "cleanmanager/messages.h"
 
 namespace {
@@ -36,7 +38,8 @@ TEST_F(TextsTest, ALanguageFileReplacesTheTextsAndTheirCopies) {
                 "[exceptionform]\r\n0=Exception\r\n1=Where\r\n"
                 "[maskform]\r\n2=About\r\n"
                 "[uninstform]\r\n5=Publisher\r\n"
-                "[cancelform]\r\n0=Careful\r\n7=Stop, close\r\n");
+                "[cancelform]\r\n0=Careful\r\n7=Stop, close\r\n"
+                "[foldersmenu]\r\n0=Check all\r\n1=Uncheck all\r\n2=Invert\r\n3=Open folder\r\n4=Properties\r\n");
   sys::IniFile settings(Ini());
   settings.WriteString("user_filemasks", "*.user", "kept description");
   Start({}, "test");
@@ -79,6 +82,14 @@ TEST_F(TextsTest, ALanguageFileReplacesTheTextsAndTheirCopies) {
   EXPECT_EQ(w.uninstform->Labels[1]->Caption(), "Publisher");
   EXPECT_EQ(w.Form3->Caption(), "Careful");
   EXPECT_EQ(w.Form3->Button2->Caption(), "Stop, close");
+  // The folder popup takes its five texts; the registry exclusion popup keeps its own.
+  std::vector<std::string> folderItems, exclusionItems;
+  for (ui::MenuItem* item : f.FoldersPage->FolderPopupMenu->Items().Items())
+    if (item->Caption() != "-") folderItems.push_back(item->Caption());
+  for (ui::MenuItem* item : f.RegistryPage->ExclusionsPopupMenu->Items().Items())
+    exclusionItems.push_back(item->Caption());
+  EXPECT_EQ(folderItems, (std::vector<std::string>{"Check all", "Uncheck all", "Invert", "Open folder", "Properties"}));
+  EXPECT_EQ(exclusionItems, (std::vector<std::string>{"Отметить все", "Убрать отметку со всех", "Инверсия"}));
 }
 
 // The entry dialogs are made when first opened: the folder-exception dialog then copies the texts of the

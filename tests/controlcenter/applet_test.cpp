@@ -72,19 +72,26 @@ TEST_F(AppletLibrary, AnswersTheControlPanelsMessages) {
   EXPECT_NE(LoadIconW(module_, MAKEINTRESOURCEW(info.idIcon)), nullptr);
 }
 
-TEST_F(AppletLibrary, NewInquireFillsTheStructureOfThisBuild) {
-  NEWCPLINFOW info;
-  memset(&info, 0xAB, sizeof info);
-  info.dwFlags = 0x1234;
-  EXPECT_EQ(applet_(nullptr, CPL_NEWINQUIRE, 0, reinterpret_cast<LPARAM>(&info)), 0);
-  EXPECT_EQ(info.dwSize, sizeof(NEWCPLINFOW));
+TEST_F(AppletLibrary, NewInquireFillsThePublishedAnsiLayoutAndNothingAfterIt) {
+  // A caller's buffer sized for the published layout, with guard bytes after it.
+  struct {
+    NEWCPLINFOA info;
+    unsigned char guard[256];
+  } buffer;
+  memset(&buffer, 0xAB, sizeof buffer);
+  buffer.info.dwFlags = 0x1234;
+  EXPECT_EQ(applet_(nullptr, CPL_NEWINQUIRE, 0, reinterpret_cast<LPARAM>(&buffer.info)), 0);
+  const NEWCPLINFOA& info = buffer.info;
+  EXPECT_EQ(info.dwSize, sizeof(NEWCPLINFOA));
+  EXPECT_EQ(sizeof(NEWCPLINFOA), 252u);  // 244 for 32-bit code
   EXPECT_EQ(info.dwFlags, 0x1234u);
   EXPECT_EQ(info.dwHelpContext, 0u);
   EXPECT_EQ(info.lData, 0);
   EXPECT_NE(info.hIcon, nullptr);
-  EXPECT_STREQ(info.szName, L"Zarnik Utilities");
-  EXPECT_STREQ(info.szInfo, L"Zarnik Utilities");
-  EXPECT_EQ(info.szHelpFile[0], L'\0');
+  EXPECT_STREQ(info.szName, "Zarnik Utilities");
+  EXPECT_STREQ(info.szInfo, "Zarnik Utilities");
+  EXPECT_EQ(info.szHelpFile[0], '\0');
+  for (unsigned char byte : buffer.guard) ASSERT_EQ(byte, 0xAB);
 }
 
 // The App Paths entry of the control center pointed at another folder while it lives.

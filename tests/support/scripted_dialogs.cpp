@@ -108,6 +108,7 @@ bool ScriptedDialogs::InputQuery(const std::string& caption, const std::string& 
 }
 
 bool ScriptedDialogs::OpenFile(FileDialogOptions& options) {
+  lastFileOptions_ = options;
   auto e = Next(Kind::OpenFile, options.title + "\n" + options.filter + "\n" + options.fileName);
   if (!e || !e->value) return false;
   options.fileName = *e->value;
@@ -116,6 +117,7 @@ bool ScriptedDialogs::OpenFile(FileDialogOptions& options) {
 }
 
 bool ScriptedDialogs::SaveFile(FileDialogOptions& options) {
+  lastFileOptions_ = options;
   auto e = Next(Kind::SaveFile, options.title + "\n" + options.filter + "\n" + options.fileName);
   if (!e || !e->value) return false;
   options.fileName = *e->value;

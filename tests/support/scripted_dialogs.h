@@ -37,6 +37,8 @@ class ScriptedDialogs : public Dialogs {
   // Questions nobody expected, and expectations whose text the question did not contain.
   const std::vector<std::string>& Failures() const { return failures_; }
   size_t Pending() const { return expected_.size(); }
+  // What the program asked the last file dialog for.
+  const FileDialogOptions& LastFileOptions() const { return lastFileOptions_; }
   // No failure and every expectation used.
   bool Satisfied() const { return failures_.empty() && expected_.empty(); }
 
@@ -66,6 +68,7 @@ class ScriptedDialogs : public Dialogs {
   std::deque<Expectation> expected_;
   std::vector<std::string> asked_;
   std::vector<std::string> failures_;
+  FileDialogOptions lastFileOptions_;
 };
 
 // Installs dialogs while it lives.

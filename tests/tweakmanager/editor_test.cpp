@@ -15,6 +15,7 @@
 #include "sys/ini.h"
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
+#include "tweakmanager/editobjectform.h"
 #include "tweakmanager/main_tree.h"
 #include "tweakmanager/plugin_editor.h"
 #include "tweakmanager/plugin_tree.h"
@@ -210,7 +211,7 @@ TEST_F(EditorTest, EditingAnUnchangedPluginLeavesTheFileAsItWas) {
     EXPECT_EQ(e.Edit1->Text(), "Menu speed");
     EXPECT_EQ(e.DateTimePicker1->Date(),
               (std::chrono::year_month_day{std::chrono::year(2004), std::chrono::month(3), std::chrono::day(5)}));
-    EXPECT_TRUE(e.CheckListBox2->Checked(6));  // "2003Server" by the code 2003
+    EXPECT_FALSE(e.CheckListBox2->Checked(6));  // "2003" is not the word "2003Server"
     EXPECT_FALSE(e.CheckListBox2->Checked(7));
     EXPECT_TRUE(e.CheckListBox1->Checked(0));
     EXPECT_EQ(e.ListBox3->Items(), (std::vector<std::string>{"Explorer\\Menus", "Speed"}));
@@ -242,7 +243,8 @@ TEST_F(EditorTest, EditingAnUnchangedPluginLeavesTheFileAsItWas) {
   Editor().EditPlugin();
   sys::IniReader ini(path);
   EXPECT_EQ(ini.ReadSection("english_subjects"), std::vector<std::string>{"0"});
-  EXPECT_EQ(ini.ReadString("main", "support", ""), "98,ME,NT,2000,XP,2003Server");
+  // The code 2003, which no item of the list shows, stays.
+  EXPECT_EQ(ini.ReadString("main", "support", ""), "98,ME,NT,2000,XP,2003");
   EXPECT_EQ(ini.ReadString("main", "flags", ""), "danger,beta");
 }
 
@@ -351,6 +353,89 @@ TEST_F(EditorTest, ParameterEditorShowsAParameterAndDeletesOne) {
   // The plug-in still loads with its remaining parameter.
   OpenInMainWindow(path);
   EXPECT_EQ(CurrentPlugin()->Objects(), std::vector<std::string>{"First"});
+}
+
+TEST_F(EditorTest, ParameterEditorShowsEveryKindsGroup) {
+  std::string path = WritePlugin("kinds.plg",
+                                 "[main]\r\nversion=1\r\nobjects=E,S,C,D,B,L\r\n"
+                                 "[E]\r\nType=edit\r\nLeft=30\r\n"
+                                 "[S]\r\nType=spinedit\r\n"
+                                 "[C]\r\nType=combobox\r\nValType=REG_SZ\r\ndefault=2\r\nLeft=12\r\n"
+                                 "[D]\r\nType=ComboBox\r\nValType=REG_DWORD\r\ndefault=3\r\n"
+                                 "[B]\r\nType=button\r\nLeft=40\r\n"
+                                 "[L]\r\nType=label\r\n");
+  TEditForm& e = Editor();
+  e.DirectoryListBox1->SetDirectory(Plugins());
+  ASSERT_TRUE(e.FileListBox1->SetFileName(path));
+  e.FileListBox1Change();
+  dialogs_.ExpectModal("EditObjectForm", [&](ui::Form& form) -> ui::ModalResult {
+    TEditObjectForm& p = static_cast<TEditObjectForm&>(form);
+    const struct {
+      int kind;
+      int offset;  // 0: no "Left", the box checked and the offset 8
+      const char* valueType;
+    } cases[] = {{1, 30, "REG_SZ"}, {2, 0, "REG_DWORD"}, {3, 12, "REG_SZ"}, {3, 0, "REG_DWORD"}, {4, 40, ""}, {5, 0, ""}};
+    for (int row = 0; row < static_cast<int>(std::size(cases)); ++row) {
+      const auto& c = cases[row];
+      SCOPED_TRACE(row);
+      p.ListBox3->SetItemIndex(row);
+      p.ListBox3Click();
+      EXPECT_EQ(p.ComboBox1->ItemIndex(), c.kind);
+      for (int kind = 0; kind < TEditObjectForm::kKinds; ++kind) EXPECT_EQ(p.KindGroups[kind]->Visible(), kind == c.kind);
+      EXPECT_EQ(p.ParametrType->Caption(), c.valueType);
+      EXPECT_EQ(p.Panel1->Visible(), c.kind < 4);  // no registry place for a button or label
+      const TEditObjectForm::OffsetControls& pair = p.KindOffsets[c.kind];
+      EXPECT_EQ(pair.box->Checked(), c.offset == 0);
+      EXPECT_EQ(pair.offset->Value(), c.offset == 0 ? 8 : c.offset);
+      EXPECT_EQ(pair.offset->Enabled(), c.offset != 0);
+    }
+    // The list kind's default value: a text box for REG_SZ, a number box for REG_DWORD.
+    p.ListBox3->SetItemIndex(2);
+    p.ListBox3Click();
+    EXPECT_TRUE(p.ComboDefaultText->Visible());
+    EXPECT_FALSE(p.ComboDefaultNumber->Visible());
+    EXPECT_EQ(p.ComboDefaultText->Text(), "2");
+    p.ListBox3->SetItemIndex(3);
+    p.ListBox3Click();
+    EXPECT_FALSE(p.ComboDefaultText->Visible());
+    EXPECT_TRUE(p.ComboDefaultNumber->Visible());
+    EXPECT_EQ(p.ComboDefaultNumber->Value(), 3);
+    // Each kind's box governs its own offset.
+    p.ListBox3->SetItemIndex(0);
+    p.ListBox3Click();
+    const TEditObjectForm::OffsetControls& edit = p.KindOffsets[1];
+    p.SpinEdit1->SetValue(20);
+    SendMessageW(edit.box->Handle(), BM_CLICK, 0, 0);
+    EXPECT_TRUE(edit.box->Checked());
+    EXPECT_EQ(edit.offset->Value(), 8);
+    EXPECT_FALSE(edit.offset->Enabled());
+    EXPECT_EQ(p.SpinEdit1->Value(), 20);
+    return ui::ModalResult::Cancel;
+  });
+  e.BitBtn1Click();
+}
+
+TEST(EditorFields, SystemsAreCheckedByTheirTextAndACodeNoItemShowsStays) {
+  const struct {
+    const char* support;
+    std::vector<int> checked;  // items of the list: 95, 98, ME, NT, 2000, XP, 2003Server, LH
+  } cases[] = {
+      {"95,98,ME,NT,2000,XP,2003", {0, 1, 2, 3, 4, 5}},
+      {"XP,2003Server", {5, 6}},
+      {"xp,2003SERVER", {5, 6}},  // any case
+      {"Win95", {0}},             // any value that contains 95
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    sys::IniReader ini;
+    ini.Parse(std::string("[main]\nsupport=") + c.support + "\n");
+    PluginEditorFields fields = ClearedEditorFields("english", {});
+    LoadPluginFields(ini, "english", std::chrono::year_month_day{}, fields);
+    std::vector<int> checked;
+    for (int i = 0; i < static_cast<int>(kEditorSystemCount); ++i)
+      if (fields.systems[i]) checked.push_back(i);
+    EXPECT_EQ(checked, c.checked) << c.support;
+  }
 }
 
 // Mutated plug-in files load without a fault: truncated, with bytes changed, with lines doubled.

@@ -86,7 +86,8 @@ class SearchWindowTest : public ::testing::Test {
     search_->SeachComboBox->SetCaption(text);
     search_->Button1->Click();
   }
-  int Hits() const { return search_->StringGrid1->Count(); }
+  // The rows under the grid's titles.
+  int Rows() const { return search_->StringGrid1->Count(); }
 
   testing_support::TempFolder folder_;
   OwnProgram own_;
@@ -96,16 +97,22 @@ class SearchWindowTest : public ::testing::Test {
 TEST_F(SearchWindowTest, HitsAreListedAndTheHistoryKeepsEachTextOnce) {
   search_->Show();
   Start("temp");
-  EXPECT_EQ(Hits(), 5);  // the name, a title, a description and two source values
+  EXPECT_EQ(Rows(), 5);  // the name, a title, a description and two source values: no empty row after them
   EXPECT_EQ(search_->Label2->Caption(), "Find: 5");
   EXPECT_EQ(search_->StringGrid1->ItemText(0, 3), folder_.Path() + "\\Plugins\\temp.plg");
   Start("temp");
   EXPECT_EQ(search_->SeachComboBox->Items(), std::vector<std::string>{"temp"});
   EXPECT_EQ(Settings().searchHistory, std::vector<std::string>{"temp"});
   Start("no such words");
-  EXPECT_EQ(Hits(), 0);
+  // No hit: one empty row under the titles.
+  ASSERT_EQ(Rows(), 1);
+  for (int column = 0; column < 4; ++column) EXPECT_EQ(search_->StringGrid1->ItemText(0, column), "");
   EXPECT_EQ(search_->Label2->Caption(), "Find: 0");
-  search_->Button3Click();  // nothing selected: nothing happens
+  search_->StringGrid1->SetItemIndex(0);
+  search_->Button3Click();  // the empty row leads nowhere
+  search_->Button4Click();  // nor into the tree
+  EXPECT_TRUE(TreeModel().Empty());
+  ReloadPluginsTree();
   Start("");                // an empty text does nothing
   EXPECT_EQ(search_->Label2->Caption(), "Find: 0");
   search_->Button2Click();
@@ -122,7 +129,7 @@ TEST_F(SearchWindowTest, HitsAreListedAndTheHistoryKeepsEachTextOnce) {
 
 TEST_F(SearchWindowTest, TheTreeShowsEachPluginOfTheHitsOnce) {
   Start("Plug-in 1");  // Plug-in 1 and 10 to 19
-  EXPECT_EQ(Hits(), 11);
+  EXPECT_EQ(Rows(), 11);
   search_->Button4Click();
   EXPECT_EQ(TreeModel().Roots().size(), 11u);
   search_->StringGrid1->SetItemIndex(0);
@@ -137,7 +144,7 @@ TEST_F(SearchWindowTest, ARequestDuringASearchRestartsItAndClosingStopsIt) {
   PostMessageW(search_->Button1->Handle(), BM_CLICK, 0, 0);
   Start("Plug-in");
   EXPECT_FALSE(search_->Searching());
-  EXPECT_EQ(Hits(), 20);
+  EXPECT_EQ(Rows(), 20);
   EXPECT_EQ(search_->Label2->Caption(), "Find: 20");
 
   // The window closed while it searches: the search stops.

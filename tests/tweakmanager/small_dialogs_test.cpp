@@ -15,6 +15,7 @@
 #include "sys/text.h"
 #include "tweakmanager/plugin_tree.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/statistics.h"
 #include "tweakmanager/startup.h"
 #include "tweakmanager/work_folders.h"
 #include "ui/icon_file.h"
@@ -116,6 +117,16 @@ TEST_F(SmallDialogs, StatisticsCountTheSixteenFigures) {
   // plug-ins, parameters, this system, new, danger, registry, ini, dll, wizard, 95 .. 2003
   EXPECT_EQ(shown,
             (std::vector<std::string>{"6", "4", "4", "2", "1", "2", "1", "1", "1", "1", "1", "1", "1", "1", "4", "1"}));
+
+  // The counts follow the walk plug-in by plug-in, so a walk that stops part way leaves those reached.
+  std::vector<int> seen;
+  CountPluginStatistics(Program().Folders().pluginsFolder, "XP", 0, Today(),
+                        [&](const PluginStatistics& counts) { seen.push_back(counts[kPluginsCount]); });
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  // Each showing starts from 0: without the Plugins folder every count is 0.
+  ASSERT_TRUE(sys::RemoveFolderTree(Program().Folders().pluginsFolder));
+  form.ShowStatistics();
+  for (ui::Label* label : form.ValueLabels) EXPECT_EQ(label->Caption(), "0");
 }
 
 TEST_F(SmallDialogs, IconChooserListsTheIconsOfAFileAndGivesItsChoice) {

@@ -120,13 +120,36 @@ TEST_F(ThemesTest, TheChooserSetsTheThemeAddsAndDeletesThemes) {
   EXPECT_TRUE(dialogs.Satisfied());
 }
 
+TEST_F(ThemesTest, TheChooserFitsItsWidthToItsButtonsAtEveryShowing) {
+  TForm1& chooser = *Forms().Form1;
+  int widths[2] = {};
+  ui::ScriptedDialogs dialogs;
+  for (int& width : widths)
+    dialogs.ExpectModal("Choose theme", [&width](ui::Form& form) {
+      auto& c = static_cast<TForm1&>(form);
+      // 18 pixels after the New button's right edge in the window; the buttons fit inside it.
+      int right = c.Panel1->Left() + c.BitBtn3->Left() + c.BitBtn3->Width();
+      EXPECT_EQ(c.Width(), right + 18);
+      EXPECT_LE(right, c.ClientWidth());
+      EXPECT_GT(c.SubjList->Width(), 100);
+      width = c.Width();
+      c.SetWidth(600);  // the user widens it
+      return ui::ModalResult::Cancel;
+    });
+  ui::DialogsScope scope(dialogs);
+  ui::CurrentDialogs().ShowModal(chooser);
+  ui::CurrentDialogs().ShowModal(chooser);
+  EXPECT_EQ(widths[0], widths[1]);
+  EXPECT_TRUE(dialogs.Satisfied());
+}
+
 TEST_F(ThemesTest, TheEditorRewritesThePluginsOwnThemes) {
   TreeNode* node = TreeModel().FindPath("System\\One");
   ASSERT_NE(node, nullptr);
   PluginsTreeChange(node);
   ASSERT_NE(CurrentPlugin(), nullptr);
   ui::ScriptedDialogs dialogs;
-  dialogs.ExpectModal("addthemeform", [](ui::Form& form) {
+  dialogs.ExpectModal("Select theme for add", [](ui::Form& form) {
     auto& editor = static_cast<Taddthemeform&>(form);
     EXPECT_EQ(editor.ListBox1->Items(), (std::vector<std::string>{"System", "Explorer\\Start-up"}));
     EXPECT_EQ(editor.ListBox2->Items(), std::vector<std::string>{"System"});

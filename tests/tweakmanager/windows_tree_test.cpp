@@ -11,6 +11,7 @@
 #include "sys/launcher.h"
 #include "sys/text.h"
 #include "tweakmanager/commands.h"
+#include "tweakmanager/main_tree.h"
 #include "tweakmanager/plugin_tree.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/startup.h"
@@ -126,6 +127,30 @@ TEST_F(MainWindow, FiltersAndWithoutPathsGiveTheirTrees) {
   EXPECT_FALSE(Main().notpath->Checked());
   EXPECT_EQ(Main().PluginsTree->Count(), 7);
   EXPECT_EQ(Main().PluginsTree->ItemImage(Find("System\\Old one")), 4);
+}
+
+TEST_F(MainWindow, ExpandingANodeSortsTheLevelsBelowItByCaption) {
+  Write("a.plg", Plugin("Zed", "XP", "", "", "Theme\\Sub"));
+  Write("b.plg", Plugin("Alpha", "XP", "", "", "Theme\\Sub"));
+  ReloadPluginsTree();
+  // Built: by path at every level.
+  const std::string built = "Root one\nExplorer\n  Icons\n    Danger one\nSystem\n  Bad date\n  Old one\nTheme\n  Sub\n";
+  EXPECT_EQ(Tree(), built + "    Zed\n    Alpha\n");
+  // The user opens "Theme": the levels below it go by caption, in the view and the model.
+  ui::TreeView& tree = *Main().PluginsTree;
+  tree.SetSelected(Find("Theme"));
+  tree.SetFocus();
+  SendMessageW(tree.Handle(), WM_KEYDOWN, VK_RIGHT, 0);
+  ASSERT_TRUE(tree.Expanded(Find("Theme")));
+  EXPECT_EQ(Tree(), built + "    Alpha\n    Zed\n");
+  const TreeNode* sub = TreeModel().FindPath("Theme\\Sub");
+  ASSERT_NE(sub, nullptr);
+  ASSERT_EQ(sub->children.size(), 2u);
+  EXPECT_EQ(sub->children[0]->text, "Alpha");
+  // The view's items still lead to their nodes.
+  SelectTreePath("Theme\\Sub\\Zed");
+  ASSERT_NE(SelectedNode(), nullptr);
+  EXPECT_EQ(SelectedNode()->text, "Zed");
 }
 
 TEST_F(MainWindow, EmptyFolderDisablesNodeCommands) {

@@ -140,6 +140,15 @@ TEST_F(ApplicationTest, HelpOnAMissingFileOpensNothing) {
   EXPECT_TRUE(ui::App().HelpCommand(HELP_QUIT, 0));
   ui::App().SetHelpFile({});
   EXPECT_FALSE(ui::App().HelpCommand(HELP_CONTENTS, 0));
+  // A topic is joined after "::" with one slash, however it begins.
+  const struct {
+    const char* topic;
+    const char* path;
+  } cases[] = {{"search.htm", "help_english.chm::/search.htm"},
+               {"/search.htm", "help_english.chm::/search.htm"},
+               {"settings.htm#z10", "help_english.chm::/settings.htm#z10"},
+               {"", "help_english.chm"}};
+  for (const auto& c : cases) EXPECT_EQ(ui::HtmlHelpPath("help_english.chm", c.topic), c.path) << c.topic;
 }
 
 TEST_F(ApplicationTest, RunEndsWhenTheMainFormCloses) {
