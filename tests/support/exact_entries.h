@@ -47,6 +47,28 @@ inline sys::FileRecord Listed(const std::string& folder, const std::string& name
   return record;
 }
 
+// Deletes everything below folder by exact names (a plain-path removal would take "x" for "x." and
+// loop on it); links are removed, not followed, where the platform allows.
+inline void RemoveBelowExactly(const std::string& folder) {
+  std::string base = sys::IncludeTrailingBackslash(folder);
+  WIN32_FIND_DATAW data;
+  sys::FindHandle find(FindFirstFileW((sys::ExactForm(base) + L"\\*").c_str(), &data));
+  if (!find) return;
+  do {
+    std::wstring name = data.cFileName;
+    if (name == L"." || name == L"..") continue;
+    std::string path = base + sys::Narrow(name);
+    std::wstring exact = sys::ExactForm(path);
+    SetFileAttributesW(exact.c_str(), data.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY);
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      DeleteFileW(exact.c_str());
+    } else {
+      if (!(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) RemoveBelowExactly(path);
+      RemoveDirectoryW(exact.c_str());
+    }
+  } while (FindNextFileW(find.Get(), &data));
+}
+
 // C:\tests\hostile_<executable>\ with its trailing backslash.
 inline std::string HostileTree(std::string_view executable) {
   return sys::ExtractFilePath(sys::ModuleFileName()) + "hostile_" + std::string(executable) + "\\";
