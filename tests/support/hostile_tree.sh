@@ -25,6 +25,10 @@ ln -s ../keep/a.tmp links/link_file.tmp
 ln -s ../keep/zero.dat links/link_zero.dat
 echo "must survive: same" >links/same.txt
 ln -s same.txt links/same.txt.
+# A folder to clear that holds only links.
+mkdir -p clearing
+ln -s ../keep/a.tmp clearing/link_file.tmp
+ln -s ../keepdir clearing/linked_dir
 # Swaps between search and removal: area/ is searched, then staged/ takes its place.
 echo junk >swap/area/sub/j.tmp
 echo junk >swap/area/f.tmp
