@@ -2,7 +2,8 @@
 // exceptions, against a bare FindFirstFileExW walk of the same tree that reads the same attributes.
 // The search runs twice: the scanner alone on this thread, and the whole search on its worker thread
 // with this thread taking the found rows from the window queue as the page does. The scanner is also
-// measured folder by folder, each paired with the bare walk of the same folder.
+// measured folder by folder, each paired with the bare walk of the same folder. Last, the removal of
+// the files found, each checked again by its exact name, against a bare DeleteFileW of the same files.
 #include <windows.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "cleanmanager/disk_scan.h"
+#include "cleanmanager/junk_removal.h"
 #include "cleanmanager/junk_tasks.h"
 #include "bench_support.h"
 #include "sys/files.h"
@@ -31,6 +33,7 @@ constexpr int kTopFolders = 100;
 constexpr int kLeafFolders = 50;   // 100 + 100 * 50 = 5,100 folders
 constexpr int kFilesPerLeaf = 20;  // 5,000 * 20 = 100,000 files
 constexpr int kRounds = 11;
+constexpr int kRemovalRounds = 5;
 
 // The built-in masks, with "*.log", "*log.txt" and "*.1st" unchecked as they are by default.
 const char* const kMasks[] = {
@@ -167,6 +170,55 @@ int main() {
   std::printf("scanner by top folder:   %.1f ms bare, %.1f ms scanner, %.3fx (3 passes, each folder paired)\n",
               pairedBare / 3, pairedScan / 3, pairedScan / pairedBare);
 
+  // Removing what the search found: each file opened by its exact name and checked against the
+  // listing before it goes, against a bare DeleteFileW of the same files. The files are made anew
+  // (and, for the checked removal, listed anew) before each round, outside the time.
+  std::vector<sys::FileRecord> records;
+  std::vector<std::wstring> paths;
+  auto listFound = [&] {
+    records.clear();
+    cleanmanager::ScanControl control;
+    control.Reset(0);
+    cleanmanager::JunkScanner scanner(options, judge, control);
+    scanner.Scan(root, [&](cleanmanager::JunkFinding&& finding) { records.push_back(finding.Record()); });
+  };
+  listFound();
+  for (const sys::FileRecord& record : records) paths.push_back(sys::Widen(record.Path()));
+  auto remake = [&] {
+    for (const std::wstring& path : paths) MakeFile(path);
+  };
+  size_t checkedRemoved = 0, bareRemoved = 0;
+  auto checkedRemoval = [&] {
+    checkedRemoved = 0;
+    for (const sys::FileRecord& record : records)
+      checkedRemoved += cleanmanager::RemoveJunkFile(record, cleanmanager::RemovalMode::kDelete, "") ==
+                        cleanmanager::RemovalOutcome::kRemoved;
+  };
+  auto bareRemoval = [&] {
+    bareRemoved = 0;
+    for (const std::wstring& path : paths) bareRemoved += DeleteFileW(path.c_str()) != FALSE;
+  };
+  std::vector<double> checkedMs, bareDeleteMs, removalRatios;
+  for (int round = 0; round < kRemovalRounds; ++round) {
+    double checked = 0, bareDelete = 0;
+    for (int turn = 0; turn < 2; ++turn) {
+      remake();
+      if ((round + turn) % 2 == 0) {
+        listFound();
+        checked = Milliseconds(checkedRemoval);
+      } else {
+        bareDelete = Milliseconds(bareRemoval);
+      }
+    }
+    checkedMs.push_back(checked);
+    bareDeleteMs.push_back(bareDelete);
+    removalRatios.push_back(checked / bareDelete);
+  }
+  std::printf("removal of %zu found:  %.1f ms checked, %.1f ms bare DeleteFileW, %.3fx (goal: at most 1.10x), "
+              "median of %d rounds\n",
+              paths.size(), Median(checkedMs), Median(bareDeleteMs), Median(removalRatios), kRemovalRounds);
+
   sys::RemoveFolderTree(root);
-  return found == foundOnWorker && found > 0 ? 0 : 1;
+  return found == foundOnWorker && found > 0 && checkedRemoved == paths.size() && bareRemoved == paths.size() ? 0
+                                                                                                             : 1;
 }

@@ -1,6 +1,7 @@
 #include "cleanmanager/disk_page.h"
 
 #include "cleanmanager/disk_scan.h"
+#include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
 #include "ui/application.h"
@@ -60,7 +61,7 @@ TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, DiskOptionCont
   Timer1->OnTimer = [this] { Timer1Timer(); };
   search_->OnFound = [this](std::vector<JunkFinding>& found) { AddFindings(found); };
   search_->OnFinished = [this](bool) { FinishSearch(); };
-  removal_.OnRemoved = [this](const std::vector<std::pair<intptr_t, bool>>& results) { ApplyRemovalResults(results); };
+  removal_.OnRemoved = [this](const std::vector<RemovalResult>& results) { ApplyRemovalResults(results); };
   removal_.OnFinished = [this] { FinishRemoval(); };
 }
 
@@ -199,6 +200,8 @@ void TDiskPage::Button5Click() {
     return;
   }
   ListView2->Clear();
+  records_.clear();
+  failures_.clear();
   Edit6->SetText("0");
   host_.JunkFoundCount(Edit6->Text());
   Label7->SetCaption("");
@@ -231,6 +234,8 @@ void TDiskPage::AddFindings(std::vector<JunkFinding>& found) {
     std::string kind = KindText(finding);
     int image = iconCache_.GetIconIndex(finding.iconName);
     int row = ListView2->AddItem(finding.path, {kind, std::to_string(finding.size)}, image);
+    records_.push_back(finding.Record());
+    ListView2->SetItemData(row, static_cast<intptr_t>(records_.size()));
     ListView2->SetChecked(row, true);
     ++foundCount_;
     if (finding.kind != JunkKind::kZeroLength) foundBytes_ += finding.size;
@@ -333,7 +338,7 @@ void TDiskPage::Button7Click() {
   }
   std::vector<RemovalItem> items;
   for (int i = 0; i < ListView2->Count(); ++i)
-    if (ListView2->Checked(i)) items.push_back({ListView2->ItemText(i), i});
+    if (ListView2->Checked(i)) items.push_back({RecordOf(i), i});
   host_.SetTrayAnimation(true);
   ProgressBar1->SetMax(static_cast<int>(items.size()));
   ProgressBar1->SetPosition(0);
@@ -345,16 +350,26 @@ void TDiskPage::Button7Click() {
   removal_.Start(std::move(items), mode, target);
 }
 
-void TDiskPage::ApplyRemovalResults(const std::vector<std::pair<intptr_t, bool>>& results) {
+sys::FileRecord TDiskPage::RecordOf(int row) const {
+  intptr_t data = ListView2->ItemData(row);
+  if (data > 0 && static_cast<size_t>(data) <= records_.size()) return records_[static_cast<size_t>(data) - 1];
+  // A row the search did not list: its path alone, which no file matches at the check.
+  std::string path = ListView2->ItemText(row);
+  return {sys::ExtractFilePath(path), sys::ExtractFileName(path), INVALID_FILE_ATTRIBUTES, UINT64_MAX, {}};
+}
+
+void TDiskPage::ApplyRemovalResults(const std::vector<RemovalResult>& results) {
   ListView2->BeginUpdate();
-  for (const auto& [row, removed] : results) {
+  for (const auto& [row, outcome] : results) {
     // The snapshot's rows stay in their order while it runs: each row sits where it was, less the
     // rows before it that are gone.
-    if (removed) {
-      ListView2->DeleteItem(static_cast<int>(row) - rowsGone_);
+    int place = static_cast<int>(row) - rowsGone_;
+    if (outcome == RemovalOutcome::kRemoved) {
+      ListView2->DeleteItem(place);
       ++rowsGone_;
       ++removed_;
     } else {
+      failures_[ListView2->ItemData(place)] = outcome;
       ++errors_;
     }
     ProgressBar1->StepBy(1);
@@ -380,6 +395,8 @@ void TDiskPage::FinishRemoval() {
 void TDiskPage::ClearResults() {
   if (Searching() || Removing()) return;
   ListView2->Clear();
+  records_.clear();
+  failures_.clear();
   N3->Clear();
   foundCount_ = 0;
   foundBytes_ = 0;

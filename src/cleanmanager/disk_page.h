@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,7 +123,9 @@ class TDiskPage {
   void FinishSearch();
   void UpdateDriveTimeText();
   void ShowProgress();
-  void ApplyRemovalResults(const std::vector<std::pair<intptr_t, bool>>& results);
+  void ApplyRemovalResults(const std::vector<RemovalResult>& results);
+  // What the search listed for a row (its item data is the index in records_ plus 1).
+  sys::FileRecord RecordOf(int row) const;
   void FinishRemoval();
   void SetBusy(bool busy);
   std::string KindText(const JunkFinding& finding) const;
@@ -155,6 +158,9 @@ class TDiskPage {
   bool oldCheckState_ = false;
   // The removal's counts and how many of its rows are gone from the list so far.
   int removed_ = 0, errors_ = 0, rowsGone_ = 0;
+  // What the search listed of each row's file, and why a row was not removed, by item data.
+  std::vector<sys::FileRecord> records_;
+  std::map<intptr_t, RemovalOutcome> failures_;
 };
 
 // Opens the shell's properties sheet of a file, folder or drive root.

@@ -351,6 +351,8 @@ void TDiskPage::ListView2InfoTip(int row, std::string& tip) {
   if (LowerExtension(path) == ".lnk") tip += separator + host_.Message(40) + ": " + shared::ResolveShortcut(path);
   tip += separator + host_.Message(41) + ": " + ListView2->ItemText(row, 1);
   tip += separator + host_.Message(43) + ": " + ListView2->ItemText(row, 2) + " " + host_.Message(44);
+  auto failure = failures_.find(ListView2->ItemData(row));
+  if (failure != failures_.end()) tip += separator + "Not removed: " + OutcomeText(failure->second);
 }
 
 }  // namespace cleanmanager

@@ -275,10 +275,16 @@ std::string JunkScanner::PathOf(const sys::WalkEntry& entry) {
 }
 
 bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
+  // A file link is no junk of this tree: what it leads to lies elsewhere. (Wine shows a host's symbolic
+  // link as its target; the removal's check tells it.)
+  if (entry.IsReparsePoint()) return false;
   if (!fileExceptions_.Empty() && fileExceptions_.ExcludesName(entry.LowerName())) return false;
   if (options_.skipReadOnlySystem && (entry.Attributes() & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM)))
     return false;
   JunkFinding finding;
+  finding.attributes = entry.Attributes();
+  finding.fileSize = entry.Size();
+  finding.lastWrite = entry.LastWriteTime();
   if (options_.byMask) {
     int mask = masks_.Match(entry.LowerName());
     if (mask >= 0) {
@@ -287,6 +293,7 @@ bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
       finding.size = entry.Size();
       finding.path = PathOf(entry);
       finding.iconName = narrowName_;
+      finding.nameLength = narrowName_.size();
       sink(std::move(finding));
       return true;
     }
@@ -295,6 +302,7 @@ bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
     finding.kind = JunkKind::kZeroLength;
     finding.path = PathOf(entry);
     finding.iconName = narrowName_;
+    finding.nameLength = narrowName_.size();
     sink(std::move(finding));
     return true;
   }
@@ -309,6 +317,7 @@ bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
     if (!judge_.targetExists || judge_.targetExists(path)) return false;
     finding.kind = JunkKind::kDeadShortcut;
     finding.size = entry.Size();
+    finding.nameLength = narrowName_.size();
     finding.iconName = judge_.iconFile ? judge_.iconFile(path) : std::string();
     finding.path = std::move(path);
     sink(std::move(finding));

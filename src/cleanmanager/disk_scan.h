@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shared/path_checks.h"
+#include "sys/exact_file.h"
 #include "sys/wildcard.h"
 
 namespace sys {
@@ -44,6 +45,16 @@ struct JunkFinding {
   std::string mask;  // the mask that matched, as the list has it (kMask only)
   uint64_t size = 0;
   std::string iconName;  // the file whose type gives the row's icon: the file, or a shortcut's target
+  // What the listing showed, for the check at removal; the name is path's last nameLength bytes (a name
+  // made on a Unix host can hold a backslash).
+  size_t nameLength = 0;
+  DWORD attributes = 0;
+  uint64_t fileSize = 0;  // size is 0 for a zero-length finding's row, this is the file's own
+  FILETIME lastWrite{};
+  sys::FileRecord Record() const {
+    size_t folder = path.size() - nameLength;
+    return {path.substr(0, folder), path.substr(folder), attributes, fileSize, lastWrite};
+  }
 };
 
 struct JunkScanOptions {

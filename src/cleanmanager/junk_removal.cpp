@@ -1,7 +1,8 @@
 #include "cleanmanager/junk_removal.h"
 
 #include <windows.h>
-#include <shellapi.h>
+
+#include <optional>
 
 #include "sys/files.h"
 #include "sys/text.h"
@@ -9,16 +10,29 @@
 namespace cleanmanager {
 namespace {
 
-// Items in the recycle bin of the path's drive; -1 when it cannot be told.
-int64_t RecycledItems(const std::wstring& path) {
-  SHQUERYRBINFO info{};
-  info.cbSize = sizeof info;
-  std::wstring root = path.size() >= 3 && path[1] == L':' ? path.substr(0, 3) : std::wstring();
-  if (FAILED(SHQueryRecycleBinW(root.empty() ? nullptr : root.c_str(), &info))) return -1;
-  return info.i64NumItems;
+RemovalOutcome OutcomeOf(sys::EntryCheck check) {
+  switch (check) {
+    case sys::EntryCheck::kSame:
+      return RemovalOutcome::kRemoved;
+    case sys::EntryCheck::kBadName:
+      return RemovalOutcome::kBadName;
+    case sys::EntryCheck::kGone:
+      return RemovalOutcome::kGone;
+    case sys::EntryCheck::kFolder:
+      return RemovalOutcome::kFolder;
+    case sys::EntryCheck::kLink:
+      return RemovalOutcome::kLink;
+    case sys::EntryCheck::kChanged:
+      return RemovalOutcome::kChanged;
+    case sys::EntryCheck::kNotOpened:
+      return RemovalOutcome::kNotOpened;
+  }
+  return RemovalOutcome::kFailed;
 }
 
-bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool ExistsExactly(const std::string& path) {
+  return GetFileAttributesW(sys::ExactForm(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 // The full form of a folder, lower-cased, with a trailing backslash; empty when it cannot be formed.
 std::wstring FullFolder(std::string_view folder) {
@@ -33,30 +47,51 @@ std::wstring FullFolder(std::string_view folder) {
   return full;
 }
 
-int64_t SizeOf(const std::wstring& path) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return -1;
-  return (static_cast<int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
 }  // namespace
 
-bool RecycleFile(std::string_view path) {
-  std::wstring wide = sys::Widen(path);
-  if (wide.empty() || !Exists(wide)) return false;
-  // Without a recycle bin to report on, the shell would delete the file for good and call it success.
-  int64_t before = RecycledItems(wide);
-  if (before < 0) return false;
-  std::wstring from = wide;
-  from.push_back(L'\0');  // the list ends with two zeros
-  SHFILEOPSTRUCTW operation{};
-  operation.wFunc = FO_DELETE;
-  operation.pFrom = from.c_str();
-  operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-  int result = SHFileOperationW(&operation);
-  if (result != 0 || operation.fAnyOperationsAborted || Exists(wide)) return false;
-  // A file the bin cannot take is deleted for good, still with success: only a bin that grew counts.
-  return RecycledItems(wide) > before;
+std::string OutcomeText(RemovalOutcome outcome) {
+  switch (outcome) {
+    case RemovalOutcome::kRemoved:
+      return {};
+    case RemovalOutcome::kGone:
+      return "the file is no longer there";
+    case RemovalOutcome::kBadName:
+      return "Windows cannot open a file of this name";
+    case RemovalOutcome::kFolder:
+      return "it is a folder now, not the file that was found";
+    case RemovalOutcome::kLink:
+      return "it is a link, or lies behind one: what it leads to is left alone";
+    case RemovalOutcome::kChanged:
+      return "its size or date changed since the search";
+    case RemovalOutcome::kNotOpened:
+      return "the file is in use or not accessible";
+    case RemovalOutcome::kShellRefused:
+      return "the recycle bin cannot take this name or path length";
+    case RemovalOutcome::kNoBin:
+      return "there is no recycle bin";
+    case RemovalOutcome::kNoTarget:
+      return "the folder to move to is missing";
+    case RemovalOutcome::kFailed:
+      return "removing it failed";
+  }
+  return {};
+}
+
+RemovalOutcome RecycleFile(const sys::FileRecord& file) {
+  sys::EntryCheck check = sys::EntryCheck::kSame;
+  switch (sys::RecycleExactFile(file, &check)) {
+    case sys::RecycleResult::kRecycled:
+      return RemovalOutcome::kRemoved;
+    case sys::RecycleResult::kChecked:
+      return OutcomeOf(check);
+    case sys::RecycleResult::kNameRefused:
+      return RemovalOutcome::kShellRefused;
+    case sys::RecycleResult::kNoBin:
+      return RemovalOutcome::kNoBin;
+    case sys::RecycleResult::kFailed:
+      break;
+  }
+  return RemovalOutcome::kFailed;
 }
 
 MoveRefusal CheckMoveTarget(std::string_view targetFolder, std::string_view source) {
@@ -76,42 +111,52 @@ std::string UniqueTargetPath(std::string_view targetFolder, std::string_view fil
   std::string candidate = folder + std::string(fileName);
   std::string extension = sys::ExtractFileExt(fileName);
   std::string stem(fileName.substr(0, fileName.size() - extension.size()));
-  for (int n = 2; sys::FileExists(candidate) || sys::DirectoryExists(candidate); ++n)
-    candidate = folder + stem + " (" + std::to_string(n) + ")" + extension;
+  for (int n = 2; ExistsExactly(candidate); ++n) candidate = folder + stem + " (" + std::to_string(n) + ")" + extension;
   return candidate;
 }
 
-bool MoveFileInto(std::string_view source, std::string_view targetFolder) {
-  if (CheckMoveTarget(targetFolder, source) != MoveRefusal::kNone) return false;
-  std::wstring from = sys::Widen(source);
-  int64_t size = SizeOf(from);
-  if (size < 0) return false;
-  std::wstring to = sys::Widen(UniqueTargetPath(targetFolder, sys::ExtractFileName(source)));
-  // On one volume a rename moves the file whole; across volumes the copy is checked before the
-  // source goes.
-  if (MoveFileExW(from.c_str(), to.c_str(), 0)) return !Exists(from) && SizeOf(to) == size;
-  if (!CopyFileW(from.c_str(), to.c_str(), TRUE)) return false;
-  if (SizeOf(to) != size) {
-    DeleteFileW(to.c_str());
-    return false;
+RemovalOutcome MoveFileInto(const sys::FileRecord& file, std::string_view targetFolder) {
+  if (CheckMoveTarget(targetFolder, file.folder) != MoveRefusal::kNone) return RemovalOutcome::kNoTarget;
+  sys::ExactFile source = sys::ExactFile::Open(file);
+  if (!source) return OutcomeOf(source.Check());
+  // A name taken between the choice and the rename is passed over, never replaced.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string to = UniqueTargetPath(targetFolder, file.name);
+    if (source.MoveTo(to)) return RemovalOutcome::kRemoved;
+    DWORD error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) continue;
+    if (error != ERROR_NOT_SAME_DEVICE) return RemovalOutcome::kFailed;
+    // Another volume: the bytes are copied from the checked file itself.
+    source = sys::ExactFile::Open(file, true);
+    if (!source) return OutcomeOf(source.Check());
+    if (!source.CopyTo(to)) {
+      if (GetLastError() == ERROR_FILE_EXISTS) continue;
+      return RemovalOutcome::kFailed;
+    }
+    std::optional<sys::FileRecord> copy = sys::FileRecord::Of(to);
+    if (copy && copy->size == file.size && source.Delete()) return RemovalOutcome::kRemoved;
+    // The copy is this call's own new file.
+    std::wstring made = sys::ExactForm(to);
+    SetFileAttributesW(made.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(made.c_str());
+    return RemovalOutcome::kFailed;
   }
-  if (!DeleteFileW(from.c_str())) {
-    DeleteFileW(to.c_str());
-    return false;
-  }
-  return !Exists(from);
+  return RemovalOutcome::kFailed;
 }
 
-bool RemoveJunkFile(std::string_view path, RemovalMode mode, std::string_view targetFolder) {
+RemovalOutcome RemoveJunkFile(const sys::FileRecord& file, RemovalMode mode, std::string_view targetFolder) {
   switch (mode) {
     case RemovalMode::kRecycle:
-      return RecycleFile(path);
-    case RemovalMode::kDelete:
-      return sys::DeleteFile(path);
+      return RecycleFile(file);
+    case RemovalMode::kDelete: {
+      sys::ExactFile found = sys::ExactFile::Open(file);
+      if (!found) return OutcomeOf(found.Check());
+      return found.Delete() ? RemovalOutcome::kRemoved : RemovalOutcome::kFailed;
+    }
     case RemovalMode::kMove:
-      return MoveFileInto(path, targetFolder);
+      return MoveFileInto(file, targetFolder);
   }
-  return false;
+  return RemovalOutcome::kFailed;
 }
 
 }  // namespace cleanmanager

@@ -1,17 +1,38 @@
-// Removing found files: deletion, the recycle bin, or a move into a folder.
+// Removing found files: deletion, the recycle bin, or a move into a folder. Each acts on exactly the
+// entry the search listed (sys/exact_file.h): opened by its exact name, never through a link, and only
+// while it is still the plain file of the same size and last-write time.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "sys/exact_file.h"
+
 namespace cleanmanager {
 
 enum class RemovalMode { kRecycle, kDelete, kMove };
 
-// Sends a file to the recycle bin. True only when the shell reports success, no operation was
-// aborted and the file is gone; a shell that would delete for good instead is not asked.
-bool RecycleFile(std::string_view path);
+// How the removal of one file ended.
+enum class RemovalOutcome {
+  kRemoved,
+  kGone,         // no longer there
+  kBadName,      // a name Win32 cannot open
+  kFolder,       // a folder now
+  kLink,         // a link, or reached through one
+  kChanged,      // its size or last-write time changed since the search
+  kNotOpened,    // in use or not accessible
+  kShellRefused, // a name or length the recycle bin cannot take as it is
+  kNoBin,        // no recycle bin (the shell would delete for good)
+  kNoTarget,     // move mode without a usable target folder
+  kFailed,       // the deletion, move or recycling itself failed
+};
+// The reason a row was not removed, as its tool tip shows it; empty for kRemoved.
+std::string OutcomeText(RemovalOutcome outcome);
+
+// Sends the listed file to the recycle bin. Removed only when the shell reports success, the file is
+// gone and the bin grew; a shell that would delete for good instead is not asked.
+RemovalOutcome RecycleFile(const sys::FileRecord& file);
 
 enum class MoveRefusal { kNone, kNoTarget, kTargetMissing, kSourceInsideTarget };
 // Whether files may be moved into the folder: it must be given and exist, and the file must not lie in it.
@@ -20,11 +41,12 @@ MoveRefusal CheckMoveTarget(std::string_view targetFolder, std::string_view sour
 // A name in the folder for the file that no entry has yet: the file's own name, else "name (2).ext", ...
 std::string UniqueTargetPath(std::string_view targetFolder, std::string_view fileName);
 
-// Moves a file into the folder under a unique name. Done only when the source is gone and the copy
-// has the source's size; a copy whose source could not be deleted is removed again.
-bool MoveFileInto(std::string_view source, std::string_view targetFolder);
+// Moves the listed file into the folder under a unique name, never replacing an entry there: renamed
+// on one volume; across volumes copied from the checked file, which goes only once the copy is whole
+// (a copy whose source cannot be deleted is removed again).
+RemovalOutcome MoveFileInto(const sys::FileRecord& file, std::string_view targetFolder);
 
-// Removes one file by the mode (targetFolder for kMove).
-bool RemoveJunkFile(std::string_view path, RemovalMode mode, std::string_view targetFolder);
+// Removes one listed file by the mode (targetFolder for kMove).
+RemovalOutcome RemoveJunkFile(const sys::FileRecord& file, RemovalMode mode, std::string_view targetFolder);
 
 }  // namespace cleanmanager

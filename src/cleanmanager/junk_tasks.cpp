@@ -97,18 +97,18 @@ bool JunkRemoval::Start(std::vector<RemovalItem> items, RemovalMode mode, std::s
   cancelled_.store(false);
   return task_.Start(
       [this, items = std::move(items), mode, targetFolder = std::move(targetFolder)] {
-        Batcher<std::pair<intptr_t, bool>> batch(task_, kRemovedBatchMs, [this](std::vector<std::pair<intptr_t, bool>>& results) {
+        Batcher<RemovalResult> batch(task_, kRemovedBatchMs, [this](std::vector<RemovalResult>& results) {
           if (OnRemoved) OnRemoved(results);
         });
         for (const RemovalItem& item : items) {
           if (cancelled_.load()) break;
-          bool removed = false;
+          RemovalOutcome outcome = RemovalOutcome::kFailed;
           try {
-            removed = RemoveJunkFile(item.path, mode, targetFolder);
+            outcome = RemoveJunkFile(item.file, mode, targetFolder);
           } catch (...) {
-            removed = false;
+            outcome = RemovalOutcome::kFailed;
           }
-          batch.Add({item.key, removed});
+          batch.Add({item.key, outcome});
         }
         batch.Flush();
       },

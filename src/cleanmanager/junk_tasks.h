@@ -42,18 +42,19 @@ class JunkSearch {
   BackgroundTask task_;  // last: it waits for the worker before the rest goes
 };
 
-// One checked row as the removal takes it: its path and a key the caller finds the row by.
+// One checked row as the removal takes it: what the search listed, and a key the caller finds the row by.
 struct RemovalItem {
-  std::string path;
+  sys::FileRecord file;
   intptr_t key = 0;
 };
+using RemovalResult = std::pair<intptr_t, RemovalOutcome>;
 
 class JunkRemoval {
  public:
   explicit JunkRemoval(ui::UiThreadQueue& queue) : task_(queue) {}
 
   // The outcome of each item, in order (window thread).
-  std::function<void(const std::vector<std::pair<intptr_t, bool>>& results)> OnRemoved;
+  std::function<void(const std::vector<RemovalResult>& results)> OnRemoved;
   std::function<void()> OnFinished;
 
   // Removes a snapshot of the rows. False while a removal runs.

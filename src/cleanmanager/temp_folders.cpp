@@ -2,8 +2,11 @@
 
 #include <shlobj.h>
 
+#include <optional>
+
 #include "cleanmanager/disk_scan.h"
 #include "shared/path_checks.h"
+#include "sys/exact_file.h"
 #include "sys/files.h"
 #include "sys/folder_walker.h"
 #include "sys/handles.h"
@@ -58,30 +61,44 @@ bool SameFolder(const std::wstring& full, std::string_view other) {
   return !normal.empty() && normal == full;
 }
 
+// A subfolder emptied by the clearing goes only while it is still that folder and no link.
+void RemoveClearedFolder(const std::wstring& folder) {
+  std::wstring exact = sys::ExactForm(sys::Narrow(folder));
+  std::optional<sys::RealFolder> real = sys::QueryRealFolder(sys::Narrow(exact));
+  if (real && !real->throughLink) RemoveDirectoryW(exact.c_str());
+}
+
 void ClearLevel(std::wstring& folder, bool keepDesktopIni, const KeepGoing& keepGoing) {
   size_t length = folder.size();
   folder.push_back(L'*');
-  WIN32_FIND_DATAW data;
-  sys::FindHandle find(FindFirstFileExW(folder.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
-                                        FIND_FIRST_EX_LARGE_FETCH));
+  std::wstring pattern = sys::ExactForm(sys::Narrow(folder));
   folder.resize(length);
+  WIN32_FIND_DATAW data;
+  sys::FindHandle find(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+                                        FIND_FIRST_EX_LARGE_FETCH));
   if (!find) return;
+  std::string narrowFolder = sys::Narrow(folder);
   do {
     if (keepGoing && !keepGoing()) return;
     if (IsDotEntry(data.cFileName)) continue;
-    folder.append(data.cFileName);
     if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
       // A link is left alone: what it leads to is not this folder's contents.
       if (!(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        folder.append(data.cFileName);
         folder.push_back(L'\\');
         ClearLevel(folder, false, keepGoing);
         folder.pop_back();
-        RemoveDirectoryW(folder.c_str());
+        RemoveClearedFolder(folder);
+        folder.resize(length);
       }
-    } else if (!(keepDesktopIni && _wcsicmp(data.cFileName, L"desktop.ini") == 0)) {
-      DeleteFileW(folder.c_str());
+    } else if (!(keepDesktopIni && _wcsicmp(data.cFileName, L"desktop.ini") == 0) &&
+               !(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+      // The listed file itself, and only while it is what the listing showed.
+      sys::FileRecord file{narrowFolder, sys::Narrow(data.cFileName), data.dwFileAttributes,
+                           (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+                           data.ftLastWriteTime};
+      sys::ExactFile::Open(file).Delete();
     }
-    folder.resize(length);
   } while (FindNextFileW(find.Get(), &data));
 }
 
@@ -124,12 +141,27 @@ ClearRefusal CheckClearTarget(std::string_view folder, const ProtectedFolders& p
   if (SameFolder(full, protectedFolders.system)) return ClearRefusal::kSystemFolder;
   if (SameFolder(full, protectedFolders.profilesRoot)) return ClearRefusal::kProfilesRoot;
   if (SameFolder(full, protectedFolders.userProfile)) return ClearRefusal::kUserProfile;
-  if (IsLinkFolder(full)) return ClearRefusal::kLink;
+  std::optional<sys::RealFolder> real = sys::QueryRealFolder(folder);
+  if (!real) return IsLinkFolder(full) ? ClearRefusal::kLink : ClearRefusal::kNone;  // nothing there to clear
+  // What the path leads to, however it is written ("\\?\", "\\.\", through a link to the drive root).
+  if (IsRoot(NormalFolder(sys::Narrow(real->finalPath)))) return ClearRefusal::kDriveRoot;
+  auto same = [&](const std::string& other) {
+    std::optional<sys::RealFolder> protectedFolder = other.empty() ? std::nullopt : sys::QueryRealFolder(other);
+    return protectedFolder && protectedFolder->SameAs(*real);
+  };
+  if (same(protectedFolders.windows)) return ClearRefusal::kWindowsFolder;
+  if (same(protectedFolders.system)) return ClearRefusal::kSystemFolder;
+  if (same(protectedFolders.profilesRoot)) return ClearRefusal::kProfilesRoot;
+  if (same(protectedFolders.userProfile)) return ClearRefusal::kUserProfile;
+  if (real->throughLink || IsLinkFolder(full)) return ClearRefusal::kLink;
   return ClearRefusal::kNone;
 }
 
 void ClearFolderContents(std::wstring_view folder, bool keepDesktopIni, const KeepGoing& keepGoing) {
   if (folder.empty() || IsLinkFolder(folder)) return;
+  // Checked again as it is cleared: a folder that became a link, or lies behind one, is left.
+  std::optional<sys::RealFolder> real = sys::QueryRealFolder(sys::Narrow(folder));
+  if (!real || real->throughLink) return;
   std::wstring path(folder);
   if (path.back() != L'\\') path.push_back(L'\\');
   ClearLevel(path, keepDesktopIni, keepGoing);

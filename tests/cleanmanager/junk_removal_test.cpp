@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "cleanmanager/junk_tasks.h"
 #include "cleanmanager_test_support.h"
+#include "support/exact_entries.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
@@ -16,6 +18,13 @@ namespace cleanmanager {
 namespace {
 
 using testing_support::TempFolder;
+
+// The record of a file as it is now.
+sys::FileRecord Of(const std::string& path) {
+  std::optional<sys::FileRecord> record = sys::FileRecord::Of(path);
+  EXPECT_TRUE(record) << path;
+  return record.value_or(sys::FileRecord{});
+}
 
 // Every file and folder of a tree with its size.
 std::map<std::string, uint64_t> Listing(const std::string& folder) {
@@ -36,9 +45,9 @@ TEST(MoveFileInto, UniqueNamesRefusalsAndAnIntactCopy) {
   std::string third = work.Write("three\\same.tmp", "third");
   work.Write("target\\same (2).tmp", "already there");
 
-  ASSERT_TRUE(MoveFileInto(first, target));
-  ASSERT_TRUE(MoveFileInto(second, target));
-  ASSERT_TRUE(MoveFileInto(third, target));
+  ASSERT_EQ(MoveFileInto(Of(first), target), RemovalOutcome::kRemoved);
+  ASSERT_EQ(MoveFileInto(Of(second), target), RemovalOutcome::kRemoved);
+  ASSERT_EQ(MoveFileInto(Of(third), target), RemovalOutcome::kRemoved);
   EXPECT_FALSE(sys::FileExists(first));
   EXPECT_FALSE(sys::FileExists(second));
   EXPECT_EQ(sys::ReadFileBytes(target + "\\same.tmp").value_or(""), "first");
@@ -55,12 +64,12 @@ TEST(MoveFileInto, UniqueNamesRefusalsAndAnIntactCopy) {
   EXPECT_EQ(CheckMoveTarget(target, inside), MoveRefusal::kSourceInsideTarget);
   EXPECT_EQ(CheckMoveTarget(target + "\\", target + "\\same.tmp"), MoveRefusal::kSourceInsideTarget);
   EXPECT_EQ(CheckMoveTarget(target, kept), MoveRefusal::kNone);
-  EXPECT_FALSE(MoveFileInto(kept, ""));
-  EXPECT_FALSE(MoveFileInto(inside, target));
+  EXPECT_EQ(MoveFileInto(Of(kept), ""), RemovalOutcome::kNoTarget);
+  EXPECT_EQ(MoveFileInto(Of(inside), target), RemovalOutcome::kNoTarget);
   EXPECT_TRUE(sys::FileExists(kept));
   EXPECT_TRUE(sys::FileExists(inside));
   EXPECT_FALSE(sys::FileExists("C:\\kept.tmp"));
-  EXPECT_FALSE(MoveFileInto(work.Path() + "\\vanished.tmp", target));
+  EXPECT_EQ(MoveFileInto({work.Path() + "\\", "vanished.tmp"}, target), RemovalOutcome::kGone);
 }
 
 TEST(MoveFileInto, ASourceThatCannotBeDeletedStaysAndLeavesNoCopy) {
@@ -70,7 +79,7 @@ TEST(MoveFileInto, ASourceThatCannotBeDeletedStaysAndLeavesNoCopy) {
   HANDLE open = CreateFileW(sys::Widen(locked).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
                             nullptr);
   ASSERT_NE(open, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(MoveFileInto(locked, target));
+  EXPECT_EQ(MoveFileInto(Of(locked), target), RemovalOutcome::kNotOpened);
   CloseHandle(open);
   EXPECT_TRUE(sys::FileExists(locked));
   EXPECT_TRUE(sys::ListFolder(target).empty());
@@ -79,10 +88,11 @@ TEST(MoveFileInto, ASourceThatCannotBeDeletedStaysAndLeavesNoCopy) {
 TEST(RecycleFile, SendsTheFileToTheRecycleBin) {
   TempFolder work;
   std::string file = work.Write("recycle me.tmp", "into the bin");
-  ASSERT_TRUE(RecycleFile(file));
+  sys::FileRecord record = Of(file);
+  ASSERT_EQ(RecycleFile(record), RemovalOutcome::kRemoved);
   EXPECT_FALSE(sys::FileExists(file));
-  EXPECT_FALSE(RecycleFile(file)) << "a file that is gone is not recycled again";
-  EXPECT_FALSE(RecycleFile(""));
+  EXPECT_EQ(RecycleFile(record), RemovalOutcome::kGone) << "a file that is gone is not recycled again";
+  EXPECT_EQ(RecycleFile({}), RemovalOutcome::kBadName);
 }
 
 // The removal on its worker removes exactly the snapshot's files and reports each one.
@@ -91,23 +101,26 @@ TEST(JunkRemoval, RemovesExactlyTheGivenRowsAndLeavesTheRestOfTheDrive) {
   cleantest::JunkTree junk(tree);
   std::string target = tree.MakeFolder("moved");
   std::vector<RemovalItem> items = {
-      {tree.Path() + "\\a.tmp", 1},
-      {tree.Path() + "\\sub\\deeper\\B.BAK", 2},
-      {tree.Path() + "\\readonly.tmp", 3},  // deletion fails on a read-only file
-      {tree.Path() + "\\vanished.tmp", 4},
+      {Of(tree.Path() + "\\a.tmp"), 1},
+      {Of(tree.Path() + "\\sub\\deeper\\B.BAK"), 2},
+      {Of(tree.Path() + "\\readonly.tmp"), 3},  // deletion fails on a read-only file
+      {{tree.Path() + "\\", "vanished.tmp"}, 4},
   };
   auto before = Listing("C:\\");
   ui::UiThreadQueue queue;
   JunkRemoval removal(queue);
-  std::map<intptr_t, bool> results;
+  std::map<intptr_t, RemovalOutcome> results;
   bool finished = false;
-  removal.OnRemoved = [&](const std::vector<std::pair<intptr_t, bool>>& batch) {
-    for (auto& [key, ok] : batch) results[key] = ok;
+  removal.OnRemoved = [&](const std::vector<RemovalResult>& batch) {
+    for (auto& [key, outcome] : batch) results[key] = outcome;
   };
   removal.OnFinished = [&] { finished = true; };
   ASSERT_TRUE(removal.Start(items, RemovalMode::kDelete, ""));
   ASSERT_TRUE(uitest::PumpUntil([&] { return finished; }));
-  EXPECT_EQ(results, (std::map<intptr_t, bool>{{1, true}, {2, true}, {3, false}, {4, false}}));
+  EXPECT_EQ(results, (std::map<intptr_t, RemovalOutcome>{{1, RemovalOutcome::kRemoved},
+                                                         {2, RemovalOutcome::kRemoved},
+                                                         {3, RemovalOutcome::kFailed},
+                                                         {4, RemovalOutcome::kGone}}));
   auto after = Listing("C:\\");
   before.erase(tree.Path() + "\\a.tmp");
   before.erase(tree.Path() + "\\sub\\deeper\\B.BAK");
@@ -121,13 +134,141 @@ TEST(JunkRemoval, RemovesExactlyTheGivenRowsAndLeavesTheRestOfTheDrive) {
   results.clear();
   std::string again = tree.Write("again\\a.tmp", "again");
   std::string other = tree.Write("other\\a.tmp", "other");
-  ASSERT_TRUE(removal.Start({{again, 5}, {other, 6}}, RemovalMode::kMove, target));
+  ASSERT_TRUE(removal.Start({{Of(again), 5}, {Of(other), 6}}, RemovalMode::kMove, target));
   removal.Wait();
   EXPECT_TRUE(finished);
-  EXPECT_EQ(results, (std::map<intptr_t, bool>{{5, true}, {6, true}}));
+  EXPECT_EQ(results, (std::map<intptr_t, RemovalOutcome>{{5, RemovalOutcome::kRemoved}, {6, RemovalOutcome::kRemoved}}));
   EXPECT_EQ(sys::ReadFileBytes(target + "\\a.tmp").value_or(""), "again");
   EXPECT_EQ(sys::ReadFileBytes(target + "\\a (2).tmp").value_or(""), "other");
 }
+
+// A search over hostile trees, then changes between search and removal, then the removal in each
+// mode: only the entries that were found go, and only while they are what was found.
+class HostileRemoval : public ::testing::TestWithParam<RemovalMode> {
+ protected:
+  void TearDown() override {
+    // The swap is put back, and the names plain paths cannot reach are removed by their own.
+    MoveFileW(sys::Widen(swap_ + "area").c_str(), sys::Widen(swap_ + "staged").c_str());
+    MoveFileW(sys::Widen(swap_ + "area_found").c_str(), sys::Widen(swap_ + "area").c_str());
+    testing_support::RemoveBelowExactly(work_.Path());
+  }
+
+  std::string Hostile() const { return testing_support::HostileTree("cleanmanager"); }
+
+  TempFolder work_;
+  std::string swap_ = Hostile() + "swap\\";
+};
+
+TEST_P(HostileRemoval, RemovesExactlyWhatWasFoundAndChecksItAgain) {
+  using testing_support::ExistsExact;
+  using testing_support::ReadExact;
+  using testing_support::WriteExact;
+  RemovalMode mode = GetParam();
+  std::string area = work_.MakeFolder("area") + "\\";
+  std::string target = work_.MakeFolder("moved");
+  for (auto [name, bytes] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"important.txt", "IMPORTANT DATA"}, {"important.txt.", ""}, {"notes.txt", "IMPORTANT NOTES"},
+           {"notes.txt ", ""}, {"con.tmp", "dev"}, {"nul.tmp", "dev"}, {"aux.bak", "dev"}, {"com1.tmp", "dev"},
+           {"zero.log", ""}, {"g.tmp", "becomes a folder"}})
+    ASSERT_TRUE(WriteExact(area + name, bytes)) << name;
+  std::string deep = area;
+  while (deep.size() < 600) {
+    deep += std::string(40, 'd') + "\\";
+    CreateDirectoryW(sys::ExactForm(deep).c_str(), nullptr);
+  }
+  ASSERT_TRUE(WriteExact(deep + "deep.tmp", "deep"));
+
+  JunkScanOptions options;
+  options.masks = {"*.tmp", "*.bak", "*.dat", "same.txt."};
+  options.zeroLength = true;
+  options.deadShortcuts = false;
+  options.fileExceptions = {"axxb.tmp", "cxd.tmp"};  // what a wildcard in a found name would reach
+  ScanControl control;
+  JunkScanner scanner(options, {}, control);
+  std::vector<RemovalItem> items;
+  std::map<std::string, intptr_t> keys;
+  for (std::string folder : {area, Hostile() + "names", Hostile() + "links", swap_ + "area"})
+    scanner.Scan(folder, [&](JunkFinding&& finding) {
+      keys[finding.path] = static_cast<intptr_t>(items.size());
+      items.push_back({finding.Record(), static_cast<intptr_t>(items.size())});
+    });
+
+  // Between search and removal: a found file becomes a folder, an empty one gets data, and a searched
+  // folder gives way to one whose entries are links (to a folder of kept files, to a folder).
+  DeleteFileW(sys::ExactForm(area + "g.tmp").c_str());
+  sys::ForceDirectories(area + "g.tmp");
+  WriteExact(area + "g.tmp\\doc.txt", "in the folder");
+  WriteExact(area + "zero.log", "new data");
+  ASSERT_TRUE(MoveFileW(sys::Widen(swap_ + "area").c_str(), sys::Widen(swap_ + "area_found").c_str()));
+  ASSERT_TRUE(MoveFileW(sys::Widen(swap_ + "staged").c_str(), sys::Widen(swap_ + "area").c_str()));
+
+  ui::UiThreadQueue queue;
+  JunkRemoval removal(queue);
+  std::map<intptr_t, RemovalOutcome> results;
+  removal.OnRemoved = [&](const std::vector<RemovalResult>& batch) {
+    for (auto& [key, outcome] : batch) results[key] = outcome;
+  };
+  ASSERT_TRUE(removal.Start(items, mode, target));
+  removal.Wait();
+  uitest::Pump();
+
+  // What each found entry's removal must give; the recycle bin takes plain names only.
+  RemovalOutcome exact = mode == RemovalMode::kRecycle ? RemovalOutcome::kShellRefused : RemovalOutcome::kRemoved;
+  std::map<std::string, std::vector<RemovalOutcome>> expected = {
+      {area + "important.txt.", {exact}},
+      {area + "notes.txt ", {exact}},
+      {area + "con.tmp", {exact}},
+      {area + "nul.tmp", {exact}},
+      {area + "aux.bak", {exact}},
+      {area + "com1.tmp", {exact}},
+      {deep + "deep.tmp", {exact}},
+      {area + "zero.log", {RemovalOutcome::kChanged}},
+      {area + "g.tmp", {RemovalOutcome::kFolder}},
+      {swap_ + "area\\sub\\j.tmp", {RemovalOutcome::kLink}},
+      {swap_ + "area\\f.tmp", {RemovalOutcome::kFolder, RemovalOutcome::kLink}},
+      {Hostile() + "links\\link_file.tmp", {RemovalOutcome::kLink}},
+      {Hostile() + "links\\link_zero.dat", {RemovalOutcome::kLink}},
+      {Hostile() + "links\\same.txt.", {RemovalOutcome::kLink}},
+  };
+  for (const char* name : {"a*b.tmp", "c?d.tmp", "k<l>.tmp", "m|n.tmp", "o\"p.tmp", "e:f.tmp", "g\\h.tmp"})
+    expected[Hostile() + "names\\" + name] = {RemovalOutcome::kBadName};
+  for (const auto& [path, outcomes] : expected) {
+    ASSERT_TRUE(keys.count(path)) << "not found: " << path;
+    RemovalOutcome got = results[keys[path]];
+    EXPECT_NE(std::find(outcomes.begin(), outcomes.end(), got), outcomes.end())
+        << path << ": " << static_cast<int>(got) << " " << OutcomeText(got);
+    // Names Win32 cannot open are still listed.
+    bool exists = got == RemovalOutcome::kBadName
+                      ? !testing_support::Listed(Hostile() + "names", path.substr(Hostile().size() + 6)).name.empty()
+                      : ExistsExact(path);
+    EXPECT_EQ(exists, got != RemovalOutcome::kRemoved) << path;
+  }
+  EXPECT_EQ(results.size(), items.size());
+
+  // Nothing beside, behind or in place of a found entry was touched.
+  std::map<std::string, std::string> kept = {
+      {area + "important.txt", "IMPORTANT DATA"},
+      {area + "notes.txt", "IMPORTANT NOTES"},
+      {area + "zero.log", "new data"},
+      {area + "g.tmp\\doc.txt", "in the folder"},
+      {Hostile() + "keep\\a.tmp", "must survive: keep a\n"},
+      {Hostile() + "keep\\j.tmp", "must survive: keep j\n"},
+      {Hostile() + "keep\\zero.dat", ""},
+      {Hostile() + "keepdir\\doc.txt", "must survive: in a folder\n"},
+      {Hostile() + "links\\same.txt", "must survive: same\n"},
+      {Hostile() + "names\\axxb.tmp", "must survive: sibling\n"},
+      {Hostile() + "names\\cxd.tmp", "must survive: sibling\n"},
+  };
+  for (const auto& [path, bytes] : kept) EXPECT_EQ(ReadExact(path), bytes) << path;
+  if (mode == RemovalMode::kMove) {
+    for (const char* name : {"important.txt.", "notes.txt ", "con.tmp", "aux.bak", "deep.tmp"})
+      EXPECT_TRUE(ExistsExact(target + "\\" + name)) << name;
+    EXPECT_EQ(sys::ListFolder(target).size(), 7u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMode, HostileRemoval,
+                         ::testing::Values(RemovalMode::kDelete, RemovalMode::kRecycle, RemovalMode::kMove));
 
 }  // namespace
 }  // namespace cleanmanager

@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include "cleanmanager_test_support.h"
+#include "support/exact_entries.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/shell.h"
@@ -89,11 +90,54 @@ TEST(CheckClearTarget, RefusesRootsSystemFoldersProfilesRelativePathsAndLinks) {
       {folder.Path(), ClearRefusal::kNone},
       {protectedFolders.windows + "\\temp", ClearRefusal::kNone},
   };
+  // However written: the long and device forms, through a link to the drive root, through any link.
+  std::string hostile = testing_support::HostileTree("cleanmanager");
+  std::string windows = protectedFolders.windows, profile = protectedFolders.userProfile;
+  Case spelled[] = {
+      {"\\\\?\\" + windows, ClearRefusal::kWindowsFolder},
+      {"\\\\.\\" + windows, ClearRefusal::kWindowsFolder},
+      {"\\\\?\\" + sys::LowerCase(protectedFolders.system), ClearRefusal::kSystemFolder},
+      {"\\\\?\\" + profile, ClearRefusal::kUserProfile},
+      {"\\\\.\\C:\\users", ClearRefusal::kProfilesRoot},
+      {hostile + "rootlink\\" + windows.substr(3), ClearRefusal::kWindowsFolder},
+      {hostile + "rootlink\\" + profile.substr(3), ClearRefusal::kUserProfile},
+      {hostile + "rootlink", ClearRefusal::kDriveRoot},
+      {hostile + "through\\lnk\\sub", ClearRefusal::kLink},
+      {hostile + "through\\real\\sub", ClearRefusal::kNone},
+  };
   for (const Case& c : cases) EXPECT_EQ(CheckClearTarget(c.path, protectedFolders), c.refusal) << c.path;
+  for (const Case& c : spelled) EXPECT_EQ(CheckClearTarget(c.path, protectedFolders), c.refusal) << c.path;
+
+  // The temporary path set to such a spelling is refused the same way.
+  wchar_t saved[MAX_PATH + 1];
+  DWORD length = GetEnvironmentVariableW(L"TMP", saved, MAX_PATH + 1);
+  SetEnvironmentVariableW(L"TMP", sys::Widen("\\\\?\\" + windows).c_str());
+  std::string listed = TempFolderPlaces::OfSystem().tempFolder;
+  SetEnvironmentVariableW(L"TMP", length ? saved : nullptr);
+  EXPECT_EQ(CheckClearTarget(listed, protectedFolders), ClearRefusal::kWindowsFolder) << listed;
   // No profiles folder: nothing is refused as one.
   ProtectedFolders none = protectedFolders;
   none.profilesRoot.clear();
   EXPECT_EQ(CheckClearTarget("C:\\users", none), ClearRefusal::kNone);
+}
+
+// Clearing deletes the listed files themselves: never a link's target, and nothing through a folder
+// that became a link.
+TEST(ClearFolderContents, DeletesNoLinkTargetAndNothingThroughALinkedFolder) {
+  std::string hostile = testing_support::HostileTree("cleanmanager");
+  ClearFolderContents(sys::Widen(hostile + "clearing"), false);
+  ClearFolderContents(sys::Widen(hostile + "through\\lnk"), false);
+  EXPECT_EQ(sys::ReadFileBytes(hostile + "keep\\a.tmp").value_or(""), "must survive: keep a\n");
+  EXPECT_TRUE(sys::FileExists(hostile + "keepdir\\doc.txt"));
+  EXPECT_TRUE(sys::FileExists(hostile + "through\\real\\sub\\doc.txt"));
+
+  TempFolder folder;
+  testing_support::WriteExact(folder.Path() + "\\important.txt", "IMPORTANT DATA");
+  testing_support::WriteExact(folder.Path() + "\\important.txt.", "");
+  CreateDirectoryW(sys::ExactForm(folder.Path() + "\\sub.").c_str(), nullptr);
+  testing_support::WriteExact(folder.Path() + "\\sub.\\con.tmp", "dev");
+  ClearFolderContents(sys::Widen(folder.Path()), true);
+  EXPECT_TRUE(sys::ListFolder(folder.Path()).empty()) << "each entry by its exact name";
 }
 
 TEST(TempFolderRows, ExistingFoldersInTheirOrderWithTheirChecks) {

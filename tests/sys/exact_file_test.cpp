@@ -1,0 +1,212 @@
+#include "sys/exact_file.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/exact_entries.h"
+#include "support/temp_folder.h"
+#include "sys/files.h"
+#include "sys/text.h"
+
+namespace {
+
+using testing_support::ExistsExact;
+using testing_support::Listed;
+using testing_support::ReadExact;
+using testing_support::TempFolder;
+using testing_support::WriteExact;
+
+std::string Hostile() { return testing_support::HostileTree("sys"); }
+
+TEST(ExactForm, FullPathsOnlyInTheLongForm) {
+  struct Case {
+    const char* path;
+    const wchar_t* exact;
+  } cases[] = {
+      {"C:\\x\\name.", L"\\\\?\\C:\\x\\name."},
+      {"c:/x/./y/../con.tmp ", L"\\\\?\\c:\\x\\con.tmp "},
+      {"C:\\", L"\\\\?\\C:\\"},
+      {"\\\\server\\share\\a", L"\\\\?\\UNC\\server\\share\\a"},
+      {"\\\\.\\C:\\windows", L"\\\\?\\C:\\windows"},
+      {"\\\\?\\C:\\kept..", L"\\\\?\\C:\\kept.."},
+      {"C:x", L""},
+      {"\\x", L""},
+      {"x", L""},
+      {"C:\\..", L""},
+      {"", L""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sys::ExactForm(c.path), c.exact) << c.path;
+
+  struct Plain {
+    std::string path;
+    bool keeps;
+  } plain[] = {
+      {"C:\\a\\b.tmp", true},       {"\\\\srv\\share\\b.tmp", true}, {"C:\\a\\b.txt.", false},
+      {"C:\\a\\b.txt ", false},     {"C:\\a.\\b.tmp", false},        {"C:\\a\\con.tmp", false},
+      {"C:\\a\\a*b.tmp", false},    {"C:\\a/b.tmp", false},          {"\\\\?\\C:\\a.tmp", false},
+      {"C:\\" + std::string(300, 'n'), false},
+  };
+  for (const Plain& p : plain) EXPECT_EQ(sys::PlainFormKeepsPath(p.path), p.keeps) << p.path;
+}
+
+// Each entry is opened by its exact name and checked against what the listing showed.
+TEST(ExactFile, ChecksTheListedEntryAndActsOnItAlone) {
+  TempFolder work;
+  std::string folder = work.Path() + "\\";
+  ASSERT_TRUE(WriteExact(folder + "important.txt", "IMPORTANT DATA"));
+  ASSERT_TRUE(WriteExact(folder + "important.txt.", ""));
+  ASSERT_TRUE(WriteExact(folder + "con.tmp", "device name"));
+  ASSERT_TRUE(WriteExact(folder + "grows.log", ""));
+  ASSERT_TRUE(WriteExact(folder + "touched.log", "same size"));
+  ASSERT_TRUE(WriteExact(folder + "becomes folder.tmp", "x"));
+  sys::FileRecord dotted = Listed(work.Path(), "important.txt.");
+  sys::FileRecord device = Listed(work.Path(), "con.tmp");
+  sys::FileRecord grows = Listed(work.Path(), "grows.log");
+  sys::FileRecord touched = Listed(work.Path(), "touched.log");
+  sys::FileRecord folderNow = Listed(work.Path(), "becomes folder.tmp");
+  ASSERT_EQ(dotted.size, 0u);
+  ASSERT_EQ(device.size, 11u);
+
+  WriteExact(folder + "grows.log", "new data");
+  {
+    sys::UniqueHandle file(CreateFileW(sys::ExactForm(folder + "touched.log").c_str(), FILE_WRITE_ATTRIBUTES, 0,
+                                       nullptr, OPEN_EXISTING, 0, nullptr));
+    FILETIME later = touched.lastWrite;
+    later.dwHighDateTime += 1;
+    ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &later));
+  }
+  DeleteFileW(sys::ExactForm(folder + "becomes folder.tmp").c_str());
+  CreateDirectoryW(sys::ExactForm(folder + "becomes folder.tmp").c_str(), nullptr);
+
+  struct Case {
+    sys::FileRecord record;
+    sys::EntryCheck check;
+  } cases[] = {
+      {dotted, sys::EntryCheck::kSame},
+      {device, sys::EntryCheck::kSame},
+      {grows, sys::EntryCheck::kChanged},
+      {touched, sys::EntryCheck::kChanged},
+      {folderNow, sys::EntryCheck::kFolder},
+      {{folder, "vanished.tmp"}, sys::EntryCheck::kGone},
+      {{"relative\\", "x.tmp"}, sys::EntryCheck::kBadName},
+      {Listed(Hostile() + "names", "a*b.tmp"), sys::EntryCheck::kBadName},
+      {Listed(Hostile() + "names", "g\\h.tmp"), sys::EntryCheck::kBadName},
+      {Listed(Hostile() + "links", "link_file.tmp"), sys::EntryCheck::kLink},
+      {Listed(Hostile() + "links", "link_zero.dat"), sys::EntryCheck::kLink},
+      {Listed(Hostile() + "links", "same.txt."), sys::EntryCheck::kLink},
+      {Listed(Hostile() + "through\\lnk\\sub", "doc.txt"), sys::EntryCheck::kLink},
+      {Listed(Hostile() + "through\\real\\sub", "doc.txt"), sys::EntryCheck::kSame},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sys::ExactFile::Open(c.record).Check(), c.check) << c.record.Path();
+    // Refused entries keep their handle closed: nothing can act on them.
+    if (c.check != sys::EntryCheck::kSame) {
+      EXPECT_FALSE(sys::ExactFile::Open(c.record).Handle());
+    }
+  }
+  EXPECT_FALSE(sys::FileRecord::Of(Hostile() + "links\\link_file.tmp")) << "a link is no file of its own";
+
+  ASSERT_TRUE(sys::ExactFile::Open(dotted).Delete());
+  ASSERT_TRUE(sys::ExactFile::Open(device).Delete());
+  EXPECT_FALSE(ExistsExact(folder + "important.txt."));
+  EXPECT_FALSE(ExistsExact(folder + "con.tmp"));
+  EXPECT_EQ(ReadExact(folder + "important.txt").value_or(""), "IMPORTANT DATA");
+  EXPECT_EQ(sys::ReadFileBytes(Hostile() + "keep\\a.tmp").value_or(""), "must survive: keep a\n");
+  EXPECT_EQ(sys::ReadFileBytes(Hostile() + "links\\same.txt").value_or(""), "must survive: same\n");
+}
+
+TEST(ExactFile, MovesAndCopiesWithoutReplacingAnything) {
+  TempFolder work;
+  std::string folder = work.Path() + "\\";
+  WriteExact(folder + "notes.txt", "IMPORTANT NOTES");
+  WriteExact(folder + "notes.txt ", "blank-ended");
+  WriteExact(folder + "taken.tmp", "already there");
+  std::string source = folder + "notes.txt ";
+
+  sys::ExactFile file = sys::ExactFile::Open(*sys::FileRecord::Of(source));
+  EXPECT_FALSE(file.MoveTo(folder + "taken.tmp"));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+  EXPECT_FALSE(file.CopyTo(folder + "taken.tmp"));
+  EXPECT_EQ(ReadExact(folder + "taken.tmp").value_or(""), "already there");
+  ASSERT_TRUE(file.MoveTo(folder + "moved.tmp"));
+  EXPECT_FALSE(ExistsExact(source));
+  EXPECT_EQ(ReadExact(folder + "moved.tmp").value_or(""), "blank-ended");
+  EXPECT_EQ(ReadExact(folder + "notes.txt").value_or(""), "IMPORTANT NOTES");
+
+  // A copy keeps the bytes, the last-write time and the attributes.
+  SetFileAttributesW(sys::ExactForm(folder + "notes.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+  sys::FileRecord record = *sys::FileRecord::Of(folder + "notes.txt");
+  sys::ExactFile reading = sys::ExactFile::Open(record, true);
+  ASSERT_TRUE(reading.CopyTo(folder + "copy.txt"));
+  std::optional<sys::FileRecord> copy = sys::FileRecord::Of(folder + "copy.txt");
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->size, record.size);
+  EXPECT_EQ(CompareFileTime(&copy->lastWrite, &record.lastWrite), 0);
+  EXPECT_EQ(copy->attributes & FILE_ATTRIBUTE_HIDDEN, static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(ReadExact(folder + "copy.txt").value_or(""), "IMPORTANT NOTES");
+  SetFileAttributesW(sys::ExactForm(folder + "notes.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+  SetFileAttributesW(sys::ExactForm(folder + "copy.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(RecycleExactFile, OnlyNamesTheShellReadsAsTheEntry) {
+  TempFolder work;
+  std::string folder = work.Path() + "\\";
+  WriteExact(folder + "bin me.tmp", "to the bin");
+  WriteExact(folder + "important.txt", "IMPORTANT DATA");
+  WriteExact(folder + "important.txt.", "");
+  std::string deep = folder;
+  std::vector<std::string> levels;
+  while (deep.size() < 560) {
+    deep += std::string(40, 'd') + "\\";
+    levels.push_back(deep);
+    CreateDirectoryW(sys::ExactForm(deep).c_str(), nullptr);
+  }
+  WriteExact(deep + "deep.tmp", "deep");
+
+  ASSERT_TRUE(sys::FileRecord::Of(deep + "deep.tmp")) << "a long path is opened and checked";
+  sys::EntryCheck check = sys::EntryCheck::kGone;
+  EXPECT_EQ(sys::RecycleExactFile(*sys::FileRecord::Of(folder + "bin me.tmp"), &check), sys::RecycleResult::kRecycled);
+  EXPECT_EQ(check, sys::EntryCheck::kSame);
+  EXPECT_FALSE(ExistsExact(folder + "bin me.tmp"));
+  EXPECT_EQ(sys::RecycleExactFile(*sys::FileRecord::Of(folder + "important.txt.")), sys::RecycleResult::kNameRefused);
+  EXPECT_EQ(sys::RecycleExactFile(*sys::FileRecord::Of(deep + "deep.tmp"), &check), sys::RecycleResult::kNameRefused)
+      << static_cast<int>(check);
+  EXPECT_EQ(sys::RecycleExactFile(Listed(Hostile() + "links", "link_file.tmp"), &check), sys::RecycleResult::kChecked);
+  EXPECT_EQ(check, sys::EntryCheck::kLink);
+  EXPECT_EQ(sys::RecycleExactFile(Listed(Hostile() + "names", "a*b.tmp")), sys::RecycleResult::kChecked);
+  EXPECT_TRUE(ExistsExact(folder + "important.txt."));
+  EXPECT_TRUE(ExistsExact(deep + "deep.tmp"));
+  EXPECT_EQ(ReadExact(folder + "important.txt").value_or(""), "IMPORTANT DATA");
+  EXPECT_TRUE(sys::FileExists(Hostile() + "keep\\a.tmp"));
+  EXPECT_TRUE(sys::FileExists(Hostile() + "names\\axxb.tmp"));
+  sys::ExactFile::Open(*sys::FileRecord::Of(deep + "deep.tmp")).Delete();
+  for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+    EXPECT_TRUE(RemoveDirectoryW(sys::ExactForm(*level).c_str())) << *level;
+  // The folder's own removal takes plain paths: "important.txt." would be a sibling's name to it.
+  DeleteFileW(sys::ExactForm(folder + "important.txt.").c_str());
+}
+
+// A folder is known by what it is, however its path is written.
+TEST(QueryRealFolder, OneFolderByEverySpellingAndLinksInThePath) {
+  wchar_t buffer[MAX_PATH];
+  UINT n = GetWindowsDirectoryW(buffer, MAX_PATH);
+  std::string windows = sys::Narrow(std::wstring_view(buffer, n));
+  std::optional<sys::RealFolder> real = sys::QueryRealFolder(windows);
+  ASSERT_TRUE(real);
+  EXPECT_FALSE(real->throughLink);
+  for (std::string spelling : {"\\\\?\\" + windows, "\\\\.\\" + windows, sys::UpperCase(windows) + "\\.\\",
+                               Hostile() + "rootlink\\" + windows.substr(3)}) {
+    std::optional<sys::RealFolder> other = sys::QueryRealFolder(spelling);
+    ASSERT_TRUE(other) << spelling;
+    EXPECT_TRUE(other->SameAs(*real)) << spelling;
+  }
+  EXPECT_TRUE(sys::QueryRealFolder(Hostile() + "rootlink\\" + windows.substr(3))->throughLink);
+  EXPECT_TRUE(sys::QueryRealFolder(Hostile() + "through\\lnk\\sub")->throughLink);
+  EXPECT_TRUE(sys::QueryRealFolder(Hostile() + "through\\lnk")->throughLink);
+  EXPECT_FALSE(sys::QueryRealFolder(Hostile() + "through\\real\\sub")->throughLink);
+  EXPECT_FALSE(sys::QueryRealFolder(Hostile() + "keep\\a.tmp")) << "a file is no folder";
+  EXPECT_FALSE(sys::QueryRealFolder(Hostile() + "missing"));
+}
+
+}  // namespace
