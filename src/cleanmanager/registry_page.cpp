@@ -12,7 +12,6 @@
 namespace cleanmanager {
 namespace {
 
-constexpr const char* kSaveListFilter = "*.txt (Text files)|*.txt|*.* (All files)|*.*";
 // Columns of the result list: the caption, then root, key, value, data and decision.
 enum Column { kError, kRoot, kKey, kValue, kData, kDecision };
 // The fixer processes messages at most this often (ms).
@@ -151,17 +150,17 @@ void TRegistryPage::BuildMenus(ui::Component* owner) {
   MenuItem6->OnClick = [this] { MenuItem6Click(); };
   N58->OnClick = [this] {
     ui::FileDialogOptions choice;
-    choice.filter = kSaveListFilter;
+    choice.filter = Message(104);
     choice.defaultExt = "txt";
     if (ui::CurrentDialogs().SaveFile(choice)) host_.SaveListToText(*ListView1, choice.fileName);
   };
   MenuItem10->OnClick = [this] { ListView1DblClick(); };
 
   ExclusionsPopupMenu = new ui::PopupMenu(owner, "ExclusionsPopupMenu");
-  auto* all = new ui::MenuItem(*ExclusionsPopupMenu, "N16", "Отметить все");
+  auto* all = new ui::MenuItem(*ExclusionsPopupMenu, "CheckAllExclusions", "Отметить все");
   all->SetShortCut("Ctrl+A");
-  auto* none = new ui::MenuItem(*ExclusionsPopupMenu, "N17", "Убрать отметку со всех");
-  auto* invert = new ui::MenuItem(*ExclusionsPopupMenu, "N18", "Инверсия");
+  auto* none = new ui::MenuItem(*ExclusionsPopupMenu, "UncheckAllExclusions", "Убрать отметку со всех");
+  auto* invert = new ui::MenuItem(*ExclusionsPopupMenu, "InvertExclusions", "Инверсия");
   auto checkAll = [this](int how) {
     ui::ListView& list = *options.ListView9;
     for (int row = 0; row < list.Count(); ++row) list.SetChecked(row, how == 2 ? !list.Checked(row) : how == 1);
@@ -191,12 +190,12 @@ void TRegistryPage::WireOptions(ui::Component* owner) {
     options.ListView9->OnDblClick = [this] { EditSelectedExclusion(); };
     options.ListView9->SetPopupMenu(ExclusionsPopupMenu);
   }
-  regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone);
+  regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone, [this](int number) { return Message(number); });
 }
 
 void TRegistryPage::SetRegMaskDialog(EntryDialog dialog) {
   regMaskDialog_ = std::move(dialog);
-  regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone);
+  regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone, [this](int number) { return Message(number); });
 }
 
 // ---- the search ----
