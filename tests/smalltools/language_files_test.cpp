@@ -35,6 +35,9 @@ TEST(SmallToolsLanguageFiles, HoldEveryKeyTheWindowsRead) {
     EXPECT_EQ(testing_support::MissingKeys(paths, kPathsKeys), std::vector<std::string>()) << language;
     EXPECT_EQ(testing_support::MissingKeys(restrict, kRestrictKeys), std::vector<std::string>()) << language;
   }
+  // The files are 8-bit text of the system's ANSI code page: the umlauts arrive as they are meant.
+  sys::IniReader german(testing_support::ShippedLanguageFile("gandrupe_", "german"));
+  EXPECT_EQ(german.ReadString("MainWindow", "2", ""), "L\u00f6schen");
 }
 
 // A program folder whose suite settings choose the language and whose Language folder holds the
@@ -113,7 +116,6 @@ TEST_F(LanguageFilesTest, TheRunManagerSpeaksTheFilesLanguage) {
     };
     testing_support::ExpectTextsFromFile(*window, shipped.Texts(), language, data);
     testing_support::ExpectTextsFromFile(*dialog, shipped.Texts(), language);
-    // Closing applies the policy; the chosen mode stays as it was read.
     dialog.reset();
     window.reset();
   }
