@@ -42,12 +42,6 @@ constexpr shared::AddedMessage kAddedMessages[] = {
     {100, "All Files (*.*)|*.*|Execute Files (*.exe,*.bat,*.com)|*.exe;*.bat;*.com"},  // the command's file dialog
 };
 
-}  // namespace
-
-std::span<const shared::AddedMessage> AddedMessages() { return kAddedMessages; }
-
-namespace {
-
 constexpr const char* kSection = "main";
 
 void Hint(const shared::LanguageApplier& texts, int key, ui::Component* target) {
@@ -64,6 +58,8 @@ void Column(const shared::LanguageApplier& texts, int key, ui::ListView* list, i
 }
 
 }  // namespace
+
+std::span<const shared::AddedMessage> AddedMessages() { return kAddedMessages; }
 
 void ApplyMainTexts(TForm1& f, const shared::LanguageApplier& t) {
   t.Caption(kSection, 1, &f);

@@ -261,8 +261,8 @@ void TDiskPage::FillDriveList() {
   };
   for (const FixedDrive& drive : QueryFixedDrives()) {
     int row = ListView3->AddItem(std::string(1, drive.letter),
-                                 {host_.Message(103), drive.label, megabytes(drive.totalBytes), megabytes(drive.freeBytes),
-                                  std::to_string(drive.UsedKB())});
+                                 {host_.Message(103), drive.label, megabytes(drive.totalBytes),
+                                  megabytes(drive.freeBytes), std::to_string(drive.UsedKB())});
     ListView3->SetChecked(row, true);
   }
 }

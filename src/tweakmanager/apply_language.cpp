@@ -115,7 +115,8 @@ constexpr Key kToolEditForm[] = {{1, "Label1"},    {2, "Label2"},    {3, "Label3
                                  {5, "CheckBox1"}, {6, "CheckBox2"}, {7, "BitBtn1"}, {8, "BitBtn2"}};
 
 // Key 6 is beyond the designed ones: the window's own "Show tips next time" box.
-constexpr Key kTipsForm[] = {{1, "Label1"}, {2, "BitBtn1"}, {3, "BitBtn2"}, {4, "BitBtn3"}, {5, "Label2"}, {6, "CheckBox1"}};
+constexpr Key kTipsForm[] = {{1, "Label1"},  {2, "BitBtn1"}, {3, "BitBtn2"},
+                              {4, "BitBtn3"}, {5, "Label2"},  {6, "CheckBox1"}};
 constexpr Key kIconForm[] = {{1, "Label1"},       {2, "Label3"},       {3, "Label5"},
                              {4, "SpeedButton1"}, {5, "SpeedButton2"}, {6, "SpeedButton3"}};
 // Keys 0 to 15: the count captions Label1, Label3, ... Label31.

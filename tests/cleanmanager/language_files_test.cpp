@@ -23,19 +23,29 @@ TEST(CleanLanguageFiles, HoldEveryKeyAndMessageTheProgramReads) {
   std::string masks = Rows(cleanmanager::FileMaskRows()), folders = Rows(cleanmanager::FolderExceptionRows()),
               files = Rows(cleanmanager::FileExceptionRows()), lists = Rows(cleanmanager::HistoryListRows());
   const SectionKeys keys[] = {
-      {"main", "1-15"},           {"regclean", "0-44"},       {"filesclean", "0-41"},
-      {"filesclean_maskdesc", masks}, {"filesclean_foldersdesc", folders}, {"filesclean_filesdesc", files},
-      {"foldersmenu", "0-4"},     {"foldersclean", "0-3"},    {"Listclean", lists},
-      {"Listsclean", "0-5"},      {"Settings", "0-7"},        {"exceptionform", "0-2"},
-      {"maskform", "0-2"},        {"uninstform", "0-11"},     {"cancelform", "0-7"},
+      {"main", "1-15"},
+      {"regclean", "0-44"},
+      {"filesclean", "0-41"},
+      {"filesclean_maskdesc", masks},
+      {"filesclean_foldersdesc", folders},
+      {"filesclean_filesdesc", files},
+      {"foldersmenu", "0-4"},
+      {"foldersclean", "0-3"},
+      {"Listclean", lists},
+      {"Listsclean", "0-5"},
+      {"Settings", "0-7"},
+      {"exceptionform", "0-2"},
+      {"maskform", "0-2"},
+      {"uninstform", "0-11"},
+      {"cancelform", "0-7"},
   };
   for (std::string_view language : testing_support::kShippedLanguages) {
     sys::IniReader file(testing_support::ShippedLanguageFile("vistomel_", language));
     ASSERT_TRUE(file.Loaded()) << language;
     EXPECT_EQ(testing_support::MissingKeys(file, keys), std::vector<std::string>()) << language;
-    EXPECT_EQ(testing_support::MissingMessages(file, cleanmanager::DefaultMessages().size(),
-                                               cleanmanager::AddedMessages()),
-              std::vector<std::string>())
+    EXPECT_EQ(
+        testing_support::MissingMessages(file, cleanmanager::DefaultMessages().size(), cleanmanager::AddedMessages()),
+        std::vector<std::string>())
         << language;
   }
 }
@@ -55,21 +65,26 @@ TEST_F(CleanLanguageTest, EveryTextComesFromTheShippedLanguageFile) {
     cleanmanager::TForm1& f = Main();
     // The columns of the built-in lists that hold texts; the others show masks, paths, drives and sizes,
     // as do the result lists and the edit boxes.
-    const std::set<std::pair<const ui::Component*, int>> textColumns = {
-        {f.ListView4, 0}, {f.ListView4, 1}, {f.MRUListView, 0}, {f.ListView7, 1}, {f.ListView5, 1},
-        {f.ListView6, 1}, {f.ListView9, 1}, {f.Find<ui::ListView>("ListView3"), 1},
-        {f.Find<ui::ListView>("ListView8"), 0}};
+    const std::set<std::pair<const ui::Component*, int>> textColumns = {{f.ListView4, 0},
+                                                                        {f.ListView4, 1},
+                                                                        {f.MRUListView, 0},
+                                                                        {f.ListView7, 1},
+                                                                        {f.ListView5, 1},
+                                                                        {f.ListView6, 1},
+                                                                        {f.ListView9, 1},
+                                                                        {f.Find<ui::ListView>("ListView3"), 1},
+                                                                        {f.Find<ui::ListView>("ListView8"), 0}};
     auto isData = [&](const VisibleText& t) {
       return (t.place == TextPlace::Cell && !textColumns.count({t.component, t.column})) ||
              dynamic_cast<const ui::Edit*>(t.component);
     };
     cleanmanager::CleanForms& w = program_->forms;
     // The mask form stays as it is designed: it takes no text from the file.
-    for (ui::Form* form : {static_cast<ui::Form*>(w.Form1.IfCreated()), static_cast<ui::Form*>(w.uninstform.IfCreated()),
-                           static_cast<ui::Form*>(w.Form2.IfCreated()), static_cast<ui::Form*>(w.EditFold_Form.IfCreated()),
-                           static_cast<ui::Form*>(w.Edit_file_Form.IfCreated()),
-                           static_cast<ui::Form*>(w.RegMaskForm.IfCreated()), static_cast<ui::Form*>(w.SettForm.IfCreated()),
-                           static_cast<ui::Form*>(w.Form3.IfCreated())}) {
+    for (ui::Form* form :
+         {static_cast<ui::Form*>(w.Form1.IfCreated()), static_cast<ui::Form*>(w.uninstform.IfCreated()),
+          static_cast<ui::Form*>(w.Form2.IfCreated()), static_cast<ui::Form*>(w.EditFold_Form.IfCreated()),
+          static_cast<ui::Form*>(w.Edit_file_Form.IfCreated()), static_cast<ui::Form*>(w.RegMaskForm.IfCreated()),
+          static_cast<ui::Form*>(w.SettForm.IfCreated()), static_cast<ui::Form*>(w.Form3.IfCreated())}) {
       ASSERT_NE(form, nullptr);
       testing_support::ExpectTextsFromFile(*form, texts, language, isData);
     }

@@ -84,8 +84,8 @@ TEST_F(ListRowsTest, SavedTextHasOneLinePerRowAndAnEmptyLineAfterEach) {
   ui::ScriptedDialogs dialogs;
   ui::DialogsScope scope(dialogs);
   dialogs.ExpectMessage("could not be saved", IDOK);
-  EXPECT_FALSE(
-      cleanmanager::SaveListToText(list_, folder.Path() + "\\no such folder\\list.txt", "The list could not be saved to "));
+  EXPECT_FALSE(cleanmanager::SaveListToText(list_, folder.Path() + "\\no such folder\\list.txt",
+                                            "The list could not be saved to "));
   EXPECT_TRUE(dialogs.Satisfied());
 }
 

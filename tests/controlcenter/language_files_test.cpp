@@ -45,7 +45,8 @@ TEST_F(ControlCenterTest, EveryTextComesFromTheShippedLanguageFile) {
     texts.Allow({controlcenter::kApplicationTitle});
     // The language lists show the languages' own names.
     auto isData = [&](const VisibleText& t) {
-      return t.place == TextPlace::Item && (t.component == Form().bsSkinComboBox1 || t.component == Dialog().bsSkinComboBox1);
+      return t.place == TextPlace::Item &&
+             (t.component == Form().bsSkinComboBox1 || t.component == Dialog().bsSkinComboBox1);
     };
     testing_support::ExpectTextsFromFile(Form(), texts, language, isData);
     testing_support::ExpectTextsFromFile(Dialog(), texts, language, isData);

@@ -31,7 +31,7 @@ TEST(SmallToolsLanguageFiles, HoldEveryKeyTheWindowsRead) {
   for (std::string_view language : testing_support::kShippedLanguages) {
     sys::IniReader paths(testing_support::ShippedLanguageFile("gandrupe_", language));
     sys::IniReader restrict(testing_support::ShippedLanguageFile("holmestra_", language));
-    ASSERT_TRUE(paths.Loaded() && restrict.Loaded()) << language;
+    ASSERT_TRUE(paths.Loaded()&& restrict.Loaded()) << language;
     EXPECT_EQ(testing_support::MissingKeys(paths, kPathsKeys), std::vector<std::string>()) << language;
     EXPECT_EQ(testing_support::MissingKeys(restrict, kRestrictKeys), std::vector<std::string>()) << language;
   }
@@ -88,9 +88,9 @@ TEST_F(LanguageFilesTest, ThePathsManagerSpeaksTheFilesLanguage) {
     uitest::Pump();
     // The list and the labels under it show the registry's aliases; the column headers are not shown.
     auto data = [&](const VisibleText& t) {
-      return t.place == TextPlace::Cell ||
-             (t.place == TextPlace::Window && (t.component == window->NameLabel || t.component == window->CommandLabel ||
-                                              t.component == window->FolderLabel));
+      return t.place == TextPlace::Cell || (t.place == TextPlace::Window &&
+                                            (t.component == window->NameLabel || t.component == window->CommandLabel ||
+                                             t.component == window->FolderLabel));
     };
     testing_support::ExpectTextsFromFile(*window, shipped.Texts(), language, data);
     testing_support::ExpectTextsFromFile(*dialog, shipped.Texts(), language);

@@ -41,7 +41,8 @@ int TextOverflow(const VisibleText& text) {
   RECT room = Client(text.window);
   int width = room.right - room.left, height = room.bottom - room.top;
   bool isBox = dynamic_cast<const ui::CheckBox*>(control) || dynamic_cast<const ui::RadioButton*>(control);
-  if (text.place == TextPlace::Item && dynamic_cast<const ui::RadioGroup*>(control) && text.window != control->Handle()) {
+  if (text.place == TextPlace::Item && dynamic_cast<const ui::RadioGroup*>(control) &&
+      text.window != control->Handle()) {
     isBox = true;
   } else if (text.place != TextPlace::Window) {
     return 0;
@@ -50,7 +51,8 @@ int TextOverflow(const VisibleText& text) {
   if (!font) font = control->FontHandle();
   if (auto* label = dynamic_cast<const ui::Label*>(control)) {
     if (label->AutoSize() && !label->WordWrap()) return 0;
-    if (!label->WordWrap()) return std::max(0, static_cast<int>(Measure(text.window, font, text.text, 0, false).cx) - width);
+    if (!label->WordWrap())
+      return std::max(0, static_cast<int>(Measure(text.window, font, text.text, 0, false).cx) - width);
     return std::max(0, static_cast<int>(Measure(text.window, font, text.text, width, true).cy) - height);
   }
   SIZE size = Measure(text.window, font, text.text, 0, false);

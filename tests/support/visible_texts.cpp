@@ -68,8 +68,8 @@ class Walk {
         Add(WithoutAccessKeys(items[i]), TextPlace::Item, &c, shown, static_cast<int>(i), -1, hidden);
       }
     } else if (auto* page = dynamic_cast<const ui::TabSheet*>(&c)) {
-      Add(WithoutAccessKeys(c.Caption()), TextPlace::Tab, &c, page->Pages() ? page->Pages()->Handle() : window, page->PageIndex(), -1,
-          !page->TabVisible());
+      Add(WithoutAccessKeys(c.Caption()), TextPlace::Tab, &c, page->Pages() ? page->Pages()->Handle() : window,
+          page->PageIndex(), -1, !page->TabVisible());
     } else if (auto* tree = dynamic_cast<const ui::TreeView*>(&c)) {
       int row = 0;
       TreeItems(*tree, tree->First(), row, hidden);
@@ -176,16 +176,26 @@ class Walk {
 
 const char* PlaceName(TextPlace place) {
   switch (place) {
-    case TextPlace::Window: return "text";
-    case TextPlace::Tab: return "tab";
-    case TextPlace::Column: return "column";
-    case TextPlace::Cell: return "row";
-    case TextPlace::Item: return "item";
-    case TextPlace::ToolButton: return "tool button";
-    case TextPlace::Panel: return "panel";
-    case TextPlace::Menu: return "menu item";
-    case TextPlace::Hint: return "hint";
-    case TextPlace::ToolTip: return "tooltip";
+    case TextPlace::Window:
+      return "text";
+    case TextPlace::Tab:
+      return "tab";
+    case TextPlace::Column:
+      return "column";
+    case TextPlace::Cell:
+      return "row";
+    case TextPlace::Item:
+      return "item";
+    case TextPlace::ToolButton:
+      return "tool button";
+    case TextPlace::Panel:
+      return "panel";
+    case TextPlace::Menu:
+      return "menu item";
+    case TextPlace::Hint:
+      return "hint";
+    case TextPlace::ToolTip:
+      return "tooltip";
   }
   return "";
 }

@@ -122,26 +122,29 @@ TEST(TweakLanguage, EveryTextComesFromTheShippedLanguageFile) {
     testing_support::FileTexts texts(reader);
     // The program's title begins the main window's caption; the systems are named by their names.
     texts.Allow({kApplicationTitle, "95", "98", "ME", "NT", "2000", "XP", "2003", "Windows 95", "Windows 98",
-                 "Windows ME", "Windows NT", "Windows 2000", "Windows XP", "Windows 2003 Server", "Windows 2003 server"});
+                 "Windows ME", "Windows NT", "Windows 2000", "Windows XP", "Windows 2003 Server",
+                 "Windows 2003 server"});
     Tmainform& main = *w.mainform;
     TForm3& icons = *w.Form3;
     // The tree shows the plug-ins' names and theme folders, the language list the files, the icon chooser
     // the drives, folders and files; edit boxes show data. The icon chooser's file filters stay as they
     // are, and the main menu's items of features the program does not have stay hidden.
     auto isData = [&](const VisibleText& t) {
-      return (t.place == TextPlace::Cell && (t.component == main.PluginsTree || t.component == w.SettForm->ListView1)) ||
-             (t.place == TextPlace::Item && (t.component == icons.DriveComboBox1 || t.component == icons.DirectoryListBox1 ||
-                                             t.component == icons.FileListBox1 || t.component == icons.FilterComboBox1)) ||
+      return (t.place == TextPlace::Cell &&
+              (t.component == main.PluginsTree || t.component == w.SettForm->ListView1)) ||
+             (t.place == TextPlace::Item &&
+              (t.component == icons.DriveComboBox1 || t.component == icons.DirectoryListBox1 ||
+               t.component == icons.FileListBox1 || t.component == icons.FilterComboBox1)) ||
              t.component == main.Connect1 || t.component == main.SetRecommendedtoall1 ||
              t.component == main.Setalltosystemdefault1 || dynamic_cast<const ui::Edit*>(t.component);
     };
     // The plug-in editor, its theme chooser, the parameter editor with its system variants and the
     // window of the update feature that the program does not have keep their built-in texts.
-    const ui::Form* walked[] = {w.mainform.IfCreated(),    w.Form1.IfCreated(),        w.SettForm.IfCreated(),
-                                w.FormTips.IfCreated(),    w.StatisticForm.IfCreated(), w.Form3.IfCreated(),
-                                w.Form7.IfCreated(),       w.addthemeform.IfCreated(),  w.Form8.IfCreated(),
-                                w.Tooleditform.IfCreated(), w.OSForm.IfCreated(),       w.ToolBarForm.IfCreated(),
-                                w.LogForm.IfCreated(),     w.FavForm.IfCreated(),       w.ViewForm.IfCreated()};
+    const ui::Form* walked[] = {w.mainform.IfCreated(),     w.Form1.IfCreated(),         w.SettForm.IfCreated(),
+                                w.FormTips.IfCreated(),     w.StatisticForm.IfCreated(), w.Form3.IfCreated(),
+                                w.Form7.IfCreated(),        w.addthemeform.IfCreated(),  w.Form8.IfCreated(),
+                                w.Tooleditform.IfCreated(), w.OSForm.IfCreated(),        w.ToolBarForm.IfCreated(),
+                                w.LogForm.IfCreated(),      w.FavForm.IfCreated(),       w.ViewForm.IfCreated()};
     for (const ui::Form* form : walked) {
       ASSERT_NE(form, nullptr);
       testing_support::ExpectTextsFromFile(*form, texts, language, isData);
