@@ -20,7 +20,7 @@ AutorunManager* g_program = nullptr;
 }  // namespace
 
 AutorunManager::AutorunManager()
-    : ProgramBase(kApplicationTitle, kLanguagePrefix, kDefaultMessages), Form1(*this), Form2(*this) {
+    : ProgramBase(kApplicationTitle, kLanguagePrefix, kDefaultMessages, AddedMessages()), Form1(*this), Form2(*this) {
   queryOs = [](uint8_t* isNt) { return sys::AnsiToUtf8(getos(isNt)); };
   queryLanguage = [] { return sys::AnsiToUtf8(get_lang_name()); };
   loadFolders = [](sys::Registry& registry) { return LoadFolderList(registry); };

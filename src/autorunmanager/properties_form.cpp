@@ -88,7 +88,7 @@ TForm2::TForm2(ui::Component* owner) : ui::Form(owner, "Form2") {
 
 void TForm2::BrowseCommand() {
   ui::FileDialogOptions options;
-  options.filter = kCommandFilter;
+  options.filter = Program().Message(100);
   options.fileName = Edit8->Text();
   if (ui::CurrentDialogs().OpenFile(options)) Edit8->SetText(options.fileName);
 }

@@ -13,9 +13,6 @@
 
 namespace autorun {
 
-inline constexpr const char* kCommandFilter =
-    "All Files (*.*)|*.*|Execute Files (*.exe,*.bat,*.com)|*.exe;*.bat;*.com";
-
 class TForm2 : public ui::Form {
  public:
   explicit TForm2(ui::Component* owner);

@@ -38,6 +38,10 @@ const std::array<std::string_view, 23> kDefaultMessages = {
 
 namespace {
 
+constexpr shared::AddedMessage kAddedMessages[] = {
+    {100, "All Files (*.*)|*.*|Execute Files (*.exe,*.bat,*.com)|*.exe;*.bat;*.com"},  // the command's file dialog
+};
+
 constexpr const char* kSection = "main";
 
 void Hint(const shared::LanguageApplier& texts, int key, ui::Component* target) {
@@ -54,6 +58,8 @@ void Column(const shared::LanguageApplier& texts, int key, ui::ListView* list, i
 }
 
 }  // namespace
+
+std::span<const shared::AddedMessage> AddedMessages() { return kAddedMessages; }
 
 void ApplyMainTexts(TForm1& f, const shared::LanguageApplier& t) {
   t.Caption(kSection, 1, &f);
@@ -119,7 +125,8 @@ void ApplyPropertiesTexts(TForm2& d, const shared::LanguageApplier& t) {
   t.Caption(kSection, 26, &d);
   t.Caption(kSection, 27, d.Label1);
   t.Caption(kSection, 28, d.Label27);
-  // Label2 keeps "Placement": it has no key of its own.
+  // Label2 has no key of its own: it takes the message that names an entry's placement.
+  d.Label2->SetCaption(Program().Message(18));
   t.Caption(kSection, 30, d.CheckBox1);
   t.Caption(kSection, 31, d.bsSkinSpeedButton1);
   t.Caption(kSection, 32, d.Button1);

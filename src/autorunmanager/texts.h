@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
+#include "shared/language.h"
 #include "shared/language_applier.h"
 
 namespace autorun {
@@ -13,6 +15,8 @@ class TForm2;
 
 // Messages 0 to 22; the other numbers have no built-in text.
 extern const std::array<std::string_view, 23> kDefaultMessages;
+// Texts shown beyond them, at numbers of their own.
+std::span<const shared::AddedMessage> AddedMessages();
 
 // Section "main" of the language file for each window, in the order of its keys.
 void ApplyMainTexts(TForm1& form, const shared::LanguageApplier& texts);

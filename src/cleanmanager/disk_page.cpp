@@ -50,9 +50,10 @@ TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, DiskOptionCont
   BuildOptionsControls(owner);
   BuildMenus(owner);
   WireOptions();
-  maskDialog_.Wire(options.ListView7, EntryChooser::kNone);
-  folderDialog_.Wire(options.ListView5, EntryChooser::kFolder);
-  fileDialog_.Wire(options.ListView6, EntryChooser::kFile);
+  auto message = [this](int number) { return host_.Message(number); };
+  maskDialog_.Wire(options.ListView7, EntryChooser::kNone, message);
+  folderDialog_.Wire(options.ListView5, EntryChooser::kFolder, message);
+  fileDialog_.Wire(options.ListView6, EntryChooser::kFile, message);
   // The main window's timer when it has one.
   Timer1 = owner->Find<ui::Timer>("Timer1");
   if (!Timer1) Timer1 = new ui::Timer(owner, "Timer1");

@@ -267,8 +267,8 @@ void TDiskPage::FillDriveList() {
   };
   for (const FixedDrive& drive : QueryFixedDrives()) {
     int row = ListView3->AddItem(std::string(1, drive.letter),
-                                 {"Logic drive", drive.label, megabytes(drive.totalBytes), megabytes(drive.freeBytes),
-                                  std::to_string(drive.UsedKB())});
+                                 {host_.Message(103), drive.label, megabytes(drive.totalBytes),
+                                  megabytes(drive.freeBytes), std::to_string(drive.UsedKB())});
     ListView3->SetChecked(row, true);
   }
 }
@@ -328,7 +328,7 @@ void TDiskPage::N27Click() {
 
 void TDiskPage::N59Click() {
   ui::FileDialogOptions choice;
-  choice.filter = "*.txt (Text files)|*.txt|*.* (All files)|*.*";
+  choice.filter = host_.Message(104);
   choice.defaultExt = "txt";
   if (!ui::CurrentDialogs().SaveFile(choice)) return;
   host_.SaveListToText(*ListView2, choice.fileName);

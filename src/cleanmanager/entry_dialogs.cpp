@@ -26,17 +26,18 @@ void ApplyEntry(ui::ListView& target, intptr_t mode, const std::string& pattern,
   if (row >= 0) target.MakeVisible(row);
 }
 
-void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, EntryChooser chooser) {
+void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, EntryChooser chooser,
+                     const MessageText& message) {
   if (!dialog.form) return;
   ui::Form* form = dialog.form;
   ui::Edit* pattern = dialog.Edit1;
   ui::Edit* description = dialog.Edit2;
-  dialog.Button1->OnClick = [form, pattern, description, target] {
+  dialog.Button1->OnClick = [form, pattern, description, target, message] {
     // A text the settings file would read back as another (or not at all) is not taken.
-    std::string problem = UserRowKeyProblem(pattern->Text(), description->Text(), *target,
-                                            form->Tag() == 0 ? -1 : target->ItemIndex());
-    if (!problem.empty()) {
-      ui::CurrentDialogs().MessageDialog(problem, "", MB_OK | MB_ICONWARNING);
+    std::optional<int> problem =
+        UserRowKeyProblem(pattern->Text(), description->Text(), *target, form->Tag() == 0 ? -1 : target->ItemIndex());
+    if (problem) {
+      ui::CurrentDialogs().MessageDialog(message(*problem), "", MB_OK | MB_ICONWARNING);
       return;
     }
     ApplyEntry(*target, form->Tag(), pattern->Text(), description->Text());
@@ -46,8 +47,8 @@ void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, Entry
   dialog.Button2->OnClick = [form] { form->Close(); };
   if (!dialog.Button3) return;
   if (chooser == EntryChooser::kFolder) {
-    dialog.Button3->OnClick = [pattern] {
-      std::string folder = ui::CurrentDialogs().BrowseForFolder("Выберите папку", 0x14, 0);
+    dialog.Button3->OnClick = [pattern, message] {
+      std::string folder = ui::CurrentDialogs().BrowseForFolder(message(45), 0x14, 0);
       if (!folder.empty()) pattern->SetText(folder);
     };
   } else if (chooser == EntryChooser::kFile) {
@@ -59,16 +60,17 @@ void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, Entry
   }
 }
 
-void EntryDialog::Wire(ui::ListView* target, EntryChooser chooser) {
+void EntryDialog::Wire(ui::ListView* target, EntryChooser chooser, MessageText message) {
   target_ = target;
   chooser_ = chooser;
-  if (parts_.form && target_) WireEntryDialog(parts_, target_, chooser_);
+  message_ = std::move(message);
+  if (parts_.form && target_) WireEntryDialog(parts_, target_, chooser_, message_);
 }
 
 const EntryDialogParts& EntryDialog::Parts() {
   if (!parts_.form && make_) {
     parts_ = make_();
-    if (target_) WireEntryDialog(parts_, target_, chooser_);
+    if (target_) WireEntryDialog(parts_, target_, chooser_, message_);
   }
   return parts_;
 }

@@ -30,8 +30,12 @@ EntryDialogParts PartsOf(Dialog& dialog) {
 void ApplyEntry(ui::ListView& target, intptr_t mode, const std::string& pattern, const std::string& description);
 
 enum class EntryChooser { kNone, kFolder, kFile };
-// Ok applies the fields to the target list and closes; Cancel closes; ".." chooses a folder or a file.
-void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, EntryChooser chooser);
+// The text of a message of the program's table.
+using MessageText = std::function<std::string(int number)>;
+// Ok applies the fields to the target list and closes (or says why the list cannot take them); Cancel
+// closes; ".." chooses a folder or a file.
+void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, EntryChooser chooser,
+                     const MessageText& message);
 // Fills the fields, sets the mode (the form's tag) and shows the dialog modally.
 void OpenEntryDialog(const EntryDialogParts& dialog, intptr_t mode, const std::string& pattern,
                      const std::string& description);
@@ -44,8 +48,8 @@ class EntryDialog {
   EntryDialog(EntryDialogParts parts) : parts_(parts) {}
   explicit EntryDialog(std::function<EntryDialogParts()> make) : make_(std::move(make)) {}
 
-  // The list the dialog's Ok writes to and what its ".." chooses.
-  void Wire(ui::ListView* target, EntryChooser chooser);
+  // The list the dialog's Ok writes to, what its ".." chooses, and the texts it shows.
+  void Wire(ui::ListView* target, EntryChooser chooser, MessageText message);
   void Open(intptr_t mode, const std::string& pattern, const std::string& description);
 
  private:
@@ -55,6 +59,7 @@ class EntryDialog {
   std::function<EntryDialogParts()> make_;
   ui::ListView* target_ = nullptr;
   EntryChooser chooser_ = EntryChooser::kNone;
+  MessageText message_;
 };
 
 }  // namespace cleanmanager

@@ -37,26 +37,27 @@ std::optional<int64_t> SizeOf(const ui::ListView& list, int row) {
   return size;
 }
 
-std::string RefusalText(ClearRefusal refusal) {
+// The message that says why a folder is not cleared (messages 106 to 112, in the order of the refusals).
+int RefusalMessage(ClearRefusal refusal) {
   switch (refusal) {
     case ClearRefusal::kNone:
-      return {};
+      return -1;
     case ClearRefusal::kNotAbsolute:
-      return "it is not a full path";
+      return 106;
     case ClearRefusal::kDriveRoot:
-      return "it is the root of a drive";
+      return 107;
     case ClearRefusal::kWindowsFolder:
-      return "it is the Windows folder";
+      return 108;
     case ClearRefusal::kSystemFolder:
-      return "it is the system folder";
+      return 109;
     case ClearRefusal::kProfilesRoot:
-      return "it holds the user profiles";
+      return 110;
     case ClearRefusal::kUserProfile:
-      return "it is the user's profile folder";
+      return 111;
     case ClearRefusal::kLink:
-      return "it is a link to another folder";
+      return 112;
   }
-  return {};
+  return -1;
 }
 
 }  // namespace
@@ -241,13 +242,13 @@ void TFoldersPage::Button9Click() {
       ClearRefusal refusal = CheckClearTarget(row.path, protected_);
       if (refusal != ClearRefusal::kNone) {
         row.clear = false;
-        refused += row.path + ": " + RefusalText(refusal) + "\n";
+        refused += row.path + ": " + host_.Message(RefusalMessage(refusal)) + "\n";
       }
     }
     rows->push_back(std::move(row));
   }
   if (!refused.empty())
-    ui::CurrentDialogs().MessageDialog("These folders are not cleared:\n" + refused, "", MB_OK | MB_ICONWARNING);
+    ui::CurrentDialogs().MessageDialog(host_.Message(105) + "\n" + refused, "", MB_OK | MB_ICONWARNING);
   host_.SetTrayAnimation(true);
   Timer3->SetEnabled(true);
   Button9->SetEnabled(false);

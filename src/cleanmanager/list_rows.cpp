@@ -64,7 +64,7 @@ void DeleteRowsBySelection(ui::ListView& list, bool selected, const std::functio
   list.EndUpdate();
 }
 
-bool SaveListToText(const ui::ListView& list, std::string_view fileName) {
+bool SaveListToText(const ui::ListView& list, std::string_view fileName, std::string_view failure) {
   std::string text;
   for (int row = 0, count = list.Count(); row < count; ++row) {
     text += list.ItemText(row, 0);
@@ -77,7 +77,7 @@ bool SaveListToText(const ui::ListView& list, std::string_view fileName) {
   if (sys::WriteFileBytes(fileName, sys::Utf8ToAnsi(text))) return true;
   DWORD error = GetLastError();
   ui::CurrentDialogs().MessageDialog(
-      "The list could not be saved to " + std::string(fileName) + ":\n" + sys::ErrorText(error), ui::App().Title(),
+      std::string(failure) + std::string(fileName) + ":\n" + sys::ErrorText(error), ui::App().Title(),
       MB_OK | MB_ICONERROR);
   return false;
 }

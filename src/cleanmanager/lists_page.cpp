@@ -44,7 +44,7 @@ bool Confirm(const std::string& text) {
 void ReportNotDeleted(const std::vector<std::string>& items) {
   if (items.empty()) return;
   std::string text;
-  for (const std::string& item : items) text += (text.empty() ? "" : "\r\n") + ("Could NOT delete " + item);
+  for (const std::string& item : items) text += (text.empty() ? "" : "\r\n") + (Message(102) + item);
   ui::CurrentDialogs().MessageDialog(text, ui::App().Title(), MB_OK | MB_ICONWARNING);
 }
 

@@ -55,7 +55,7 @@ const RegistryPlaces& MainPageHost::Places() const {
 }
 
 void MainPageHost::SaveListToText(const ui::ListView& list, const std::string& fileName) {
-  cleanmanager::SaveListToText(list, fileName);
+  cleanmanager::SaveListToText(list, fileName, Message(113));
 }
 
 void MainPageHost::LockPages(bool locked) {

@@ -121,8 +121,29 @@ constexpr std::array<std::string_view, 102> kDefaultMessages = {
     "Dllcache Folder",
 };
 
+constexpr shared::AddedMessage kAddedMessages[] = {
+    {102, "Could NOT delete "},                             // a history list entry that stays
+    {103, "Logic drive"},                                   // the type of a drive in the drive list
+    {104, "*.txt (Text files)|*.txt|*.* (All files)|*.*"},  // saving a result list
+    {105, "These folders are not cleared:"},                // the temporary folders that are refused
+    {106, "it is not a full path"},
+    {107, "it is the root of a drive"},
+    {108, "it is the Windows folder"},
+    {109, "it is the system folder"},
+    {110, "it holds the user profiles"},
+    {111, "it is the user's profile folder"},
+    {112, "it is a link to another folder"},
+    {113, "The list could not be saved to "},
+    // Why an entry dialog refuses a user's row
+    {114, "The text is empty."},
+    {115, "The text must not contain \"=\", begin with \"[\" or \";\" or begin or end with a blank."},
+    {116, "The text or its description holds characters that the settings file cannot keep."},
+    {117, "The list already has this text."},
+};
+
 }  // namespace
 
 std::span<const std::string_view> DefaultMessages() { return kDefaultMessages; }
+std::span<const shared::AddedMessage> AddedMessages() { return kAddedMessages; }
 
 }  // namespace cleanmanager

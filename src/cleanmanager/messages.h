@@ -4,11 +4,15 @@
 #include <span>
 #include <string_view>
 
+#include "shared/language.h"
+
 namespace cleanmanager {
 
 inline constexpr std::string_view kLanguagePrefix = "vistomel_";
 
 // The built-in texts of messages 0 to 101.
 std::span<const std::string_view> DefaultMessages();
+// Texts shown beyond them, at numbers of their own from 102 on.
+std::span<const shared::AddedMessage> AddedMessages();
 
 }  // namespace cleanmanager

@@ -33,7 +33,7 @@ std::string TempPath() {
 }  // namespace
 
 CleanManager::CleanManager()
-    : ProgramBase(kApplicationTitle, kLanguagePrefix, DefaultMessages()), forms(*this) {
+    : ProgramBase(kApplicationTitle, kLanguagePrefix, DefaultMessages(), AddedMessages()), forms(*this) {
   queryLanguage = [] { return sys::AnsiToUtf8(get_lang_name()); };
   queryNt = [] {
     uint8_t nt = 0;

@@ -12,7 +12,6 @@
 namespace cleanmanager {
 namespace {
 
-constexpr const char* kSaveListFilter = "*.txt (Text files)|*.txt|*.* (All files)|*.*";
 // Columns of the result list: the caption, then root, key, value, data and decision.
 enum Column { kError, kRoot, kKey, kValue, kData, kDecision };
 // The fixer processes messages at most this often (ms).
@@ -151,7 +150,7 @@ void TRegistryPage::BuildMenus(ui::Component* owner) {
   MenuItem6->OnClick = [this] { MenuItem6Click(); };
   N58->OnClick = [this] {
     ui::FileDialogOptions choice;
-    choice.filter = kSaveListFilter;
+    choice.filter = Message(104);
     choice.defaultExt = "txt";
     if (ui::CurrentDialogs().SaveFile(choice)) host_.SaveListToText(*ListView1, choice.fileName);
   };
@@ -192,12 +191,12 @@ void TRegistryPage::WireOptions(ui::Component* owner) {
     options.ListView9->OnDblClick = [this] { EditSelectedExclusion(); };
     options.ListView9->SetPopupMenu(ExclusionsPopupMenu);
   }
-  regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone);
+  regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone, [this](int number) { return Message(number); });
 }
 
 void TRegistryPage::SetRegMaskDialog(EntryDialog dialog) {
   regMaskDialog_ = std::move(dialog);
-  regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone);
+  regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone, [this](int number) { return Message(number); });
 }
 
 // ---- the search ----

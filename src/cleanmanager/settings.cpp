@@ -66,14 +66,14 @@ void WriteAutostartEntry(const SchedulerOptions& options) {
 // Whether the 8-bit file keeps the text as it is.
 bool KeepsInFile(std::string_view text) { return sys::AnsiToUtf8(sys::Utf8ToAnsi(text)) == text; }
 
-// Why a text would not read back as the same key; empty when it would.
-std::string KeyProblem(std::string_view text) {
-  if (text.empty()) return "The text is empty.";
-  if (text.find('=') != std::string_view::npos) return "The text must not contain \"=\".";
-  if (text.front() == '[' || text.front() == ';') return "The text must not begin with \"[\" or \";\".";
-  if (sys::Trim(text) != text) return "The text must not begin or end with a blank.";
-  if (!KeepsInFile(text)) return "The text holds characters that the settings file cannot keep.";
-  return {};
+// Why a text would not read back as the same key (its message); nullopt when it would.
+std::optional<int> KeyProblem(std::string_view text) {
+  if (text.empty()) return 114;
+  if (text.find('=') != std::string_view::npos || text.front() == '[' || text.front() == ';' ||
+      sys::Trim(text) != text)
+    return 115;
+  if (!KeepsInFile(text)) return 116;
+  return std::nullopt;
 }
 
 // The three masks that are off until the user turns them on.
@@ -101,13 +101,13 @@ std::string AutostartCommand(std::string_view executable, const SchedulerOptions
   return command;
 }
 
-std::string UserRowKeyProblem(std::string_view text, std::string_view description, const ui::ListView& list,
-                              int ignoreRow) {
-  if (std::string problem = KeyProblem(text); !problem.empty()) return problem;
-  if (!KeepsInFile(description)) return "The description holds characters that the settings file cannot keep.";
+std::optional<int> UserRowKeyProblem(std::string_view text, std::string_view description, const ui::ListView& list,
+                                     int ignoreRow) {
+  if (std::optional<int> problem = KeyProblem(text)) return problem;
+  if (!KeepsInFile(description)) return 116;
   for (int row = 0, count = list.Count(); row < count; ++row)
-    if (row != ignoreRow && sys::SameText(list.ItemText(row), text)) return "The list already has this text.";
-  return {};
+    if (row != ignoreRow && sys::SameText(list.ItemText(row), text)) return 117;
+  return std::nullopt;
 }
 
 void LoadUserRows(const sys::IniFile& ini, std::string_view section, ui::ListView& list) {
@@ -124,7 +124,7 @@ IniValues UserRowValues(const ui::ListView& list) {
     if (!IsUserRow(list, row)) continue;
     std::string text = list.ItemText(row), description = list.ItemText(row, 1);
     // Only the rows before this one count as duplicates: the first of two equal texts is kept.
-    bool storable = KeyProblem(text).empty();
+    bool storable = !KeyProblem(text);
     for (int earlier = 0; storable && earlier < row; ++earlier)
       storable = !(IsUserRow(list, earlier) && sys::SameText(list.ItemText(earlier), text));
     if (storable) values.emplace_back(std::move(text), std::move(description));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,10 @@ struct SchedulerOptions {
 std::string AutostartCommand(std::string_view executable, const SchedulerOptions& options);
 
 // Why a text cannot be stored as a user row's key in the settings file (it would read back as
-// another text or not at all); empty when it can. ignoreRow: the row being rewritten.
-std::string UserRowKeyProblem(std::string_view text, std::string_view description, const ui::ListView& list,
-                              int ignoreRow = -1);
+// another text or not at all): the number of the message that says it; nullopt when it can.
+// ignoreRow: the row being rewritten.
+std::optional<int> UserRowKeyProblem(std::string_view text, std::string_view description, const ui::ListView& list,
+                                     int ignoreRow = -1);
 
 // The user's rows of a section appended to the list, in file order: key = text, value = description.
 void LoadUserRows(const sys::IniFile& ini, std::string_view section, ui::ListView& list);

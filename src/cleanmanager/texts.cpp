@@ -23,6 +23,16 @@ void CopyCaption(const ui::Component& root, const char* to, const char* from) {
   LanguageApplier::Copy(root.FindComponent(to), root.FindComponent(from));
 }
 
+// A copy whose source the window lacks (the registry menu has no "only..." and no "containing in the
+// path..." item of its own) takes the key that would have fed the source.
+void CopyOrRead(const LanguageApplier& a, std::string_view section, int sourceKey, const ui::Component& root,
+                const char* to, const char* from) {
+  if (const ui::Component* source = root.FindComponent(from))
+    LanguageApplier::Copy(root.FindComponent(to), source);
+  else
+    a.Caption(section, sourceKey, root.FindComponent(to));
+}
+
 void SetText(const ui::Component& root, const char* name, const std::string& text) {
   if (ui::Component* c = root.FindComponent(name)) c->SetCaption(text);
 }
@@ -92,7 +102,7 @@ void ApplyRegistryPage(const LanguageApplier& a, TForm1& f) {
                       "MenuItem4", "N40", "N44"}));
   for (const char* to : {"MenuItem2", "N45"}) CopyCaption(f, to, "MenuItem1");
   for (const char* to : {"N39", "N43"}) CopyCaption(f, to, "N37");
-  CopyCaption(f, "N42", "N40");
+  CopyOrRead(a, s, 43, f, "N42", "N40");
 }
 
 void ApplyDiskPage(const LanguageApplier& a, TForm1& f) {
@@ -107,7 +117,11 @@ void ApplyDiskPage(const LanguageApplier& a, TForm1& f) {
   RowTexts(a, "filesclean_filesdesc", *f.ListView6, 1);
   a.Captions(s, f,
              Run(22, {"RadioButton2", "RadioButton1", "RadioButton3", "CheckBox10", "N4", "N35", "N10", "N11",
-                      "N12", "N9", "N23", "N27", "CheckBox9"}));
+                      "N12", "N9", "N23", "N27", "CheckBox9", "N15"}));
+  // Keys beyond the designed ones: the column titles of the mask and exception lists.
+  Columns(a, s, 36, f, "ListView7");
+  Columns(a, s, 38, f, "ListView5");
+  Columns(a, s, 40, f, "ListView6");
   // The disk page repeats the registry page's texts.
   const std::pair<const char*, const char*> copies[] = {
       {"Label15", "Label10"}, {"Label23", "Label11"}, {"Label25", "Label20"}, {"Label26", "Label28"},
@@ -115,9 +129,9 @@ void ApplyDiskPage(const LanguageApplier& a, TForm1& f) {
       {"Button4", "Button10"}, {"N30", "N36"},        {"N31", "N38"},         {"N5", "MenuItem3"},
       {"N26", "N41"},         {"N14", "MenuItem6"},   {"N59", "N58"},         {"N1", "MenuItem1"},
       {"N2", "MenuItem1"},    {"N32", "MenuItem1"},   {"N29", "N37"},         {"N28", "N37"},
-      {"N46", "N37"},         {"N3", "MenuItem4"},    {"N25", "N40"},         {"N34", "N40"},
-      {"N33", "N44"}};
+      {"N46", "N37"},         {"N25", "N40"},         {"N34", "N40"},         {"N33", "N44"}};
   for (const auto& [to, from] : copies) CopyCaption(f, to, from);
+  CopyOrRead(a, "regclean", 42, f, "N3", "MenuItem4");
   const std::pair<const char*, int> messages[] = {
       {"Button22", 4}, {"Button23", 6}, {"Button24", 5}, {"Button25", 7}, {"Button15", 4}, {"Button16", 6},
       {"Button17", 5}, {"Button19", 4}, {"Button20", 6}, {"Button21", 5}};
@@ -126,6 +140,11 @@ void ApplyDiskPage(const LanguageApplier& a, TForm1& f) {
 
 void ApplyOtherPages(const LanguageApplier& a, TForm1& f) {
   a.Captions("foldersmenu", f, Run(0, {"N19", "N20", "N21", "N17", "N18"}));
+  // The check menus of the mask list and the registry exclusions say what the folder list's do.
+  const std::pair<const char*, const char*> checkItems[] = {
+      {"N6", "N19"}, {"N7", "N20"}, {"N8", "N21"},
+      {"CheckAllExclusions", "N19"}, {"UncheckAllExclusions", "N20"}, {"InvertExclusions", "N21"}};
+  for (const auto& [to, from] : checkItems) CopyCaption(f, to, from);
   Columns(a, "foldersclean", 0, f, "ListView8");
   a.Captions("foldersclean", f, Run(3, {"Label31"}));
   CopyCaption(f, "Button9", "Button3");

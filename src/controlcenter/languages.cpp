@@ -78,6 +78,10 @@ void ApplyLanguage() {
   Copy::Copy(form.Systemtools2, form.Systemtools1);
   Copy::Copy(form.Action9, form.Systemtools1);
   Copy::Copy(form.bsSkinGroupBox5, form.Systemtools1);
+  // Texts beyond the designed keys: the version label and the skin-file dialog.
+  texts.Caption(kMain, 39, form.bsSkinStdLabel6);
+  form.OpenDialog1.title = shared::ReadCaption(texts.File(), kMain, 40, form.OpenDialog1.title);
+  form.OpenDialog1.filter = shared::ReadCaption(texts.File(), kMain, 41, form.OpenDialog1.filter);
   LoadTools();
 }
 

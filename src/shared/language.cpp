@@ -1,5 +1,6 @@
 #include "shared/language.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "sys/files.h"
@@ -50,10 +51,15 @@ LanguageList ScanLanguageList(std::string_view languageFolder, std::string_view 
   return list;
 }
 
-void MessageTable::Fill(const sys::IniSource& file, std::span<const std::string_view> defaults) {
+void MessageTable::Fill(const sys::IniSource& file, std::span<const std::string_view> defaults,
+                        std::span<const AddedMessage> added) {
+  std::array<std::string_view, kCount> fallbacks{};
+  std::copy_n(defaults.begin(), std::min<size_t>(defaults.size(), kCount), fallbacks.begin());
+  for (const AddedMessage& m : added)
+    if (m.number >= 0 && m.number < kCount) fallbacks[m.number] = m.text;
   for (int n = 0; n < kCount; ++n) {
     std::string text = file.ReadString("messages", sys::IntToStr(n), "");
-    if (text.empty() && static_cast<size_t>(n) < defaults.size()) text = defaults[n];
+    if (text.empty()) text = fallbacks[n];
     texts_[n] = std::move(text);
   }
 }

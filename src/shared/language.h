@@ -31,12 +31,20 @@ struct LanguageList {
 // prefix with regard to case, anywhere. A missing folder gives an empty list.
 LanguageList ScanLanguageList(std::string_view languageFolder, std::string_view prefix);
 
-// Section "messages", keys "0" to "120": a missing or empty key takes the default of its number,
-// numbers past the defaults stay empty.
+// A text that a program shows beyond its designed message table, kept at a number the table leaves
+// free so that a language file can give it too.
+struct AddedMessage {
+  int number;
+  std::string_view text;  // the built-in English text
+};
+
+// Section "messages", keys "0" to "120": a missing or empty key takes the default of its number (the
+// designed defaults from 0 on, then the added texts at their numbers); other numbers stay empty.
 class MessageTable {
  public:
   static constexpr int kCount = 121;
-  void Fill(const sys::IniSource& file, std::span<const std::string_view> defaults);
+  void Fill(const sys::IniSource& file, std::span<const std::string_view> defaults,
+            std::span<const AddedMessage> added = {});
   // Empty for a number outside 0 to 120.
   const std::string& operator[](int n) const;
 

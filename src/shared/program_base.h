@@ -60,8 +60,10 @@ class FormSlot final : public FormSlotBase {
 
 class ProgramBase {
  public:
-  // languagePrefix: the program's language-file prefix; defaultMessages: its built-in message texts.
-  ProgramBase(std::string title, std::string_view languagePrefix, std::span<const std::string_view> defaultMessages);
+  // languagePrefix: the program's language-file prefix; defaultMessages: its built-in message texts;
+  // addedMessages: the texts it shows beyond them.
+  ProgramBase(std::string title, std::string_view languagePrefix, std::span<const std::string_view> defaultMessages,
+              std::span<const AddedMessage> addedMessages = {});
   virtual ~ProgramBase();
   ProgramBase(const ProgramBase&) = delete;
   ProgramBase& operator=(const ProgramBase&) = delete;

@@ -8,7 +8,7 @@ void ProgramLanguage::Load(std::string_view programFolder, std::string_view lang
   name_ = SafeLanguageName(languageName);
   file_ = std::make_shared<sys::IniReader>(LanguageFilePath(programFolder, prefix_, name_));
   if (processMessages) processMessages();
-  messages_.Fill(*file_, defaults_);
+  messages_.Fill(*file_, defaults_, added_);
 }
 
 }  // namespace shared

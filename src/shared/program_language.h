@@ -15,8 +15,10 @@ namespace shared {
 class ProgramLanguage {
  public:
   // prefix: the program's language-file prefix ("telquara_"); defaults: its built-in messages.
-  ProgramLanguage(std::string_view prefix, std::span<const std::string_view> defaults)
-      : prefix_(prefix), defaults_(defaults) {}
+  // added: the texts it shows beyond its designed messages.
+  ProgramLanguage(std::string_view prefix, std::span<const std::string_view> defaults,
+                  std::span<const AddedMessage> added = {})
+      : prefix_(prefix), defaults_(defaults), added_(added) {}
 
   // Scans the Language folder, takes languageName (an unsafe one as "english"), opens the language file
   // (a missing one reads as empty), lets processMessages run once when given, and fills the message table.
@@ -36,6 +38,7 @@ class ProgramLanguage {
  private:
   std::string prefix_;
   std::span<const std::string_view> defaults_;
+  std::span<const AddedMessage> added_;
   std::string name_;
   std::shared_ptr<const sys::IniReader> file_ = std::make_shared<sys::IniReader>();
   LanguageList list_;

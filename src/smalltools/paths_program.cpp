@@ -17,7 +17,7 @@ bool RegisterCommandLineFile(std::span<const std::string> arguments, const Paths
   // No window exists yet: the boxes have no owner and an empty title.
   ui::Dialogs& dialogs = ui::CurrentDialogs();
   if (AppPathExists(entry->name) &&
-      dialogs.MessageDialog(messages.nameExists + "\n" + entry->name + "\n\nReplace it?", "",
+      dialogs.MessageDialog(messages.nameExists + "\n" + entry->name + "\n\n" + messages.replaceQuestion, "",
                             MB_YESNO | MB_ICONQUESTION) != IDYES)
     return true;
   if (!write(entry->name, entry->command, entry->folder)) {

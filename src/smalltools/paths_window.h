@@ -21,9 +21,11 @@ class PathEditDialog;
 
 inline constexpr const char* kPathsCaption = "Zarnik Paths v 3.0";
 
-// Messages 13 to 17 of section "MainWindow", read once at start.
+// Messages 13 to 18 of section "MainWindow", read once at start.
 struct PathsMessages {
   std::string emptyName, nameExists, deleteTitle, deleteQuestion, registered;
+  // Asked before a file given on the command line replaces an alias of its name.
+  std::string replaceQuestion;
   static PathsMessages Read(const ToolTexts& texts);
 };
 

@@ -105,12 +105,18 @@ constexpr Twin kRestart[] = {
 constexpr Key kPopupMenu4[] = {{0, "hidebutton"}, {1, "ChangeToolBar"}};
 constexpr Key kImageMenu[] = {{0, "Change1"}, {1, "View2"}, {2, "Clear1"}, {3, "Restore1"}};
 constexpr Key kOsForm[] = {{0, "Label1"}, {1, "RadioGroup1"}, {2, "Button1"}, {3, "Button2"}};
+// Keys beyond the designed ones: the search bar's button (section "MainMenu"), the caption of the
+// operating-system choice ("OSForm") and of the picture viewer ("ViewForm").
+constexpr int kSearchBarButtonKey = 71;
+constexpr int kOsFormCaptionKey = 4;
 
 // Section "ToolEditForm" (key 0, the caption, is read with the other window captions).
 constexpr Key kToolEditForm[] = {{1, "Label1"},    {2, "Label2"},    {3, "Label3"},  {4, "Label4"},
                                  {5, "CheckBox1"}, {6, "CheckBox2"}, {7, "BitBtn1"}, {8, "BitBtn2"}};
 
-constexpr Key kTipsForm[] = {{1, "Label1"}, {2, "BitBtn1"}, {3, "BitBtn2"}, {4, "BitBtn3"}, {5, "Label2"}};
+// Key 6 is beyond the designed ones: the window's own "Show tips next time" box.
+constexpr Key kTipsForm[] = {{1, "Label1"},  {2, "BitBtn1"}, {3, "BitBtn2"},
+                              {4, "BitBtn3"}, {5, "Label2"},  {6, "CheckBox1"}};
 constexpr Key kIconForm[] = {{1, "Label1"},       {2, "Label3"},       {3, "Label5"},
                              {4, "SpeedButton1"}, {5, "SpeedButton2"}, {6, "SpeedButton3"}};
 // Keys 0 to 15: the count captions Label1, Label3, ... Label31.
@@ -132,6 +138,7 @@ void ApplyMainMenu(const Applier& a, Tmainform& main) {
       if (m.key == k.key) source = &m;
     Applier::Copy(main.FindComponent(k.name), main.FindComponent(source->name));
   }
+  a.Caption("MainMenu", kSearchBarButtonKey, main.SpeedButton1);
   main.ApplyButton->SetHint(main.Apply->Caption());
   for (const Key& k : kToolButtonHints) {
     ui::Component* button = main.FindComponent(k.name);
@@ -181,14 +188,28 @@ void TweakManager::ApplyTexts(ui::Form& form, const shared::LanguageApplier& a) 
   if (auto* favorites = dynamic_cast<TFavForm*>(&form)) ApplyFavForm(file, a, *favorites);
   if (auto* bar = dynamic_cast<TToolBarForm*>(&form)) bar->ApplyLanguage(file);
   if (auto* tools = dynamic_cast<TTooleditform*>(&form)) a.Captions("ToolEditForm", *tools, kToolEditForm);
-  if (auto* os = dynamic_cast<TOSForm*>(&form)) a.Captions("OSForm", *os, kOsForm);
+  if (auto* os = dynamic_cast<TOSForm*>(&form)) {
+    a.Captions("OSForm", *os, kOsForm);
+    a.Caption("OSForm", kOsFormCaptionKey, os);
+  }
+  if (auto* viewer = dynamic_cast<TViewForm*>(&form)) a.Caption("ViewForm", 0, viewer);
   if (auto* password = dynamic_cast<TForm7*>(&form)) a.Captions("PassForm", *password, TForm7::kTexts);
   if (auto* search = dynamic_cast<TForm8*>(&form)) {
     a.Captions("SearchForm", *search, TForm8::kTexts);
     search->ApplyLanguage(file);
   }
-  if (auto* themes = dynamic_cast<TForm1*>(&form)) a.Captions("Theme Form", *themes, TForm1::kTexts);
-  if (auto* editor = dynamic_cast<Taddthemeform*>(&form)) a.Captions("addthemeform", *editor, Taddthemeform::kTexts);
+  if (auto* themes = dynamic_cast<TForm1*>(&form)) {
+    a.Captions("Theme Form", *themes, TForm1::kTexts);
+    // The button that chooses all themes says what the theme list's last row says.
+    themes->BitBtn6->SetCaption(Message(14));
+  }
+  if (auto* editor = dynamic_cast<Taddthemeform*>(&form)) {
+    a.Captions("addthemeform", *editor, Taddthemeform::kTexts);
+    // Keys beyond the designed ones: the hints of the picture buttons.
+    const std::pair<int, ui::Button*> hints[] = {
+        {5, editor->BitBtn3}, {6, editor->BitBtn1}, {7, editor->BitBtn2}, {8, editor->BitBtn4}};
+    for (auto [key, button] : hints) button->SetHint(shared::ReadCaption(file, "addthemeform", key, button->Hint()));
+  }
   if (auto* statistics = dynamic_cast<TStatisticForm*>(&form)) {
     if (main) statistics->SetCaption(main->ShowStatistic1->Caption());
     a.Captions("StatisticForm", *statistics, kStatisticForm);

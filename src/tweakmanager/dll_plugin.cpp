@@ -108,9 +108,9 @@ void RunDllButton(const std::string& library) {
   DllRunResult result = CallStartPlagin(library);
   DWORD error = result == DllRunResult::kNotLoaded ? GetLastError() : ERROR_SUCCESS;
   if (result == DllRunResult::kNotLoaded)
-    ui::ShowMessage("The plug-in library could not be loaded:\r\n" + library + "\r\n" + sys::ErrorText(error));
+    ui::ShowMessage(Message(71) + "\r\n" + library + "\r\n" + sys::ErrorText(error));
   else if (result == DllRunResult::kNoEntry)
-    ui::ShowMessage("The plug-in library has no StartPlagin entry:\r\n" + library);
+    ui::ShowMessage(Message(72) + "\r\n" + library);
 }
 
 void RunPluginButton(const std::string& command) {

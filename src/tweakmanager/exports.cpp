@@ -57,12 +57,12 @@ void Savecurrentsystemstate1Click() {
   ui::FileDialogOptions options;
   options.filter = "*.reg|*.reg|*.*|*.*";
   options.defaultExt = "reg";
-  options.fileName = "Tweak Manager export";
+  options.fileName = Message(85);
   options.overwritePrompt = true;
   if (!ui::CurrentDialogs().SaveFile(options)) return;
   std::string error;
   if (!ExportTreeToReg(options.fileName, TreeModel(), Settings().allUsersMode, &error))
-    ui::ShowMessage("The plug-ins could not be saved:\n" + error);
+    ui::ShowMessage(Message(73) + "\n" + error);
 }
 
 void Savesettingstofile1Click() {
@@ -81,7 +81,7 @@ void Savesettingstofile1Click() {
   }
   std::string error;
   if (!ExportNode(options.fileName, *node, Settings().allUsersMode, &error))
-    ui::ShowMessage("The settings could not be saved:\n" + error);
+    ui::ShowMessage(Message(74) + "\n" + error);
 }
 
 }  // namespace tweakmanager

@@ -370,7 +370,7 @@ void ApplyIniPlugin() {
                plugin->FileName());
   std::string path = IniTargetPath(plugin->IniFileName());
   if (path.empty()) {
-    ui::ShowMessage("The plug-in names no INI file to write to:\r\n" + plugin->FileName());
+    ui::ShowMessage(Message(75) + "\r\n" + plugin->FileName());
     return;
   }
   std::wstring wide = sys::Widen(path);

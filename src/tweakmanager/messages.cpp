@@ -83,8 +83,31 @@ constexpr std::array<std::string_view, 67> kDefaultMessages = {
     "msec",
 };
 
+constexpr shared::AddedMessage kAddedMessages[] = {
+    {71, "The plug-in library could not be loaded:"},
+    {72, "The plug-in library has no StartPlagin entry:"},
+    {73, "The plug-ins could not be saved:"},
+    {74, "The settings could not be saved:"},
+    {75, "The plug-in names no INI file to write to:"},
+    {76, "The picture could not be backed up, so it was left as it is:"},
+    {77, "The picture could not be changed:"},
+    {78, "System Restore could not be started:"},
+    {79, "The themes could not be written to the language file:"},
+    {80, "The themes could not be written to the plug-in:"},
+    {81, "The tool could not be saved to the tools list:"},
+    {82, "The system state could not be recorded:"},
+    {83, "The registry editor could not be started, so the system was not restored."},
+    {84, "The snapshot is kept:"},
+    {85, "Tweak Manager export"},               // the proposed name of a saved tree
+    {86, "Bitmaps (*.bmp)|*.bmp|"},             // a picture object's new picture
+    {87, "The undo record could not be written, so the change was not applied:"},
+    {88, "With record mode off it is applied without an undo record."},
+    {89, "The undo record could not be written, so this change cannot be undone:"},
+};
+
 }  // namespace
 
 std::span<const std::string_view> DefaultMessages() { return kDefaultMessages; }
+std::span<const shared::AddedMessage> AddedMessages() { return kAddedMessages; }
 
 }  // namespace tweakmanager

@@ -28,12 +28,12 @@ TForm7::TForm7(ui::Component* owner) : ui::Form(owner, "Form7") {
   Edit3->SetMaxLength(255);
   Button1 = new ui::Button(this, this, "Button1");
   Button1->SetCaption("Ok");
-  Button1->SetBounds(12, 88, 96, 28);
+  Button1->SetBounds(12, 88, 86, 28);
   Button1->SetDefault(true);
   Button1->OnClick = [this] { Button1Click(); };
   Button2 = new ui::Button(this, this, "Button2");
   Button2->SetCaption("Cancel");
-  Button2->SetBounds(117, 88, 96, 28);
+  Button2->SetBounds(106, 88, 86, 28);
   Button2->SetCancel(true);
   Button2->OnClick = [this] {
     ClearEdits();
@@ -41,7 +41,7 @@ TForm7::TForm7(ui::Component* owner) : ui::Form(owner, "Form7") {
   };
   Button3 = new ui::Button(this, this, "Button3");
   Button3->SetCaption("Remove password");
-  Button3->SetBounds(222, 88, 96, 28);
+  Button3->SetBounds(200, 88, 118, 28);
   Button3->OnClick = [this] { Button3Click(); };
   OnHide = [this] { ClearEdits(); };
 }

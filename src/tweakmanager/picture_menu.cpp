@@ -37,8 +37,7 @@ bool Copy(const std::string& from, const std::string& to) {
 bool BackUp(const PictureFiles& files) {
   if (!sys::FileExists(files.file)) return true;
   if (Copy(files.file, files.backup)) return true;
-  ui::ShowMessage("The picture could not be backed up, so it was left as it is:\r\n" + files.backup + "\r\n" +
-                  sys::ErrorText(GetLastError()));
+  ui::ShowMessage(Message(76) + "\r\n" + files.backup + "\r\n" + sys::ErrorText(GetLastError()));
   return false;
 }
 
@@ -52,12 +51,12 @@ void ChangePicture(ui::Image& picture) {
   std::optional<PictureFiles> files = Files(picture);
   if (!files) return;
   ui::FileDialogOptions options;
-  options.filter = "Bitmaps (*.bmp)|*.bmp|";
+  options.filter = Message(86);
   options.fileMustExist = true;
   if (!ui::CurrentDialogs().OpenFile(options)) return;
   if (!BackUp(*files)) return;
   if (!Copy(options.fileName, files->file)) {
-    ui::ShowMessage("The picture could not be changed:\r\n" + files->file + "\r\n" + sys::ErrorText(GetLastError()));
+    ui::ShowMessage(Message(77) + "\r\n" + files->file + "\r\n" + sys::ErrorText(GetLastError()));
     return;
   }
   picture.LoadFromFile(files->file);

@@ -28,7 +28,7 @@ bool IsNtFamily(const std::string& code) {
 }
 
 TweakManager::TweakManager()
-    : ProgramBase(kApplicationTitle, kLanguagePrefix, DefaultMessages()), forms(*this) {
+    : ProgramBase(kApplicationTitle, kLanguagePrefix, DefaultMessages(), AddedMessages()), forms(*this) {
   queryOs = [] {
     uint8_t nt = 0;
     return sys::AnsiToUtf8(getos(&nt));

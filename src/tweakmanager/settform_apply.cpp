@@ -206,6 +206,11 @@ void TSettForm::ApplyLanguage(const sys::IniSource& file) {
   for (int column = 0; column < 2; ++column)
     StringGrid1->SetColumnCaption(column,
                                   shared::ReadCaption(file, section, 31 + column, StringGrid1->ColumnCaption(column)));
+  // Keys beyond the designed ones: the language list's column titles and its button.
+  for (int column = 0; column < 2; ++column)
+    ListView1->SetColumnCaption(column,
+                                shared::ReadCaption(file, section, 67 + column, ListView1->ColumnCaption(column)));
+  BitBtn8->SetCaption(shared::ReadCaption(file, section, 69, BitBtn8->Caption()));
   // Texts copied from the main menu.
   const std::pair<ui::Component*, const char*> copies[] = {
       {TabSheet6, "Undo1"},         {TabSheet7, "Tools1"},           {rec, "Rec"},
@@ -297,6 +302,10 @@ void TToolBarForm::BitBtn1Click() {
 void TToolBarForm::ApplyLanguage(const sys::IniSource& file) {
   Label1->SetCaption(shared::ReadCaption(file, "ToolBarForm", 1, Label1->Caption()));
   BitBtn1->SetCaption(shared::ReadCaption(file, "ToolBarForm", 2, BitBtn1->Caption()));
+  // Keys beyond the designed ones: the three button sizes.
+  int chosen = ComboBox1->ItemIndex();
+  ComboBox1->SetItems(shared::LanguageApplier(file).Items("ToolBarForm", 3, ComboBox1->Items()));
+  ComboBox1->SetItemIndex(chosen);
 }
 
 }  // namespace tweakmanager

@@ -72,7 +72,7 @@ void FirstRunActions() {
   if (p.osCode == "XP" && ui::CurrentDialogs().MessageDialog(Message(52), Message(9), MB_ICONQUESTION | MB_YESNO) == IDYES) {
     std::string restore = shared::ExpandEnvVars("%windir%\\system32\\restore\\rstrui.exe");
     if (!sys::CurrentLauncher().ShellExecute("", restore, "", "", SW_SHOWNORMAL))
-      ui::ShowMessage("System Restore could not be started:\n" + restore);
+      ui::ShowMessage(Message(78) + "\n" + restore);
   }
   // Recorded at once: a run that ends without SaveSettings must not take the snapshot again.
   p.settingsFile->WriteBool(kPreference, "FirstRun", false);

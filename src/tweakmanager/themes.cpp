@@ -74,7 +74,7 @@ bool WriteThemeList(const std::vector<std::string>& themes) {
   bool written = true;
   for (size_t i = 0; i < themes.size(); ++i)
     written = file.WriteString(kThemesSection, std::to_string(i), themes[i]) && written;
-  if (!written) ui::ShowMessage("The themes could not be written to the language file:\r\n" + file.FileName());
+  if (!written) ui::ShowMessage(Message(79) + "\r\n" + file.FileName());
   std::vector<std::string>& rows = ThemeList();
   rows = themes;
   rows.push_back(Message(14));
@@ -408,7 +408,7 @@ void Taddthemeform::BitBtn5Click() {
   bool written = true;
   std::vector<std::string> rows = ListBox2->Items();
   for (size_t i = 0; i < rows.size(); ++i) written = file.WriteString(section, std::to_string(i), rows[i]) && written;
-  if (!written) ui::ShowMessage("The themes could not be written to the plug-in:\r\n" + path);
+  if (!written) ui::ShowMessage(Message(80) + "\r\n" + path);
   SetModalResult(ui::ModalResult::Ok);
   PluginsTreeChange(SelectedNode());
 }

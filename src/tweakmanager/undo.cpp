@@ -133,7 +133,7 @@ bool WriteFirstUndo(const std::string& snapshot) {
   if (failed.empty())
     ui::ShowMessage(Message(26));
   else
-    ui::ShowMessage("The system state could not be recorded:\n" + failed);
+    ui::ShowMessage(Message(82) + "\n" + failed);
   return failed.empty();
 }
 
@@ -146,8 +146,7 @@ bool RestoreFirstRun() {
   if (!sys::FileExists(snapshot)) return false;
   if (ui::CurrentDialogs().MessageDialog(Message(16), Message(9), MB_ICONQUESTION | MB_YESNO) != IDYES) return false;
   if (!sys::CurrentLauncher().StartAndWait("regedit /s \"" + snapshot + "\"", SW_SHOWNORMAL)) {
-    ui::ShowMessage("The registry editor could not be started, so the system was not restored.\n"
-                    "The snapshot is kept: " + snapshot);
+    ui::ShowMessage(Message(83) + "\n" + Message(84) + " " + snapshot);
     return false;
   }
   for (const auto& [key, value] : p.undoIndex->ReadSectionValues("First_undo_list")) {

@@ -145,8 +145,7 @@ bool UndoHistory::RecordRegistry(const PluginFile& plugin, bool allUsersMode, co
   std::string file = undoFolder_ + "\\" + n + ".reg";
   std::string error;
   if (!WritePluginSnapshot(file, plugin, allUsersMode, false, true, log, &error)) {
-    ui::ShowMessage("The undo record could not be written, so the change was not applied:\n" + error +
-                    "\nWith record mode off it is applied without an undo record.");
+    ui::ShowMessage(Message(87) + "\n" + error + "\n" + Message(88));
     return false;
   }
   AddRecord(n, "Registry", file, plugin, timeStamp);
@@ -160,8 +159,7 @@ bool UndoHistory::RecordIni(const PluginFile& plugin, const std::string& timeSta
   if (!CopyIniForUndo(file, plugin, target, log)) {
     // No copy, no record: undoing it could not restore anything.
     if (sys::FileExists(target))
-      ui::ShowMessage("The undo record could not be written, so this change cannot be undone:\n" + file + ": " +
-                      sys::ErrorText(GetLastError()));
+      ui::ShowMessage(Message(89) + "\n" + file + ": " + sys::ErrorText(GetLastError()));
     return false;
   }
   AddRecord(n, "Ini", file, plugin, timeStamp);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cleanmanager/disk_scan.h"
+#include "cleanmanager/messages.h"
 #include "cleanmanager/page_host.h"
 
 #include <map>
@@ -78,26 +79,19 @@ inline std::string Numbered(std::string_view prefix, int number, std::string_vie
 // Staged by the build: clean_fixtures\tree\outside_link -> ..\outside, a folder link out of the tree.
 inline std::string LinkFixture() { return sys::ExtractFilePath(sys::ModuleFileName()) + "clean_fixtures\\"; }
 
-// The texts the page shows, as the message table's defaults have them.
-const std::map<int, std::string> kMessages = {
-    {0, "Push button \"Start search\""}, {2, "Pause"}, {3, "Continue..."}, {20, "Please wait search..."},
-    {21, "Start search"}, {22, "Search aborted!"}, {25, "Search completed"}, {26, "Time"}, {27, "min"},
-    {28, "sec"}, {32, "File of the zero length"}, {33, "Mb"}, {34, "Link on nonexistent file"},
-    {37, "Do You really want to remove the chosenned files?"}, {38, "Removing the files"},
-    {39, "Select mask from list!"}, {40, "Link to"}, {41, "Error type"}, {42, "File"}, {43, "Size"},
-    {44, "bytes"}, {45, "Choose folder"}, {80, "Select item from list!"}, {99, "Scanning drives..."},
-    {8, "Temp Folder"}, {9, "Temp Folder in Windows folder"}, {10, "Temporary Internet files"},
-    {11, "Internet Explorer History"}, {12, "Prefetch folder"}, {15, "Checking size of:"}, {16, "Recycled (drive "},
-    {17, "System Restore Folder (drive "}, {75, "Description"}, {76, "Path"}, {77, "Clearing the temporary folders..."},
-    {78, "Clearing"}, {79, "Cleaning is finished! released"}, {93, "Clearing temporary folders..."},
-    {101, "Dllcache Folder"}};
+// The message table's built-in texts, as the pages show them without a language file.
+inline std::string DefaultMessage(int number) {
+  static const shared::MessageTable table = [] {
+    shared::MessageTable messages;
+    messages.Fill(sys::IniReader(), cleanmanager::DefaultMessages(), cleanmanager::AddedMessages());
+    return messages;
+  }();
+  return table[number];
+}
 
 class TestHost : public cleanmanager::PageHost {
  public:
-  std::string Message(int number) const override {
-    auto found = kMessages.find(number);
-    return found == kMessages.end() ? std::string() : found->second;
-  }
+  std::string Message(int number) const override { return DefaultMessage(number); }
   std::string Caption() const override { return caption; }
   void SetCaption(const std::string& text) override { caption = text; }
   void SetTrayAnimation(bool on) override { animated = on; }

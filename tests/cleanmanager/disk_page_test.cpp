@@ -294,7 +294,7 @@ TEST(DiskPage, MaskAndExceptionListCommands) {
     f.folderForm.Button1->Click();
     return ui::ModalResult::Ok;
   });
-  dialogs.ExpectFolder("Выберите папку", "C:\\chosen");
+  dialogs.ExpectFolder("Choose folder", "C:\\chosen");
   f.page.Button15->Click();
   EXPECT_EQ(f.page.options.ListView5->ItemText(f.page.options.ListView5->Count() - 1), "C:\\chosen");
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "" : dialogs.Failures()[0]);

@@ -77,14 +77,15 @@ TEST_F(ListRowsTest, SavedTextHasOneLinePerRowAndAnEmptyLineAfterEach) {
   list_.AddItem("HKEY_CURRENT_USER\\Software\\x", {"Key not found", "12"});
   list_.AddItem("caption only");
   std::string file = folder.Path() + "\\list.txt";
-  ASSERT_TRUE(cleanmanager::SaveListToText(list_, file));
+  ASSERT_TRUE(cleanmanager::SaveListToText(list_, file, "The list could not be saved to "));
   EXPECT_EQ(sys::ReadFileBytes(file).value(),
             "HKEY_CURRENT_USER\\Software\\x | Key not found | 12\r\n\r\ncaption only\r\n\r\n");
   // A file that cannot be made is reported.
   ui::ScriptedDialogs dialogs;
   ui::DialogsScope scope(dialogs);
   dialogs.ExpectMessage("could not be saved", IDOK);
-  EXPECT_FALSE(cleanmanager::SaveListToText(list_, folder.Path() + "\\no such folder\\list.txt"));
+  EXPECT_FALSE(cleanmanager::SaveListToText(list_, folder.Path() + "\\no such folder\\list.txt",
+                                            "The list could not be saved to "));
   EXPECT_TRUE(dialogs.Satisfied());
 }
 

@@ -233,10 +233,10 @@ TEST(UserRows, OnlyTextsThatReadBackAsTheSameKeyAreStored) {
   } cases[] = {{"*.abc", true},   {"", false},         {"a=b", false},      {"[x]", false},      {";x", false},
                {" x", false},     {"x ", false},       {"*.TMP", false},    {"c:\\a [b]", true}, {"x;y", true}};
   for (const Case& c : cases)
-    EXPECT_EQ(cleanmanager::UserRowKeyProblem(c.text, "d", list).empty(), c.storable) << "[" << c.text << "]";
+    EXPECT_EQ(!cleanmanager::UserRowKeyProblem(c.text, "d", list), c.storable) << "[" << c.text << "]";
   // No 8-bit code page has a snowman: neither text nor description can hold one.
-  EXPECT_NE(cleanmanager::UserRowKeyProblem("*.\u2603", "d", list), "");
-  EXPECT_NE(cleanmanager::UserRowKeyProblem("*.abc", "\u2603", list), "");
+  EXPECT_TRUE(cleanmanager::UserRowKeyProblem("*.\u2603", "d", list));
+  EXPECT_TRUE(cleanmanager::UserRowKeyProblem("*.abc", "\u2603", list));
 
   for (const Case& c : cases) list.AddItem(c.text, {"d " + c.text});
   list.AddItem("*.abc", {"second of the name"});

@@ -45,7 +45,7 @@ TEST_F(TextsTest, ALanguageFileReplacesTheTextsAndTheirCopies) {
   Start({}, "test");
   cleanmanager::CleanManager& p = *program_;
   EXPECT_EQ(p.Message(25), "Search completed");  // present but empty
-  EXPECT_EQ(p.Message(110), "");                 // no default
+  EXPECT_EQ(p.Message(120), "");                 // no default
   EXPECT_EQ(p.Message(1), "Halt");
   cleanmanager::TForm1& f = Main();
   EXPECT_EQ(f.Caption(), "Cleaner");

@@ -88,6 +88,15 @@ TEST(MessageTable, MissingOrEmptyKeysTakeTheDefaultOthersStayEmpty) {
   EXPECT_EQ(table[1], "one");
   EXPECT_EQ(table[2], "two");
   EXPECT_EQ(table[70], "");
+
+  // Added texts are defaults at their numbers like the designed ones; one outside the table is ignored.
+  constexpr shared::AddedMessage added[] = {{3, "three"}, {70, "seventy"}, {100, "hundred"}, {121, "none"}};
+  table.Fill(file, defaults, added);
+  EXPECT_EQ(table[3], "three");  // empty
+  EXPECT_EQ(table[70], "Seventy");
+  EXPECT_EQ(table[100], "hundred");  // missing
+  EXPECT_EQ(table[4], "");
+  EXPECT_EQ(table[121], "");
 }
 
 TEST(Caption, MissingKeyKeepsTheTextEmptyKeyEmptiesIt) {
