@@ -352,7 +352,7 @@ void TDiskPage::ListView2InfoTip(int row, std::string& tip) {
   tip += separator + host_.Message(41) + ": " + ListView2->ItemText(row, 1);
   tip += separator + host_.Message(43) + ": " + ListView2->ItemText(row, 2) + " " + host_.Message(44);
   auto failure = failures_.find(ListView2->ItemData(row));
-  if (failure != failures_.end()) tip += separator + "Not removed: " + OutcomeText(failure->second);
+  if (failure != failures_.end()) tip += separator + host_.Message(121) + ": " + host_.Message(OutcomeMessage(failure->second));
 }
 
 }  // namespace cleanmanager

@@ -49,32 +49,10 @@ std::wstring FullFolder(std::string_view folder) {
 
 }  // namespace
 
-std::string OutcomeText(RemovalOutcome outcome) {
-  switch (outcome) {
-    case RemovalOutcome::kRemoved:
-      return {};
-    case RemovalOutcome::kGone:
-      return "the file is no longer there";
-    case RemovalOutcome::kBadName:
-      return "Windows cannot open a file of this name";
-    case RemovalOutcome::kFolder:
-      return "it is a folder now, not the file that was found";
-    case RemovalOutcome::kLink:
-      return "it is a link, or lies behind one: what it leads to is left alone";
-    case RemovalOutcome::kChanged:
-      return "its size or date changed since the search";
-    case RemovalOutcome::kNotOpened:
-      return "the file is in use or not accessible";
-    case RemovalOutcome::kShellRefused:
-      return "the recycle bin cannot take this name or path length";
-    case RemovalOutcome::kNoBin:
-      return "there is no recycle bin";
-    case RemovalOutcome::kNoTarget:
-      return "the folder to move to is missing";
-    case RemovalOutcome::kFailed:
-      return "removing it failed";
-  }
-  return {};
+int OutcomeMessage(RemovalOutcome outcome) {
+  // The reasons follow the outcomes in order, messages 122 to 131.
+  static_assert(static_cast<int>(RemovalOutcome::kFailed) == 10);
+  return outcome == RemovalOutcome::kRemoved ? 0 : 121 + static_cast<int>(outcome);
 }
 
 RemovalOutcome RecycleFile(const sys::FileRecord& file) {

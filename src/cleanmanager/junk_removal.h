@@ -27,8 +27,8 @@ enum class RemovalOutcome {
   kNoTarget,     // move mode without a usable target folder
   kFailed,       // the deletion, move or recycling itself failed
 };
-// The reason a row was not removed, as its tool tip shows it; empty for kRemoved.
-std::string OutcomeText(RemovalOutcome outcome);
+// The message that gives the reason a row was not removed (its tool tip); 0 for kRemoved.
+int OutcomeMessage(RemovalOutcome outcome);
 
 // Sends the listed file to the recycle bin. Removed only when the shell reports success, the file is
 // gone and the bin grew; a shell that would delete for good instead is not asked.

@@ -139,6 +139,18 @@ constexpr shared::AddedMessage kAddedMessages[] = {
     {115, "The text must not contain \"=\", begin with \"[\" or \";\" or begin or end with a blank."},
     {116, "The text or its description holds characters that the settings file cannot keep."},
     {117, "The list already has this text."},
+    // Why a found file stays (past the designed table)
+    {121, "Not removed"},
+    {122, "the file is no longer there"},
+    {123, "Windows cannot open a file of this name"},
+    {124, "it is a folder now, not the file that was found"},
+    {125, "it is a link, or lies behind one: what it leads to is left alone"},
+    {126, "its size or date changed since the search"},
+    {127, "the file is in use or not accessible"},
+    {128, "the recycle bin cannot take this name or path length"},
+    {129, "there is no recycle bin"},
+    {130, "the folder to move to is missing"},
+    {131, "removing it failed"},
 };
 
 }  // namespace

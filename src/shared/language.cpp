@@ -53,11 +53,14 @@ LanguageList ScanLanguageList(std::string_view languageFolder, std::string_view 
 
 void MessageTable::Fill(const sys::IniSource& file, std::span<const std::string_view> defaults,
                         std::span<const AddedMessage> added) {
-  std::array<std::string_view, kCount> fallbacks{};
+  int count = kCount;
+  for (const AddedMessage& m : added) count = std::max(count, m.number + 1);
+  std::vector<std::string_view> fallbacks(count);
   std::copy_n(defaults.begin(), std::min<size_t>(defaults.size(), kCount), fallbacks.begin());
   for (const AddedMessage& m : added)
-    if (m.number >= 0 && m.number < kCount) fallbacks[m.number] = m.text;
-  for (int n = 0; n < kCount; ++n) {
+    if (m.number >= 0) fallbacks[m.number] = m.text;
+  texts_.assign(count, {});
+  for (int n = 0; n < count; ++n) {
     std::string text = file.ReadString("messages", sys::IntToStr(n), "");
     if (text.empty()) text = fallbacks[n];
     texts_[n] = std::move(text);
@@ -66,7 +69,7 @@ void MessageTable::Fill(const sys::IniSource& file, std::span<const std::string_
 
 const std::string& MessageTable::operator[](int n) const {
   static const std::string empty;
-  return n >= 0 && n < kCount ? texts_[n] : empty;
+  return n >= 0 && n < static_cast<int>(texts_.size()) ? texts_[n] : empty;
 }
 
 std::string ReadCaption(const sys::IniSource& file, std::string_view section, int key, std::string_view currentText) {

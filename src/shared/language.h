@@ -38,18 +38,19 @@ struct AddedMessage {
   std::string_view text;  // the built-in English text
 };
 
-// Section "messages", keys "0" to "120": a missing or empty key takes the default of its number (the
-// designed defaults from 0 on, then the added texts at their numbers); other numbers stay empty.
+// Section "messages", keys "0" to "120", and the added texts' numbers past 120: a missing or empty key
+// takes the default of its number (the designed defaults from 0 on, then the added texts at their
+// numbers); other numbers stay empty.
 class MessageTable {
  public:
-  static constexpr int kCount = 121;
+  static constexpr int kCount = 121;  // the designed table
   void Fill(const sys::IniSource& file, std::span<const std::string_view> defaults,
             std::span<const AddedMessage> added = {});
-  // Empty for a number outside 0 to 120.
+  // Empty for a number the table does not hold.
   const std::string& operator[](int n) const;
 
  private:
-  std::array<std::string, kCount> texts_;
+  std::vector<std::string> texts_ = std::vector<std::string>(kCount);
 };
 
 // Caption rule: a missing key keeps the control's current text, a present empty key makes it empty.

@@ -31,7 +31,7 @@ class ProgramLanguage {
   // The same file, kept beyond the next Load.
   std::shared_ptr<const sys::IniReader> SharedFile() const { return file_; }
   const LanguageList& List() const { return list_; }
-  // Text of message n; empty outside 0 to 120.
+  // Text of message n; empty for a number the table does not hold.
   const std::string& Message(int n) const { return messages_[n]; }
   const MessageTable& Messages() const { return messages_; }
 

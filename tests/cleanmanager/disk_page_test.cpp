@@ -142,6 +142,29 @@ TEST(DiskPage, SearchesTheDrivesRemovesTheCheckedRowsAndLeavesTheRest) {
   EXPECT_EQ(f.page.ListView2->Count(), 1);
 }
 
+// A found file that changed before the removal stays, and its tip says why.
+TEST(DiskPage, AFileChangedSinceTheSearchStaysAndItsTipSaysWhy) {
+  TempFolder tree;
+  std::string changed = tree.Write("zkjunk_changed.tmp", "a");
+  PageFixture f;
+  f.OnlyTestMask("zkjunk*.tmp");
+  f.page.Button5->Click();
+  ASSERT_TRUE(f.SearchDone());
+  ASSERT_EQ(f.Rows(), std::vector<std::string>{changed});
+  tree.Write("zkjunk_changed.tmp", "now holds more");
+
+  ui::ScriptedDialogs dialogs;
+  ui::DialogsScope scope(dialogs);
+  dialogs.ExpectMessage("remove the chosenned files", IDYES);
+  f.page.Button7->Click();
+  ASSERT_TRUE(uitest::PumpUntil([&] { return !f.page.Removing(); }));
+  EXPECT_TRUE(sys::FileExists(changed));
+  ASSERT_EQ(f.Rows(), std::vector<std::string>{changed});
+  std::string tip;
+  f.page.ListView2->OnInfoTip(0, tip);
+  EXPECT_TRUE(tip.ends_with("\n\r\n\rNot removed: its size or date changed since the search")) << tip;
+}
+
 TEST(DiskPage, PauseContinueAndStopDriveTheStartButton) {
   PageFixture f;
   f.OnlyTestMask("zk_nothing_matches*.none");

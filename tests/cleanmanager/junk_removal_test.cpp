@@ -236,7 +236,7 @@ TEST_P(HostileRemoval, RemovesExactlyWhatWasFoundAndChecksItAgain) {
     ASSERT_TRUE(keys.count(path)) << "not found: " << path;
     RemovalOutcome got = results[keys[path]];
     EXPECT_NE(std::find(outcomes.begin(), outcomes.end(), got), outcomes.end())
-        << path << ": " << static_cast<int>(got) << " " << OutcomeText(got);
+        << path << ": outcome " << static_cast<int>(got);
     // Names Win32 cannot open are still listed.
     bool exists = got == RemovalOutcome::kBadName
                       ? !testing_support::Listed(Hostile() + "names", path.substr(Hostile().size() + 6)).name.empty()

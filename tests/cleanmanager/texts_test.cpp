@@ -82,14 +82,15 @@ TEST_F(TextsTest, ALanguageFileReplacesTheTextsAndTheirCopies) {
   EXPECT_EQ(w.uninstform->Labels[1]->Caption(), "Publisher");
   EXPECT_EQ(w.Form3->Caption(), "Careful");
   EXPECT_EQ(w.Form3->Button2->Caption(), "Stop, close");
-  // The folder popup takes its five texts; the registry exclusion popup keeps its own.
+  // The folder popup takes its five texts, each on its own item; the registry exclusion popup's check
+  // commands copy the first three.
   std::vector<std::string> folderItems, exclusionItems;
   for (ui::MenuItem* item : f.FoldersPage->FolderPopupMenu->Items().Items())
     if (item->Caption() != "-") folderItems.push_back(item->Caption());
   for (ui::MenuItem* item : f.RegistryPage->ExclusionsPopupMenu->Items().Items())
     exclusionItems.push_back(item->Caption());
   EXPECT_EQ(folderItems, (std::vector<std::string>{"Check all", "Uncheck all", "Invert", "Open folder", "Properties"}));
-  EXPECT_EQ(exclusionItems, (std::vector<std::string>{"Отметить все", "Убрать отметку со всех", "Инверсия"}));
+  EXPECT_EQ(exclusionItems, (std::vector<std::string>{"Check all", "Uncheck all", "Invert"}));
 }
 
 // The entry dialogs are made when first opened: the folder-exception dialog then copies the texts of the
