@@ -9,7 +9,7 @@
 
 namespace autorun {
 
-const std::array<std::string_view, 23> kDefaultMessages = {
+const std::array<std::string_view, 28> kDefaultMessages = {
     "Are you really won't to remove?",
     "Can't create, please enter the name!",
     "Can't create, please enter the command!",
@@ -34,6 +34,12 @@ const std::array<std::string_view, 23> kDefaultMessages = {
     "Version",
     "Comments",
     "Name",
+    "",
+    "An entry of this name is in this place already: ",
+    "This entry is the file itself: only its name, its StartUp folder and its state can be changed!",
+    "When writing in file win.ini, command line must not contain a comma outside double quotes, otherwise the "
+    "record divided by the comma is interpreted as separate commands!",
+    "The changes of this page are not applied. Apply them now?",
 };
 
 namespace {
