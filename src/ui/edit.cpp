@@ -108,9 +108,10 @@ void Edit::SetCaption(const std::string& caption) {
 }
 
 LRESULT Edit::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!lowerCase_) return Control::WindowProc(hwnd, message, wParam, lParam);
-  if (message == WM_CHAR && wParam >= L' ') pending_.assign(1, static_cast<wchar_t>(wParam));
-  if (message == WM_PASTE) pending_ = ClipboardText(hwnd);
+  const bool inserts = lowerCase_ && ((message == WM_CHAR && wParam >= L' ') || message == WM_PASTE);
+  if (!inserts) return Control::WindowProc(hwnd, message, wParam, lParam);
+  // Kept while the control handles it (it sends itself further messages meanwhile) and its change comes.
+  pending_ = message == WM_CHAR ? std::wstring(1, static_cast<wchar_t>(wParam)) : ClipboardText(hwnd);
   LRESULT result = Control::WindowProc(hwnd, message, wParam, lParam);
   pending_.clear();
   return result;
