@@ -224,13 +224,6 @@ std::string WinIniValue(const std::vector<std::string>& commands) {
   return value;
 }
 
-std::string RemoveWinIniCommand(std::string_view value, std::string_view command) {
-  std::vector<std::string> commands = WinIniCommands(value);
-  auto it = std::find(commands.begin(), commands.end(), command);
-  if (it != commands.end()) commands.erase(it);
-  return WinIniValue(commands);
-}
-
 void ReadRunKey(const AutorunContext& context, AutorunPlace n, const std::vector<std::string>& processes,
                 std::vector<AutorunRow>& rows) {
   sys::Registry& registry = context.registry;

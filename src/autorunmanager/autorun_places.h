@@ -88,8 +88,6 @@ bool IsDisabledStartupEntry(unsigned long attributes);
 std::vector<std::string> WinIniCommands(std::string_view value);
 // The value that lists these commands, one comma between two.
 std::string WinIniValue(const std::vector<std::string>& commands);
-// The value without the first command equal to command; the others keep their text and order.
-std::string RemoveWinIniCommand(std::string_view value, std::string_view command);
 
 // Rows of every place in place order: a key's values in the registry's order, a folder's files in the
 // listing's order, a win.ini value's commands from left to right.

@@ -42,7 +42,7 @@ TEST(AutorunPlaces, PlacementTextsAndPlacements) {
 }
 
 // A win.ini list is rewritten without empty pieces, in its order, a quoted command with a comma kept whole.
-TEST(AutorunPlaces, RemoveWinIniCommandTakesWholeElements) {
+TEST_F(PlacesTest, DeletingAWinIniCommandTakesWholeElements) {
   struct Case {
     const char *value, *command, *result;
   } cases[] = {
@@ -53,13 +53,18 @@ TEST(AutorunPlaces, RemoveWinIniCommandTakesWholeElements) {
       {"C:\\x.exe,,", "C:\\x.exe", ""},
       {"a.exe,,a.exe", "a.exe", "a.exe"},
       {"a.exe,b.exe,c.exe", "b.exe", "a.exe,c.exe"},
-      {"a.exe", "c.exe", "a.exe"},
       {"\"C:\\q,r\\s.exe\",b.exe", "b.exe", "\"C:\\q,r\\s.exe\""},
       {"\"C:\\q,r\\s.exe\",b.exe", "\"C:\\q,r\\s.exe\"", "b.exe"},
-      {" a.exe, b.exe", " b.exe", " a.exe"},
-      {"", "c.exe", ""},
+      {"a.exe, b.exe", " b.exe", "a.exe"},
   };
-  for (const Case& c : cases) EXPECT_EQ(autorun::RemoveWinIniCommand(c.value, c.command), c.result) << c.value;
+  for (const Case& c : cases) {
+    winIni_.WriteString("windows", "Run", c.value);
+    std::vector<AutorunRow> rows = RowsOf(20);
+    const AutorunRow* row = Find(rows, std::string("Win.ini - ") + c.command);
+    ASSERT_TRUE(row) << c.value;
+    EXPECT_EQ(autorun::DeleteAutorunEntry(context_, *row).outcome, autorun::EntryOutcome::kDone);
+    EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), c.result) << c.value;
+  }
   EXPECT_EQ(autorun::WinIniCommands(",\"C:\\q,r\\s.exe\",,b.exe,"),
             (std::vector<std::string>{"\"C:\\q,r\\s.exe\"", "b.exe"}));
 }

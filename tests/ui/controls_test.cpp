@@ -7,6 +7,7 @@
 #include "ui/application.h"
 #include "ui/checkbox.h"
 #include "ui/edit.h"
+#include "ui/expanel.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/memo.h"
@@ -384,4 +385,22 @@ TEST_F(ControlsTest, ALowerCaseEditKeepsWhatWasTyped) {
   edit.SetLowerCase(false);
   edit.SetText("AbC");
   EXPECT_EQ(edit.TypedText(), "AbC");
+}
+
+// Rolled up, an info panel's controls are hidden, so that neither the start nor Tab puts the focus there.
+TEST_F(ControlsTest, ARolledUpPanelHidesItsControls) {
+  ui::ExPanel panel(&form, &form, "bsSkinExPanel2");
+  panel.SetBounds(0, 150, 300, 120);
+  ui::Edit name(&form, &panel, "Edit21"), hidden(&form, &panel, "Edit22");
+  name.SetBounds(8, 30, 100, 21);
+  hidden.SetBounds(8, 60, 100, 21);
+  hidden.Hide();
+  panel.SetRollState(true);
+  EXPECT_FALSE(name.Visible());
+  EXPECT_TRUE(panel.CaptionBar()->Visible());
+  EXPECT_EQ(panel.Height(), panel.CaptionBar()->Height());
+  panel.SetRollState(false);
+  EXPECT_TRUE(name.Visible());
+  EXPECT_FALSE(hidden.Visible());  // hidden before the roll: stays so
+  EXPECT_EQ(panel.Height(), 120);
 }
