@@ -19,11 +19,15 @@
 namespace autorun {
 
 using detail::kWinIniSection;
-using detail::Refusal;
 using detail::RegistryRoot;
 using detail::StartupFolder;
 
-namespace detail {
+namespace {
+
+// The program's own messages, beyond those of 0 to 22.
+constexpr int kNameTakenMessage = 24;
+constexpr int kFileIsTheEntryMessage = 25;
+constexpr int kWinIniCommaMessage = 26;
 
 WriteResult Refusal(std::string message, EntryField focus) {
   WriteResult result;
@@ -33,13 +37,10 @@ WriteResult Refusal(std::string message, EntryField focus) {
   return result;
 }
 
+// A name for a Startup-folder entry that the folder cannot take, or that would lead out of it.
 bool IsForbiddenStartupName(std::string_view name) {
   return name.find_first_of("\\/:,") != std::string_view::npos || !sys::IsPlainFileName(name);
 }
-
-}  // namespace detail
-
-namespace {
 
 WriteResult Saved(std::string caption) {
   WriteResult result;
@@ -48,7 +49,7 @@ WriteResult Saved(std::string caption) {
 }
 
 WriteResult NameTaken(const AutorunContext& context, std::string_view name, EntryField focus) {
-  return Refusal(context.messages[detail::kNameTakenMessage] + std::string(name), focus);
+  return Refusal(context.messages[kNameTakenMessage] + std::string(name), focus);
 }
 
 WriteResult WrongStartupName(const AutorunContext& context, std::string_view name) {
@@ -141,7 +142,7 @@ WriteResult WriteWinIniEntry(const AutorunContext& context, AutorunPlace n, std:
   // A comma outside quotes would make the command two.
   std::vector<std::string> pieces = WinIniCommands(text);
   if (typed && (pieces.size() != 1 || pieces[0] != text)) {
-    WriteResult refused = Refusal(context.messages[detail::kWinIniCommaMessage], EntryField::kCommand);
+    WriteResult refused = Refusal(context.messages[kWinIniCommaMessage], EntryField::kCommand);
     refused.selectStart = static_cast<int>(std::min(command.find(','), command.size()));
     return refused;
   }
@@ -168,7 +169,7 @@ WriteResult WriteShortcutEntry(const AutorunContext& context, AutorunPlace n, st
                                std::string_view command, bool enabled, const std::string& basedOn = {},
                                std::optional<DWORD> attributes = std::nullopt) {
   std::string fileName = sys::ChangeFileExt(name, ".lnk");
-  if (detail::IsForbiddenStartupName(name) || detail::IsForbiddenStartupName(fileName))
+  if (IsForbiddenStartupName(name) || IsForbiddenStartupName(fileName))
     return WrongStartupName(context, name);
   const std::string& folder = StartupFolder(context, n);
   std::string linkFile = folder + fileName;
@@ -200,11 +201,11 @@ WriteResult WriteShortcutEntry(const AutorunContext& context, AutorunPlace n, st
 // state's hidden bit. A name without extension keeps the entry's; a shortcut stays a ".lnk".
 WriteResult MoveStartupEntry(const AutorunContext& context, const AutorunRow& row, AutorunPlace n,
                              std::string_view name, bool enabled, DWORD attributes) {
-  if (detail::IsForbiddenStartupName(name)) return WrongStartupName(context, name);
+  if (IsForbiddenStartupName(name)) return WrongStartupName(context, name);
   std::string fileName = sys::ExtractFileExt(name).empty() ? std::string(name) + sys::ExtractFileExt(row.caption)
                          : IsShortcutName(row.caption)    ? sys::ChangeFileExt(name, ".lnk")
                                                           : std::string(name);
-  if (detail::IsForbiddenStartupName(fileName)) return WrongStartupName(context, name);
+  if (IsForbiddenStartupName(fileName)) return WrongStartupName(context, name);
   const std::string& folder = StartupFolder(context, n);
   std::string from = StartupFolder(context, row.Place()) + row.caption, to = folder + fileName;
   WriteResult result;
@@ -267,7 +268,7 @@ WriteResult EditStartupEntry(const AutorunContext& context, const AutorunRow& ro
   const bool kept = command == row.Command(), shortcut = IsShortcutName(row.caption);
   // A file that is itself the entry can only be renamed, moved between the folders and switched.
   if (attributes && !shortcut && (!kept || !IsStartupPlace(n)))
-    return Refusal(context.messages[detail::kFileIsTheEntryMessage], kept ? EntryField::kNone : EntryField::kCommand);
+    return Refusal(context.messages[kFileIsTheEntryMessage], kept ? EntryField::kNone : EntryField::kCommand);
   if (!attributes || !IsStartupPlace(n)) return WriteElsewhere(context, row, placement, name, command, enabled);
   if (kept) return MoveStartupEntry(context, row, n, name, enabled, *attributes);
   return RewriteShortcut(context, row, n, name, command, enabled, *attributes);

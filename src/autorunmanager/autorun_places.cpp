@@ -42,6 +42,13 @@ void MoveRowToSibling(AutorunRow& row) {
   row.subItems.back() = std::to_string(n);
 }
 
+// A value name not yet used in the open key: name, then "name (2)", "name (3)", ...
+std::string FreeValueName(sys::Registry& registry, std::string_view name) {
+  std::string candidate(name);
+  for (int i = 2; registry.ValueExists(candidate); ++i) candidate = std::string(name) + " (" + std::to_string(i) + ")";
+  return candidate;
+}
+
 EntryResult Failed(std::string message = {}) { return {EntryOutcome::kFailed, std::move(message)}; }
 EntryResult Gone() { return {EntryOutcome::kGone, {}}; }
 
@@ -82,7 +89,7 @@ EntryResult ToggleRegistryEntry(const AutorunContext& context, AutorunRow& row) 
     return Failed(detail::RegistryErrorText(registry, sibling, name));
   bool movedAnother = false;
   if (std::optional<sys::RegistryValue> there = registry.ReadValue(name)) {
-    std::string freeName = detail::FreeValueName(registry, name);
+    std::string freeName = FreeValueName(registry, name);
     if (!registry.WriteValue(freeName, *there)) return Failed(detail::RegistryErrorText(registry, sibling, freeName));
     movedAnother = true;
   }
@@ -120,12 +127,6 @@ std::optional<sys::RegistryValue> CurrentRegistryValue(const AutorunContext& con
       sys::RegistryDataText(value->data) != row.Command())
     return std::nullopt;
   return value;
-}
-
-std::string FreeValueName(sys::Registry& registry, std::string_view name) {
-  std::string candidate(name);
-  for (int i = 2; registry.ValueExists(candidate); ++i) candidate = std::string(name) + " (" + std::to_string(i) + ")";
-  return candidate;
 }
 
 std::string RegistryErrorText(const sys::Registry& registry, AutorunPlace n, std::string_view name) {

@@ -35,6 +35,7 @@ const std::array<std::string_view, 28> kDefaultMessages = {
     "Comments",
     "Name",
     "",
+    // 24 to 27: refusals of an entry's write or edit, and the close with the other places not applied.
     "An entry of this name is in this place already: ",
     "This entry is the file itself: only its name, its StartUp folder and its state can be changed!",
     "When writing in file win.ini, command line must not contain a comma outside double quotes, otherwise the "

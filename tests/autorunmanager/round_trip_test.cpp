@@ -8,6 +8,7 @@
 #include <random>
 
 #include "autorunmanager/autorun_places.h"
+#include "autorunmanager/autorun_places_detail.h"
 #include "places_fixture.h"
 #include "sys/files.h"
 #include "sys/registry.h"
@@ -18,13 +19,9 @@ namespace {
 using autorun::AutorunPlace;
 using autorun::AutorunRow;
 using autorun::EntryOutcome;
+using autorun::detail::SiblingPlace;
 using autorun_testing::Folders;
 using autorun_testing::PlacesTest;
-
-AutorunPlace Sibling(AutorunPlace n) {
-  if (autorun::IsWinIniPlace(n)) return n % 2 == 0 ? n + 1 : n - 1;
-  return n % 8 < 4 ? n + 4 : n - 4;
-}
 
 // Everything the places hold, each entry by place and name with what it is made of.
 struct PlacesState {
@@ -62,13 +59,13 @@ struct Tracked {
   bool Is(const AutorunRow& row) const {
     AutorunPlace n = row.Place();
     switch (kind) {
-      case kValue: return autorun::IsRegistryPlace(n) && (n == home || n == Sibling(home)) && row.caption == name;
+      case kValue: return autorun::IsRegistryPlace(n) && (n == home || n == SiblingPlace(home)) && row.caption == name;
       case kFile: return n == home && row.caption == name;
-      case kCommand: return autorun::IsWinIniPlace(n) && (n == home || n == Sibling(home)) && row.Command() == name;
+      case kCommand: return autorun::IsWinIniPlace(n) && (n == home || n == SiblingPlace(home)) && row.Command() == name;
     }
     return false;
   }
-  AutorunPlace Now() const { return toggles % 2 == 0 || kind == kFile ? home : Sibling(home); }
+  AutorunPlace Now() const { return toggles % 2 == 0 || kind == kFile ? home : SiblingPlace(home); }
 };
 
 TEST_F(PlacesTest, RandomActionsLeaveEveryOtherEntryExactlyAsItWas) {
@@ -155,12 +152,12 @@ TEST_F(PlacesTest, RandomActionsLeaveEveryOtherEntryExactlyAsItWas) {
   PlacesState after = ReadPlaces(winIni_);
   // Ours, where they are now.
   for (const Tracked& entry : entries) {
-    AutorunPlace now = entry.Now(), other = Sibling(now);
+    AutorunPlace now = entry.Now();
     SCOPED_TRACE(entry.name + " toggled " + std::to_string(entry.toggles) + (entry.deleted ? ", deleted" : ""));
     if (entry.kind == Tracked::kValue) {
       const sys::RegistryValue& was = before.values.at({entry.home, entry.name});
       auto it = after.values.find({now, entry.name});
-      EXPECT_FALSE(after.values.count({other, entry.name}));
+      EXPECT_FALSE(after.values.count({SiblingPlace(now), entry.name}));
       EXPECT_EQ(it != after.values.end(), !entry.deleted);
       if (!entry.deleted && it != after.values.end()) {
         EXPECT_EQ(it->second.type, was.type);
@@ -182,7 +179,7 @@ TEST_F(PlacesTest, RandomActionsLeaveEveryOtherEntryExactlyAsItWas) {
         return std::count(list.begin(), list.end(), entry.name);
       };
       EXPECT_EQ(count(now), entry.deleted ? 0 : 1);
-      EXPECT_EQ(count(Sibling(now)), 0);
+      EXPECT_EQ(count(SiblingPlace(now)), 0);
     }
   }
   // Every other entry as it was; win.ini commands not acted on in their order.
