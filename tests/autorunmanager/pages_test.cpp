@@ -111,13 +111,13 @@ TEST_F(AutorunWindowTest, EscapeClosesAndAsksAboutEditsNotApplied) {
   f.Edit12->SetText("zarnik_unapplied.exe");
   dialogs.ExpectMessage("The changes of this page are not applied. Apply them now?", IDCANCEL);
   uitest::PostKey(f.Edit12->Handle(), VK_ESCAPE);
-  EXPECT_FALSE(CloseEndedTheLoop());
+  EXPECT_FALSE(uitest::CloseEndedTheLoop());
   EXPECT_TRUE(f.Visible());
   EXPECT_NE(system(), "zarnik_unapplied.exe");
 
   dialogs.ExpectMessage("Apply them now?", IDYES);
   uitest::PostKey(f.Edit12->Handle(), VK_ESCAPE);
-  EXPECT_TRUE(CloseEndedTheLoop());
+  EXPECT_TRUE(uitest::CloseEndedTheLoop());
   EXPECT_EQ(system(), "zarnik_unapplied.exe");
   ASSERT_TRUE(registry.OpenKey(winlogon, false));
   if (oldSystem)
@@ -130,7 +130,7 @@ TEST_F(AutorunWindowTest, EscapeClosesAndAsksAboutEditsNotApplied) {
   Form().PageControl1->SetActivePage(Form().TabSheet2);
   Form().PageControl1Change();
   uitest::PostKey(Form().Edit12->Handle(), VK_ESCAPE);
-  EXPECT_TRUE(CloseEndedTheLoop());
+  EXPECT_TRUE(uitest::CloseEndedTheLoop());
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "support/process.h"
+#include "support/program_process.h"
 #include "support/top_windows.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
@@ -57,13 +59,8 @@ TEST(AutorunManagerProcess, ASecondStartEndsAndTheCloseWritesTheSettings) {
 
 // A copy ends as soon as its window closes, so a start at that moment shows a window of its own.
 TEST(AutorunManagerProcess, AStartWhileACopyClosesShowsItsWindow) {
-  testing_support::TempFolder temp;
-  std::string suite = temp.MakeFolder("Zarnik Utilities");
-  std::string tests = sys::ExtractFilePath(sys::ModuleFileName());
-  for (const char* file : {"brosmick.exe", "main.dll"})
-    ASSERT_TRUE(CopyFileW(sys::Widen(tests + file).c_str(), sys::Widen(suite + "\\" + file).c_str(), FALSE));
-  std::wstring exe = sys::Widen(suite + "\\brosmick.exe");
-
+  testing_support::ProgramFolder suite("brosmick.exe");
+  std::filesystem::path exe = suite.Path() / "brosmick.exe";
   testing_support::Process first(exe);
   HWND main = WaitForShownWindow(first.Id(), L"Autorun Manager");
   ASSERT_NE(main, nullptr);

@@ -61,17 +61,6 @@ class AutorunWindowTest : public PlacesTest {
     Form().ListView2->SetItemIndex(row);
     Form().ListView2Change();
   }
-  // A close that went through ends the message loop; the next run starts afresh.
-  bool CloseEndedTheLoop() {
-    uitest::Pump();
-    bool ended = ui::App().Terminated();
-    if (ended) {
-      ui::App().SetShowMainForm(false);
-      ui::App().Run();
-      ui::App().SetShowMainForm(true);
-    }
-    return ended;
-  }
   std::string Setting(const char* key, const char* fallback = "<none>") const {
     return sys::IniFile(folder.Path() + "\\brosmick.ini").ReadString("Preference", key, fallback);
   }

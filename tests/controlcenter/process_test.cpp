@@ -4,10 +4,12 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "process_windows.h"
 #include "support/process.h"
+#include "support/program_process.h"
 #include "support/temp_folder.h"
 #include "sys/text.h"
 
@@ -58,12 +60,8 @@ TEST(ControlCenterProcess, MinimizeKeepsItInTheTrayAndASecondStartBringsItOut) {
 
 // A copy ends as soon as its window closes, so a start at that moment shows a window of its own.
 TEST(ControlCenterProcess, AStartWhileACopyClosesShowsItsWindow) {
-  testing_support::TempFolder temp;
-  std::string suite = temp.MakeFolder("Zarnik Utilities");
-  for (const char* file : {"ralvinto.exe", "main.dll"})
-    ASSERT_TRUE(CopyFileW(sys::Widen(TestsFolder() + file).c_str(), sys::Widen(suite + "\\" + file).c_str(), FALSE));
-  std::wstring exe = sys::Widen(suite + "\\ralvinto.exe");
-
+  testing_support::ProgramFolder suite("ralvinto.exe");
+  std::filesystem::path exe = suite.Path() / "ralvinto.exe";
   Process first(exe);
   HWND main = WaitForWindow(first.Id(), kMainCaption, true);
   ASSERT_NE(main, nullptr);
