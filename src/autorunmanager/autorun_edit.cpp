@@ -37,9 +37,11 @@ WriteResult Refusal(std::string message, EntryField focus) {
   return result;
 }
 
-// A name for a Startup-folder entry that the folder cannot take, or that would lead out of it.
+// A name for a Startup-folder entry that the folder cannot take, or that would lead out of it. One that
+// ends in a dot or a blank would be another name everywhere but in its exact form.
 bool IsForbiddenStartupName(std::string_view name) {
-  return name.find_first_of("\\/:,") != std::string_view::npos || !sys::IsPlainFileName(name);
+  return name.find_first_of("\\/:,") != std::string_view::npos || !sys::IsPlainFileName(name) || name.back() == '.' ||
+         name.back() == ' ';
 }
 
 WriteResult Saved(std::string caption) {

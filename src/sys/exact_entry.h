@@ -17,7 +17,8 @@ std::string ExactPath(std::string_view path);
 
 // The attributes of the entry itself; nullopt when it is not there.
 std::optional<DWORD> EntryAttributes(std::string_view path);
-// Gives the entry itself these attributes (the directory bit aside), through a handle opened on it.
+// Gives the entry itself these attributes, through a handle opened on it; the bits that tell what the
+// entry is (folder, link, compressed, ...) are not set this way and stay as they are.
 bool SetEntryAttributes(std::string_view path, DWORD attributes);
 
 }  // namespace sys

@@ -237,7 +237,7 @@ TEST_F(PlacesTest, ShortcutsKeepTheArgumentsOfACommandLine) {
 }
 
 TEST_F(PlacesTest, StartupNamesThatAreRefused) {
-  for (const char* name : {"c:evil", "..\\evil", "a/b", "a,b"}) {
+  for (const char* name : {"c:evil", "..\\evil", "a/b", "a,b", "nul", "a?b", "tool.", "tool "}) {
     autorun::WriteResult result = autorun::WriteAutorunEntry(context_, 8, name, "c:\\x.exe", true);
     EXPECT_FALSE(result.saved);
     EXPECT_EQ(result.message, std::string("Wrong file name!\n\r") + name);
