@@ -2,48 +2,44 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <charconv>
-#include <tuple>
 #include <utility>
 
+#include "autorunmanager/autorun_places_detail.h"
 #include "shared/path_checks.h"
-#include "shared/split_list.h"
+#include "sys/exact_entry.h"
 #include "sys/files.h"
 #include "sys/ini.h"
 #include "sys/registry.h"
-#include "sys/shell.h"
 #include "sys/text.h"
 #include "sys/win32_error.h"
 
 namespace autorun {
+
+using detail::kWinIniSection;
+using detail::RegistryRoot;
+using detail::SiblingPlace;
+using detail::StartupFolder;
+
 namespace {
 
 constexpr std::string_view kKeyNames[] = {"Run", "RunServices", "RunOnce", "RunServicesOnce"};
-constexpr std::string_view kWinIniSection = "windows";
 const std::string kEmpty;
-
-HKEY RegistryRoot(AutorunPlace n) { return n < 8 ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER; }
 
 std::string RunningMark(const AutorunContext& context, std::string_view command,
                         const std::vector<std::string>& processes) {
   return IsCommandRunning(command, context.folders, processes) ? context.messages[5] : std::string();
 }
 
-// The folder of a Startup place, with its trailing "\"; empty when the system has none.
-const std::string& StartupFolder(const AutorunContext& context, AutorunPlace n) {
-  return context.folders[n == kUserStartupPlace ? kUserStartupFolder : kCommonStartupFolder];
-}
-
-AutorunPlace SiblingPlace(AutorunPlace n) {
-  if (IsWinIniPlace(n)) return n % 2 == 0 ? n + 1 : n - 1;
-  return n % 8 < 4 ? n + 4 : n - 4;
-}
-
-// Appends command to the win.ini key, after a "," when the key holds something already.
-void AppendWinIniCommand(sys::IniFile& winIni, std::string_view key, std::string_view command) {
-  std::string value = winIni.ReadString(kWinIniSection, key, "");
-  value = value.empty() ? std::string(command) : value + "," + std::string(command);
-  winIni.WriteString(kWinIniSection, key, value);
+// The row's place after a move to its sibling.
+void MoveRowToSibling(AutorunRow& row) {
+  AutorunPlace n = SiblingPlace(row.Place());
+  row.stateImage = row.stateImage != 0 ? 0 : 1;
+  row.subItems[2] = PlacementText(n);
+  if (IsRegistryPlace(n)) row.subItems[4] = RegistryKeyPath(n);
+  if (IsWinIniPlace(n)) row.subItems[3] = WinIniKeyWord(n);
+  row.subItems.back() = std::to_string(n);
 }
 
 // A value name not yet used in the open key: name, then "name (2)", "name (3)", ...
@@ -53,47 +49,92 @@ std::string FreeValueName(sys::Registry& registry, std::string_view name) {
   return candidate;
 }
 
-WriteResult Refusal(std::string message, EntryField focus) {
-  WriteResult result;
-  result.saved = false;
-  result.message = std::move(message);
-  result.focus = focus;
-  return result;
+EntryResult Failed(std::string message = {}) { return {EntryOutcome::kFailed, std::move(message)}; }
+EntryResult Gone() { return {EntryOutcome::kGone, {}}; }
+
+// The win.ini key's commands and where the row's command is among them (its first occurrence); nullopt
+// when the key no longer holds it.
+std::optional<std::pair<std::vector<std::string>, size_t>> CurrentWinIniCommand(const AutorunContext& context,
+                                                                                const AutorunRow& row) {
+  std::vector<std::string> commands =
+      WinIniCommands(context.winIni.ReadString(kWinIniSection, WinIniKeyWord(row.Place()), ""));
+  size_t at = std::find(commands.begin(), commands.end(), row.Command()) - commands.begin();
+  if (at == commands.size()) return std::nullopt;
+  return std::pair(std::move(commands), at);
 }
 
-// Characters a Startup-folder entry's name must not hold: they would lead out of the folder.
-bool IsForbiddenStartupName(std::string_view name) { return name.find_first_of("\\/:,") != std::string_view::npos; }
-
-// A Startup-folder file is disabled when hidden is its only attribute. Wine reports the archive
-// attribute on every file whatever was set, so there that bit tells nothing and is not counted.
-bool IsHiddenAlone(DWORD attributes) {
-  static const bool archiveAlwaysSet = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-  if (archiveAlwaysSet && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) attributes &= ~FILE_ATTRIBUTE_ARCHIVE;
-  return attributes == FILE_ATTRIBUTE_HIDDEN;
+bool WriteWinIniKey(const AutorunContext& context, std::string_view key, const std::vector<std::string>& commands) {
+  return context.winIni.WriteString(kWinIniSection, key, WinIniValue(commands));
 }
 
-// A command line as the program it starts and the arguments after it: a quoted program, else the
-// command file's text at the start of the line, else the text up to the first blank. An existing file
-// is taken whole, blanks and all.
-std::pair<std::string, std::string> SplitCommandLine(std::string_view command, const FolderList& folders) {
-  auto trimmed = [](std::string_view text) {
-    size_t first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
-  };
-  if (command.starts_with('"')) {
-    size_t close = command.find('"', 1);
-    if (close != std::string_view::npos) return {std::string(command.substr(1, close - 1)), trimmed(command.substr(close + 1))};
+// A Startup entry as the row shows it: its attributes now, nullopt when it is gone or its state is no
+// longer the row's.
+std::optional<DWORD> CurrentStartupEntry(const AutorunContext& context, const AutorunRow& row) {
+  const std::string& folder = StartupFolder(context, row.Place());
+  if (folder.empty()) return std::nullopt;
+  std::optional<DWORD> attributes = sys::EntryAttributes(folder + row.caption);
+  if (!attributes || IsDisabledStartupEntry(*attributes) != (row.stateImage != 0)) return std::nullopt;
+  return attributes;
+}
+
+EntryResult ToggleRegistryEntry(const AutorunContext& context, AutorunRow& row) {
+  std::optional<sys::RegistryValue> value = detail::CurrentRegistryValue(context, row);
+  if (!value) return Gone();
+  sys::Registry& registry = context.registry;
+  AutorunPlace n = row.Place(), sibling = SiblingPlace(n);
+  const std::string& name = row.SubItem(5);
+  // The moved value is written before the old one goes, so a refused write loses nothing; a value of
+  // that name in the sibling key is copied to a free name before it is written over.
+  if (!registry.OpenKey(RegistryKeyPath(sibling), true))
+    return Failed(detail::RegistryErrorText(registry, sibling, name));
+  bool movedAnother = false;
+  if (std::optional<sys::RegistryValue> there = registry.ReadValue(name)) {
+    std::string freeName = FreeValueName(registry, name);
+    if (!registry.WriteValue(freeName, *there)) return Failed(detail::RegistryErrorText(registry, sibling, freeName));
+    movedAnother = true;
   }
-  if (sys::FileExists(command)) return {std::string(command), {}};
-  std::string file = ExtractCommandFile(command, folders);
-  size_t end = command.size() >= file.size() && !file.empty() && sys::SameText(command.substr(0, file.size()), file)
-                   ? file.size()
-                   : command.find(' ');
-  if (end == std::string_view::npos || end >= command.size()) return {std::string(command), {}};
-  return {std::string(command.substr(0, end)), trimmed(command.substr(end))};
+  if (!registry.WriteValue(name, *value)) return Failed(detail::RegistryErrorText(registry, sibling, name));
+  if (!registry.OpenKey(RegistryKeyPath(n), false) || !registry.DeleteValue(name)) {
+    EntryResult result = Failed(detail::RegistryErrorText(registry, n, name));
+    result.outcome = EntryOutcome::kDoneMovingAnother;  // it is in both keys now: the rows are reloaded
+    return result;
+  }
+  registry.CloseKey();
+  MoveRowToSibling(row);
+  return {movedAnother ? EntryOutcome::kDoneMovingAnother : EntryOutcome::kDone, {}};
 }
 
 }  // namespace
+
+namespace detail {
+
+AutorunPlace SiblingPlace(AutorunPlace n) {
+  if (IsWinIniPlace(n)) return n % 2 == 0 ? n + 1 : n - 1;
+  return n % 8 < 4 ? n + 4 : n - 4;
+}
+
+const std::string& StartupFolder(const AutorunContext& context, AutorunPlace n) {
+  return context.folders[n == kUserStartupPlace ? kUserStartupFolder : kCommonStartupFolder];
+}
+
+std::optional<sys::RegistryValue> CurrentRegistryValue(const AutorunContext& context, const AutorunRow& row) {
+  AutorunPlace n = row.Place();
+  sys::Registry& registry = context.registry;
+  registry.SetRoot(RegistryRoot(n));
+  if (!registry.OpenKey(RegistryKeyPath(n), false)) return std::nullopt;
+  std::optional<sys::RegistryValue> value = registry.ReadValue(row.SubItem(5));
+  if (!value || (value->type != REG_SZ && value->type != REG_EXPAND_SZ) ||
+      sys::RegistryDataText(value->data) != row.Command())
+    return std::nullopt;
+  return value;
+}
+
+std::string RegistryErrorText(const sys::Registry& registry, AutorunPlace n, std::string_view name) {
+  return RegistryRootName(n) + RegistryKeyPath(n) + "\\" + std::string(name) + ": " +
+         sys::ErrorText(static_cast<uint32_t>(registry.LastError()));
+}
+
+}  // namespace detail
 
 bool IsDisabledPlace(AutorunPlace n) {
   if (IsRegistryPlace(n)) return n % 8 >= 4;
@@ -163,6 +204,27 @@ const std::string& AutorunRow::Command() const { return SubItem(0); }
 
 const std::string& AutorunRow::SubItem(size_t i) const { return i < subItems.size() ? subItems[i] : kEmpty; }
 
+bool IsDisabledStartupEntry(unsigned long attributes) { return (attributes & FILE_ATTRIBUTE_HIDDEN) != 0; }
+
+std::vector<std::string> WinIniCommands(std::string_view value) {
+  std::vector<std::string> commands;
+  bool quoted = false;
+  size_t start = 0;
+  for (size_t i = 0; i <= value.size(); ++i) {
+    if (i < value.size() && value[i] == '"') quoted = !quoted;
+    if (i < value.size() && (quoted || value[i] != ',')) continue;
+    if (i > start) commands.emplace_back(value.substr(start, i - start));
+    start = i + 1;
+  }
+  return commands;
+}
+
+std::string WinIniValue(const std::vector<std::string>& commands) {
+  std::string value;
+  for (const std::string& command : commands) value += (value.empty() ? "" : ",") + command;
+  return value;
+}
+
 void ReadRunKey(const AutorunContext& context, AutorunPlace n, const std::vector<std::string>& processes,
                 std::vector<AutorunRow>& rows) {
   sys::Registry& registry = context.registry;
@@ -202,17 +264,14 @@ void ScanStartupFolder(const AutorunContext& context, std::string_view folder, A
     std::string command = shortcut ? shared::ResolveShortcut(path) : path;
     row.iconFile = shortcut ? ExtractCommandFile(command, context.folders) : path;
     row.subItems = {command, RunningMark(context, command, processes), PlacementText(n), path, std::to_string(n)};
-    row.stateImage = IsHiddenAlone(entry.attributes) ? 1 : 0;
+    row.stateImage = IsDisabledStartupEntry(entry.attributes) ? 1 : 0;
     rows.push_back(std::move(row));
   }
 }
 
 void ReadWinIniKey(const AutorunContext& context, std::string_view section, std::string_view key, AutorunPlace n,
                    const std::vector<std::string>& processes, std::vector<AutorunRow>& rows) {
-  std::string value = context.winIni.ReadString(section, key, "");
-  if (value.empty()) return;
-  for (const std::string& command : shared::SplitToList(value, ',')) {
-    if (command.empty()) continue;
+  for (const std::string& command : WinIniCommands(context.winIni.ReadString(section, key, ""))) {
     AutorunRow row;
     row.caption = "Win.ini - " + command;
     row.iconFile = ExtractCommandFile(command, context.folders);
@@ -236,212 +295,57 @@ std::vector<AutorunRow> LoadAutorunRows(const AutorunContext& context) {
   return rows;
 }
 
-std::string RemoveWinIniCommand(std::string_view value, std::string_view command) {
-  if (command.empty()) return std::string(value);
-  for (size_t at = value.find(command); at != std::string_view::npos; at = value.find(command, at + 1)) {
-    size_t end = at + command.size();
-    if ((at == 0 || value[at - 1] == ',') && (end == value.size() || value[end] == ',')) {
-      if (end < value.size()) ++end;  // the "," after it
-      return std::string(value.substr(0, at)) + std::string(value.substr(end));
-    }
-  }
-  return std::string(value);
-}
-
-bool DeleteAutorunEntry(const AutorunContext& context, const AutorunRow& row) {
+EntryResult DeleteAutorunEntry(const AutorunContext& context, const AutorunRow& row) {
   AutorunPlace n = row.Place();
   if (IsRegistryPlace(n)) {
-    sys::Registry& registry = context.registry;
-    registry.SetRoot(RegistryRoot(n));
-    bool deleted = registry.OpenKey(row.SubItem(4), false) && registry.DeleteValue(row.SubItem(5));
-    registry.CloseKey();
-    return deleted;
+    if (!detail::CurrentRegistryValue(context, row)) return Gone();
+    bool deleted = context.registry.DeleteValue(row.SubItem(5));
+    context.registry.CloseKey();
+    return deleted ? EntryResult{} : Failed();
   }
   if (IsStartupPlace(n)) {
-    const std::string& folder = StartupFolder(context, n);
-    return !folder.empty() && sys::DeleteFile(folder + row.caption);
+    if (!CurrentStartupEntry(context, row)) return Gone();
+    return sys::DeleteFile(sys::ExactPath(StartupFolder(context, n) + row.caption)) ? EntryResult{} : Failed();
   }
   if (IsWinIniPlace(n)) {
-    const std::string& key = row.SubItem(3);
-    context.winIni.WriteString(kWinIniSection, key,
-                               RemoveWinIniCommand(context.winIni.ReadString(kWinIniSection, key, ""), row.Command()));
-    return true;
+    auto current = CurrentWinIniCommand(context, row);
+    if (!current) return Gone();
+    current->first.erase(current->first.begin() + current->second);
+    return WriteWinIniKey(context, WinIniKeyWord(n), current->first) ? EntryResult{} : Failed();
   }
-  return false;
+  return Failed();
 }
 
-void ToggleAutorunEntry(const AutorunContext& context, AutorunRow& row) {
+EntryResult ToggleAutorunEntry(const AutorunContext& context, AutorunRow& row) {
   AutorunPlace n = row.Place();
-  row.stateImage = row.stateImage != 0 ? 0 : 1;
-  if (IsStartupPlace(n)) {
-    const std::string& folder = StartupFolder(context, n);
-    if (folder.empty()) return;
-    SetFileAttributesW(sys::Widen(folder + row.caption).c_str(),
-                       row.stateImage != 0 ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_ARCHIVE);
-    return;
+  if (IsStartupPlace(n) && row.subItems.size() >= 5) {
+    std::optional<DWORD> attributes = CurrentStartupEntry(context, row);
+    if (!attributes) return Gone();
+    DWORD changed = row.stateImage != 0 ? *attributes & ~FILE_ATTRIBUTE_HIDDEN : *attributes | FILE_ATTRIBUTE_HIDDEN;
+    if (!sys::SetEntryAttributes(StartupFolder(context, n) + row.caption, changed))
+      return Failed(row.SubItem(3) + ": " + sys::ErrorText(GetLastError()));
+    row.stateImage = row.stateImage != 0 ? 0 : 1;
+    return {};
   }
-  if (row.subItems.size() < 5) return;
-  if (IsWinIniPlace(n)) {
-    std::string oldKey = row.subItems[3];
-    std::string newKey = !oldKey.empty() && oldKey.back() == '-' ? oldKey.substr(0, oldKey.size() - 1) : oldKey + "-";
-    context.winIni.WriteString(kWinIniSection, oldKey,
-                               RemoveWinIniCommand(context.winIni.ReadString(kWinIniSection, oldKey, ""), row.Command()));
-    AppendWinIniCommand(context.winIni, newKey, row.Command());
-    n = SiblingPlace(n);
-    row.subItems[3] = newKey;
-    row.subItems[4] = std::to_string(n);
-    row.subItems[2] = PlacementText(n);
-    return;
+  if (IsWinIniPlace(n) && row.subItems.size() >= 5) {
+    auto current = CurrentWinIniCommand(context, row);
+    if (!current) return Gone();
+    auto& [commands, at] = *current;
+    commands.erase(commands.begin() + at);
+    // Added to the sibling key before it leaves its own, so a refused write loses nothing; back in the
+    // key it came from, it takes its place there again.
+    std::string sibling = WinIniKeyWord(SiblingPlace(n));
+    std::vector<std::string> there = WinIniCommands(context.winIni.ReadString(kWinIniSection, sibling, ""));
+    size_t home = row.winIniIndex >= 0 ? std::min<size_t>(row.winIniIndex, there.size()) : there.size();
+    there.insert(there.begin() + home, row.Command());
+    if (!WriteWinIniKey(context, sibling, there) || !WriteWinIniKey(context, WinIniKeyWord(n), commands))
+      return Failed(context.winIni.FileName() + ": " + sys::ErrorText(GetLastError()));
+    MoveRowToSibling(row);
+    row.winIniIndex = static_cast<int>(at);
+    return {};
   }
-  if (!IsRegistryPlace(n) || row.subItems.size() < 7) return;
-  sys::Registry& registry = context.registry;
-  registry.SetRoot(RegistryRoot(n));
-  const std::string oldPath = row.subItems[4];
-  std::string newPath = IsDisabledPlace(n) ? oldPath.substr(0, oldPath.size() - 1) : oldPath + "-";
-  std::string name = row.subItems[5];
-  // The moved value is written before the old one goes, so a refused write loses nothing. A value of
-  // that name already in the sibling key is kept under a free name.
-  if (registry.OpenKey(newPath, true)) {
-    if (registry.ValueExists(name)) {
-      std::optional<sys::RegistryValue> existing = registry.ReadValue(name);
-      if (existing) registry.WriteValue(FreeValueName(registry, name), *existing);
-    }
-    if (registry.WriteString(name, row.Command()) && registry.OpenKey(oldPath, true)) registry.DeleteValue(name);
-  }
-  registry.CloseKey();
-  n = SiblingPlace(n);
-  row.subItems[4] = newPath;
-  row.subItems[6] = std::to_string(n);
-  row.subItems[2] = PlacementText(n);
-}
-
-std::string WinIniEntryText(std::string_view command) {
-  std::wstring wide = sys::Widen(command);
-  wchar_t buffer[MAX_PATH + 1];
-  DWORD n = GetShortPathNameW(wide.c_str(), buffer, MAX_PATH + 1);
-  return n > 0 && n <= MAX_PATH ? sys::Narrow({buffer, n}) : std::string(command);
-}
-
-bool CreateShortcut(std::string_view target, std::string_view linkFile, std::string_view description,
-                    std::string_view arguments, const FolderList& folders) {
-  thread_local sys::ShellLink link;
-  sys::ShortcutData data;
-  // The shell takes a path with arguments in it for a file name (and turns "/x" into "\x"), so the
-  // arguments of a command line go into the shortcut's arguments.
-  std::tie(data.target, data.arguments) = SplitCommandLine(target, folders);
-  if (!arguments.empty()) data.arguments = data.arguments.empty() ? std::string(arguments)
-                                                                  : data.arguments + " " + std::string(arguments);
-  data.description = std::string(description);
-  data.workingFolder = sys::ExtractFilePath(ExtractCommandFile(target, folders));
-  return link.Write(linkFile, data);
-}
-
-WriteResult WriteAutorunEntry(const AutorunContext& context, int placement, std::string_view name,
-                              std::string_view command, bool enabled) {
-  WriteResult result;
-  const shared::MessageTable& messages = context.messages;
-  AutorunPlace n = PlaceOfPlacement(placement, enabled);
-  if (placement >= 0 && placement < 8) {
-    sys::Registry& registry = context.registry;
-    registry.SetRoot(RegistryRoot(n));
-    bool written = registry.OpenKey(RegistryKeyPath(n), true) && registry.WriteString(name, command);
-    if (!written) {
-      result.saved = false;
-      result.message = RegistryRootName(n) + RegistryKeyPath(n) + "\\" + std::string(name) + ": " +
-                       sys::ErrorText(static_cast<uint32_t>(registry.LastError()));
-    }
-    registry.CloseKey();
-    return result;
-  }
-  if (placement == 8 || placement == 9) {
-    if (IsForbiddenStartupName(name)) return Refusal(messages[6] + "\n\r" + std::string(name), EntryField::kName);
-    std::string fileName = sys::ChangeFileExt(name, ".lnk");
-    result.shortcutName = fileName;
-    const std::string& folder = StartupFolder(context, n);
-    std::string linkFile = folder + fileName;
-    // Without the folder the link would land wherever the current folder is.
-    if (!folder.empty()) CreateShortcut(command, linkFile, "", "", context.folders);
-    if (folder.empty() || !sys::FileExists(linkFile)) {
-      WriteResult refused = Refusal(messages[7] + linkFile, EntryField::kName);
-      refused.shortcutName = fileName;
-      return refused;
-    }
-    if (shared::ResolveShortcut(linkFile).empty()) {
-      sys::DeleteFile(linkFile);
-      WriteResult refused = Refusal(messages[7] + "\n\r" + std::string(command), EntryField::kCommand);
-      refused.shortcutName = fileName;
-      return refused;
-    }
-    SetFileAttributesW(sys::Widen(linkFile).c_str(), enabled ? FILE_ATTRIBUTE_ARCHIVE : FILE_ATTRIBUTE_HIDDEN);
-    return result;
-  }
-  if (placement == 10 || placement == 11) {
-    if (size_t blank = command.find(' '); blank != std::string_view::npos) {
-      WriteResult refused = Refusal(messages[4], EntryField::kCommand);
-      refused.selectStart = static_cast<int>(blank);
-      return refused;
-    }
-    AppendWinIniCommand(context.winIni, WinIniKeyWord(n), WinIniEntryText(command));
-    return result;
-  }
-  result.saved = false;
-  return result;
-}
-
-}  // namespace autorun
-
-namespace autorun {
-namespace {
-
-bool IsPlainStartupFile(const AutorunRow& row) {
-  return IsStartupPlace(row.Place()) && sys::LowerCase(sys::ExtractFileExt(row.caption)) != ".lnk";
-}
-
-// Renames or moves a Startup-folder file that is itself the entry.
-WriteResult MovePlainStartupFile(const AutorunContext& context, const AutorunRow& row, int placement,
-                                 std::string_view name, bool enabled) {
-  if (IsForbiddenStartupName(name))
-    return Refusal(context.messages[6] + "\n\r" + std::string(name), EntryField::kName);
-  std::string fileName(name);
-  if (sys::ExtractFileExt(fileName).empty()) fileName += sys::ExtractFileExt(row.caption);
-  const std::string& folder = StartupFolder(context, PlaceOfPlacement(placement, enabled));
-  std::string from = StartupFolder(context, row.Place()) + row.caption, to = folder + fileName;
-  if (folder.empty() || (!sys::SameText(from, to) && !MoveFileW(sys::Widen(from).c_str(), sys::Widen(to).c_str())))
-    return Refusal(context.messages[7] + to, EntryField::kName);
-  SetFileAttributesW(sys::Widen(to).c_str(), enabled ? FILE_ATTRIBUTE_ARCHIVE : FILE_ATTRIBUTE_HIDDEN);
-  WriteResult result;
-  result.shortcutName = fileName;
-  return result;
-}
-
-}  // namespace
-
-WriteResult EditAutorunEntry(const AutorunContext& context, const AutorunRow& row, int placement, std::string_view name,
-                             std::string_view command, bool enabled) {
-  if (IsStartupPlace(row.Place())) {
-    std::string path = StartupFolder(context, row.Place()) + row.caption;
-    if (IsPlainStartupFile(row) && (placement == 8 || placement == 9) && sys::SameText(command, path))
-      return MovePlainStartupFile(context, row, placement, name, enabled);
-    // Set aside under a name of its own until the new entry is in place.
-    std::string aside = path + ".zarnik-edit";
-    if (!MoveFileExW(sys::Widen(path).c_str(), sys::Widen(aside).c_str(), MOVEFILE_REPLACE_EXISTING))
-      return Refusal(context.messages[7] + path, EntryField::kNone);
-    WriteResult result = WriteAutorunEntry(context, placement, name, command, enabled);
-    if (result.saved) {
-      SetFileAttributesW(sys::Widen(aside).c_str(), FILE_ATTRIBUTE_NORMAL);
-      sys::DeleteFile(aside);
-    } else {
-      MoveFileW(sys::Widen(aside).c_str(), sys::Widen(path).c_str());
-    }
-    return result;
-  }
-  // The new entry is written before the old one goes, so a refusal loses nothing. A win.ini command
-  // is appended after the old one, which is the first of the two the deletion finds.
-  WriteResult result = WriteAutorunEntry(context, placement, name, command, enabled);
-  const bool sameValue = IsRegistryPlace(row.Place()) && PlaceOfPlacement(placement, enabled) == row.Place() &&
-                         sys::SameText(name, row.caption);
-  if (result.saved && !sameValue) DeleteAutorunEntry(context, row);
-  return result;
+  if (IsRegistryPlace(n) && row.subItems.size() >= 7) return ToggleRegistryEntry(context, row);
+  return Gone();
 }
 
 }  // namespace autorun

@@ -61,6 +61,8 @@ struct AutorunRow {
   std::vector<std::string> subItems;
   int stateImage = 0;    // 0 enabled, 1 disabled
   std::string iconFile;  // the file whose icon the row shows (AddFileIcon)
+  // Where a toggled win.ini command stood in the key it left, so that toggling it back puts it there.
+  int winIniIndex = -1;
 
   AutorunPlace Place() const;
   const std::string& Command() const;
@@ -77,6 +79,16 @@ struct AutorunContext {
   const shared::MessageTable& messages;
 };
 
+// A Startup-folder entry is disabled when it is hidden. Read-only, system and archive are the user's:
+// they do not count, and enabling or disabling changes the hidden bit alone.
+bool IsDisabledStartupEntry(unsigned long attributes);
+
+// The commands of a win.ini Load or Run value: the pieces between the commas that stand outside double
+// quotes, each as written, empty ones left out.
+std::vector<std::string> WinIniCommands(std::string_view value);
+// The value that lists these commands, one comma between two.
+std::string WinIniValue(const std::vector<std::string>& commands);
+
 // Rows of every place in place order: a key's values in the registry's order, a folder's files in the
 // listing's order, a win.ini value's commands from left to right.
 std::vector<AutorunRow> LoadAutorunRows(const AutorunContext& context);
@@ -88,10 +100,28 @@ void ScanStartupFolder(const AutorunContext& context, std::string_view folder, A
 void ReadWinIniKey(const AutorunContext& context, std::string_view section, std::string_view key, AutorunPlace n,
                    const std::vector<std::string>& processes, std::vector<AutorunRow>& rows);
 
-// Removes the row's entry from its place (the caller has asked the confirmation); true when it went.
-bool DeleteAutorunEntry(const AutorunContext& context, const AutorunRow& row);
-// Moves the entry to its sibling place and updates the row in place; results are not checked.
-void ToggleAutorunEntry(const AutorunContext& context, AutorunRow& row);
+// What an operation on a row's entry came to. Each operation first looks again at what the place holds
+// and acts only on the entry as the row shows it.
+enum class EntryOutcome {
+  kDone,
+  kDoneMovingAnother,  // done, and another entry of the sibling place took a free name to make room
+  kGone,               // the place no longer holds the entry as the row shows it: nothing was done
+  kFailed,             // the system refused; nothing was lost
+};
+struct EntryResult {
+  EntryOutcome outcome = EntryOutcome::kDone;
+  std::string message;  // for a refused registry write: the value and the system's error
+  bool Done() const { return outcome == EntryOutcome::kDone || outcome == EntryOutcome::kDoneMovingAnother; }
+  // Whether other rows than the acted-on one may no longer show what the places hold.
+  bool RowsStale() const { return outcome == EntryOutcome::kDoneMovingAnother || outcome == EntryOutcome::kGone; }
+};
+
+// Removes the row's entry from its place (the caller has asked the confirmation).
+EntryResult DeleteAutorunEntry(const AutorunContext& context, const AutorunRow& row);
+// Moves the entry to its sibling place as it is (a registry value with its type and data, a Startup
+// entry by its hidden bit alone) and updates the row; a value of the same name in the sibling key takes
+// a free name first. The row is left as it was unless it is done.
+EntryResult ToggleAutorunEntry(const AutorunContext& context, AutorunRow& row);
 
 // What WriteAutorunEntry refused, so the dialog shows the message and focuses the box.
 enum class EntryField { kNone, kName, kCommand };
@@ -100,18 +130,22 @@ struct WriteResult {
   std::string message;      // to show when not empty
   EntryField focus = EntryField::kNone;
   int selectStart = -1;     // in the command box: the first blank, one character long
-  std::string shortcutName; // for the Startup placements: the name the name box takes (with ".lnk")
+  std::string shortcutName; // for the Startup placements: the name the name box takes
+  std::string caption;      // when saved: the caption of the new entry's row
 };
-// Creates an entry at a placement (0 to 11). A registry place that cannot be opened or written is
-// reported as not saved with the system's error text, so an edit can write the old entry back.
+// Creates an entry at a placement (0 to 11). A name (a win.ini command) that its place holds already is
+// refused and nothing is written. A registry place that cannot be opened or written is reported as not
+// saved with the system's error text, so an edit can keep the old entry.
 WriteResult WriteAutorunEntry(const AutorunContext& context, int placement, std::string_view name,
                               std::string_view command, bool enabled);
 
-// The properties dialog's Save of an edited row: the new entry is written and the old one goes; when
-// the new one is refused the old one stays as it was and the result tells the refusal. A Startup-folder
-// file is set aside until the new entry is written and put back as it was when that is refused; one
-// that is not a shortcut, edited with the command still naming it, is renamed, moved and given its
-// state in place (keeping its extension when the name has none) rather than replaced by a shortcut.
+// The properties dialog's Save of an edited row; command is as the user typed it (the row's own when the
+// box was not changed). The new entry is written before the old one goes, and a refusal leaves the old
+// one as it was. Rewritten in its place, a registry value keeps its type and a win.ini command its
+// position; another entry's name is refused. A Startup-folder entry whose command is kept is renamed,
+// moved and given its state as it is; a shortcut whose command changes is written anew keeping its
+// other settings and attributes; a file that is itself the entry keeps its command and stays a
+// Startup-folder entry.
 WriteResult EditAutorunEntry(const AutorunContext& context, const AutorunRow& row, int placement, std::string_view name,
                              std::string_view command, bool enabled);
 
@@ -124,8 +158,5 @@ bool CreateShortcut(std::string_view target, std::string_view linkFile, std::str
 // The text a win.ini entry is written as: the short (8.3) form of the command when the system gives
 // one, else the command as typed.
 std::string WinIniEntryText(std::string_view command);
-
-// The win.ini value with the first whole element equal to command removed with the one "," after it.
-std::string RemoveWinIniCommand(std::string_view value, std::string_view command);
 
 }  // namespace autorun

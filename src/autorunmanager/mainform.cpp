@@ -77,6 +77,7 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1"), program_(Progra
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
   OnKeyDown = [this](WORD& key, ui::ShiftState) { FormKeyDown(key); };
+  OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnClose = [this](ui::CloseAction&) { FormClose(); };
 }
 

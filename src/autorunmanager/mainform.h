@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "autorunmanager/autorun_places.h"
+#include "autorunmanager/other_places.h"
 #include "autorunmanager/services.h"
 #include "ui/action.h"
 #include "ui/button.h"
@@ -33,6 +35,8 @@ namespace autorun {
 class AutorunManager;
 
 inline constexpr const char* kTrayHint = "Zarnik Utilities - Autorun manager";
+// The message that asks at the close whether the other places page's edits are to be applied.
+inline constexpr int kUnappliedChangesMessage = 27;
 
 class TForm1 : public ui::Form {
  public:
@@ -104,6 +108,9 @@ class TForm1 : public ui::Form {
   void FormClose();
   void PageControl1Change();
   void LoadAutorunList();
+  // Loads the list again after an action that found it stale, with the acted-on row selected again
+  // where it still is (else the row at the same index).
+  void ReloadAutorunList(AutorunRow acted);
   void ListView2Change();
   std::string ListView2InfoTip(int row) const;
   void DeleteExecute();
@@ -128,6 +135,10 @@ class TForm1 : public ui::Form {
   // The other places page.
   void LoadOtherPlacesPage();
   void ApplyExecute();
+  // What the page's controls hold.
+  OtherPlaces OtherPlacesShown() const;
+  // The close asks whether edits of the page that were not applied are to be applied first.
+  void FormCloseQuery(bool& canClose);
 
   // The selected row of the autorun list; nullptr when none is selected.
   AutorunRow* SelectedRow();
@@ -149,6 +160,9 @@ class TForm1 : public ui::Form {
   void ShowRow(int index, const AutorunRow& row);
   void WirePages();
   void SetRowActions(bool enabled);
+
+  // What the other places page showed when it was loaded or applied last; none before it was loaded.
+  std::optional<OtherPlaces> otherPlacesLoaded_;
 
   AutorunManager& program_;
 };

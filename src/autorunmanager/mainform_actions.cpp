@@ -2,12 +2,15 @@
 // panel and tool tips, the actions on autorun entries, the tray and help.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "autorunmanager/mainform.h"
 #include "autorunmanager/program.h"
 #include "autorunmanager/properties_form.h"
 #include "autorunmanager/settings.h"
 #include "shared/registry_editor.h"
 #include "shared/suite_help.h"
+#include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/registry.h"
 #include "sys/text.h"
@@ -39,6 +42,11 @@ void TForm1::FormCreate() { bsTrayIcon1->SetIcon(ApplicationIcon()); }
 void TForm1::FormShow() {
   bsTrayIcon1->Show();
   PageControl1Change();
+  // The page's list takes the focus, not the first field of a rolled-up info panel.
+  ui::Control* list = PageControl1->ActivePageIndex() == 0 ? static_cast<ui::Control*>(ListView2)
+                      : PageControl1->ActivePageIndex() == 1 ? ListView1
+                                                             : nullptr;
+  if (list && list->CanFocus()) SetActiveControl(list);
 }
 
 void TForm1::FormKeyDown(WORD& key) {
@@ -104,6 +112,19 @@ void TForm1::LoadAutorunList() {
   if (ListView2->ItemIndex() >= 0) ListView2Change();
 }
 
+void TForm1::ReloadAutorunList(AutorunRow acted) {
+  int index = ListView2->ItemIndex();
+  LoadAutorunList();
+  if (rows.empty()) return;
+  auto found = std::find_if(rows.begin(), rows.end(), [&](const AutorunRow& row) {
+    return row.Place() == acted.Place() && row.caption == acted.caption;
+  });
+  index = found != rows.end() ? static_cast<int>(found - rows.begin()) : std::min(index, static_cast<int>(rows.size()) - 1);
+  ListView2->SetItemIndex(std::max(index, 0));
+  ListView2->SetFocus();
+  ListView2Change();
+}
+
 AutorunRow* TForm1::SelectedRow() {
   int index = ListView2->ItemIndex();
   return index >= 0 && index < static_cast<int>(rows.size()) ? &rows[index] : nullptr;
@@ -150,7 +171,9 @@ void TForm1::DeleteExecute() {
   if (!editing && ui::CurrentDialogs().MessageDialog(program_.Message(0) + "\n\r" + row->caption, Caption(),
                                                      MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
-  if (!DeleteAutorunEntry(Context(), *row)) return;
+  EntryResult result = DeleteAutorunEntry(Context(), *row);
+  if (result.outcome == EntryOutcome::kGone) ReloadAutorunList(*row);
+  if (result.outcome != EntryOutcome::kDone) return;
   int index = ListView2->ItemIndex();
   ListView2->DeleteItem(index);
   rows.erase(rows.begin() + index);
@@ -164,7 +187,14 @@ void TForm1::DeleteExecute() {
 void TForm1::Enbl_DsblExecute() {
   AutorunRow* row = SelectedRow();
   if (!row) return;
-  ToggleAutorunEntry(Context(), *row);
+  EntryResult result = ToggleAutorunEntry(Context(), *row);
+  if (!result.message.empty())
+    ui::CurrentDialogs().MessageDialog(result.message, Caption(), MB_OK | MB_ICONERROR);
+  if (result.RowsStale()) {
+    ReloadAutorunList(*row);
+    return;
+  }
+  if (!result.Done()) return;
   int index = ListView2->ItemIndex();
   for (size_t i = 0; i < row->subItems.size(); ++i) ListView2->SetItemText(index, static_cast<int>(i) + 1, row->subItems[i]);
   ListView2->SetItemStateImage(index, row->stateImage);
@@ -174,7 +204,13 @@ void TForm1::Enbl_DsblExecute() {
 void TForm1::gotocommandExecute() {
   AutorunRow* row = SelectedRow();
   if (!row) return;
-  sys::CurrentLauncher().Start("explorer.exe /select, " + ExtractCommandFile(row->Command(), program_.folders), SW_SHOW);
+  std::string file = ExtractCommandFile(row->Command(), program_.folders);
+  if (file.empty() || (!sys::FileExists(file) && !sys::DirectoryExists(file))) {
+    ui::CurrentDialogs().MessageDialog(program_.Message(7) + "\n\r" + (file.empty() ? row->Command() : file), Caption(),
+                                       MB_OK | MB_ICONWARNING);
+    return;
+  }
+  sys::CurrentLauncher().Start("explorer.exe /select, " + file, SW_SHOW);
 }
 
 void TForm1::RunExecute() {

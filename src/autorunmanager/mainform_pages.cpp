@@ -127,11 +127,31 @@ void TForm1::LoadOtherPlacesPage() {
   CheckBox2->SetChecked(values.noSoundIcon);
   Edit12->SetText(values.system);
   Edit13->SetText(values.shell);
+  otherPlacesLoaded_ = OtherPlacesShown();
+}
+
+OtherPlaces TForm1::OtherPlacesShown() const {
+  return {CheckBox1->Checked(), CheckBox2->Checked(), Edit12->Text(), Edit13->Text()};
 }
 
 void TForm1::ApplyExecute() {
-  OtherPlaces values{CheckBox1->Checked(), CheckBox2->Checked(), Edit12->Text(), Edit13->Text()};
+  OtherPlaces values = OtherPlacesShown();
   ApplyOtherPlaces(*program_.registry, *program_.systemIni, IsNtFamilyName(program_.osName), values);
+  otherPlacesLoaded_ = values;
+}
+
+void TForm1::FormCloseQuery(bool& canClose) {
+  if (!otherPlacesLoaded_ || OtherPlacesShown() == *otherPlacesLoaded_) return;
+  switch (ui::CurrentDialogs().MessageDialog(program_.Message(kUnappliedChangesMessage), Caption(),
+                                             MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+      ApplyExecute();
+      break;
+    case IDNO:
+      break;
+    default:
+      canClose = false;
+  }
 }
 
 }  // namespace autorun

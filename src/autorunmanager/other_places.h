@@ -25,6 +25,8 @@ struct OtherPlaces {
   bool noSoundIcon = true;     // "Don't put Sound Control icon in systray at windows startup"
   std::string system;          // Winlogon "System" of the current user
   std::string shell;           // the shell: Winlogon "Shell" of the machine, system.ini [Boot] outside NT
+
+  bool operator==(const OtherPlaces&) const = default;
 };
 
 // Fills values from the system. system keeps what it holds when the value is missing.

@@ -101,7 +101,7 @@ int RunAutorunManager() {
   ReadSettings();
   app.SetHintHidePause(-1);
   app.Run();
-  return 0;
+  app.EndProcess(0);
 }
 
 }  // namespace autorun

@@ -89,7 +89,7 @@ TForm2::TForm2(ui::Component* owner) : ui::Form(owner, "Form2") {
 void TForm2::BrowseCommand() {
   ui::FileDialogOptions options;
   options.filter = Program().Message(100);
-  options.fileName = Edit8->Text();
+  options.fileName = Edit8->TypedText();
   if (ui::CurrentDialogs().OpenFile(options)) Edit8->SetText(options.fileName);
 }
 
@@ -97,7 +97,7 @@ void TForm2::ComboBox1Change() {
   int placement = ComboBox1->ItemIndex();
   bsSkinSpeedButton1->SetVisible(IsStartupPlacement(placement) && Tag() == 1);
   if (IsWinIniPlacement(placement)) {
-    Edit2->SetText(Edit8->Text());
+    Edit2->SetText(Edit8->TypedText());
     Edit2->SetVisible(false);
     Edit2->SetTabStop(false);
   } else {
@@ -125,19 +125,19 @@ void TForm2::Button1Click() {
     SetActiveControl(Edit2);
     return;
   }
-  if (Edit8->Text().empty()) {
+  // The command as typed: the lower case the box shows is not stored.
+  std::string command = Edit8->TypedText();
+  if (command.empty()) {
     p.saveFailed = true;
     dialogs.MessageDialog(p.Message(2), Caption(), MB_OK | MB_ICONWARNING);
     SetActiveControl(Edit8);
     return;
   }
-  std::string expected = ExpectedCaption(placement, Edit2->Text(), Edit8->Text());
+  std::string expected = ExpectedCaption(placement, Edit2->Text(), command);
   AutorunContext context = main.Context();
   auto show = [&](const WriteResult& result) {
-    if (!result.shortcutName.empty()) {
-      Edit2->SetText(result.shortcutName);
-      expected = result.shortcutName;  // the file the Startup folder now holds
-    }
+    if (!result.shortcutName.empty()) Edit2->SetText(result.shortcutName);
+    if (!result.caption.empty()) expected = result.caption;  // the entry the place now holds
     if (!result.message.empty()) dialogs.MessageDialog(result.message, Caption(), MB_OK | MB_ICONWARNING);
     if (result.focus == EntryField::kName) SetActiveControl(Edit2);
     if (result.focus == EntryField::kCommand) {
@@ -154,10 +154,10 @@ void TForm2::Button1Click() {
     AutorunRow* row = main.SelectedRow();
     if (!row) return;
     std::string name = Edit2->Text();
-    show(EditAutorunEntry(context, *row, placement, name, Edit8->Text(), CheckBox1->Checked()));
+    show(EditAutorunEntry(context, *row, placement, name, command, CheckBox1->Checked()));
     if (p.saveFailed) Edit2->SetText(name);
   } else {
-    show(WriteAutorunEntry(context, placement, Edit2->Text(), Edit8->Text(), CheckBox1->Checked()));
+    show(WriteAutorunEntry(context, placement, Edit2->Text(), command, CheckBox1->Checked()));
   }
   if (p.saveFailed) return;
   Close();

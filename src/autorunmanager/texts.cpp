@@ -39,6 +39,12 @@ const std::array<std::string_view, 23> kDefaultMessages = {
 namespace {
 
 constexpr shared::AddedMessage kAddedMessages[] = {
+    // Refusals of an entry's write or edit, and the close with the other places not applied.
+    {24, "An entry of this name is in this place already: "},
+    {25, "This entry is the file itself: only its name, its StartUp folder and its state can be changed!"},
+    {26, "When writing in file win.ini, command line must not contain a comma outside double quotes, otherwise the "
+         "record divided by the comma is interpreted as separate commands!"},
+    {27, "The changes of this page are not applied. Apply them now?"},
     {100, "All Files (*.*)|*.*|Execute Files (*.exe,*.bat,*.com)|*.exe;*.bat;*.com"},  // the command's file dialog
 };
 

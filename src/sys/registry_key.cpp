@@ -171,6 +171,15 @@ std::optional<RegistryValue> RegistryKey::ReadValue(std::string_view name) const
 
 bool RegistryKey::WriteValue(std::string_view name, DWORD type, std::span<const uint8_t> data) const {
   if (!key_) return NoKey();
+  // The system counts a text's terminating NUL in itself when the count leaves it out and it follows in
+  // memory: data that ends without one is written from a copy followed by none, so it stays as it is.
+  std::vector<uint8_t> unterminated;
+  const bool text = type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
+  if (text && data.size() >= sizeof(wchar_t) && (data[data.size() - 1] || data[data.size() - 2])) {
+    unterminated.assign(data.begin(), data.end());
+    unterminated.insert(unterminated.end(), {0xFF, 0xFF});
+    data = std::span(unterminated.data(), data.size());
+  }
   return Succeeded(RegSetValueExW(key_, Widen(name).c_str(), 0, type, data.empty() ? nullptr : data.data(),
                                   static_cast<DWORD>(data.size())));
 }

@@ -237,6 +237,14 @@ bool ShellLink::Write(std::string_view shortcutFile, const ShortcutData& data) {
          SUCCEEDED(link_->SetShowCmd(SW_SHOWNORMAL)) && SUCCEEDED(file_->Save(Widen(shortcutFile).c_str(), TRUE));
 }
 
+bool ShellLink::WriteBasedOn(std::string_view original, std::string_view shortcutFile, const ShortcutData& data) {
+  if (!Load(original)) return Write(shortcutFile, data);
+  return SUCCEEDED(link_->SetPath(Widen(data.target).c_str())) &&
+         SUCCEEDED(link_->SetArguments(Widen(data.arguments).c_str())) &&
+         SUCCEEDED(link_->SetWorkingDirectory(Widen(data.workingFolder).c_str())) &&
+         SUCCEEDED(file_->Save(Widen(shortcutFile).c_str(), TRUE));
+}
+
 UniqueIcon FileTypeIcon(std::string_view fileName, IconSize size) {
   return ShellIcon(fileName, FILE_ATTRIBUTE_NORMAL, SHGFI_USEFILEATTRIBUTES, size);
 }

@@ -56,6 +56,10 @@ class ShellLink {
   std::optional<ShortcutData> Read(std::string_view shortcutFile);
   // Writes a shortcut file (replacing one of that name).
   bool Write(std::string_view shortcutFile, const ShortcutData& data);
+  // Writes a shortcut file made from another one: data's target, arguments and working folder with the
+  // other's description, icon, hot key and show command. An original that cannot be loaded gives a
+  // shortcut of data alone.
+  bool WriteBasedOn(std::string_view original, std::string_view shortcutFile, const ShortcutData& data);
 
  private:
   bool Load(std::string_view shortcutFile);

@@ -143,6 +143,13 @@ void Application::Run() {
 
 void Application::Terminate() { PostQuitMessage(0); }
 
+void Application::EndProcess(UINT exitCode) {
+  constexpr DWORD kShellWaitMs = 200;
+  SetWindowTextW(window_, L"");
+  if (trayIcon_) trayIcon_->RemoveBeforeExit(kShellWaitMs);
+  ExitProcess(exitCode);
+}
+
 bool Application::ProcessMessage(MSG& msg) {
   if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
   if (msg.message == WM_QUIT) {
@@ -317,7 +324,8 @@ void Application::ActivateHint() {
   SendMessageW(tooltip, TTM_TRACKPOSITION, 0, MAKELPARAM(info.cursor.x, info.cursor.y + 20));
   SendMessageW(tooltip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
   hintShown_ = true;
-  SetTimer(window_, kHintHideTimer, std::max(info.hidePause, 1), nullptr);
+  // A negative pause: the hint stays until the mouse leaves.
+  if (info.hidePause >= 0) SetTimer(window_, kHintHideTimer, std::max(info.hidePause, 1), nullptr);
 }
 
 void Application::HideHint() {

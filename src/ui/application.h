@@ -26,7 +26,7 @@ struct HintInfo {
   Component* part = nullptr;  // the part of the control under the mouse with a hint of its own (a tool button)
   std::string text;   // starts as the part's or the control's hint (or the nearest parent's)
   int maxWidth = 0;   // pixels; 0 means the screen's width
-  int hidePause = 0;  // ms the hint stays
+  int hidePause = 0;  // ms the hint stays; negative: until the mouse leaves
   POINT cursor{};     // screen position of the mouse
   bool canShow = true;
 };
@@ -59,6 +59,11 @@ class Application : public Component, private WindowHandler {
   void SetShowMainForm(bool show) { showMainForm_ = show; }
   void Terminate();
   bool Terminated() const { return terminated_; }
+  // Ends the process once its message loop is over and its settings are written. A start from now on
+  // no longer finds this copy by its title; the notification-area icon leaves the shell (which is
+  // waited for a moment at most); the windows go with the process rather than one by one, since
+  // taking a shown window down waits for the window manager (2 s each under Wine without one).
+  [[noreturn]] void EndProcess(UINT exitCode);
   // Handles every waiting message and returns.
   void ProcessMessages();
   // Handles one message, waiting for one when none is there.
@@ -81,6 +86,7 @@ class Application : public Component, private WindowHandler {
   std::function<void(HintInfo& info)> OnShowHint;
   int HintPause() const { return hintPause_; }
   void SetHintPause(int ms) { hintPause_ = ms; }
+  // ms a pop-up hint stays; a negative pause keeps it until the mouse leaves its control.
   int HintHidePause() const { return hintHidePause_; }
   void SetHintHidePause(int ms) { hintHidePause_ = ms; }
   bool ShowHint() const { return showHint_; }

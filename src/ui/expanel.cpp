@@ -1,5 +1,7 @@
 #include "ui/expanel.h"
 
+#include <algorithm>
+
 #include "ui/button.h"
 
 namespace ui {
@@ -51,7 +53,17 @@ void ExPanel::SetRollState(bool rolled) {
   if (rolled) fullHeight_ = Height();
   rolled_ = rolled;
   rollButton_->SetCaption(rolled ? "v" : "^");
+  if (rolled) {
+    for (Control* control : Controls())
+      if (control != bar_ && control->Visible()) rolledAway_.push_back(control);
+    for (Control* control : rolledAway_) control->Hide();
+  }
   SetHeight(rolled ? BarHeight() : fullHeight_);
+  if (!rolled) {
+    for (Control* control : Controls())
+      if (std::find(rolledAway_.begin(), rolledAway_.end(), control) != rolledAway_.end()) control->Show();
+    rolledAway_.clear();
+  }
 }
 
 void ExPanel::SetFullHeight(int height) {

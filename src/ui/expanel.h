@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/panel.h"
 
@@ -19,7 +20,8 @@ class ExPanel : public Panel {
   std::string Caption() const override;
   void SetCaption(const std::string& caption) override;
 
-  // Rolled up: only the caption bar shows; the height of the unrolled panel is kept.
+  // Rolled up: only the caption bar shows (the controls below it are hidden, so they take no focus);
+  // the height of the unrolled panel is kept.
   bool RollState() const { return rolled_; }
   void SetRollState(bool rolled);
   int FullHeight() const { return fullHeight_; }
@@ -39,6 +41,7 @@ class ExPanel : public Panel {
   Panel* bar_ = nullptr;
   Button* rollButton_ = nullptr;
   Button* closeButton_ = nullptr;
+  std::vector<Control*> rolledAway_;  // the controls the roll hid, shown again when it unrolls
   bool rolled_ = false;
   int fullHeight_ = 120;
 };

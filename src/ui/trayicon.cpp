@@ -69,6 +69,30 @@ void TrayIcon::Notify(DWORD action) {
   if (action == NIM_MODIFY && !done) added_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
 }
 
+void TrayIcon::RemoveBeforeExit(DWORD maxWaitMs) {
+  animation_.SetEnabled(false);
+  visible_ = false;
+  if (!added_) return;
+  added_ = false;
+  auto* data = new NOTIFYICONDATAW{};
+  data->cbSize = sizeof *data;
+  data->hWnd = window_;
+  data->uID = id_;
+  auto remove = [](void* parameter) -> DWORD {
+    auto* request = static_cast<NOTIFYICONDATAW*>(parameter);
+    Shell_NotifyIconW(NIM_DELETE, request);
+    delete request;
+    return 0;
+  };
+  HANDLE thread = CreateThread(nullptr, 0, remove, data, 0, nullptr);
+  if (!thread) {
+    remove(data);
+    return;
+  }
+  WaitForSingleObject(thread, maxWaitMs);
+  CloseHandle(thread);
+}
+
 void TrayIcon::SetVisible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;

@@ -30,6 +30,9 @@ class TrayIcon : public Component, private WindowHandler {
   void Hide() { SetVisible(false); }
   // Whether the shell holds the icon now (false while there is no task bar).
   bool Added() const { return added_; }
+  // Takes the icon out of the shell as the process is about to end, waiting at most maxWaitMs for the
+  // shell to answer: the request is the shell's once made, so a slow shell holds no close.
+  void RemoveBeforeExit(DWORD maxWaitMs);
 
   // The tooltip; the shell shows at most 127 characters.
   std::string Hint() const override { return hint_; }

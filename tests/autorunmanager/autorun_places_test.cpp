@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "places_fixture.h"
 #include "support/temp_folder.h"
 #include "sys/shell.h"
@@ -39,19 +41,32 @@ TEST(AutorunPlaces, PlacementTextsAndPlacements) {
   EXPECT_EQ(row.Place(), 0);
 }
 
-TEST(AutorunPlaces, RemoveWinIniCommandTakesWholeElements) {
+// A win.ini list is rewritten without empty pieces, in its order, a quoted command with a comma kept whole.
+TEST_F(PlacesTest, DeletingAWinIniCommandTakesWholeElements) {
   struct Case {
     const char *value, *command, *result;
   } cases[] = {
-      {"a.exe,b.exe", "b.exe", "a.exe,"},
+      {"a.exe,b.exe", "b.exe", "a.exe"},
       {"a.exe,b.exe", "a.exe", "b.exe"},
-      {"ba.exe,a.exe", "a.exe", "ba.exe,"},
+      {"ba.exe,a.exe", "a.exe", "ba.exe"},
       {"a.exe", "a.exe", ""},
-      {"a.exe,,a.exe", "a.exe", ",a.exe"},
-      {"a.exe", "c.exe", "a.exe"},
-      {"", "c.exe", ""},
+      {"C:\\x.exe,,", "C:\\x.exe", ""},
+      {"a.exe,,a.exe", "a.exe", "a.exe"},
+      {"a.exe,b.exe,c.exe", "b.exe", "a.exe,c.exe"},
+      {"\"C:\\q,r\\s.exe\",b.exe", "b.exe", "\"C:\\q,r\\s.exe\""},
+      {"\"C:\\q,r\\s.exe\",b.exe", "\"C:\\q,r\\s.exe\"", "b.exe"},
+      {"a.exe, b.exe", " b.exe", "a.exe"},
   };
-  for (const Case& c : cases) EXPECT_EQ(autorun::RemoveWinIniCommand(c.value, c.command), c.result) << c.value;
+  for (const Case& c : cases) {
+    winIni_.WriteString("windows", "Run", c.value);
+    std::vector<AutorunRow> rows = RowsOf(20);
+    const AutorunRow* row = Find(rows, std::string("Win.ini - ") + c.command);
+    ASSERT_TRUE(row) << c.value;
+    EXPECT_EQ(autorun::DeleteAutorunEntry(context_, *row).outcome, autorun::EntryOutcome::kDone);
+    EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), c.result) << c.value;
+  }
+  EXPECT_EQ(autorun::WinIniCommands(",\"C:\\q,r\\s.exe\",,b.exe,"),
+            (std::vector<std::string>{"\"C:\\q,r\\s.exe\"", "b.exe"}));
 }
 
 TEST_F(PlacesTest, RunKeyListsOnlyTextValues) {
@@ -76,6 +91,7 @@ TEST_F(PlacesTest, RunKeyListsOnlyTextValues) {
 TEST_F(PlacesTest, ToggleMovesARegistryEntryToItsSiblingAndBack) {
   std::string name = ValueName(10, "Toggle");
   WriteValue(10, name, REG_EXPAND_SZ, "%windir%\\tool.exe");
+  std::optional<sys::RegistryValue> original = ReadValue(10, name);
   std::vector<AutorunRow> rows = RowsOf(10);
   ASSERT_TRUE(Find(rows, name));
   AutorunRow row = *Find(rows, name);
@@ -87,16 +103,18 @@ TEST_F(PlacesTest, ToggleMovesARegistryEntryToItsSiblingAndBack) {
   EXPECT_FALSE(ReadValue(10, name));
   std::optional<sys::RegistryValue> moved = ReadValue(14, name);
   ASSERT_TRUE(moved);
-  EXPECT_EQ(moved->type, static_cast<DWORD>(REG_SZ));  // an expandable string becomes a plain one
+  EXPECT_EQ(moved->type, static_cast<DWORD>(REG_EXPAND_SZ));  // moved as it is: it still expands
   ASSERT_TRUE(Find(RowsOf(14), name));
   EXPECT_EQ(Find(RowsOf(14), name)->stateImage, 1);
 
-  autorun::ToggleAutorunEntry(context_, row);
+  EXPECT_EQ(autorun::ToggleAutorunEntry(context_, row).outcome, autorun::EntryOutcome::kDone);
   EXPECT_EQ(row.Place(), 10);
   EXPECT_EQ(row.stateImage, 0);
   EXPECT_EQ(row.SubItem(2), "Registry - Current user, RunOnce");
   EXPECT_FALSE(ReadValue(14, name));
-  EXPECT_TRUE(ReadValue(10, name));
+  ASSERT_TRUE(ReadValue(10, name));
+  EXPECT_EQ(ReadValue(10, name)->type, static_cast<DWORD>(REG_EXPAND_SZ));
+  EXPECT_EQ(ReadValue(10, name)->data, original->data);
 }
 
 TEST_F(PlacesTest, ToggleKeepsAValueOfTheSameNameInTheSibling) {
@@ -104,12 +122,21 @@ TEST_F(PlacesTest, ToggleKeepsAValueOfTheSameNameInTheSibling) {
   WriteValue(8, name, REG_SZ, "c:\\new.exe");
   WriteValue(12, name, REG_SZ, "c:\\old.exe");
   AutorunRow row = *Find(RowsOf(8), name);
-  autorun::ToggleAutorunEntry(context_, row);
+  AutorunRow stale = *Find(RowsOf(12), name);
+  EXPECT_EQ(autorun::ToggleAutorunEntry(context_, row).outcome, autorun::EntryOutcome::kDoneMovingAnother);
   std::vector<AutorunRow> disabled = RowsOf(12);
   ASSERT_TRUE(Find(disabled, name));
   EXPECT_EQ(Find(disabled, name)->Command(), "c:\\new.exe");
   ASSERT_TRUE(Find(disabled, name + " (2)"));
   EXPECT_EQ(Find(disabled, name + " (2)")->Command(), "c:\\old.exe");
+
+  // The row of the value that took the free name no longer matches its key: nothing is done with it.
+  EXPECT_EQ(autorun::ToggleAutorunEntry(context_, stale).outcome, autorun::EntryOutcome::kGone);
+  EXPECT_EQ(autorun::DeleteAutorunEntry(context_, stale).outcome, autorun::EntryOutcome::kGone);
+  EXPECT_EQ(stale.Place(), 12);
+  EXPECT_FALSE(ReadValue(8, name));
+  EXPECT_EQ(sys::RegistryDataText(ReadValue(12, name)->data), "c:\\new.exe");
+  EXPECT_EQ(sys::RegistryDataText(ReadValue(12, name + " (2)")->data), "c:\\old.exe");
 }
 
 TEST_F(PlacesTest, LocalMachineEntriesAndDeletion) {
@@ -119,41 +146,56 @@ TEST_F(PlacesTest, LocalMachineEntriesAndDeletion) {
   ASSERT_TRUE(Find(rows, name));
   AutorunRow row = *Find(rows, name);
   EXPECT_EQ(row.SubItem(3), "HKEY_LOCAL_MACHINE");
-  EXPECT_TRUE(autorun::DeleteAutorunEntry(context_, row));
+  EXPECT_EQ(autorun::DeleteAutorunEntry(context_, row).outcome, autorun::EntryOutcome::kDone);
   EXPECT_FALSE(ReadValue(2, name));
-  EXPECT_FALSE(autorun::DeleteAutorunEntry(context_, row));  // gone already
+  EXPECT_EQ(autorun::DeleteAutorunEntry(context_, row).outcome, autorun::EntryOutcome::kGone);
 }
 
+// A Startup entry is disabled by its hidden bit; read-only and system stay through every toggle.
 TEST_F(PlacesTest, StartupFolderFilesAndTheirStates) {
-  std::string enabled = StartupFile(16, "zarnik_enabled.exe");
-  ASSERT_TRUE(sys::WriteFileBytes(enabled, "x"));
-  SetFileAttributesW(sys::Widen(enabled).c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE |
-                                                       FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM);
+  const DWORD kReadOnlySystem = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM;
+  std::string hidden = StartupFile(16, "zarnik_hidden.exe"), readOnly = StartupFile(16, "zarnik_read_only.exe");
+  ASSERT_TRUE(sys::WriteFileBytes(hidden, "x"));
+  ASSERT_TRUE(sys::WriteFileBytes(readOnly, "y"));
+  SetFileAttributesW(sys::Widen(hidden).c_str(), FILE_ATTRIBUTE_HIDDEN | kReadOnlySystem);
+  SetFileAttributesW(sys::Widen(readOnly).c_str(), FILE_ATTRIBUTE_READONLY);
   std::string plainFolder = StartupFile(16, "zarnik_folder");
   // Wine keeps no read-only attribute on folders; hidden is a further attribute as well.
-  std::string readOnlyFolder = StartupFile(16, "zarnik_hidden_folder");
+  std::string hiddenFolder = StartupFile(16, "zarnik_hidden_folder");
   ASSERT_TRUE(sys::CreateDirectory(plainFolder));
-  ASSERT_TRUE(sys::CreateDirectory(readOnlyFolder));
-  SetFileAttributesW(sys::Widen(readOnlyFolder).c_str(), FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN);
+  ASSERT_TRUE(sys::CreateDirectory(hiddenFolder));
+  SetFileAttributesW(sys::Widen(hiddenFolder).c_str(), FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN);
 
   std::vector<AutorunRow> rows = RowsOf(16);
   EXPECT_FALSE(Find(rows, "zarnik_folder"));
   EXPECT_TRUE(Find(rows, "zarnik_hidden_folder"));
-  ASSERT_TRUE(Find(rows, "zarnik_enabled.exe"));
-  AutorunRow row = *Find(rows, "zarnik_enabled.exe");
-  EXPECT_EQ(row.stateImage, 0);  // hidden with other attributes is enabled
-  EXPECT_EQ(row.subItems, (std::vector<std::string>{enabled, "", "StartUp folder - Current user", enabled, "16"}));
-  EXPECT_EQ(row.iconFile, enabled);
-
+  ASSERT_TRUE(Find(rows, "zarnik_hidden.exe") && Find(rows, "zarnik_read_only.exe"));
+  AutorunRow row = *Find(rows, "zarnik_hidden.exe");
+  EXPECT_EQ(row.stateImage, 1);
+  EXPECT_EQ(row.subItems, (std::vector<std::string>{hidden, "", "StartUp folder - Current user", hidden, "16"}));
+  EXPECT_EQ(row.iconFile, hidden);
+  EXPECT_EQ(autorun::ToggleAutorunEntry(context_, row).outcome, autorun::EntryOutcome::kDone);
+  EXPECT_EQ(VisibleAttributes(hidden), kReadOnlySystem);
+  EXPECT_EQ(Find(RowsOf(16), "zarnik_hidden.exe")->stateImage, 0);
   autorun::ToggleAutorunEntry(context_, row);
-  EXPECT_EQ(VisibleAttributes(enabled), static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
-  EXPECT_EQ(Find(RowsOf(16), "zarnik_enabled.exe")->stateImage, 1);
-  autorun::ToggleAutorunEntry(context_, row);
-  EXPECT_EQ(GetFileAttributesW(sys::Widen(enabled).c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
-  EXPECT_EQ(row.stateImage, 0);
+  EXPECT_EQ(VisibleAttributes(hidden), FILE_ATTRIBUTE_HIDDEN | kReadOnlySystem);
 
-  EXPECT_TRUE(autorun::DeleteAutorunEntry(context_, row));
-  EXPECT_FALSE(sys::FileExists(enabled));
+  AutorunRow second = *Find(rows, "zarnik_read_only.exe");
+  EXPECT_EQ(second.stateImage, 0);
+  autorun::ToggleAutorunEntry(context_, second);
+  EXPECT_EQ(VisibleAttributes(readOnly), static_cast<DWORD>(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(Find(RowsOf(16), "zarnik_read_only.exe")->stateImage, 1);
+  autorun::ToggleAutorunEntry(context_, second);
+  EXPECT_EQ(VisibleAttributes(readOnly), static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+  // A row whose state the file no longer has is stale.
+  AutorunRow stale = second;
+  stale.stateImage = 1;
+  EXPECT_EQ(autorun::ToggleAutorunEntry(context_, stale).outcome, autorun::EntryOutcome::kGone);
+
+  SetFileAttributesW(sys::Widen(readOnly).c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(autorun::DeleteAutorunEntry(context_, second).outcome, autorun::EntryOutcome::kDone);
+  EXPECT_FALSE(sys::FileExists(readOnly));
+  EXPECT_EQ(autorun::DeleteAutorunEntry(context_, second).outcome, autorun::EntryOutcome::kGone);
 }
 
 TEST_F(PlacesTest, StartupShortcutsAreCreatedAndResolved) {
@@ -195,7 +237,7 @@ TEST_F(PlacesTest, ShortcutsKeepTheArgumentsOfACommandLine) {
 }
 
 TEST_F(PlacesTest, StartupNamesThatAreRefused) {
-  for (const char* name : {"c:evil", "..\\evil", "a/b", "a,b"}) {
+  for (const char* name : {"c:evil", "..\\evil", "a/b", "a,b", "nul", "a?b", "tool.", "tool "}) {
     autorun::WriteResult result = autorun::WriteAutorunEntry(context_, 8, name, "c:\\x.exe", true);
     EXPECT_FALSE(result.saved);
     EXPECT_EQ(result.message, std::string("Wrong file name!\n\r") + name);
@@ -226,7 +268,7 @@ TEST_F(PlacesTest, WinIniEntriesReadWrittenToggledAndDeleted) {
 
   AutorunRow b = rows[1];
   autorun::ToggleAutorunEntry(context_, b);
-  EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe,");
+  EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe");
   EXPECT_EQ(winIni_.ReadString("windows", "Run-", ""), "c.exe,b.exe");
   EXPECT_EQ(b.Place(), 21);
   EXPECT_EQ(b.SubItem(3), "Run-");
@@ -234,9 +276,37 @@ TEST_F(PlacesTest, WinIniEntriesReadWrittenToggledAndDeleted) {
   EXPECT_EQ(RowsOf(21).size(), 2u);
   EXPECT_EQ(RowsOf(21)[1].stateImage, 1);
 
-  EXPECT_TRUE(autorun::DeleteAutorunEntry(context_, rows[0]));
+  EXPECT_EQ(autorun::DeleteAutorunEntry(context_, rows[0]).outcome, autorun::EntryOutcome::kDone);
   EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "");
   EXPECT_TRUE(RowsOf(20).empty());
+  EXPECT_EQ(autorun::DeleteAutorunEntry(context_, rows[0]).outcome, autorun::EntryOutcome::kGone);
+}
+
+// Disabled and enabled again, a command is back where it stood; a quoted command with a comma is one row.
+TEST_F(PlacesTest, WinIniTogglesKeepTheOrderAndQuotedCommandsWhole) {
+  winIni_.WriteString("windows", "Load", "a.exe,\"c:\\q,r\\s.exe\",c.exe");
+  winIni_.WriteString("windows", "Load-", "");
+  std::vector<AutorunRow> rows = RowsOf(18);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].Command(), "\"c:\\q,r\\s.exe\"");
+  AutorunRow quoted = rows[1];
+  autorun::ToggleAutorunEntry(context_, quoted);
+  EXPECT_EQ(winIni_.ReadString("windows", "Load", ""), "a.exe,c.exe");
+  EXPECT_EQ(winIni_.ReadString("windows", "Load-", ""), "\"c:\\q,r\\s.exe\"");
+  autorun::ToggleAutorunEntry(context_, quoted);
+  EXPECT_EQ(winIni_.ReadString("windows", "Load", ""), "a.exe,\"c:\\q,r\\s.exe\",c.exe");
+  EXPECT_EQ(winIni_.ReadString("windows", "Load-", ""), "");
+  // An edit that keeps the command and its key rewrites nothing; one that changes it keeps its place.
+  AutorunRow first = RowsOf(18).at(0);
+  EXPECT_TRUE(autorun::EditAutorunEntry(context_, first, 10, "", "a.exe", true).saved);
+  EXPECT_EQ(winIni_.ReadString("windows", "Load", ""), "a.exe,\"c:\\q,r\\s.exe\",c.exe");
+  EXPECT_TRUE(autorun::EditAutorunEntry(context_, first, 10, "", "b.exe", true).saved);
+  EXPECT_EQ(winIni_.ReadString("windows", "Load", ""), "b.exe,\"c:\\q,r\\s.exe\",c.exe");
+  // A comma outside quotes would split the new command.
+  autorun::WriteResult comma = autorun::WriteAutorunEntry(context_, 10, "", "d.exe,e.exe", true);
+  EXPECT_FALSE(comma.saved);
+  EXPECT_EQ(comma.selectStart, 5);
+  EXPECT_EQ(winIni_.ReadString("windows", "Load", ""), "b.exe,\"c:\\q,r\\s.exe\",c.exe");
 }
 
 TEST_F(PlacesTest, WinIniTakesTheShortFormOfAPath) {
@@ -288,15 +358,17 @@ TEST_F(PlacesTest, MutatedInputIsReadSafely) {
     std::vector<AutorunRow> rows = RowsOf(16);
     EXPECT_TRUE(Find(rows, "zarnik_mutated.lnk")) << round;
   }
-  const char pieces[] = {',', ',', 'a', 'b', '.', ' ', '-'};
+  const char pieces[] = {',', ',', 'a', 'b', '.', ' ', '-', '"'};
   for (int round = 0; round < 80; ++round) {
     std::string value;
     for (int i = 0, n = static_cast<int>(next() % 12); i < n; ++i) value += pieces[next() % sizeof pieces];
     winIni_.WriteString("windows", "Run", value);
     for (AutorunRow row : RowsOf(20)) {
       EXPECT_FALSE(row.Command().empty());
-      autorun::ToggleAutorunEntry(context_, row);
-      EXPECT_TRUE(autorun::DeleteAutorunEntry(context_, row));
+      // Blanks at the ends of a key's value do not come back from the file: such a row may find its
+      // command gone.
+      EXPECT_NE(autorun::ToggleAutorunEntry(context_, row).outcome, autorun::EntryOutcome::kFailed);
+      EXPECT_NE(autorun::DeleteAutorunEntry(context_, row).outcome, autorun::EntryOutcome::kFailed);
     }
   }
 }
@@ -307,20 +379,29 @@ namespace {
 
 TEST_F(PlacesTest, EditingKeepsTheOldEntryUntilTheNewOneIsWritten) {
   std::string name = ValueName(8, "Edit"), renamed = ValueName(8, "Renamed");
-  WriteValue(8, name, REG_SZ, "c:\\e.exe");
+  WriteValue(8, name, REG_EXPAND_SZ, "%SystemRoot%\\Zarnik\\E.exe /Q");
+  std::optional<sys::RegistryValue> original = ReadValue(8, name);
   AutorunRow row = *Find(RowsOf(8), name);
-  // Saved unchanged: the value stays under its name.
-  EXPECT_TRUE(autorun::EditAutorunEntry(context_, row, 4, name, "c:\\e.exe", true).saved);
-  EXPECT_TRUE(ReadValue(8, name));
+  // Saved unchanged: the value stays under its name, as it was.
+  EXPECT_TRUE(autorun::EditAutorunEntry(context_, row, 4, name, row.Command(), true).saved);
+  ASSERT_TRUE(ReadValue(8, name));
+  EXPECT_EQ(ReadValue(8, name)->type, original->type);
+  EXPECT_EQ(ReadValue(8, name)->data, original->data);
   // Refused (a blank in a win.ini command): the old entry is untouched.
   autorun::WriteResult refused = autorun::EditAutorunEntry(context_, row, 11, name, "c:\\e f.exe", true);
   EXPECT_FALSE(refused.saved);
   EXPECT_TRUE(ReadValue(8, name));
-  // Renamed and disabled: the new value is there and the old one gone.
-  EXPECT_TRUE(autorun::EditAutorunEntry(context_, row, 4, renamed, "c:\\e2.exe", false).saved);
+  // A changed command is stored as typed and keeps the type.
+  EXPECT_TRUE(autorun::EditAutorunEntry(context_, row, 4, name, "%SystemRoot%\\Zarnik\\New.exe", true).saved);
+  EXPECT_EQ(ReadValue(8, name)->type, static_cast<DWORD>(REG_EXPAND_SZ));
+  row = *Find(RowsOf(8), name);
+  EXPECT_EQ(row.Command(), "%SystemRoot%\\Zarnik\\New.exe");
+  // Renamed and disabled: the new value is there with the type and the old one gone.
+  EXPECT_TRUE(autorun::EditAutorunEntry(context_, row, 4, renamed, "%SystemRoot%\\e2.exe", false).saved);
   EXPECT_FALSE(ReadValue(8, name));
   ASSERT_TRUE(Find(RowsOf(12), renamed));
-  EXPECT_EQ(Find(RowsOf(12), renamed)->Command(), "c:\\e2.exe");
+  EXPECT_EQ(Find(RowsOf(12), renamed)->Command(), "%SystemRoot%\\e2.exe");
+  EXPECT_EQ(ReadValue(12, renamed)->type, static_cast<DWORD>(REG_EXPAND_SZ));
 
   winIni_.WriteString("windows", "Run", "a.exe");
   AutorunRow ini = RowsOf(20).at(0);
@@ -328,31 +409,97 @@ TEST_F(PlacesTest, EditingKeepsTheOldEntryUntilTheNewOneIsWritten) {
   EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe");
 }
 
+// Adding or editing to a name its place holds already is refused; both entries stay as they were.
+TEST_F(PlacesTest, ANameThatIsTakenIsRefusedAndBothAreKept) {
+  std::string first = ValueName(8, "First"), second = ValueName(8, "Second");
+  WriteValue(8, first, REG_SZ, "c:\\zarnik\\one.exe");
+  WriteValue(8, second, REG_EXPAND_SZ, "c:\\zarnik\\two.exe");
+  std::string oneLink = StartupFile(16, "zarnik_one.lnk"), twoLink = StartupFile(16, "zarnik_two.lnk");
+  std::string userFile = StartupFile(16, "zarnik_one.lnk.zarnik-edit");
+  ASSERT_TRUE(autorun::CreateShortcut("c:\\windows\\notepad.exe /one", oneLink, "", "", Folders()));
+  ASSERT_TRUE(autorun::CreateShortcut("c:\\windows\\notepad.exe /two", twoLink, "", "", Folders()));
+  ASSERT_TRUE(sys::WriteFileBytes(userFile, "the user's"));
+  winIni_.WriteString("windows", "Run", "c:\\one.exe,c:\\two.exe");
+  auto snapshot = [&] {
+    return std::tuple(ReadValue(8, first)->data, ReadValue(8, second)->data, ReadValue(8, second)->type,
+                      sys::ReadFileBytes(oneLink), sys::ReadFileBytes(twoLink), sys::ReadFileBytes(userFile),
+                      winIni_.ReadString("windows", "Run", ""));
+  };
+  auto before = snapshot();
+  std::vector<AutorunRow> rows = autorun::LoadAutorunRows(context_);
+  const AutorunRow &firstRow = *Find(rows, first), &oneRow = *Find(rows, "zarnik_one.lnk"),
+                   &iniRow = *Find(rows, "Win.ini - c:\\one.exe");
+  struct Case {
+    const char* what;
+    autorun::WriteResult result;
+    const char* taken;
+  } cases[] = {
+      {"add a value", autorun::WriteAutorunEntry(context_, 4, second, "c:\\new.exe", true), ""},
+      {"rename a value", autorun::EditAutorunEntry(context_, firstRow, 4, second, "c:\\zarnik\\one.exe", true), ""},
+      {"add a shortcut", autorun::WriteAutorunEntry(context_, 8, "zarnik_two", "c:\\new.exe", true),
+       "zarnik_two.lnk"},
+      {"rename a shortcut", autorun::EditAutorunEntry(context_, oneRow, 8, "zarnik_two", oneRow.Command(), true),
+       "zarnik_two.lnk"},
+      {"retarget to a name taken", autorun::EditAutorunEntry(context_, oneRow, 8, "zarnik_two", "c:\\new.exe", true),
+       "zarnik_two.lnk"},
+      {"add a win.ini command", autorun::WriteAutorunEntry(context_, 11, "", "C:\\TWO.exe", true), "C:\\TWO.exe"},
+      {"edit a win.ini command", autorun::EditAutorunEntry(context_, iniRow, 11, "", "c:\\two.exe", true),
+       "c:\\two.exe"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.result.saved) << c.what;
+    std::string taken = *c.taken ? c.taken : second;
+    EXPECT_EQ(c.result.message, "An entry of this name is in this place already: " + taken) << c.what;
+  }
+  EXPECT_EQ(snapshot(), before);
+  // The shortcut's own name is no clash: a new command is written there, the user's file beside it kept.
+  ASSERT_TRUE(autorun::EditAutorunEntry(context_, oneRow, 8, "zarnik_one", "c:\\windows\\regedit.exe", true).saved);
+  EXPECT_EQ(Find(RowsOf(16), "zarnik_one.lnk")->Command(), "c:\\windows\\regedit.exe");
+  EXPECT_EQ(sys::ReadFileBytes(userFile), "the user's");
+}
+
 TEST_F(PlacesTest, EditingAStartupFileNeverLosesIt) {
   std::string program = StartupFile(16, "zarnik_program.exe");
   std::string moved = StartupFile(16, "zarnik_moved.exe");
   ASSERT_TRUE(sys::WriteFileBytes(program, "program bytes"));
+  SetFileAttributesW(sys::Widen(program).c_str(), FILE_ATTRIBUTE_READONLY);
   AutorunRow row = *Find(RowsOf(16), "zarnik_program.exe");
-  // The command still names the file: it is renamed in place and keeps its bytes.
+  // The file is the entry: its command and its kind of place stay.
+  for (auto [placement, command] : {std::pair(8, "c:\\other.exe"), std::pair(4, program.c_str())}) {
+    autorun::WriteResult refused = autorun::EditAutorunEntry(context_, row, placement, "zarnik_program", command, true);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(refused.message, "This entry is the file itself: only its name, its StartUp folder and its state can be "
+                               "changed!");
+  }
+  // Renamed in place and disabled, it keeps its bytes and read-only.
   autorun::WriteResult result = autorun::EditAutorunEntry(context_, row, 8, "zarnik_moved", program, false);
   EXPECT_TRUE(result.saved) << result.message;
   EXPECT_EQ(result.shortcutName, "zarnik_moved.exe");
   EXPECT_FALSE(sys::FileExists(program));
   EXPECT_EQ(sys::ReadFileBytes(moved), "program bytes");
+  EXPECT_EQ(VisibleAttributes(moved), static_cast<DWORD>(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
   EXPECT_EQ(Find(RowsOf(16), "zarnik_moved.exe")->stateImage, 1);
 
   // A shortcut whose edit is refused stays as it was, arguments and all.
   std::string link = StartupFile(16, "zarnik_kept.lnk");
-  ASSERT_TRUE(autorun::CreateShortcut("c:\\windows\\notepad.exe /x", link, "", "", Folders()));
+  ASSERT_TRUE(autorun::CreateShortcut("c:\\windows\\notepad.exe /x", link, "Zarnik notes", "", Folders()));
+  SetFileAttributesW(sys::Widen(link).c_str(), FILE_ATTRIBUTE_SYSTEM);
   AutorunRow linkRow = *Find(RowsOf(16), "zarnik_kept.lnk");
-  EXPECT_FALSE(autorun::EditAutorunEntry(context_, linkRow, 8, "bad:name", "c:\\windows\\notepad.exe", true).saved);
+  EXPECT_FALSE(
+      autorun::EditAutorunEntry(context_, linkRow, 8, "bad:name", "c:\\windows\\notepad.exe", true).saved);
   sys::ShellLink shell;
   std::optional<sys::ShortcutData> data = shell.Read(link);
   ASSERT_TRUE(data);
   EXPECT_EQ(data->arguments, "/x");
-  // Saved: the new shortcut replaces it.
-  EXPECT_TRUE(autorun::EditAutorunEntry(context_, linkRow, 8, "zarnik_kept", "c:\\windows\\regedit.exe", true).saved);
+  // Saved: the new shortcut replaces it, with its description and attributes.
+  EXPECT_TRUE(
+      autorun::EditAutorunEntry(context_, linkRow, 8, "zarnik_kept", "c:\\windows\\regedit.exe /s", false).saved);
   EXPECT_EQ(Find(RowsOf(16), "zarnik_kept.lnk")->Command(), "c:\\windows\\regedit.exe");
+  data = shell.Read(link);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->arguments, "/s");
+  EXPECT_EQ(data->description, "Zarnik notes");
+  EXPECT_EQ(VisibleAttributes(link), static_cast<DWORD>(FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN));
   EXPECT_FALSE(sys::FileExists(link + ".zarnik-edit"));
 }
 

@@ -147,3 +147,108 @@ TEST_F(AutorunWindowTest, TrayClickHidesAndRestoresTheWindowAndPanelsFollowTheVi
 }
 
 }  // namespace
+
+namespace {
+
+// A toggle that gives a value of the sibling key a free name reloads the list: no row names what moved.
+TEST_F(AutorunWindowTest, AToggleThatMakesRoomReloadsTheRowsItMoved) {
+  std::string name = ValueName(8, "AccDup");
+  WriteValue(8, name, REG_SZ, "c:\\acc\\one.exe");
+  WriteValue(12, name, REG_SZ, "c:\\acc\\two.exe");
+  Start();
+  TForm1& f = Form();
+  auto rowOf = [&](AutorunPlace n, const std::string& caption) {
+    for (int i = 0; i < f.ListView2->Count(); ++i)
+      if (f.rows[i].Place() == n && f.rows[i].caption == caption) return i;
+    return -1;
+  };
+  Select(rowOf(8, name));
+  f.Enbl_Dsbl->Execute();
+  EXPECT_EQ(f.rows.size(), static_cast<size_t>(f.ListView2->Count()));
+  ASSERT_GE(rowOf(12, name), 0);
+  EXPECT_EQ(f.ListView2->ItemIndex(), rowOf(12, name));
+  EXPECT_EQ(f.rows[rowOf(12, name)].Command(), "c:\\acc\\one.exe");
+  int moved = rowOf(12, name + " (2)");
+  ASSERT_GE(moved, 0);
+  EXPECT_EQ(f.rows[moved].Command(), "c:\\acc\\two.exe");
+
+  Select(moved);
+  f.Enbl_Dsbl->Execute();
+  EXPECT_EQ(sys::RegistryDataText(ReadValue(12, name)->data), "c:\\acc\\one.exe");
+  EXPECT_EQ(sys::RegistryDataText(ReadValue(8, name + " (2)")->data), "c:\\acc\\two.exe");
+  EXPECT_FALSE(ReadValue(8, name).has_value());
+}
+
+// An entry that changed or went since the list was loaded is not acted on; the list shows it anew.
+TEST_F(AutorunWindowTest, ARowWhoseEntryChangedMeanwhileIsReloadedNotActedOn) {
+  std::string changed = ValueName(8, "changed"), gone = ValueName(8, "gone");
+  WriteValue(8, changed, REG_SZ, "c:\\zarnik\\old.exe");
+  WriteValue(8, gone, REG_SZ, "c:\\zarnik\\gone.exe");
+  Start();
+  TForm1& f = Form();
+  WriteValue(8, changed, REG_SZ, "c:\\zarnik\\new.exe");
+  {
+    sys::Registry registry(HKEY_CURRENT_USER);
+    ASSERT_TRUE(registry.OpenKey(RegistryKeyPath(8), false));
+    ASSERT_TRUE(registry.DeleteValue(gone));
+  }
+  Select(Row(gone));
+  dialogs.ExpectMessage(gone, IDYES);
+  f.Delete->Execute();
+  EXPECT_EQ(Row(gone), -1);
+  EXPECT_EQ(f.rows.size(), static_cast<size_t>(f.ListView2->Count()));
+  ASSERT_GE(Row(changed), 0);
+  EXPECT_EQ(f.ListView2->ItemText(Row(changed), 1), "c:\\zarnik\\new.exe");  // the reload shows it
+
+  WriteValue(8, changed, REG_SZ, "c:\\zarnik\\newer.exe");
+  Select(Row(changed));
+  f.Enbl_Dsbl->Execute();
+  EXPECT_EQ(sys::RegistryDataText(ReadValue(8, changed)->data), "c:\\zarnik\\newer.exe");
+  EXPECT_FALSE(ReadValue(12, changed).has_value());
+  ASSERT_GE(Row(changed), 0);
+  EXPECT_EQ(f.ListView2->ItemIndex(), Row(changed));
+  EXPECT_EQ(f.ListView2->ItemText(Row(changed), 1), "c:\\zarnik\\newer.exe");
+}
+
+TEST_F(AutorunWindowTest, TheListHasTheFocusAndTheToolbarShowsTheActionsHints) {
+  Start();
+  TForm1& f = Form();
+  EXPECT_EQ(f.ActiveControl(), f.ListView2);
+  EXPECT_FALSE(IsWindowVisible(f.Edit21->Handle()));  // in the rolled-up info panel
+  f.bsSkinExPanel2->SetRollState(false);
+  EXPECT_TRUE(IsWindowVisible(f.Edit21->Handle()));
+
+  // As the program body sets it: a hint stays until the mouse leaves.
+  ui::App().SetHintHidePause(-1);
+  std::vector<std::string> shown;
+  ui::App().OnShowHint = [&](ui::HintInfo& info) { shown.push_back(info.text); };
+  for (ui::ToolButton* button : {f.bsSkinToolBar->Buttons()[0], f.bsSkinToolBar->Buttons()[6]}) {
+    RECT r{};
+    SendMessageW(f.bsSkinToolBar->Handle(), TB_GETRECT, button->Command(), reinterpret_cast<LPARAM>(&r));
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, screen = p;
+    ClientToScreen(f.bsSkinToolBar->Handle(), &screen);
+    SetCursorPos(screen.x, screen.y);
+    size_t before = shown.size();
+    PostMessageW(f.bsSkinToolBar->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+    ASSERT_TRUE(uitest::PumpUntil([&] { return shown.size() > before; }));
+    uitest::PumpFor(300);
+    EXPECT_TRUE(IsWindowVisible(ui::App().HintWindow())) << shown.back();
+  }
+  ui::App().OnShowHint = nullptr;
+  ui::App().CancelHint();
+  ui::App().SetHintHidePause(2500);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Add", "Run.."}));
+}
+
+TEST_F(AutorunWindowTest, GoToFileOnAFileThatIsNotThereSaysSo) {
+  std::string name = ValueName(8, "missing");
+  WriteValue(8, name, REG_SZ, "c:\\zarnik\\missing.exe /x");
+  Start();
+  Select(Row(name));
+  dialogs.ExpectMessage("The Specified file is not found!\n\rc:\\zarnik\\missing.exe", IDOK);
+  uitest::PostKey(Form().ListView2->Handle(), VK_F2);
+  uitest::Pump();
+  EXPECT_TRUE(launcher.calls.empty());
+}
+
+}  // namespace

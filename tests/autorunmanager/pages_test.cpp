@@ -91,3 +91,46 @@ TEST_F(AutorunWindowTest, OtherPlacesPageAppliesWhatItShowsAndOpensStartupFiles)
 }
 
 }  // namespace
+
+namespace {
+
+// Escape closes the main window; edits of the other places page that were not applied are asked about.
+TEST_F(AutorunWindowTest, EscapeClosesAndAsksAboutEditsNotApplied) {
+  sys::Registry registry(HKEY_CURRENT_USER);
+  const char* winlogon = "\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon";
+  std::optional<std::string> oldSystem;
+  if (registry.OpenKey(winlogon, false)) oldSystem = registry.ReadString("System");
+  auto system = [&] {
+    sys::Registry reader(HKEY_CURRENT_USER);
+    return reader.OpenKey(winlogon, false) ? reader.ReadString("System") : std::nullopt;
+  };
+  Start();
+  TForm1& f = Form();
+  f.PageControl1->SetActivePage(f.TabSheet2);
+  f.PageControl1Change();
+  f.Edit12->SetText("zarnik_unapplied.exe");
+  dialogs.ExpectMessage("The changes of this page are not applied. Apply them now?", IDCANCEL);
+  uitest::PostKey(f.Edit12->Handle(), VK_ESCAPE);
+  EXPECT_FALSE(uitest::CloseEndedTheLoop());
+  EXPECT_TRUE(f.Visible());
+  EXPECT_NE(system(), "zarnik_unapplied.exe");
+
+  dialogs.ExpectMessage("Apply them now?", IDYES);
+  uitest::PostKey(f.Edit12->Handle(), VK_ESCAPE);
+  EXPECT_TRUE(uitest::CloseEndedTheLoop());
+  EXPECT_EQ(system(), "zarnik_unapplied.exe");
+  ASSERT_TRUE(registry.OpenKey(winlogon, false));
+  if (oldSystem)
+    registry.WriteString("System", *oldSystem);
+  else
+    registry.DeleteValue("System");
+
+  // Nothing edited: the close asks nothing.
+  Start();
+  Form().PageControl1->SetActivePage(Form().TabSheet2);
+  Form().PageControl1Change();
+  uitest::PostKey(Form().Edit12->Handle(), VK_ESCAPE);
+  EXPECT_TRUE(uitest::CloseEndedTheLoop());
+}
+
+}  // namespace

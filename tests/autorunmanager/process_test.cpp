@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "support/process.h"
+#include "support/program_process.h"
 #include "support/top_windows.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
@@ -52,6 +55,25 @@ TEST(AutorunManagerProcess, ASecondStartEndsAndTheCloseWritesTheSettings) {
   sys::IniFile settings(suite + "\\brosmick.ini");
   EXPECT_EQ(settings.ReadString("Preference", "PageIndex", "<none>"), "0");
   EXPECT_EQ(settings.ReadString("Preference", "ButtonsBarVisible", "<none>"), "1");
+}
+
+// A copy ends as soon as its window closes, so a start at that moment shows a window of its own.
+TEST(AutorunManagerProcess, AStartWhileACopyClosesShowsItsWindow) {
+  testing_support::ProgramFolder suite("brosmick.exe");
+  std::filesystem::path exe = suite.Path() / "brosmick.exe";
+  testing_support::Process first(exe);
+  HWND main = WaitForShownWindow(first.Id(), L"Autorun Manager");
+  ASSERT_NE(main, nullptr);
+  ULONGLONG closed = GetTickCount64();
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  testing_support::Process second(exe);
+  EXPECT_EQ(first.WaitExit(10000), 0u);
+  std::printf("[ measured ] the autorun manager ended %llu ms after its window was told to close\n",
+              GetTickCount64() - closed);
+  HWND again = WaitForShownWindow(second.Id(), L"Autorun Manager");
+  ASSERT_NE(again, nullptr) << "the second start ended without a window";
+  PostMessageW(again, WM_CLOSE, 0, 0);
+  EXPECT_EQ(second.WaitExit(10000), 0u);
 }
 
 }  // namespace

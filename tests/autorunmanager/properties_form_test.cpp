@@ -152,3 +152,42 @@ TEST_F(AutorunWindowTest, EnterInTheDialogSavesAndEscapeCancels) {
 }
 
 }  // namespace
+
+namespace {
+
+// The command box shows lower case; what is stored is the command as it was or as the user typed it.
+TEST_F(AutorunWindowTest, TheCommandIsStoredAsTypedThoughTheBoxShowsItInLowerCase) {
+  std::string name = ValueName(8, "typed");
+  WriteValue(8, name, REG_EXPAND_SZ, "%SystemRoot%\\Zarnik\\Edit.EXE /Min");
+  std::optional<sys::RegistryValue> original = ReadValue(8, name);
+  Start();
+  Select(Row(name));
+  dialogs.ExpectModal("Properties", [](ui::Form& form) {
+    auto& d = static_cast<TForm2&>(form);
+    EXPECT_EQ(d.Edit8->Text(), "%systemroot%\\zarnik\\edit.exe /min");
+    EXPECT_EQ(d.Edit8->TypedText(), "%SystemRoot%\\Zarnik\\Edit.EXE /Min");
+    d.Button1Click();
+    return ui::ModalResult::Cancel;
+  });
+  Form().Edit->Execute();
+  EXPECT_EQ(ReadValue(8, name)->type, original->type);
+  EXPECT_EQ(ReadValue(8, name)->data, original->data);
+
+  Select(Row(name));
+  dialogs.ExpectModal("Properties", [](ui::Form& form) {
+    auto& d = static_cast<TForm2&>(form);
+    d.Edit8->SetFocus();
+    d.Edit8->SetSelStart(static_cast<int>(d.Edit8->Text().find(" /min")));
+    d.Edit8->SetSelLength(5);
+    uitest::PostText(d.Edit8->Handle(), L" /Max");
+    uitest::Pump();
+    EXPECT_EQ(d.Edit8->Text(), "%systemroot%\\zarnik\\edit.exe /max");
+    d.Button1Click();
+    return ui::ModalResult::Cancel;
+  });
+  Form().Edit->Execute();
+  EXPECT_EQ(ReadValue(8, name)->type, static_cast<DWORD>(REG_EXPAND_SZ));
+  EXPECT_EQ(sys::RegistryDataText(ReadValue(8, name)->data), "%SystemRoot%\\Zarnik\\Edit.EXE /Max");
+}
+
+}  // namespace

@@ -49,16 +49,7 @@ class CleanManagerTest : public ::testing::Test {
   }
 
   // A close that went through ends the message loop; the next run starts afresh.
-  bool CloseEndedTheLoop() {
-    uitest::Pump();
-    bool ended = ui::App().Terminated();
-    if (ended) {
-      ui::App().SetShowMainForm(false);
-      ui::App().Run();
-      ui::App().SetShowMainForm(true);
-    }
-    return ended;
-  }
+  bool CloseEndedTheLoop() { return uitest::CloseEndedTheLoop(); }
 
   cleanmanager::TForm1& Main() { return *program_->forms.Form1; }
   cleanmanager::TSettForm& Sett() { return *program_->forms.SettForm; }

@@ -15,19 +15,7 @@ namespace {
 
 using cleantest::CleanManagerTest;
 
-class PagesTest : public CleanManagerTest {
- protected:
-  bool CloseEndedTheLoop() {
-    uitest::Pump();
-    bool ended = ui::App().Terminated();
-    if (ended) {
-      ui::App().SetShowMainForm(false);
-      ui::App().Run();
-      ui::App().SetShowMainForm(true);
-    }
-    return ended;
-  }
-};
+class PagesTest : public CleanManagerTest {};
 
 TEST_F(PagesTest, TheDiskPageShowsTheDrivesAndTheStoredOptions) {
   sys::WriteFileBytes(Ini(), "[main]\r\nScan_zero=1\r\nDeleteType=2\r\ndelete_path=C:\\moved\r\n");

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "process_windows.h"
 #include "support/process.h"
+#include "support/program_process.h"
 #include "support/temp_folder.h"
 #include "sys/text.h"
 
@@ -53,6 +56,25 @@ TEST(ControlCenterProcess, MinimizeKeepsItInTheTrayAndASecondStartBringsItOut) {
   PostMessageW(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(first.WaitExit(10000), 0u);
   EXPECT_TRUE(sys::FileExists(suite + "\\ralvinto.ini"));
+}
+
+// A copy ends as soon as its window closes, so a start at that moment shows a window of its own.
+TEST(ControlCenterProcess, AStartWhileACopyClosesShowsItsWindow) {
+  testing_support::ProgramFolder suite("ralvinto.exe");
+  std::filesystem::path exe = suite.Path() / "ralvinto.exe";
+  Process first(exe);
+  HWND main = WaitForWindow(first.Id(), kMainCaption, true);
+  ASSERT_NE(main, nullptr);
+  ULONGLONG closed = GetTickCount64();
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  Process second(exe);
+  EXPECT_EQ(first.WaitExit(10000), 0u);
+  std::printf("[ measured ] the control center ended %llu ms after its window was told to close\n",
+              GetTickCount64() - closed);
+  HWND again = WaitForWindow(second.Id(), kMainCaption, true);
+  ASSERT_NE(again, nullptr) << "the second start ended without a window";
+  PostMessageW(again, WM_CLOSE, 0, 0);
+  EXPECT_EQ(second.WaitExit(10000), 0u);
 }
 
 }  // namespace

@@ -43,6 +43,19 @@ inline bool PumpUntil(const std::function<bool()>& condition, DWORD boundMs = 50
   }
 }
 
+// Whether a close of the main form went through, which ends the message loop; the loop's next run
+// starts afresh.
+inline bool CloseEndedTheLoop() {
+  Pump();
+  bool ended = ui::App().Terminated();
+  if (ended) {
+    ui::App().SetShowMainForm(false);
+    ui::App().Run();
+    ui::App().SetShowMainForm(true);
+  }
+  return ended;
+}
+
 // Pumps for a while: for notices of an outside party (the window manager) that nothing here can wait on.
 inline void PumpFor(DWORD ms) { PumpUntil([] { return false; }, ms); }
 

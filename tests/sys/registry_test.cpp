@@ -110,6 +110,10 @@ TEST_F(RegistryTest, StringsLoseTheirTerminatingNulsOnly) {
   EXPECT_EQ(reg_.ReadString("two"), "abc");
   EXPECT_EQ(reg_.ReadString("inner"), std::string("a\0b", 3));
   EXPECT_EQ(reg_.ReadString("odd"), "a");
+  // Written as given: the system adds no NUL that happens to follow the data in memory.
+  std::vector<uint8_t> followed = Bytes(std::wstring_view(L"xyz\0", 4));
+  ASSERT_TRUE(reg_.WriteValue("unterminated", {REG_SZ, {followed.begin(), followed.end() - 2}}));
+  EXPECT_EQ(reg_.ReadValue("unterminated")->data, Bytes(L"xyz"));
 }
 
 TEST_F(RegistryTest, PathsWithAndWithoutLeadingBackslashNameTheSameKey) {

@@ -64,6 +64,22 @@ TEST_F(ShellLinkTest, WrittenShortcutsReadBackThroughOneReusedObject) {
   EXPECT_TRUE(link.ReadTarget(folder_ + "bare.lnk"));  // still usable after failures
 }
 
+TEST_F(ShellLinkTest, AShortcutWrittenFromAnotherKeepsItsOtherSettings) {
+  sys::ShellLink link;
+  ASSERT_TRUE(link.Write(folder_ + "old.lnk", {"C:\\windows\\notepad.exe", "/a", "Notes of the day", folder_}));
+  ASSERT_TRUE(link.WriteBasedOn(folder_ + "old.lnk", folder_ + "new.lnk", {"C:\\windows\\regedit.exe", "/s", "", ""}));
+  std::optional<sys::ShortcutData> written = link.Read(folder_ + "new.lnk");
+  ASSERT_TRUE(written);
+  EXPECT_TRUE(sys::SameText(written->target, "C:\\windows\\regedit.exe")) << written->target;
+  EXPECT_EQ(written->arguments, "/s");
+  EXPECT_EQ(written->description, "Notes of the day");
+  EXPECT_EQ(written->workingFolder, "");
+  // From a file that is no shortcut: data alone.
+  ASSERT_TRUE(sys::WriteFileBytes(folder_ + "text.lnk", "not a shortcut"));
+  ASSERT_TRUE(link.WriteBasedOn(folder_ + "text.lnk", folder_ + "plain.lnk", {"C:\\windows\\regedit.exe", "", "", ""}));
+  EXPECT_EQ(link.Read(folder_ + "plain.lnk")->description, "");
+}
+
 uint32_t Word(const std::string& bytes, size_t at) {
   return static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
 }

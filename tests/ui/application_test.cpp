@@ -232,6 +232,23 @@ TEST_F(ApplicationTest, ThePopUpHintShowsWhatTheShowHintHandlerMakesOfIt) {
   EXPECT_FALSE(IsWindowVisible(ui::App().HintWindow()));
 }
 
+TEST_F(ApplicationTest, AHintHidesAfterItsPauseOrWithANegativeOneStaysUntilTheMouseLeaves) {
+  ui::App().SetHintPause(1);
+  bool asked = false;
+  ui::App().OnShowHint = [&](ui::HintInfo&) { asked = true; };
+  for (int hidePause : {50, -1}) {
+    ui::App().SetHintHidePause(hidePause);
+    asked = false;
+    MoveMouseOnto(form.ApplyButton);
+    ASSERT_TRUE(PumpUntil([&] { return asked; }));
+    uitest::PumpFor(400);
+    EXPECT_EQ(IsWindowVisible(ui::App().HintWindow()) != FALSE, hidePause < 0) << hidePause;
+    ui::App().CancelHint();
+    MoveMouseOnto(form.Label1);
+  }
+  ui::App().SetHintHidePause(2500);
+}
+
 TEST_F(ApplicationTest, FormsWithoutShowHintShowNoPopUpHint) {
   form.SetShowHint(false);
   ui::App().SetHintPause(1);

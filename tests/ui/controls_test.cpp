@@ -7,6 +7,7 @@
 #include "ui/application.h"
 #include "ui/checkbox.h"
 #include "ui/edit.h"
+#include "ui/expanel.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/memo.h"
@@ -331,4 +332,75 @@ TEST_F(ControlsTest, TimerTicksWhileEnabled) {
   };
   EXPECT_TRUE(PumpUntil([&] { return ticks == 3; }));
   EXPECT_FALSE(timer.Enabled());
+}
+
+// With the lower-case style the box shows lower case; TypedText keeps the case of what was set, typed,
+// pasted or left, also where a letter is typed beside one of its own kind.
+TEST_F(ControlsTest, ALowerCaseEditKeepsWhatWasTyped) {
+  ui::Edit& edit = form.Edit1;
+  edit.SetLowerCase(true);
+  edit.SetText("C:\\Tools\\App.EXE /Min");
+  EXPECT_EQ(edit.Text(), "c:\\tools\\app.exe /min");
+  EXPECT_EQ(edit.TypedText(), "C:\\Tools\\App.EXE /Min");
+  edit.SetFocus();
+  auto type = [&](int start, int length, const wchar_t* text) {
+    edit.SetSelStart(start);
+    edit.SetSelLength(length);
+    PostText(edit.Handle(), text);
+    Pump();
+  };
+  type(18, 3, L"Max");  // "/Min" -> "/Max"
+  EXPECT_EQ(edit.Text(), "c:\\tools\\app.exe /max");
+  EXPECT_EQ(edit.TypedText(), "C:\\Tools\\App.EXE /Max");
+  type(9, 0, L"A");  // "App" -> "AApp": beside a letter of its own kind
+  EXPECT_EQ(edit.TypedText(), "C:\\Tools\\AApp.EXE /Max");
+  edit.SetSelStart(10);
+  PostKey(edit.Handle(), VK_BACK);  // the first "A" of the two goes
+  Pump();
+  EXPECT_EQ(edit.TypedText(), "C:\\Tools\\App.EXE /Max");
+  edit.SetSelStart(9);
+  PostKey(edit.Handle(), VK_DELETE);
+  Pump();
+  EXPECT_EQ(edit.TypedText(), "C:\\Tools\\pp.EXE /Max");
+  edit.SelectAll();
+  PostText(edit.Handle(), L"D:\\X");
+  Pump();
+  EXPECT_EQ(edit.Text(), "d:\\x");
+  EXPECT_EQ(edit.TypedText(), "D:\\X");
+  ASSERT_TRUE(OpenClipboard(form.Handle()));
+  EmptyClipboard();
+  const wchar_t pasted[] = L"\\Y.Exe";
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof pasted);
+  memcpy(GlobalLock(memory), pasted, sizeof pasted);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+  edit.SetSelStart(4);
+  SendMessageW(edit.Handle(), WM_PASTE, 0, 0);
+  ASSERT_TRUE(OpenClipboard(form.Handle()));
+  EmptyClipboard();
+  CloseClipboard();
+  EXPECT_EQ(edit.Text(), "d:\\x\\y.exe");
+  EXPECT_EQ(edit.TypedText(), "D:\\X\\Y.Exe");
+  edit.SetLowerCase(false);
+  edit.SetText("AbC");
+  EXPECT_EQ(edit.TypedText(), "AbC");
+}
+
+// Rolled up, an info panel's controls are hidden, so that neither the start nor Tab puts the focus there.
+TEST_F(ControlsTest, ARolledUpPanelHidesItsControls) {
+  ui::ExPanel panel(&form, &form, "bsSkinExPanel2");
+  panel.SetBounds(0, 150, 300, 120);
+  ui::Edit name(&form, &panel, "Edit21"), hidden(&form, &panel, "Edit22");
+  name.SetBounds(8, 30, 100, 21);
+  hidden.SetBounds(8, 60, 100, 21);
+  hidden.Hide();
+  panel.SetRollState(true);
+  EXPECT_FALSE(name.Visible());
+  EXPECT_TRUE(panel.CaptionBar()->Visible());
+  EXPECT_EQ(panel.Height(), panel.CaptionBar()->Height());
+  panel.SetRollState(false);
+  EXPECT_TRUE(name.Visible());
+  EXPECT_FALSE(hidden.Visible());  // hidden before the roll: stays so
+  EXPECT_EQ(panel.Height(), 120);
 }

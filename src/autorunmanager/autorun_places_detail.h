@@ -1,0 +1,28 @@
+// What the reading, moving and writing of autorun entries share inside the program.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "autorunmanager/autorun_places.h"
+#include "sys/registry.h"
+
+namespace autorun::detail {
+
+inline constexpr std::string_view kWinIniSection = "windows";
+
+inline HKEY RegistryRoot(AutorunPlace n) { return n < 8 ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER; }
+AutorunPlace SiblingPlace(AutorunPlace n);
+// The folder of a Startup place, with its trailing "\"; empty when the system has none.
+const std::string& StartupFolder(const AutorunContext& context, AutorunPlace n);
+
+// The row's registry value as its key holds it now, with the registry's root set and that key open;
+// nullopt when the key or the value is gone or the value is no longer the row's command.
+std::optional<sys::RegistryValue> CurrentRegistryValue(const AutorunContext& context, const AutorunRow& row);
+// The key of place n and the value, with the registry's last error text, for a refused write.
+std::string RegistryErrorText(const sys::Registry& registry, AutorunPlace n, std::string_view name);
+
+}  // namespace autorun::detail
