@@ -11,8 +11,6 @@
 namespace cleanmanager {
 namespace {
 
-CleanManager* g_program = nullptr;
-
 // Where "all users" begins in the text, ignoring the case of its ASCII letters; npos when absent.
 size_t FindAllUsers(std::string_view text) {
   constexpr std::string_view kAllUsers = "all users";
@@ -43,11 +41,6 @@ CleanManager::CleanManager()
 }
 
 CleanManager::~CleanManager() { DestroyForms(); }
-
-CleanManager& Program() { return *g_program; }
-
-ProgramScope::ProgramScope(CleanManager& program) : previous_(g_program) { g_program = &program; }
-ProgramScope::~ProgramScope() { g_program = previous_; }
 
 std::string FindProfilesRoot(bool isNT, const std::string& allUsersPrograms, const std::string& windowsFolder) {
   if (!isNT) return windowsFolder;
