@@ -1,5 +1,5 @@
-// Starts the clean manager (also with "-min"), the autorun manager and the control center, each from a
-// program folder of its own, side by side with a bare window program, and compares the time from process
+// Starts the clean manager (also with "-min"), the autorun manager, the control center and the two small
+// tools, each from a program folder of its own, side by side with a bare window program, and compares the time from process
 // start to the finished main window (shown, and idle in its message loop) and to the process end.
 #include <windows.h>
 
@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
   std::vector<Program> programs = {{L"vistomel.exe", L"", "clean manager"},
                                    {L"vistomel.exe", L"-min", "clean manager -min"},
                                    {L"brosmick.exe", L"", "autorun manager"},
-                                   {L"ralvinto.exe", L"", "control center"}};
+                                   {L"ralvinto.exe", L"", "control center"},
+                                   {L"gandrupe.exe", L"", "paths manager"},
+                                   {L"holmestra.exe", L"", "run manager"}};
   for (Program& p : programs) p.folder = MakeProgramFolder(root, p.exe);
   fs::path bare = BenchFolder() / "startup_window.exe";
   Program baseline(L"startup_window.exe", L"", "bare window");
@@ -78,7 +80,10 @@ int main(int argc, char** argv) {
   }
   // Rounds alternate, so every program sees the same state of the machine; the medians are compared.
   for (int round = 0; round < rounds; ++round) {
-    for (Program* p : {&programs[0], &programs[1], &programs[2], &programs[3], &baseline}) {
+    std::vector<Program*> order;
+    for (Program& p : programs) order.push_back(&p);
+    order.push_back(&baseline);
+    for (Program* p : order) {
       bench::StartTimes t = Run(p->folder / p->exe, p->arguments);
       if (t.shown < 0 || t.ended < 0) {
         std::printf("a start of the %s failed (%.0f/%.0f ms)\n", p->label, t.shown, t.ended);

@@ -38,12 +38,12 @@ FolderList LoadFolderList(sys::Registry& registry) {
   shared::SystemFolders system = shared::QuerySystemFolders();
   FolderList folders;
   folders[kWindowsFolder] = system.windows;
-  folders[kUserStartupFolder] = shared::GetSpecialFolderPath(CSIDL_STARTUP);
+  folders[kUserStartupFolder] = sys::SpecialFolderPath(CSIDL_STARTUP);
   registry.SetRoot(HKEY_LOCAL_MACHINE);
   if (registry.OpenKey("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Setup", false))
     folders[kBootFolder] = registry.ReadString("BootDir").value_or(std::string());
   registry.CloseKey();
-  folders[kCommonStartupFolder] = shared::GetSpecialFolderPath(CSIDL_COMMON_STARTUP);
+  folders[kCommonStartupFolder] = sys::SpecialFolderPath(CSIDL_COMMON_STARTUP);
   folders[kSystemFolder] = system.system;
   for (std::string& folder : folders) folder = WithBackslash(std::move(folder));
   return folders;

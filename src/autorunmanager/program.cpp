@@ -1,7 +1,5 @@
 #include "autorunmanager/program.h"
 
-#include <stdexcept>
-
 #include "autorunmanager/mainform.h"
 #include "autorunmanager/properties_form.h"
 #include "autorunmanager/settings.h"
@@ -13,11 +11,6 @@
 #include "ui/application.h"
 
 namespace autorun {
-namespace {
-
-AutorunManager* g_program = nullptr;
-
-}  // namespace
 
 AutorunManager::AutorunManager()
     : ProgramBase(kApplicationTitle, kLanguagePrefix, kDefaultMessages, AddedMessages()), Form1(*this), Form2(*this) {
@@ -42,21 +35,12 @@ void AutorunManager::ApplyTexts(ui::Form& form, const shared::LanguageApplier& t
   if (auto* dialog = dynamic_cast<TForm2*>(&form)) ApplyPropertiesTexts(*dialog, texts);
 }
 
-AutorunManager& Program() {
-  if (!g_program) throw std::logic_error("no autorun manager program is installed");
-  return *g_program;
-}
-
 TForm1& MainWindow() {
   AutorunManager& p = Program();
   return p.mainForm ? *p.mainForm : p.Form1.Get();
 }
 
 TForm2& PropertiesDialog() { return Program().Form2.Get(); }
-
-ProgramScope::ProgramScope(AutorunManager& program) : previous_(g_program) { g_program = &program; }
-
-ProgramScope::~ProgramScope() { g_program = previous_; }
 
 void InitGlobals() {
   AutorunManager& p = Program();

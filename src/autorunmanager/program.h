@@ -9,6 +9,7 @@
 #include <string>
 
 #include "autorunmanager/command_file.h"
+#include "shared/installed_program.h"
 #include "shared/program_base.h"
 #include "sys/ini.h"
 #include "sys/registry.h"
@@ -24,6 +25,8 @@ inline constexpr const char* kSettingsFileName = "brosmick.ini";
 
 class AutorunManager : public shared::ProgramBase {
  public:
+  static constexpr const char* kProgramName = "autorun manager";
+
   AutorunManager();
   ~AutorunManager() override;
 
@@ -64,27 +67,13 @@ class AutorunManager : public shared::ProgramBase {
 };
 
 // The program installed now (the program body's, or a test's).
-AutorunManager& Program();
+inline AutorunManager& Program() { return shared::InstalledProgram<AutorunManager>::Get(); }
 // Its main window and its Properties dialog, made when needed.
 TForm1& MainWindow();
 TForm2& PropertiesDialog();
 
-// Installs a program object while it lives.
-class ProgramScope {
- public:
-  explicit ProgramScope(AutorunManager& program);
-  ~ProgramScope();
-  ProgramScope(const ProgramScope&) = delete;
-  ProgramScope& operator=(const ProgramScope&) = delete;
-
- private:
-  AutorunManager* previous_;
-};
-
-struct OwnProgram {
-  AutorunManager program;
-  ProgramScope scope{program};
-};
+using ProgramScope = shared::InstalledProgram<AutorunManager>::Scope;
+using OwnProgram = shared::InstalledProgram<AutorunManager>::Own;
 
 // Start-up before the windows: the operating system, the registry object, the FolderList, the folders
 // beside the program and the three INI objects.

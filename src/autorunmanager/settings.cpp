@@ -33,16 +33,7 @@ void ReadSettings() {
 
   const sys::IniFile& ini = *p.settingsFile;
   form.PageControl1->SetActivePageIndex(static_cast<int>(ini.ReadInteger(kPreference, "PageIndex", 0)));
-  int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
-  Placement d = DefaultPlacement(screenWidth, screenHeight, 0, 0);
-  form.SetHeight(static_cast<int>(ini.ReadInteger(kPreference, "Height", d.height)));
-  form.SetWidth(static_cast<int>(ini.ReadInteger(kPreference, "Width", d.width)));
-  d = DefaultPlacement(screenWidth, screenHeight, form.Width(), form.Height());
-  form.SetLeft(static_cast<int>(ini.ReadInteger(kPreference, "ScreenX", d.left)));
-  d = DefaultPlacement(screenWidth, screenHeight, form.Width(), form.Height());
-  form.SetTop(static_cast<int>(ini.ReadInteger(kPreference, "ScreenY", d.top)));
-  bool maximized = ini.ReadInteger(kPreference, "Windowstate", 0) == 1;
-  form.SetWindowState(maximized ? ui::WindowState::Maximized : ui::WindowState::Normal);
+  shared::ReadWindowPlacement(ini, kPreference, form);
 
   form.TabSheet5->SetTabVisible(p.isNtFamily);
   for (ui::Action* action : {form.bootini, form.confignt, form.Autoexecnt}) action->SetEnabled(p.isNtFamily);
@@ -68,9 +59,9 @@ void SaveSettings() {
   ini.WriteBool(kPreference, "SrvInfoRollup", form.bsSkinExPanel1->RollState());
   ini.WriteBool(kPreference, "MainInfoVisible", form.bsSkinExPanel2->Visible());
   ini.WriteBool(kPreference, "SrvInfoVisible", form.bsSkinExPanel1->Visible());
-  bool maximized = form.GetWindowState() == ui::WindowState::Maximized;
+  shared::StoredPlacement placement = shared::CurrentPlacement(form);
   form.SetWindowState(ui::WindowState::Normal);
-  shared::WriteWindowPlacement(ini, kPreference, form.Handle(), maximized);
+  shared::WriteWindowPlacement(ini, kPreference, placement);
   ini.WriteInteger(kPreference, "PageIndex", form.PageControl1->ActivePageIndex());
   ini.WriteBool(kPreference, "ButtonsBarVisible", form.Showbuttonspanel1->Checked());
 }

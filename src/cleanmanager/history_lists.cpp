@@ -208,10 +208,10 @@ std::vector<HistoryRow> LoadShellNewList(const HistoryPlaces& places) {
 
 HistoryPlaces HistoryPlaces::System() {
   HistoryPlaces places;
-  places.recentFolder = shared::GetSpecialFolderPath(CSIDL_RECENT);
-  places.netHoodFolder = shared::GetSpecialFolderPath(CSIDL_NETHOOD);
-  places.sendToFolder = shared::GetSpecialFolderPath(CSIDL_SENDTO);
-  places.templatesFolder = shared::GetSpecialFolderPath(CSIDL_TEMPLATES);
+  places.recentFolder = sys::SpecialFolderPath(CSIDL_RECENT);
+  places.netHoodFolder = sys::SpecialFolderPath(CSIDL_NETHOOD);
+  places.sendToFolder = sys::SpecialFolderPath(CSIDL_SENDTO);
+  places.templatesFolder = sys::SpecialFolderPath(CSIDL_TEMPLATES);
   places.systemFolders = shared::QuerySystemFolders();
   return places;
 }

@@ -6,12 +6,11 @@
 #include "cleanmanager/registry_scan.h"
 #include "maindll/maindll.h"
 #include "sys/files.h"
+#include "sys/shell.h"
 #include "sys/text.h"
 
 namespace cleanmanager {
 namespace {
-
-CleanManager* g_program = nullptr;
 
 // Where "all users" begins in the text, ignoring the case of its ASCII letters; npos when absent.
 size_t FindAllUsers(std::string_view text) {
@@ -22,12 +21,6 @@ size_t FindAllUsers(std::string_view text) {
     if (i == kAllUsers.size()) return at;
   }
   return std::string_view::npos;
-}
-
-std::string TempPath() {
-  wchar_t buffer[1024];
-  DWORD n = GetTempPathW(1024, buffer);
-  return n > 0 && n < 1024 ? sys::Narrow({buffer, n}) : std::string();
 }
 
 }  // namespace
@@ -44,17 +37,12 @@ CleanManager::CleanManager()
 
 CleanManager::~CleanManager() { DestroyForms(); }
 
-CleanManager& Program() { return *g_program; }
-
-ProgramScope::ProgramScope(CleanManager& program) : previous_(g_program) { g_program = &program; }
-ProgramScope::~ProgramScope() { g_program = previous_; }
-
 std::string FindProfilesRoot(bool isNT, const std::string& allUsersPrograms, const std::string& windowsFolder) {
   if (!isNT) return windowsFolder;
   size_t at = FindAllUsers(allUsersPrograms);
   if (at != std::string::npos) return allUsersPrograms.substr(0, at);
   // Newer systems keep the shared programs elsewhere: the profiles lie beside the user's own.
-  std::string profile = shared::GetSpecialFolderPath(CSIDL_PROFILE);
+  std::string profile = sys::SpecialFolderPath(CSIDL_PROFILE);
   return profile.empty() ? std::string() : sys::ExtractFilePath(profile);
 }
 
@@ -69,14 +57,14 @@ void InitGlobals() {
   f.language = f.program + "Language\\";
   p.settingsPath_ = f.program + kSettingsFileName;
   p.settingsIni = std::make_unique<sys::IniFile>(p.settingsPath_);
-  f.temp = TempPath();
-  f.internetCache = shared::GetSpecialFolderPath(CSIDL_INTERNET_CACHE);
+  f.temp = sys::TempFolder();
+  f.internetCache = sys::SpecialFolderPath(CSIDL_INTERNET_CACHE);
   f.system = shared::QuerySystemFolders();
-  f.history = shared::GetSpecialFolderPath(CSIDL_HISTORY);
+  f.history = sys::SpecialFolderPath(CSIDL_HISTORY);
   f.windowsTemp = f.system.windows + "\\temp";
-  f.netHood = shared::GetSpecialFolderPath(CSIDL_NETHOOD);
-  f.sendTo = shared::GetSpecialFolderPath(CSIDL_SENDTO);
-  f.profilesRoot = FindProfilesRoot(p.isNT, shared::GetSpecialFolderPath(CSIDL_COMMON_PROGRAMS), f.system.windows);
+  f.netHood = sys::SpecialFolderPath(CSIDL_NETHOOD);
+  f.sendTo = sys::SpecialFolderPath(CSIDL_SENDTO);
+  f.profilesRoot = FindProfilesRoot(p.isNT, sys::SpecialFolderPath(CSIDL_COMMON_PROGRAMS), f.system.windows);
   ScanFlags& flags = p.flags;
   flags.driveScanStopped = true;
   flags.driveScanPaused = false;

@@ -13,6 +13,7 @@
 
 #include "cleanmanager/forms.h"
 #include "cleanmanager/scan_flags.h"
+#include "shared/installed_program.h"
 #include "shared/path_checks.h"
 #include "shared/program_base.h"
 #include "sys/ini.h"
@@ -48,6 +49,8 @@ struct AutostartPlace {
 
 class CleanManager : public shared::ProgramBase {
  public:
+  static constexpr const char* kProgramName = "clean manager";
+
   CleanManager();
   ~CleanManager() override;
 
@@ -81,19 +84,9 @@ class CleanManager : public shared::ProgramBase {
 };
 
 // The program installed now (the program body's, or a test's).
-CleanManager& Program();
+inline CleanManager& Program() { return shared::InstalledProgram<CleanManager>::Get(); }
 
-// Installs a program object while it lives.
-class ProgramScope {
- public:
-  explicit ProgramScope(CleanManager& program);
-  ~ProgramScope();
-  ProgramScope(const ProgramScope&) = delete;
-  ProgramScope& operator=(const ProgramScope&) = delete;
-
- private:
-  CleanManager* previous_;
-};
+using ProgramScope = shared::InstalledProgram<CleanManager>::Scope;
 
 // Short names for what the parts use most.
 inline CleanForms& Forms() { return Program().forms; }

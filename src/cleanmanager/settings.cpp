@@ -167,26 +167,12 @@ void LoadSchedulerSettings() {
   for (const SchedulerBoxes& b : SchedulerKeys(sett)) b.box->SetChecked(ini.ReadBool(kScheduler, b.key, false));
   main.Minimalinterface1->SetChecked(ini.ReadBool(kScheduler, "MinInterface", false));
 
-  int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-  int height = static_cast<int>(ini.ReadInteger(kPreference, "Height", sys::RoundHalfEven(sh * 0.6)));
-  int width = static_cast<int>(ini.ReadInteger(kPreference, "Width", sys::RoundHalfEven(sw * 0.6)));
-  int left = static_cast<int>(ini.ReadInteger(kPreference, "ScreenX", sys::RoundHalfEven(sw / 2.0 - width / 2.0)));
-  int top = static_cast<int>(ini.ReadInteger(kPreference, "ScreenY", sys::RoundHalfEven(sh / 2.0 - height / 2.0)));
   // A stored place off the desktop or too small to use gives the default one.
-  RECT placed{left, top, left + width, top + height};
-  if (width < 100 || height < 100 || !shared::OnScreen(placed)) {
-    height = sys::RoundHalfEven(sh * 0.6);
-    width = sys::RoundHalfEven(sw * 0.6);
-    left = sys::RoundHalfEven(sw / 2.0 - width / 2.0);
-    top = sys::RoundHalfEven(sh / 2.0 - height / 2.0);
-  }
-  main.SetWindowState(ui::WindowState::Normal);
-  main.SetBounds(left, top, width, height);
-
+  shared::ReadWindowPlacement(ini, kPreference, main,
+                              {.unusable = shared::PlacementRules::Unusable::kDefault, .minimumSize = 100});
+  // Not shown yet: the window starts in the state set last.
   if (sett.CheckBox3->Checked() && sett.CheckBox2->Checked() && !sett.CheckBox6->Checked())
     main.SetWindowState(ui::WindowState::Minimized);
-  else if (ini.ReadInteger(kPreference, "Windowstate", 0) == 1)
-    main.SetWindowState(ui::WindowState::Maximized);
   sett.CheckBox2Click();
 }
 
@@ -196,16 +182,8 @@ void SaveSchedulerSettings(TSettForm& sett) {
   if (!p.forms.Form1.IfCreated()) return;
   sys::IniFile ini = OpenSettings();
   TForm1& main = *p.forms.Form1;
-  bool maximized = false;
-  RECT r = shared::NormalRect(main, &maximized);
-  // A window not shown yet keeps the state it is to show in.
-  maximized = maximized || main.GetWindowState() == ui::WindowState::Maximized;
   // Each section in one rewrite of the file.
-  ini.WriteStrings(kPreference, {{"WindowState", BoolText(maximized)},
-                                 {"ScreenX", sys::IntToStr(r.left)},
-                                 {"ScreenY", sys::IntToStr(r.top)},
-                                 {"Height", sys::IntToStr(r.bottom - r.top)},
-                                 {"Width", sys::IntToStr(r.right - r.left)}});
+  shared::WriteWindowPlacement(ini, kPreference, shared::CurrentPlacement(main));
   IniValues scheduler;
   for (const SchedulerBoxes& b : SchedulerKeys(sett)) scheduler.emplace_back(b.key, BoolText(b.box->Checked()));
   SchedulerOptions options = CurrentSchedulerOptions(sett);

@@ -57,12 +57,10 @@ void AskToStop(TForm1& form, const RunningScan& scan, bool& canClose) {
 }  // namespace
 
 bool HasCmdSwitch(std::string_view name, std::string_view introducers) {
-  for (const std::string& argument : Program().arguments) {
-    if (argument.empty()) continue;
-    if (!introducers.empty() && introducers.find(argument[0]) == std::string_view::npos) continue;
-    if (sys::SameText(std::string_view(argument).substr(1), name)) return true;
-  }
-  return false;
+  std::array<uint8_t, 32> set = sys::SwitchIntroducers(introducers);
+  // An empty set admits any first character.
+  if (introducers.empty()) set.fill(0xFF);
+  return sys::HasSwitch(Program().arguments, name, set.data());
 }
 
 void CloseCheck(TForm1& form, bool& canClose) {

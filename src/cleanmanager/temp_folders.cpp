@@ -169,9 +169,7 @@ void ClearFolderContents(std::wstring_view folder, bool keepDesktopIni, const Ke
 
 TempFolderPlaces TempFolderPlaces::OfSystem() {
   TempFolderPlaces places;
-  wchar_t buffer[1024];
-  DWORD n = GetTempPathW(1024, buffer);
-  if (n > 0 && n < 1024) places.tempFolder = sys::Narrow(std::wstring_view(buffer, n));
+  places.tempFolder = sys::TempFolder();
   places.windowsFolder = shared::QuerySystemFolders().windows;
   places.internetCacheFolder = sys::SpecialFolderPath(CSIDL_INTERNET_CACHE);
   places.historyFolder = sys::SpecialFolderPath(CSIDL_HISTORY);

@@ -61,7 +61,7 @@ void RunUtility(const std::string& path) {
   std::string command = "\"" + path + "\"";
   sys::Launcher& launcher = sys::CurrentLauncher();
   ControlCenter& p = Program();
-  if (!p.Form3->bsSkinCheckRadioBox3->Checked()) {
+  if (!p.settings.hideToTrayOnRun) {
     launcher.Start(command, SW_SHOWNORMAL);
     return;
   }

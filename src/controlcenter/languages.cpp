@@ -124,6 +124,7 @@ void UseSkins1Click() {
   ControlCenter& p = Program();
   TForm1& form = MainWindow();
   bool on = form.UseSkins1->Checked();
+  p.settings.useSkins = on;
   form.Loadskin1->SetEnabled(on);
   if (!on) {
     form.bsSkinData1->Clear();

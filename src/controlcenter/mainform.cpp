@@ -10,55 +10,6 @@
 #include "ui/application.h"
 
 namespace controlcenter {
-namespace {
-
-ui::MenuItem* Item(ui::MenuItem* parent, const char* name, const char* caption) {
-  return new ui::MenuItem(parent, name, caption);
-}
-
-ui::MenuItem* Separator(ui::MenuItem* parent, const char* name) { return new ui::MenuItem(parent, name, "-"); }
-
-ui::Button* MakeButton(ui::Control* parent, const char* name, int left, int top, int width) {
-  auto* button = new ui::Button(parent, name);
-  button->SetBounds(left, top, width, 25);
-  return button;
-}
-
-ui::Image* MakePicture(ui::Control* parent, const char* name, int left, int top) {
-  auto* image = new ui::Image(parent, name);
-  image->SetBounds(left, top, 32, 32);
-  return image;
-}
-
-ui::Label* MakeDescription(ui::Control* parent, const char* name, const char* text, int top) {
-  auto* label = new ui::Label(parent, name);
-  label->SetWordWrap(true);
-  label->SetBounds(56, top, 440, 60);
-  label->SetCaption(text);
-  return label;
-}
-
-struct RowNames {
-  const char *image, *button, *label;
-};
-
-// A program's picture, button and description, in the first or second row of its group.
-void AddProgramRow(ui::GroupBox* group, int row, RowNames names, ui::Image*& image, ui::Button*& button,
-                   ui::Label*& label, const char* description) {
-  int top = 24 + 110 * row;
-  image = MakePicture(group, names.image, 14, top);
-  button = MakeButton(group, names.button, 56, top + 4, 180);
-  label = MakeDescription(group, names.label, description, top + 36);
-}
-
-ui::GroupBox* MakeGroup(ui::Control* parent, const char* name, const char* caption) {
-  auto* group = new ui::GroupBox(parent, name);
-  group->SetCaption(caption);
-  group->SetAlign(ui::Align::Client);
-  return group;
-}
-
-}  // namespace
 
 TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1"), program_(Program()) {
   program_.mainForm = this;
@@ -88,51 +39,58 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1"), program_(Progra
 
 void TForm1::BuildMenus() {
   bsSkinMainMenu1 = new ui::MainMenu(this, "bsSkinMainMenu1");
-  ui::Menu& m = *bsSkinMainMenu1;
-  File1 = new ui::MenuItem(m, "File1", "File");
-  exit1 = Item(File1, "exit1", "Exit");
-  View1 = new ui::MenuItem(m, "View1", "View");
-  UseSkins1 = Item(View1, "UseSkins1", "Use Skins");
-  UseSkins1->SetAutoCheck(true);
-  Loadskin1 = Item(View1, "Loadskin1", "Select skin...");
-  Downloadskins1 = Item(View1, "Downloadskins1", "Download more skins...");
-  Show1 = Item(View1, "Show1", "Show logo panel");
-  Show1->SetAutoCheck(true);
-  Show1->SetVisible(false);
-  Utils1 = new ui::MenuItem(m, "Utils1", "Utils");
-  UtilsGroup1 = Item(Utils1, "UtilsGroup1", "Clean and Repair");
-  UtilsGroup2 = Item(Utils1, "UtilsGroup2", "Tweak and Customize");
-  UtilsGroup3 = Item(Utils1, "UtilsGroup3", "Protect and Administer");
-  Systemtools1 = Item(Utils1, "Systemtools1", "System tools");
-  Options1 = new ui::MenuItem(m, "Options1", "Options");
-  Settins1 = Item(Options1, "Settins1", "Settins");
-  N1 = new ui::MenuItem(m, "N1", "?");
-  Help1 = Item(N1, "Help1", "Help");
-  Help1->SetShortCut("F1");
-  Separator(N1, "N2");
-  About1 = Item(N1, "About1", "About");
+  bsSkinMainMenu1->Items().Add({
+      {.name = "File1",
+       .caption = "File",
+       .item = &File1,
+       .items = {{.name = "exit1", .caption = "Exit", .item = &exit1}}},
+      {.name = "View1",
+       .caption = "View",
+       .item = &View1,
+       .items = {{.name = "UseSkins1", .caption = "Use Skins", .autoCheck = true, .item = &UseSkins1},
+                 {.name = "Loadskin1", .caption = "Select skin...", .item = &Loadskin1},
+                 {.name = "Downloadskins1", .caption = "Download more skins...", .item = &Downloadskins1},
+                 {.name = "Show1", .caption = "Show logo panel", .autoCheck = true, .visible = false, .item = &Show1}}},
+      {.name = "Utils1",
+       .caption = "Utils",
+       .item = &Utils1,
+       .items = {{.name = "UtilsGroup1", .caption = "Clean and Repair", .item = &UtilsGroup1},
+                 {.name = "UtilsGroup2", .caption = "Tweak and Customize", .item = &UtilsGroup2},
+                 {.name = "UtilsGroup3", .caption = "Protect and Administer", .item = &UtilsGroup3},
+                 {.name = "Systemtools1", .caption = "System tools", .item = &Systemtools1}}},
+      {.name = "Options1",
+       .caption = "Options",
+       .item = &Options1,
+       .items = {{.name = "Settins1", .caption = "Settins", .item = &Settins1}}},
+      {.name = "N1",
+       .caption = "?",
+       .item = &N1,
+       .items = {{.name = "Help1", .caption = "Help", .shortCut = "F1", .item = &Help1},
+                 {.name = "N2", .caption = "-"},
+                 {.name = "About1", .caption = "About", .item = &About1}}},
+  });
   SetMenu(bsSkinMainMenu1);
 
   bsSkinPopupMenu1 = new ui::PopupMenu(this, "bsSkinPopupMenu1");
-  ui::Menu& t = *bsSkinPopupMenu1;
-  About2 = new ui::MenuItem(t, "About2", "About");
-  new ui::MenuItem(t, "N3", "-");
-  TrayGroup1 = new ui::MenuItem(t, "TrayGroup1", "Clean and Repair");
-  TrayGroup2 = new ui::MenuItem(t, "TrayGroup2", "Tweak and Customize");
-  TrayGroup3 = new ui::MenuItem(t, "TrayGroup3", "Protect and Administer");
-  Systemtools2 = new ui::MenuItem(t, "Systemtools2", "System tools");
-  new ui::MenuItem(t, "N4", "-");
-  Restore1 = new ui::MenuItem(t, "Restore1", "Show main window");
-  new ui::MenuItem(t, "N5", "-");
-  Exit2 = new ui::MenuItem(t, "Exit2", "Exit");
+  bsSkinPopupMenu1->Items().Add({{.name = "About2", .caption = "About", .item = &About2},
+                                 {.name = "N3", .caption = "-"},
+                                 {.name = "TrayGroup1", .caption = "Clean and Repair", .item = &TrayGroup1},
+                                 {.name = "TrayGroup2", .caption = "Tweak and Customize", .item = &TrayGroup2},
+                                 {.name = "TrayGroup3", .caption = "Protect and Administer", .item = &TrayGroup3},
+                                 {.name = "Systemtools2", .caption = "System tools", .item = &Systemtools2},
+                                 {.name = "N4", .caption = "-"},
+                                 {.name = "Restore1", .caption = "Show main window", .item = &Restore1},
+                                 {.name = "N5", .caption = "-"},
+                                 {.name = "Exit2", .caption = "Exit", .item = &Exit2}});
 
   // The programs' items, bound to their actions.
   ui::Action* actions[] = {Action4, Action5, Action6, Action7, Action8};
   ui::MenuItem* utilsParents[] = {UtilsGroup1, UtilsGroup1, UtilsGroup2, UtilsGroup2, UtilsGroup3};
   ui::MenuItem* trayParents[] = {TrayGroup1, TrayGroup1, TrayGroup2, TrayGroup2, TrayGroup3};
   for (size_t i = 0; i < std::size(actions); ++i) {
-    utilsItems[i] = Item(utilsParents[i], ("UtilsItem" + std::to_string(i + 1)).c_str(), "");
-    trayItems[i] = new ui::MenuItem(trayParents[i], "TrayItem" + std::to_string(i + 1), "");
+    std::string number = std::to_string(i + 1);
+    utilsParents[i]->Add({{.name = "UtilsItem" + number, .item = &utilsItems[i]}});
+    trayParents[i]->Add({{.name = "TrayItem" + number, .item = &trayItems[i]}});
     actions[i]->Bind(*utilsItems[i]);
     actions[i]->Bind(*trayItems[i]);
   }
@@ -149,63 +107,88 @@ void TForm1::BuildParts() {
     SmallSysUtilsImages->AddIconResource(name);
   }
 
-  bsSkinPanel1 = new ui::Panel(this, "bsSkinPanel1");
-  bsSkinPanel1->SetAlign(ui::Align::Top);
-  bsSkinPanel1->SetHeight(56);
-  bsSkinPanel1->SetCaption("");
-  Image1 = MakePicture(bsSkinPanel1, "Image1", 12, 12);
+  bsSkinPanel1 = ui::Make<ui::Panel>(this, {.name = "bsSkinPanel1", .bounds = {0, 0, 0, 56}, .align = ui::Align::Top});
+  Image1 = ui::Make<ui::Image>(bsSkinPanel1, {.name = "Image1", .bounds = {12, 12, 32, 32}, .cursor = IDC_HAND});
   Image1->SetIcon(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0)));
-  Image2 = MakePicture(bsSkinPanel1, "Image2", 52, 12);
-  Image10 = MakePicture(bsSkinPanel1, "Image10", 92, 12);
-  Image8 = MakePicture(bsSkinPanel1, "Image8", 132, 12);
-  Image1->SetCursor(IDC_HAND);
-  Image8->SetCursor(IDC_HAND);
-  bsSkinStdLabel6 = new ui::Label(bsSkinPanel1, "bsSkinStdLabel6");
-  bsSkinStdLabel6->SetCaption("Version 1.3 Beta");
-  bsSkinStdLabel6->SetBounds(180, 20, 120, 16);
-  bsSkinComboBox1 = new ui::ComboBox(bsSkinPanel1, "bsSkinComboBox1");
-  bsSkinComboBox1->SetBounds(320, 16, 160, 24);
+  Image2 = ui::Make<ui::Image>(bsSkinPanel1, {.name = "Image2", .bounds = {52, 12, 32, 32}});
+  Image10 = ui::Make<ui::Image>(bsSkinPanel1, {.name = "Image10", .bounds = {92, 12, 32, 32}});
+  Image8 = ui::Make<ui::Image>(bsSkinPanel1, {.name = "Image8", .bounds = {132, 12, 32, 32}, .cursor = IDC_HAND});
+  bsSkinStdLabel6 = ui::Make<ui::Label>(
+      bsSkinPanel1, {.name = "bsSkinStdLabel6", .caption = "Version 1.3 Beta", .bounds = {180, 20, 120, 16}});
+  bsSkinComboBox1 = ui::Make<ui::ComboBox>(bsSkinPanel1, {.name = "bsSkinComboBox1", .bounds = {320, 16, 160, 24}});
 
-  bsSkinGroupBox2 = new ui::GroupBox(this, "bsSkinGroupBox2");
-  bsSkinGroupBox2->SetCaption("Main menu");
-  bsSkinGroupBox2->SetAlign(ui::Align::Left);
-  bsSkinGroupBox2->SetWidth(180);
-  bsSkinButton1 = MakeButton(bsSkinGroupBox2, "bsSkinButton1", 10, 24, 158);
-  bsSkinButton2 = MakeButton(bsSkinGroupBox2, "bsSkinButton2", 10, 56, 158);
-  bsSkinButton3 = MakeButton(bsSkinGroupBox2, "bsSkinButton3", 10, 88, 158);
-  bsSkinButton9 = MakeButton(bsSkinGroupBox2, "bsSkinButton9", 10, 120, 158);
+  bsSkinGroupBox2 = ui::Make<ui::GroupBox>(
+      this, {.name = "bsSkinGroupBox2", .caption = "Main menu", .bounds = {0, 0, 180, 0}, .align = ui::Align::Left});
+  bsSkinButton1 = ui::Make<ui::Button>(bsSkinGroupBox2, {.name = "bsSkinButton1", .bounds = {10, 24, 158, 25}});
+  bsSkinButton2 = ui::Make<ui::Button>(bsSkinGroupBox2, {.name = "bsSkinButton2", .bounds = {10, 56, 158, 25}});
+  bsSkinButton3 = ui::Make<ui::Button>(bsSkinGroupBox2, {.name = "bsSkinButton3", .bounds = {10, 88, 158, 25}});
+  bsSkinButton9 = ui::Make<ui::Button>(bsSkinGroupBox2, {.name = "bsSkinButton9", .bounds = {10, 120, 158, 25}});
   Action1->Bind(*bsSkinButton1);
   Action2->Bind(*bsSkinButton2);
   Action3->Bind(*bsSkinButton3);
   Action9->Bind(*bsSkinButton9);
 
-  bsSkinGroupBox1 = MakeGroup(this, "bsSkinGroupBox1", "Clean and Repair");
-  AddProgramRow(bsSkinGroupBox1, 0, {"Image3", "bsSkinButton4", "bsSkinStdLabel1"}, Image3, bsSkinButton4, bsSkinStdLabel1,
-                "This manager help's you to cleanup your system: clean registry, temp folders and files, clean "
-                "Add/Remove programms and others MRU lists.");
-  AddProgramRow(bsSkinGroupBox1, 1, {"Image4", "bsSkinButton5", "bsSkinStdLabel2"}, Image4, bsSkinButton5, bsSkinStdLabel2,
-                "This manager help's you to control autorun programms list. There you are add, remove, dis\xD0\xB0"
-                "ble any programm or service which is run at Windows startup. ");
-  bsSkinGroupBox3 = MakeGroup(this, "bsSkinGroupBox3", "Tweak and Customize");
-  AddProgramRow(bsSkinGroupBox3, 0, {"Image6", "bsSkinButton6", "bsSkinStdLabel3"}, Image6, bsSkinButton6, bsSkinStdLabel3,
-                "This program will  help you to  speedup  Windows boot and working  the system as a whole, expose "
-                "different forbid and restrictions, speedup working the file system, speedup internet and LAN "
-                "connections.");
-  AddProgramRow(bsSkinGroupBox3, 1, {"Image7", "bsSkinButton7", "bsSkinStdLabel4"}, Image7, bsSkinButton7, bsSkinStdLabel4,
-                "This manager will help you to associate any file with determined by command. Example: For instance "
-                "to in any program when entering the command w was opened Microsoft Word");
-  bsSkinGroupBox4 = MakeGroup(this, "bsSkinGroupBox4", "Protect and Administer");
-  AddProgramRow(bsSkinGroupBox4, 0, {"Image5", "bsSkinButton8", "bsSkinStdLabel5"}, Image5, bsSkinButton8, bsSkinStdLabel5,
-                "This program will  help you to allow to Disable/Enable the programs on your computer");
-  bsSkinGroupBox5 = MakeGroup(this, "bsSkinGroupBox5", "System tools");
-  bsSkinListView3 = new ui::ListView(bsSkinGroupBox5, "bsSkinListView3");
-  bsSkinListView3->SetAlign(ui::Align::Client);
-  bsSkinListView3->SetViewStyle(ui::ListViewStyle::Icon);
-  bsSkinListView3->SetShowColumnHeaders(false);
-  bsSkinListView3->AddColumn("", 200);
-  bsSkinListView3->AddColumn("", 200);
-  bsSkinListView3->SetLargeImages(SysUtilsImages);
-  bsSkinListView3->SetSmallImages(SmallSysUtilsImages);
+  // Each program's picture, button and description, in the first or second row of its group.
+  const ui::Bounds picture0{14, 24, 32, 32}, button0{56, 28, 180, 25}, description0{56, 60, 440, 60};
+  const ui::Bounds picture1{14, 134, 32, 32}, button1{56, 138, 180, 25}, description1{56, 170, 440, 60};
+  bsSkinGroupBox1 = ui::Make<ui::GroupBox>(
+      this, {.name = "bsSkinGroupBox1", .caption = "Clean and Repair", .align = ui::Align::Client});
+  Image3 = ui::Make<ui::Image>(bsSkinGroupBox1, {.name = "Image3", .bounds = picture0});
+  bsSkinButton4 = ui::Make<ui::Button>(bsSkinGroupBox1, {.name = "bsSkinButton4", .bounds = button0});
+  bsSkinStdLabel1 = ui::Make<ui::Label>(
+      bsSkinGroupBox1, {.name = "bsSkinStdLabel1",
+                        .caption = "This manager help's you to cleanup your system: clean registry, temp folders and "
+                                   "files, clean Add/Remove programms and others MRU lists.",
+                        .bounds = description0,
+                        .wordWrap = true});
+  Image4 = ui::Make<ui::Image>(bsSkinGroupBox1, {.name = "Image4", .bounds = picture1});
+  bsSkinButton5 = ui::Make<ui::Button>(bsSkinGroupBox1, {.name = "bsSkinButton5", .bounds = button1});
+  bsSkinStdLabel2 = ui::Make<ui::Label>(
+      bsSkinGroupBox1, {.name = "bsSkinStdLabel2",
+                        .caption = "This manager help's you to control autorun programms list. There you are add, "
+                                   "remove, dis\xD0\xB0"
+                                   "ble any programm or service which is run at Windows startup. ",
+                        .bounds = description1,
+                        .wordWrap = true});
+  bsSkinGroupBox3 = ui::Make<ui::GroupBox>(
+      this, {.name = "bsSkinGroupBox3", .caption = "Tweak and Customize", .align = ui::Align::Client});
+  Image6 = ui::Make<ui::Image>(bsSkinGroupBox3, {.name = "Image6", .bounds = picture0});
+  bsSkinButton6 = ui::Make<ui::Button>(bsSkinGroupBox3, {.name = "bsSkinButton6", .bounds = button0});
+  bsSkinStdLabel3 = ui::Make<ui::Label>(
+      bsSkinGroupBox3, {.name = "bsSkinStdLabel3",
+                        .caption = "This program will  help you to  speedup  Windows boot and working  the system as "
+                                   "a whole, expose different forbid and restrictions, speedup working the file "
+                                   "system, speedup internet and LAN connections.",
+                        .bounds = description0,
+                        .wordWrap = true});
+  Image7 = ui::Make<ui::Image>(bsSkinGroupBox3, {.name = "Image7", .bounds = picture1});
+  bsSkinButton7 = ui::Make<ui::Button>(bsSkinGroupBox3, {.name = "bsSkinButton7", .bounds = button1});
+  bsSkinStdLabel4 = ui::Make<ui::Label>(
+      bsSkinGroupBox3, {.name = "bsSkinStdLabel4",
+                        .caption = "This manager will help you to associate any file with determined by command. "
+                                   "Example: For instance to in any program when entering the command w was opened "
+                                   "Microsoft Word",
+                        .bounds = description1,
+                        .wordWrap = true});
+  bsSkinGroupBox4 = ui::Make<ui::GroupBox>(
+      this, {.name = "bsSkinGroupBox4", .caption = "Protect and Administer", .align = ui::Align::Client});
+  Image5 = ui::Make<ui::Image>(bsSkinGroupBox4, {.name = "Image5", .bounds = picture0});
+  bsSkinButton8 = ui::Make<ui::Button>(bsSkinGroupBox4, {.name = "bsSkinButton8", .bounds = button0});
+  bsSkinStdLabel5 = ui::Make<ui::Label>(
+      bsSkinGroupBox4,
+      {.name = "bsSkinStdLabel5",
+       .caption = "This program will  help you to allow to Disable/Enable the programs on your computer",
+       .bounds = description0,
+       .wordWrap = true});
+  bsSkinGroupBox5 =
+      ui::Make<ui::GroupBox>(this, {.name = "bsSkinGroupBox5", .caption = "System tools", .align = ui::Align::Client});
+  bsSkinListView3 = ui::Make<ui::ListView>(bsSkinGroupBox5, {.name = "bsSkinListView3",
+                                                             .align = ui::Align::Client,
+                                                             .viewStyle = ui::ListViewStyle::Icon,
+                                                             .showColumnHeaders = false,
+                                                             .columns = {{"", 200}, {"", 200}},
+                                                             .smallImages = SmallSysUtilsImages,
+                                                             .largeImages = SysUtilsImages});
 
   ui::Action* actions[] = {Action4, Action5, Action6, Action7, Action8};
   ui::Button* buttons[] = {bsSkinButton4, bsSkinButton5, bsSkinButton6, bsSkinButton7, bsSkinButton8};
@@ -221,7 +204,17 @@ void TForm1::ShowGroup(ui::GroupBox* group) {
     box->SetVisible(box == group);
 }
 
-void TForm1::Show1Click() { bsSkinPanel1->SetVisible(Show1->Checked()); }
+void TForm1::ShowSettings(const ControlCenterSettings& settings) {
+  Show1->SetChecked(settings.showLogoPanel);
+  Show1Click();
+  UseSkins1->SetChecked(settings.useSkins);
+  UseSkins1Click();
+}
+
+void TForm1::Show1Click() {
+  program_.settings.showLogoPanel = Show1->Checked();
+  bsSkinPanel1->SetVisible(Show1->Checked());
+}
 
 bool TForm1::ShowingOnScreen() const { return Visible() && GetWindowState() != ui::WindowState::Minimized; }
 

@@ -23,6 +23,7 @@
 namespace controlcenter {
 
 class ControlCenter;
+struct ControlCenterSettings;
 
 // The built-in pictures of the system tools list, in image-index order (0 to 15).
 inline constexpr const char* kToolIcons[] = {"TOOL_CONTROL",  "TOOL_SERVICES", "TOOL_COMPMGMT", "TOOL_DEFRAG",
@@ -77,6 +78,9 @@ class TForm1 : public ui::Form {
 
   ui::SkinData* bsSkinData1;
   ui::FileDialogOptions OpenDialog1;
+
+  // The View menu's options from the settings (their handlers run); the handlers keep them there.
+  void ShowSettings(const ControlCenterSettings& settings);
 
   // Handlers.
   void FormCreate();

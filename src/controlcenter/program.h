@@ -1,6 +1,6 @@
-// The control center as one object: its folders, the suite settings file, the registry object, the
-// language, the operating system and its two windows. The program body makes one and installs it for
-// its run; a test makes a fresh one, so nothing of one run reaches the next.
+// The control center as one object: its folders, the suite settings file and its settings, the registry
+// object, the language, the operating system and its two windows. The program body makes one and installs
+// it for its run; a test makes a fresh one, so nothing of one run reaches the next.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "controlcenter/settings.h"
+#include "shared/installed_program.h"
 #include "shared/path_checks.h"
 #include "shared/program_base.h"
 #include "sys/ini.h"
@@ -26,6 +28,8 @@ inline constexpr const char* kAutostartValue = "Zarnik Utilities";
 
 class ControlCenter : public shared::ProgramBase {
  public:
+  static constexpr const char* kProgramName = "control center";
+
   ControlCenter();
   ~ControlCenter() override;
 
@@ -37,6 +41,7 @@ class ControlCenter : public shared::ProgramBase {
   const std::string& SkinsFolder() const { return skinsFolder_; }
 
   std::unique_ptr<sys::IniFile> settingsFile;  // ralvinto.ini, while the main window lives
+  ControlCenterSettings settings;              // its keys of ralvinto.ini, read at start, written at close
   std::unique_ptr<sys::Registry> registry;
   std::string languageName;
   std::string osCode;
@@ -63,25 +68,11 @@ class ControlCenter : public shared::ProgramBase {
 };
 
 // The program installed now (the program body's, or a test's).
-ControlCenter& Program();
+inline ControlCenter& Program() { return shared::InstalledProgram<ControlCenter>::Get(); }
 // Its main window, made when needed.
 TForm1& MainWindow();
 
-// Installs a program object while it lives.
-class ProgramScope {
- public:
-  explicit ProgramScope(ControlCenter& program);
-  ~ProgramScope();
-  ProgramScope(const ProgramScope&) = delete;
-  ProgramScope& operator=(const ProgramScope&) = delete;
-
- private:
-  ControlCenter* previous_;
-};
-
-struct OwnProgram {
-  ControlCenter program;
-  ProgramScope scope{program};
-};
+using ProgramScope = shared::InstalledProgram<ControlCenter>::Scope;
+using OwnProgram = shared::InstalledProgram<ControlCenter>::Own;
 
 }  // namespace controlcenter

@@ -10,6 +10,8 @@
 
 namespace controlcenter {
 
+struct ControlCenterSettings;
+
 class TForm3 : public ui::Form {
  public:
   explicit TForm3(ui::Component* owner);
@@ -21,7 +23,14 @@ class TForm3 : public ui::Form {
   ui::ImageList* ImageList1;  // the flags of both language lists
   ui::Button* bsSkinButton1;
 
+  // The start options from the settings; the user's check marks go into them at once (the launcher reads
+  // the third at every start of a program).
+  void ShowSettings(const ControlCenterSettings& settings);
+
   void bsSkinButton1Click();
+
+ private:
+  ControlCenterSettings& settings_;
 };
 
 }  // namespace controlcenter

@@ -8,6 +8,7 @@
 
 #include "sys/command_line.h"
 #include "sys/file_version.h"
+#include "sys/suite_mutex.h"
 #include "sys/text.h"
 
 namespace {
@@ -81,7 +82,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
 
 ZARNIK_MAINDLL_API int __stdcall mutex() {
   // The suite's mutex, held by the process until it ends.
-  static HANDLE handle = CreateMutexW(nullptr, FALSE, L"Zarnik Utilities Mutex");
+  static HANDLE handle = sys::CreateSuiteMutex();
   return handle != nullptr;
 }
 

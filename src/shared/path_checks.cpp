@@ -77,8 +77,6 @@ SystemFolders QuerySystemFolders() {
   return folders;
 }
 
-std::string GetSpecialFolderPath(int csidl) { return sys::SpecialFolderPath(csidl); }
-
 std::string ResolveShortcut(std::string_view shortcutFile) {
   return ExpandEnvVars(sys::LowerCase(ShortcutTarget(shortcutFile)));
 }

@@ -24,9 +24,6 @@ struct SystemFolders {
 // The system's own System and Windows folders.
 SystemFolders QuerySystemFolders();
 
-// The file-system path of a shell special folder by its CSIDL number; empty when there is none.
-std::string GetSpecialFolderPath(int csidl);
-
 // The target of a shortcut file (.lnk), lower-cased, environment variables expanded; empty when the
 // file cannot be loaded or has no file-system target.
 std::string ResolveShortcut(std::string_view shortcutFile);

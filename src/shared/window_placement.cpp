@@ -6,23 +6,20 @@
 namespace shared {
 namespace {
 
-RECT NormalRect(HWND window, bool* maximized) {
-  WINDOWPLACEMENT placement = {};
-  placement.length = sizeof(placement);
-  GetWindowPlacement(window, &placement);
-  if (maximized) *maximized = placement.showCmd == SW_SHOWMAXIMIZED || IsZoomed(window);
-  return placement.rcNormalPosition;
-}
+int Round(double value) { return static_cast<int>(sys::RoundHalfEven(value)); }
+
+int CentredEdge(int screen, int size) { return Round(screen / 2.0 - size / 2.0); }
 
 }  // namespace
 
-Placement DefaultPlacement(int screenWidth, int screenHeight, int width, int height) {
-  Placement p;
-  p.height = static_cast<int>(sys::RoundHalfEven(0.6 * screenHeight));
-  p.width = static_cast<int>(sys::RoundHalfEven(0.6 * screenWidth));
-  p.left = static_cast<int>(sys::RoundHalfEven(screenWidth / 2.0 - width / 2.0));
-  p.top = static_cast<int>(sys::RoundHalfEven(screenHeight / 2.0 - height / 2.0));
-  return p;
+Placement DefaultPlacement(int screenWidth, int screenHeight, int width, int height, double share) {
+  return {CentredEdge(screenWidth, width), CentredEdge(screenHeight, height), Round(share * screenWidth),
+          Round(share * screenHeight)};
+}
+
+Placement CentredDefaultPlacement(int screenWidth, int screenHeight, double share) {
+  int width = Round(share * screenWidth), height = Round(share * screenHeight);
+  return DefaultPlacement(screenWidth, screenHeight, width, height, share);
 }
 
 bool OnScreen(const RECT& r) {
@@ -33,15 +30,60 @@ bool OnScreen(const RECT& r) {
   return IntersectRect(&both, &r, &desktop);
 }
 
-RECT NormalRect(const ui::Form& form, bool* maximized) { return NormalRect(form.Handle(), maximized); }
+RECT NormalRect(const ui::Form& form, bool* maximized) {
+  WINDOWPLACEMENT placement = {};
+  placement.length = sizeof(placement);
+  GetWindowPlacement(form.Handle(), &placement);
+  if (maximized) *maximized = placement.showCmd == SW_SHOWMAXIMIZED || IsZoomed(form.Handle());
+  return placement.rcNormalPosition;
+}
 
-void WriteWindowPlacement(sys::IniFile& ini, std::string_view section, HWND window, bool maximized) {
-  RECT normal = NormalRect(window, nullptr);
-  ini.WriteInteger(section, "WindowState", maximized ? 1 : 0);
-  ini.WriteInteger(section, "ScreenX", normal.left);
-  ini.WriteInteger(section, "ScreenY", normal.top);
-  ini.WriteInteger(section, "Height", normal.bottom - normal.top);
-  ini.WriteInteger(section, "Width", normal.right - normal.left);
+std::vector<SettingKey> PlacementKeys(const char* section, StoredPlacement& placement) {
+  return {{section, "WindowState", &placement.windowState},
+          {section, "ScreenX", &placement.screenX},
+          {section, "ScreenY", &placement.screenY},
+          {section, "Height", &placement.height},
+          {section, "Width", &placement.width}};
+}
+
+void ApplyWindowPlacement(ui::Form& form, const StoredPlacement& placement, const PlacementRules& rules) {
+  int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  Placement defaults = CentredDefaultPlacement(screenWidth, screenHeight, rules.screenShare);
+  if (form.GetWindowState() != ui::WindowState::Normal) form.SetWindowState(ui::WindowState::Normal);
+  // The placement is the settings' now: the first showing must not centre the window over it.
+  form.SetPosition(ui::FormPosition::Designed);
+  int height = placement.height.value_or(defaults.height), width = placement.width.value_or(defaults.width);
+  // The window may keep a size of its own (its minimum): the edges centre what it took.
+  form.SetBounds(form.Left(), form.Top(), width, height);
+  int left = placement.screenX.value_or(CentredEdge(screenWidth, form.Width()));
+  int top = placement.screenY.value_or(CentredEdge(screenHeight, form.Height()));
+  RECT placed{left, top, left + form.Width(), top + form.Height()};
+  if (rules.unusable != PlacementRules::Unusable::kKept &&
+      (width < rules.minimumSize || height < rules.minimumSize || !OnScreen(placed))) {
+    if (rules.unusable == PlacementRules::Unusable::kDefault)
+      form.SetBounds(form.Left(), form.Top(), defaults.width, defaults.height);
+    left = CentredEdge(screenWidth, form.Width());
+    top = CentredEdge(screenHeight, form.Height());
+  }
+  form.SetBounds(left, top, form.Width(), form.Height());
+  if (placement.windowState == 1) form.SetWindowState(ui::WindowState::Maximized);
+}
+
+void ReadWindowPlacement(const sys::IniSource& file, const char* section, ui::Form& form, const PlacementRules& rules) {
+  StoredPlacement placement;
+  ReadSettingKeys(file, PlacementKeys(section, placement));
+  ApplyWindowPlacement(form, placement, rules);
+}
+
+StoredPlacement CurrentPlacement(const ui::Form& form) {
+  bool maximized = false;
+  RECT normal = NormalRect(form, &maximized);
+  maximized = maximized || form.GetWindowState() == ui::WindowState::Maximized;
+  return {normal.bottom - normal.top, normal.right - normal.left, normal.left, normal.top, maximized ? 1 : 0};
+}
+
+bool WriteWindowPlacement(sys::IniFile& file, const char* section, StoredPlacement placement) {
+  return WriteSettingKeys(file, PlacementKeys(section, placement));
 }
 
 }  // namespace shared

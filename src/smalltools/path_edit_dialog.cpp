@@ -23,38 +23,26 @@ PathEditDialog::PathEditDialog(ui::Component* owner, PathsWindow& main)
   SetPosition(ui::FormPosition::MainFormCenter);
   SetClientSize(360, 185);
 
-  auto label = [this](const char* name, const char* caption, int top) {
-    auto* l = new ui::Label(this, this, name);
-    l->SetCaption(caption);
-    l->SetBounds(8, top, 300, 15);
-    return l;
-  };
-  auto edit = [this](const char* name, int top, int width) {
-    auto* e = new ui::Edit(this, this, name);
-    e->SetBounds(8, top, width, 21);
-    return e;
-  };
-  auto button = [this](const char* name, const char* caption, int left, int top, int width) {
-    auto* b = new ToolButton(this, this, name);
-    b->SetCaption(caption);
-    b->SetBounds(left, top, width, 23);
-    return b;
-  };
-  CommandLabel = label("CommandLabel", "Command", 8);
-  CommandEdit = edit("CommandEdit", 24, 310);
-  CommandBrowse = button("CommandBrowse", "..", 322, 23, 30);
-  FolderLabel = label("FolderLabel", "Work directory", 52);
-  FolderEdit = edit("FolderEdit", 68, 310);
-  FolderBrowse = button("FolderBrowse", "..", 322, 67, 30);
-  NameLabel = label("NameLabel", "Name", 96);
-  NameEdit = edit("NameEdit", 112, 344);
-  OkButton = button("OkButton", "OK", 196, 150, 75);
-  CancelButton = button("CancelButton", "Cancel", 277, 150, 75);
-
-  CommandBrowse->OnClick = [this] { BrowseCommand(); };
-  FolderBrowse->OnClick = [this] { BrowseFolder(); };
-  OkButton->OnClick = [this] { SavePathEntry(); };
-  CancelButton->OnClick = [this] { CancelEdit(); };
+  CommandLabel =
+      ui::Make<ui::Label>(this, this, {.name = "CommandLabel", .caption = "Command", .bounds = {8, 8, 300, 15}});
+  CommandEdit = ui::Make<ui::Edit>(this, this, {.name = "CommandEdit", .bounds = {8, 24, 310, 21}});
+  CommandBrowse = ui::Make<ToolButton>(
+      this, this,
+      {.name = "CommandBrowse", .caption = "..", .bounds = {322, 23, 30, 23}, .onClick = [this] { BrowseCommand(); }});
+  FolderLabel =
+      ui::Make<ui::Label>(this, this, {.name = "FolderLabel", .caption = "Work directory", .bounds = {8, 52, 300, 15}});
+  FolderEdit = ui::Make<ui::Edit>(this, this, {.name = "FolderEdit", .bounds = {8, 68, 310, 21}});
+  FolderBrowse = ui::Make<ToolButton>(
+      this, this,
+      {.name = "FolderBrowse", .caption = "..", .bounds = {322, 67, 30, 23}, .onClick = [this] { BrowseFolder(); }});
+  NameLabel = ui::Make<ui::Label>(this, this, {.name = "NameLabel", .caption = "Name", .bounds = {8, 96, 300, 15}});
+  NameEdit = ui::Make<ui::Edit>(this, this, {.name = "NameEdit", .bounds = {8, 112, 344, 21}});
+  OkButton = ui::Make<ToolButton>(
+      this, this,
+      {.name = "OkButton", .caption = "OK", .bounds = {196, 150, 75, 23}, .onClick = [this] { SavePathEntry(); }});
+  CancelButton = ui::Make<ToolButton>(
+      this, this,
+      {.name = "CancelButton", .caption = "Cancel", .bounds = {277, 150, 75, 23}, .onClick = [this] { CancelEdit(); }});
   SetDialogKeys({CommandEdit, CommandBrowse, FolderEdit, FolderBrowse, NameEdit, OkButton, CancelButton},
                 [this] { SavePathEntry(); }, [this] { CancelEdit(); });
 }

@@ -2,6 +2,7 @@
 
 #include "smalltools/app_paths.h"
 #include "smalltools/path_edit_dialog.h"
+#include "sys/suite_mutex.h"
 #include "sys/win32_error.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -34,7 +35,7 @@ int RunPathsManager(std::span<const std::string> arguments) {
   setup.settingsFile = setup.programFolder + "gandrupe.ini";
   setup.texts = OpenToolTexts(setup.programFolder, "gandrupe_", ReadLanguageName(setup.programFolder));
   setup.messages = PathsMessages::Read(setup.texts);
-  CreateSuiteMutex();
+  sys::CreateSuiteMutex();
   if (RegisterCommandLineFile(arguments, setup.messages, WriteAppPath)) return 0;
   setup.checkRunningCopy = [](const ui::Form& main) { ActivateRunningCopy(main, kPathsCaption); };
 

@@ -31,56 +31,69 @@ PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup) : ui::Form(owne
   Glyphs = new ui::ImageList(this, "Glyphs");
   for (const char* picture : {"PATHS_NEW", "PATHS_DELETE", "PATHS_EDIT", "PATHS_RUN"}) Glyphs->AddIconResource(picture);
 
-  BottomPanel = new ui::Panel(this, this, "BottomPanel");
-  BottomPanel->SetBevelOuter(ui::Bevel::None);
-  BottomPanel->SetHeight(130);
-  BottomPanel->SetAlign(ui::Align::Bottom);
+  BottomPanel = ui::Make<ui::Panel>(
+      this, this,
+      {.name = "BottomPanel", .bounds = {0, 0, 0, 130}, .align = ui::Align::Bottom, .bevelOuter = ui::Bevel::None});
 
-  PathList = new ui::ListView(this, this, "PathList");
-  PathList->SetGridLines(false);
-  PathList->SetShowColumnHeaders(false);
-  PathList->AddColumn("Psevdonim", 150);
-  PathList->AddColumn("Path", 400);
-  PathList->SetAlign(ui::Align::Client);
+  PathList = ui::Make<ui::ListView>(this, this,
+                                    {.name = "PathList",
+                                     .align = ui::Align::Client,
+                                     .showColumnHeaders = false,
+                                     .gridLines = false,
+                                     .columns = {{"Psevdonim", 150}, {"Path", 400}}});
   PathList->OnSelectItem = [this](int, bool) { ShowPathDetails(); };
   PathList->OnClick = [this] { ShowPathDetails(); };
   PathList->OnDblClick = [this] { EditPathEntry(); };
 
-  auto label = [this](const char* name, int top) {
-    auto* l = new ui::Label(this, BottomPanel, name);
-    l->SetAutoSize(false);
-    l->SetBounds(8, top, 544, 17);
-    return l;
-  };
-  NameLabel = label("NameLabel", 6);
-  CommandLabel = label("CommandLabel", 26);
-  FolderLabel = label("FolderLabel", 46);
+  NameLabel =
+      ui::Make<ui::Label>(this, BottomPanel, {.name = "NameLabel", .bounds = {8, 6, 544, 17}, .autoSize = false});
+  CommandLabel =
+      ui::Make<ui::Label>(this, BottomPanel, {.name = "CommandLabel", .bounds = {8, 26, 544, 17}, .autoSize = false});
+  FolderLabel =
+      ui::Make<ui::Label>(this, BottomPanel, {.name = "FolderLabel", .bounds = {8, 46, 544, 17}, .autoSize = false});
   BottomPanel->OnResize = [this] {
     int width = BottomPanel->ClientWidth() - NameLabel->Left() * 2;
     for (ui::Label* l : {NameLabel, CommandLabel, FolderLabel}) l->SetWidth(width);
   };
 
-  auto button = [this](const char* name, const char* caption, int image, int left, int top) {
-    auto* b = new ToolButton(this, BottomPanel, name);
-    b->SetCaption(caption);
-    b->SetBounds(left, top, 100, 25);
-    b->SetImage(*Glyphs, image);
+  NewButton = ui::Make<ToolButton>(this, BottomPanel,
+                                   {.name = "NewButton",
+                                    .caption = "New",
+                                    .bounds = {8, 68, 100, 25},
+                                    .images = Glyphs,
+                                    .imageIndex = 0,
+                                    .onClick = [this] { NewPathEntry(); }});
+  DeleteButton = ui::Make<ToolButton>(this, BottomPanel,
+                                      {.name = "DeleteButton",
+                                       .caption = "Delete",
+                                       .bounds = {114, 68, 100, 25},
+                                       .images = Glyphs,
+                                       .imageIndex = 1,
+                                       .onClick = [this] { DeletePathEntry(); }});
+  EditButton = ui::Make<ToolButton>(this, BottomPanel,
+                                    {.name = "EditButton",
+                                     .caption = "Edit",
+                                     .bounds = {8, 98, 100, 25},
+                                     .images = Glyphs,
+                                     .imageIndex = 2,
+                                     .onClick = [this] { EditPathEntry(); }});
+  RunButton = ui::Make<ToolButton>(this, BottomPanel,
+                                   {.name = "RunButton",
+                                    .caption = "Run",
+                                    .bounds = {114, 98, 100, 25},
+                                    .images = Glyphs,
+                                    .imageIndex = 3,
+                                    .onClick = [this] { RunPathEntry(); }});
+  for (ToolButton* b : {NewButton, DeleteButton, EditButton, RunButton})
     b->OnKeyDown = [this](WORD& key, ui::ShiftState) { KeyDown(key, false); };
-    return b;
-  };
-  NewButton = button("NewButton", "New", 0, 8, 68);
-  DeleteButton = button("DeleteButton", "Delete", 1, 114, 68);
-  EditButton = button("EditButton", "Edit", 2, 8, 98);
-  RunButton = button("RunButton", "Run", 3, 114, 98);
-  NewButton->OnClick = [this] { NewPathEntry(); };
-  DeleteButton->OnClick = [this] { DeletePathEntry(); };
-  EditButton->OnClick = [this] { EditPathEntry(); };
-  RunButton->OnClick = [this] { RunPathEntry(); };
 
   PathList->OnKeyDown = [this](WORD& key, ui::ShiftState) { KeyDown(key, false); };
   OnKeyDown = [this](WORD& key, ui::ShiftState) { KeyDown(key, true); };
   SetActiveControl(PathList);
-  OnClose = [this](ui::CloseAction&) { WindowPlacementFile(setup_.settingsFile).Save(*this); };
+  OnClose = [this](ui::CloseAction&) {
+    SaveWindowPlacement(*this, settings_);
+    WriteSmallToolSettings(setup_.settingsFile, settings_);
+  };
 }
 
 PathsWindow::~PathsWindow() = default;
@@ -92,7 +105,8 @@ void PathsWindow::Init() {
   tipFont.size = labelFont.size;
   toolTips_ = CreateToolTips(*this, tipFont);
   if (setup_.checkRunningCopy) setup_.checkRunningCopy(*this);
-  WindowPlacementFile(setup_.settingsFile).Load(*this);
+  settings_ = ReadSmallToolSettings(setup_.settingsFile);
+  LoadWindowPlacement(*this, settings_);
   ApplyTexts();
   LoadPathList();
 }

@@ -79,6 +79,7 @@ class PathsWindow : public ui::Form {
   void KeyDown(WORD& key, bool onWindow);
 
   PathsSetup setup_;
+  SmallToolSettings settings_;
   PathEditDialog* editDialog_ = nullptr;
   std::unique_ptr<ui::ToolTipWindow> toolTips_;
 };

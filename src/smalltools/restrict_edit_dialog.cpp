@@ -13,24 +13,18 @@ RestrictEditDialog::RestrictEditDialog(ui::Component* owner, RestrictWindow& mai
   SetPosition(ui::FormPosition::MainFormCenter);
   SetClientSize(300, 100);
 
-  FileLabel = new ui::Label(this, this, "FileLabel");
-  FileLabel->SetCaption("Enter the file name not path");
-  FileLabel->SetBounds(8, 8, 284, 15);
-  FileEdit = new ui::Edit(this, this, "FileEdit");
-  FileEdit->SetBounds(8, 26, 250, 21);
-  FileBrowse = new ToolButton(this, this, "FileBrowse");
-  FileBrowse->SetCaption("..");
-  FileBrowse->SetBounds(262, 25, 30, 23);
-  OkButton = new ToolButton(this, this, "OkButton");
-  OkButton->SetCaption("OK");
-  OkButton->SetBounds(136, 66, 75, 25);
-  CancelButton = new ToolButton(this, this, "CancelButton");
-  CancelButton->SetCaption("Cancel");
-  CancelButton->SetBounds(217, 66, 75, 25);
-
-  FileBrowse->OnClick = [this] { BrowseFile(); };
-  OkButton->OnClick = [this] { SavePolicyEntry(); };
-  CancelButton->OnClick = [this] { CancelEdit(); };
+  FileLabel = ui::Make<ui::Label>(
+      this, this, {.name = "FileLabel", .caption = "Enter the file name not path", .bounds = {8, 8, 284, 15}});
+  FileEdit = ui::Make<ui::Edit>(this, this, {.name = "FileEdit", .bounds = {8, 26, 250, 21}});
+  FileBrowse = ui::Make<ToolButton>(
+      this, this,
+      {.name = "FileBrowse", .caption = "..", .bounds = {262, 25, 30, 23}, .onClick = [this] { BrowseFile(); }});
+  OkButton = ui::Make<ToolButton>(
+      this, this,
+      {.name = "OkButton", .caption = "OK", .bounds = {136, 66, 75, 25}, .onClick = [this] { SavePolicyEntry(); }});
+  CancelButton = ui::Make<ToolButton>(
+      this, this,
+      {.name = "CancelButton", .caption = "Cancel", .bounds = {217, 66, 75, 25}, .onClick = [this] { CancelEdit(); }});
   SetDialogKeys({FileEdit, FileBrowse, OkButton, CancelButton}, [this] { SavePolicyEntry(); },
                 [this] { CancelEdit(); });
 }

@@ -2,12 +2,13 @@
 
 #include "smalltools/restrict_edit_dialog.h"
 #include "smalltools/restrict_window.h"
+#include "sys/suite_mutex.h"
 #include "ui/application.h"
 
 namespace smalltools {
 
 int RunRestrictManager(std::span<const std::string> arguments) {
-  CreateSuiteMutex();
+  sys::CreateSuiteMutex();
   ApplyCommandLineSwitches(arguments);
   RestrictSetup setup;
   setup.checkRunningCopy = [](const ui::Form& main) { ActivateRunningCopy(main, kRestrictCaption); };

@@ -17,47 +17,51 @@ RestrictWindow::RestrictWindow(ui::Component* owner, RestrictSetup setup)
   SetClientSize(480, 400);
   SetMinSize(360, 300);
 
-  BottomPanel = new ui::Panel(this, this, "BottomPanel");
-  BottomPanel->SetBevelOuter(ui::Bevel::None);
-  BottomPanel->SetHeight(145);
-  BottomPanel->SetAlign(ui::Align::Bottom);
+  BottomPanel = ui::Make<ui::Panel>(
+      this, this,
+      {.name = "BottomPanel", .bounds = {0, 0, 0, 145}, .align = ui::Align::Bottom, .bevelOuter = ui::Bevel::None});
 
-  ModeGroup = new ui::RadioGroup(this, BottomPanel, "ModeGroup");
-  ModeGroup->SetBounds(8, 4, 300, 100);
-  ModeGroup->SetItems({"Enable run all programs", "Disable run programms from list", "Disable run all programms"});
+  ModeGroup = ui::Make<ui::RadioGroup>(
+      this, BottomPanel,
+      {.name = "ModeGroup",
+       .bounds = {8, 4, 300, 100},
+       .items = {"Enable run all programs", "Disable run programms from list", "Disable run all programms"}});
   ModeGroup->OnClick = [this] { ReadPolicyList(); };
 
-  DeleteButton = new ToolButton(this, BottomPanel, "DeleteButton");
-  DeleteButton->SetCaption("Delete");
-  DeleteButton->SetBounds(8, 112, 90, 25);
-  DeleteButton->OnClick = [this] { DeletePolicyEntry(); };
-  NewButton = new ToolButton(this, BottomPanel, "NewButton");
-  NewButton->SetCaption("New");
-  NewButton->SetBounds(104, 112, 90, 25);
-  NewButton->OnClick = [this] { NewPolicyEntry(); };
+  DeleteButton = ui::Make<ToolButton>(this, BottomPanel,
+                                      {.name = "DeleteButton",
+                                       .caption = "Delete",
+                                       .bounds = {8, 112, 90, 25},
+                                       .onClick = [this] { DeletePolicyEntry(); }});
+  NewButton = ui::Make<ToolButton>(
+      this, BottomPanel,
+      {.name = "NewButton", .caption = "New", .bounds = {104, 112, 90, 25}, .onClick = [this] { NewPolicyEntry(); }});
 
-  QuickGroup = new ui::GroupBox(this, this, "QuickGroup");
-  QuickGroup->SetCaption("<< Quick Add List");
-  QuickGroup->SetWidth(145);
-  QuickGroup->SetAlign(ui::Align::Right);
-  QuickList = new ui::ListBox(this, QuickGroup, "QuickList");
-  QuickList->SetItems({"Vazorudaduv.exe", "Telquara.exe", "Ralvinto.exe", "Regedit.exe", "Notepad.exe", "Winword.exe",
-                       "Excel.exe", "Far.exe", "Totalcmd.exe", "Wincmd.exe", "Explorer.exe", "Winrar.exe",
-                       "Command.com", "Cmd.exe"});
-  QuickList->SetItemIndex(0);
-  QuickList->SetAlign(ui::Align::Client);
+  QuickGroup = ui::Make<ui::GroupBox>(
+      this, this,
+      {.name = "QuickGroup", .caption = "<< Quick Add List", .bounds = {0, 0, 145, 0}, .align = ui::Align::Right});
+  QuickList = ui::Make<ui::ListBox>(this, QuickGroup,
+                                    {.name = "QuickList",
+                                     .align = ui::Align::Client,
+                                     .items = {"Vazorudaduv.exe", "Telquara.exe", "Ralvinto.exe", "Regedit.exe",
+                                               "Notepad.exe", "Winword.exe", "Excel.exe", "Far.exe", "Totalcmd.exe",
+                                               "Wincmd.exe", "Explorer.exe", "Winrar.exe", "Command.com", "Cmd.exe"},
+                                     .itemIndex = 0});
   QuickList->OnDblClick = [this] { QuickAddProgram(); };
 
-  ProgramList = new ui::ListView(this, this, "ProgramList");
-  ProgramList->SetViewStyle(ui::ListViewStyle::List);
-  ProgramList->SetAlign(ui::Align::Client);
+  ProgramList = ui::Make<ui::ListView>(
+      this, this, {.name = "ProgramList", .align = ui::Align::Client, .viewStyle = ui::ListViewStyle::List});
 
   for (ui::Control* control : std::initializer_list<ui::Control*>{this, ProgramList, ModeGroup, QuickList})
     control->OnKeyDown = [this](WORD& key, ui::ShiftState) { KeyDown(key); };
 
-  OnShow = [this] { WindowPlacementFile(Folder() + "holmestra.ini").Load(*this); };
+  OnShow = [this] {
+    settings_ = ReadSmallToolSettings(SettingsFile());
+    LoadWindowPlacement(*this, settings_);
+  };
   OnCloseQuery = [this](bool& canClose) {
-    WindowPlacementFile(Folder() + "holmestra.ini").Save(*this);
+    SaveWindowPlacement(*this, settings_);
+    WriteSmallToolSettings(SettingsFile(), settings_);
     canClose = ApplyPolicy();
   };
 }

@@ -41,6 +41,7 @@ class RestrictWindow : public ui::Form {
   void SetEditDialog(RestrictEditDialog* dialog) { editDialog_ = dialog; }
 
   const std::string& Folder() const { return setup_.programFolder; }
+  std::string SettingsFile() const { return Folder() + "holmestra.ini"; }
   const ToolTexts& Texts() const { return texts_; }
 
   ui::ListView* ProgramList;
@@ -79,6 +80,7 @@ class RestrictWindow : public ui::Form {
   void ShowEntries(const std::vector<std::string>& entries);
 
   RestrictSetup setup_;
+  SmallToolSettings settings_;
   ToolTexts texts_;
   std::string applyQuestion_, emptyListNotice_, applyTitle_;
   RestrictEditDialog* editDialog_ = nullptr;

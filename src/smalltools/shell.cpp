@@ -1,7 +1,5 @@
 #include "smalltools/shell.h"
 
-#include <algorithm>
-
 #include "shared/language.h"
 #include "shared/running_copy.h"
 #include "sys/files.h"
@@ -13,11 +11,7 @@ namespace smalltools {
 namespace {
 
 constexpr size_t kTextBuffer = 2048;  // characters read, with the terminator
-constexpr std::string_view kSection = "Preference";
-
-int ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
-int ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
-int Round(double value) { return static_cast<int>(sys::RoundHalfEven(value)); }
+constexpr const char* kSection = "Preference";
 
 }  // namespace
 
@@ -31,11 +25,6 @@ std::string ReadLanguageName(std::string_view programFolder) {
   return name.empty() ? DefaultLanguageName(GetSystemDefaultLangID()) : name;
 }
 
-void CreateSuiteMutex() {
-  // Held until the process ends: the handle is never closed.
-  CreateMutexW(nullptr, FALSE, L"Zarnik Utilities Mutex");
-}
-
 std::string ToolTexts::Read(std::string_view section, int key, std::string_view fallback) const {
   std::wstring text = sys::Widen(shared::ReadCaption(sys::IniFile(fileName_), section, key, fallback));
   if (text.size() >= kTextBuffer) text.resize(kTextBuffer - 1);
@@ -46,30 +35,38 @@ ToolTexts OpenToolTexts(std::string_view programFolder, std::string_view prefix,
   return ToolTexts(shared::LanguageFilePath(programFolder, prefix, languageName));
 }
 
-int WindowPlacementFile::ReadValue(std::string_view key, int fallback) const {
-  std::wstring k = sys::Widen(key), s = sys::Widen(kSection), f = sys::Widen(fileName_);
+std::vector<shared::SettingKey> SettingKeys(SmallToolSettings& settings) {
+  shared::StoredPlacement& p = settings.placement;
+  const char* s = kSection;
+  return {{s, "Windowstate", &p.windowState},
+          {s, "Height", &p.height},
+          {s, "Width", &p.width},
+          {s, "ScreenX", &p.screenX},
+          {s, "ScreenY", &p.screenY}};
+}
+
+SmallToolSettings ReadSmallToolSettings(const std::string& fileName) {
+  SmallToolSettings settings;
+  std::vector<shared::SettingKey> keys = SettingKeys(settings);
+  shared::ReadSettingKeys(sys::IniFile(fileName), keys, shared::IntegerRule::kProfile);
   // Wine reads "-4" as -4 where the window wants an edge on the screen.
-  auto value = static_cast<int>(GetPrivateProfileIntW(s.c_str(), k.c_str(), fallback, f.c_str()));
-  return std::max(value, 0);
+  for (const shared::SettingKey& key : keys)
+    if (std::optional<int>& value = *std::get<std::optional<int>*>(key.value); value && *value < 0) value = 0;
+  return settings;
 }
 
-void WindowPlacementFile::Load(ui::Form& form) const {
-  form.SetHeight(ReadValue("Height", Round(0.6 * ScreenHeight())));
-  form.SetWidth(ReadValue("Width", Round(0.6 * ScreenWidth())));
-  form.SetLeft(ReadValue("ScreenX", Round(ScreenWidth() / 2.0 - form.Width() / 2.0)));
-  form.SetTop(ReadValue("ScreenY", Round(ScreenHeight() / 2.0 - form.Height() / 2.0)));
-  form.SetWindowState(ReadValue("Windowstate", 0) == 1 ? ui::WindowState::Maximized : ui::WindowState::Normal);
+bool WriteSmallToolSettings(const std::string& fileName, SmallToolSettings settings) {
+  sys::IniFile file(fileName);
+  return shared::WriteSettingKeys(file, SettingKeys(settings));
 }
 
-void WindowPlacementFile::Save(ui::Form& form) const {
-  bool maximized = form.GetWindowState() == ui::WindowState::Maximized;
-  form.SetWindowState(ui::WindowState::Normal);
-  sys::IniFile file(fileName_);
-  file.WriteInteger(kSection, "Windowstate", maximized ? 1 : 0);
-  file.WriteInteger(kSection, "Height", form.Height());
-  file.WriteInteger(kSection, "Width", form.Width());
-  file.WriteInteger(kSection, "ScreenX", form.Left());
-  file.WriteInteger(kSection, "ScreenY", form.Top());
+void LoadWindowPlacement(ui::Form& main, const SmallToolSettings& settings) {
+  shared::ApplyWindowPlacement(main, settings.placement);
+}
+
+void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings) {
+  settings.placement = shared::CurrentPlacement(main);
+  main.SetWindowState(ui::WindowState::Normal);
 }
 
 bool ActivateRunningCopy(const ui::Form& main, std::string_view builtInCaption,

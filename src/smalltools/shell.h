@@ -1,6 +1,6 @@
 // What the application-paths manager and the run-restriction manager share: the folder they run from,
-// their settings file with the main window's placement, their language, the suite mutex, the check
-// for a running copy, and the keys of their edit dialogs.
+// their settings file with the main window's placement, their language, the check for a running copy,
+// and the keys of their edit dialogs.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +10,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "shared/setting_keys.h"
+#include "shared/window_placement.h"
 #include "ui/button.h"
 #include "ui/form.h"
 #include "ui/tooltip.h"
@@ -25,9 +28,6 @@ std::string ProgramFolder();
 std::string ReadLanguageName(std::string_view programFolder);
 // The name taken when the suite settings name none, by a system's default language identifier.
 std::string DefaultLanguageName(LANGID systemLanguage);
-
-// The named mutex "Zarnik Utilities Mutex", held until the process ends; nothing waits on it.
-void CreateSuiteMutex();
 
 // Texts of a language file as the small tools read them: only a missing key takes the default, a
 // present empty key gives an empty text, and a text is cut to 2047 characters.
@@ -46,24 +46,21 @@ class ToolTexts {
 // The small tools' language file: programFolder + "Language\" + prefix + languageName + ".lng".
 ToolTexts OpenToolTexts(std::string_view programFolder, std::string_view prefix, std::string_view languageName);
 
-// The main window's placement in section "Preference" of the program's settings file.
-class WindowPlacementFile {
- public:
-  explicit WindowPlacementFile(std::string fileName) : fileName_(std::move(fileName)) {}
-  const std::string& FileName() const { return fileName_; }
-
-  // Height, width, left and top edge in that order (defaults: 60 % of the screen, centred), then
-  // maximized when Windowstate is 1.
-  void Load(ui::Form& form) const;
-  // Takes the window out of the maximized state and writes Windowstate, Height, Width, ScreenX, ScreenY.
-  void Save(ui::Form& form) const;
-
-  // A key as the system's integer profile read gives it, a negative value as 0.
-  int ReadValue(std::string_view key, int fallback) const;
-
- private:
-  std::string fileName_;
+// What the program's settings file (gandrupe.ini, holmestra.ini) holds: the main window's placement in
+// section "Preference". Keys read as the system's integer profile read gives them, a negative value as 0.
+struct SmallToolSettings {
+  shared::StoredPlacement placement;
 };
+// The keys in the order they are written: Windowstate, Height, Width, ScreenX, ScreenY.
+std::vector<shared::SettingKey> SettingKeys(SmallToolSettings& settings);
+SmallToolSettings ReadSmallToolSettings(const std::string& fileName);
+bool WriteSmallToolSettings(const std::string& fileName, SmallToolSettings settings);
+
+// LoadWindowPlacement: height, width, left and top edge in that order (defaults: 60 % of the screen,
+// centred), then maximized when Windowstate is 1.
+void LoadWindowPlacement(ui::Form& main, const SmallToolSettings& settings);
+// SaveWindowPlacement: takes the window out of the maximized state and keeps its placement in the settings.
+void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings);
 
 // When another copy's unowned top-level window carries the built-in caption, restores it, brings it to
 // the front and ends this process (through endProcess when given). The main window and the application

@@ -32,4 +32,10 @@ bool HasSwitch(std::span<const std::string> arguments, std::string_view name, co
   return false;
 }
 
+std::array<uint8_t, 32> SwitchIntroducers(std::string_view characters) {
+  std::array<uint8_t, 32> set{};
+  for (char c : characters) set[static_cast<unsigned char>(c) / 8] |= static_cast<uint8_t>(1u << (c % 8));
+  return set;
+}
+
 }  // namespace sys

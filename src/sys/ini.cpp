@@ -85,17 +85,55 @@ bool IniSource::ValueExists(std::string_view section, std::string_view key) cons
   return false;
 }
 
-int64_t IniSource::ReadInteger(std::string_view section, std::string_view key, int64_t fallback) const {
+std::optional<int32_t> IniSource::ReadIntegerValue(std::string_view section, std::string_view key) const {
   std::string text = ReadString(section, key, "");
   int64_t value = 0;
-  if (!TryStrToInt64(text, value)) return fallback;
+  if (!TryStrToInt64(text, value)) return std::nullopt;
   // The class library reads an Integer: decimal within 32 bits; hexadecimal of up to 32 bits, the top bit
   // giving the sign.
   if (text.find_first_of("$xX") != std::string::npos) {
-    if (value < -static_cast<int64_t>(UINT32_MAX) || value > static_cast<int64_t>(UINT32_MAX)) return fallback;
+    if (value < -static_cast<int64_t>(UINT32_MAX) || value > static_cast<int64_t>(UINT32_MAX)) return std::nullopt;
     return static_cast<int32_t>(static_cast<uint32_t>(value));
   }
-  return value < INT32_MIN || value > INT32_MAX ? fallback : value;
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(value);
+}
+
+int64_t IniSource::ReadInteger(std::string_view section, std::string_view key, int64_t fallback) const {
+  std::optional<int32_t> value = ReadIntegerValue(section, key);
+  return value ? *value : fallback;
+}
+
+std::optional<int32_t> IniSource::ReadProfileIntValue(std::string_view section, std::string_view key) const {
+  // The system reads the value into 30 characters and converts what came as RtlUnicodeStringToInteger does.
+  std::wstring text = Widen(ReadString(section, key, ""));
+  if (text.empty()) return std::nullopt;
+  std::wstring_view rest = std::wstring_view(text).substr(0, 29);
+  while (!rest.empty() && rest.front() <= L' ') rest.remove_prefix(1);
+  bool negative = false;
+  if (!rest.empty() && (rest.front() == L'+' || rest.front() == L'-')) {
+    negative = rest.front() == L'-';
+    rest.remove_prefix(1);
+  }
+  uint32_t base = 10;
+  if (rest.size() >= 2 && rest[0] == L'0' && (rest[1] == L'b' || rest[1] == L'o' || rest[1] == L'x')) {
+    base = rest[1] == L'b' ? 2 : rest[1] == L'o' ? 8 : 16;
+    rest.remove_prefix(2);
+  }
+  uint32_t total = 0;
+  for (wchar_t c : rest) {
+    uint32_t digit = c >= L'0' && c <= L'9'   ? c - L'0'
+                     : c >= L'a' && c <= L'z' ? c - L'a' + 10
+                     : c >= L'A' && c <= L'Z' ? c - L'A' + 10
+                                              : base;
+    if (digit >= base) break;
+    total = total * base + digit;
+  }
+  return static_cast<int32_t>(negative ? 0u - total : total);
+}
+
+int32_t IniSource::ReadProfileInt(std::string_view section, std::string_view key, int32_t fallback) const {
+  return ReadProfileIntValue(section, key).value_or(fallback);
 }
 
 bool IniSource::ReadBool(std::string_view section, std::string_view key, bool fallback) const {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,8 +36,14 @@ class IniSource {
   virtual bool ValueExists(std::string_view section, std::string_view key) const;
 
   // Integer in the class library's notation (decimal, "$" or "0x" hex) and range (32 bits); anything
-  // else gives fallback.
+  // else gives fallback (nullopt).
   int64_t ReadInteger(std::string_view section, std::string_view key, int64_t fallback) const;
+  std::optional<int32_t> ReadIntegerValue(std::string_view section, std::string_view key) const;
+  // Integer as the system's integer profile read (GetPrivateProfileInt) gives it: an absent or empty
+  // value gives fallback (nullopt); otherwise, of the value's first 29 characters, the digits after
+  // leading blanks, a sign and a "0b", "0o" or "0x" prefix, wrapped to 32 bits (none: 0).
+  int32_t ReadProfileInt(std::string_view section, std::string_view key, int32_t fallback) const;
+  std::optional<int32_t> ReadProfileIntValue(std::string_view section, std::string_view key) const;
   // Read as an integer: non-zero is true.
   bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
 };

@@ -1,12 +1,16 @@
 #include "tweakmanager/password.h"
 
 #include <windows.h>
+// After windows.h, whose types it uses.
 #include <bcrypt.h>
 
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "sys/registry_key.h"
 #include "sys/text.h"
 #include "tweakmanager/passform.h"
 #include "tweakmanager/program.h"
@@ -86,26 +90,18 @@ bool ConstantTimeEqual(const std::vector<uint8_t>& a, const std::vector<uint8_t>
   return difference == 0;
 }
 
-std::wstring Key() { return sys::Widen(std::string_view(kPasswordKey).substr(1)); }
+constexpr std::string_view kValueName = "zarnikp";
 
 // The stored value: a hash as text; the scrambled form of earlier versions one byte per character.
 std::string ReadStored() {
-  HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, Key().c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key, nullptr) !=
-      ERROR_SUCCESS)
-    return {};
+  sys::RegistryKey key = sys::RegistryKey::Root(HKEY_CURRENT_USER).Create(kPasswordKey);
+  std::optional<sys::RegistryValue> stored = key ? key.ReadValue(kValueName) : std::nullopt;
   std::wstring value;
-  DWORD type = 0, size = 0;
-  if (RegQueryValueExW(key, L"zarnikp", nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ &&
-      size <= 4096) {
-    value.resize(size / sizeof(wchar_t));
-    if (RegQueryValueExW(key, L"zarnikp", nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &size) !=
-        ERROR_SUCCESS)
-      value.clear();
-    value.resize(size / sizeof(wchar_t));
+  if (stored && stored->type == REG_SZ && stored->data.size() <= 4096) {
+    value.resize(stored->data.size() / sizeof(wchar_t));
+    std::memcpy(value.data(), stored->data.data(), value.size() * sizeof(wchar_t));
     while (!value.empty() && value.back() == L'\0') value.pop_back();
   }
-  RegCloseKey(key);
   std::string narrow = sys::Narrow(value);
   if (IsPasswordHash(narrow)) return narrow;
   std::string bytes;
@@ -117,15 +113,10 @@ std::string ReadStored() {
 }
 
 bool WriteStored(const std::string& stored) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, Key().c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
-      ERROR_SUCCESS)
-    return false;
+  sys::RegistryKey key = sys::RegistryKey::Root(HKEY_CURRENT_USER).Create(kPasswordKey, KEY_WRITE);
   std::wstring value = sys::Widen(stored);
-  LONG result = RegSetValueExW(key, L"zarnikp", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                               static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-  RegCloseKey(key);
-  return result == ERROR_SUCCESS;
+  auto* bytes = reinterpret_cast<const uint8_t*>(value.c_str());
+  return key && key.WriteValue(kValueName, REG_SZ, {bytes, (value.size() + 1) * sizeof(wchar_t)});
 }
 
 void Wipe(std::string& text) {

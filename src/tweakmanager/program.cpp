@@ -1,7 +1,6 @@
 #include "tweakmanager/program.h"
 
 #include <cstdint>
-#include <stdexcept>
 
 #include "maindll/maindll.h"
 #include "sys/text.h"
@@ -9,11 +8,6 @@
 #include "tweakmanager/messages.h"
 
 namespace tweakmanager {
-namespace {
-
-TweakManager* g_program = nullptr;
-
-}  // namespace
 
 bool IsKnownOsCode(const std::string& code) { return OsCodeRow(code) >= 0; }
 
@@ -76,14 +70,5 @@ void TweakManager::FormCreated(ui::Form& form) {
     };
   }
 }
-
-TweakManager& Program() {
-  if (!g_program) throw std::logic_error("no tweak manager program is installed");
-  return *g_program;
-}
-
-ProgramScope::ProgramScope(TweakManager& program) : previous_(g_program) { g_program = &program; }
-
-ProgramScope::~ProgramScope() { g_program = previous_; }
 
 }  // namespace tweakmanager

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "shared/installed_program.h"
 #include "shared/log_file.h"
 #include "shared/program_base.h"
 #include "sys/ini.h"
@@ -56,6 +57,8 @@ using ToolGridRows = std::vector<std::pair<std::string, std::string>>;
 
 class TweakManager : public shared::ProgramBase {
  public:
+  static constexpr const char* kProgramName = "tweak manager";
+
   TweakManager();
   ~TweakManager() override;
 
@@ -115,25 +118,10 @@ class TweakManager : public shared::ProgramBase {
 };
 
 // The program installed now (the program body's, or a test's).
-TweakManager& Program();
+inline TweakManager& Program() { return shared::InstalledProgram<TweakManager>::Get(); }
 
-// Installs a program object while it lives.
-class ProgramScope {
- public:
-  explicit ProgramScope(TweakManager& program);
-  ~ProgramScope();
-  ProgramScope(const ProgramScope&) = delete;
-  ProgramScope& operator=(const ProgramScope&) = delete;
-
- private:
-  TweakManager* previous_;
-};
-
-// A program object of its own, installed while it lives.
-struct OwnProgram {
-  TweakManager program;
-  ProgramScope scope{program};
-};
+using ProgramScope = shared::InstalledProgram<TweakManager>::Scope;
+using OwnProgram = shared::InstalledProgram<TweakManager>::Own;
 
 // Short names for what the parts use most.
 inline TweakForms& Forms() { return Program().forms; }

@@ -1,8 +1,6 @@
 #include "tweakmanager/settings.h"
 
 #include <algorithm>
-#include <cfenv>
-#include <cmath>
 
 #include "shared/expand_env_vars.h"
 #include "shared/window_placement.h"
@@ -28,30 +26,6 @@ namespace {
 constexpr const char* kFonts = "Fonts";
 constexpr const char* kToolBarButtons = "ToolBarButtons";
 constexpr const char* kSearchHistory = "Search_History";
-
-// Halves to even, as the class library rounds.
-int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
-
-std::optional<int> ReadInt(const sys::IniSource& file, const SettingKey& k) {
-  int64_t value = 0;
-  if (!sys::TryStrToInt64(file.ReadString(k.section, k.key, ""), value)) return std::nullopt;
-  if (value < k.minimum || value > k.maximum) return std::nullopt;
-  return static_cast<int>(value);
-}
-
-// The text the file would hold for the member; a section member is handled apart.
-std::string TextOf(const SettingKey& k) {
-  return std::visit(
-      [](auto* member) -> std::string {
-        using T = std::remove_pointer_t<decltype(member)>;
-        if constexpr (std::is_same_v<T, bool>) return *member ? "1" : "0";
-        if constexpr (std::is_same_v<T, int>) return sys::IntToStr(*member);
-        if constexpr (std::is_same_v<T, std::optional<int>>) return member->has_value() ? sys::IntToStr(**member) : "";
-        if constexpr (std::is_same_v<T, std::string>) return *member;
-        return {};
-      },
-      k.value);
-}
 
 void RegisterAppPath() {
   const TweakManager& p = Program();
@@ -83,30 +57,19 @@ int InRange(const std::optional<int>& value, int fallback, int minimum, int maxi
 }
 
 void ReadPlacement(const TweakSettings& s, Tmainform& main) {
-  int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-  RECT d = DefaultPlacement(sw, sh);
-  int width = d.right - d.left, height = d.bottom - d.top;
-  int left = d.left, top = d.top, split = width / 2;
-  bool maximized = false;
+  shared::StoredPlacement stored;
   if (s.saveScreenPos) {
-    height = InRange(s.height, RoundEven(sh * 0.8), 100, 16 * sh);
-    width = InRange(s.width, RoundEven(sw * 0.8), 100, 16 * sw);
-    left = s.screenX.value_or(RoundEven(sw / 2.0 - width / 2.0));
-    top = s.screenY.value_or(RoundEven(sh / 2.0 - height / 2.0));
-    RECT placed{left, top, left + width, top + height};
-    if (!OnScreen(placed)) {
-      left = RoundEven(sw / 2.0 - width / 2.0);
-      top = RoundEven(sh / 2.0 - height / 2.0);
-    }
-    split = InRange(s.splitPos, width / 2, 0, width);
-    maximized = s.windowState.value_or(0) == 1;
+    // A size no screen can use reads as absent.
+    auto size = [](const std::optional<int>& value, int screen) {
+      return value && *value >= 100 && *value <= 16 * screen ? value : std::nullopt;
+    };
+    stored = {size(s.height, GetSystemMetrics(SM_CYSCREEN)), size(s.width, GetSystemMetrics(SM_CXSCREEN)), s.screenX,
+              s.screenY, s.windowState};
   }
-  // The placement is the settings' now: the first showing must not centre the window over it.
-  main.SetPosition(ui::FormPosition::Designed);
-  main.SetWindowState(ui::WindowState::Normal);
-  main.SetBounds(left, top, width, height);
-  main.PluginsTree->SetWidth(split);
-  if (maximized) main.SetWindowState(ui::WindowState::Maximized);
+  shared::ApplyWindowPlacement(
+      main, stored, {.screenShare = kMainWindowScreenShare, .unusable = shared::PlacementRules::Unusable::kCentred});
+  int width = main.Width();
+  main.PluginsTree->SetWidth(s.saveScreenPos ? InRange(s.splitPos, width / 2, 0, width) : width / 2);
 }
 
 // The log window's place: the file's, or under the main window at its width.
@@ -258,54 +221,15 @@ std::vector<SettingKey> SettingKeys(TweakSettings& s) {
 }
 
 void ReadSettingsFile(const sys::IniSource& file, TweakSettings& settings) {
-  for (const SettingKey& k : SettingKeys(settings)) {
-    std::visit(
-        [&](auto* member) {
-          using T = std::remove_pointer_t<decltype(member)>;
-          if constexpr (std::is_same_v<T, bool>) {
-            *member = file.ReadBool(k.section, k.key, *member);
-          } else if constexpr (std::is_same_v<T, int>) {
-            if (std::optional<int> value = ReadInt(file, k)) *member = *value;
-          } else if constexpr (std::is_same_v<T, std::optional<int>>) {
-            if (std::optional<int> value = ReadInt(file, k)) *member = value;
-          } else if constexpr (std::is_same_v<T, std::string>) {
-            *member = file.ReadString(k.section, k.key, *member);
-          } else {
-            *member = file.ReadSection(k.section);
-          }
-        },
-        k.value);
-  }
+  shared::ReadSettingKeys(file, SettingKeys(settings));
   // Any number but 1 is "Don't Limited".
   settings.limitUndo = settings.limitUndo == 1 ? 1 : 0;
 }
 
 void WriteSettingsFile(sys::IniFile& file, const sys::IniSource& current, const TweakSettings& settings) {
-  // The changed keys of each section go in one rewrite: a file of thousands of foreign sections costs a
-  // full rewrite per profile call.
-  std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> changed;
-  auto change = [&](const char* section, const std::string& key, std::string text) {
-    auto it = std::find_if(changed.begin(), changed.end(), [&](const auto& c) { return c.first == section; });
-    if (it == changed.end()) it = changed.insert(changed.end(), {section, {}});
-    it->second.emplace_back(key, std::move(text));
-  };
-  for (const SettingKey& k : SettingKeys(const_cast<TweakSettings&>(settings))) {
-    if (auto* list = std::get_if<std::vector<std::string>*>(&k.value)) {
-      std::vector<std::string> entries = StorableHistory(**list);
-      if (current.SectionExists(k.section) && current.ReadSection(k.section) == entries) continue;
-      file.EraseSections({k.section});
-      std::vector<std::pair<std::string, std::string>> keys;
-      for (const std::string& entry : entries) keys.emplace_back(entry, "");
-      file.WriteStrings(k.section, keys);
-      continue;
-    }
-    // An empty optional is a value no window gave; the file keeps what it has.
-    if (auto* value = std::get_if<std::optional<int>*>(&k.value); value && !(*value)->has_value()) continue;
-    std::string text = TextOf(k);
-    if (current.ValueExists(k.section, k.key) && current.ReadString(k.section, k.key, "") == text) continue;
-    change(k.section, k.key, std::move(text));
-  }
-  for (const auto& [section, values] : changed) file.WriteStrings(section, values);
+  TweakSettings stored = settings;
+  stored.searchHistory = StorableHistory(settings.searchHistory);
+  shared::WriteSettingKeys(file, SettingKeys(stored), &current);
 }
 
 std::string FontText(const ui::Font& font) {
@@ -348,14 +272,6 @@ std::vector<std::string> StorableHistory(const std::vector<std::string>& entries
     if (!duplicate) kept.push_back(entry);
   }
   return kept;
-}
-
-RECT DefaultPlacement(int screenWidth, int screenHeight) {
-  int height = RoundEven(screenHeight * 0.8);
-  int width = RoundEven(screenWidth * 0.8);
-  int left = RoundEven(screenWidth / 2.0 - width / 2.0);
-  int top = RoundEven(screenHeight / 2.0 - height / 2.0);
-  return RECT{left, top, left + width, top + height};
 }
 
 void ReadSettings() {

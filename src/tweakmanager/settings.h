@@ -6,13 +6,12 @@
 #include <windows.h>
 
 #include <array>
-#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "shared/setting_keys.h"
 #include "sys/ini.h"
 #include "ui/component.h"
 #include "ui/graphics.h"
@@ -91,14 +90,7 @@ struct TweakSettings {
   }();
 };
 
-// One key of the file and the member that holds it; integers outside minimum..maximum read as unusable.
-struct SettingKey {
-  const char* section;
-  std::string key;
-  std::variant<bool*, int*, std::optional<int>*, std::string*, std::vector<std::string>*> value;
-  int minimum = INT_MIN;
-  int maximum = INT_MAX;
-};
+using shared::SettingKey;
 // Every key in the order the file is written; a vector member is a section of key names.
 std::vector<SettingKey> SettingKeys(TweakSettings& settings);
 // Every key from the file: an absent, non-numeric or out-of-range value leaves the member as it is.
@@ -117,8 +109,8 @@ ui::Font FontOfText(const std::string& text);
 // blank-only or blank-padded entry, and none equal to an earlier one but for letter case.
 std::vector<std::string> StorableHistory(const std::vector<std::string>& entries);
 
-// The main window's placement when none is remembered: 80 % of the screen, centred.
-RECT DefaultPlacement(int screenWidth, int screenHeight);
+// The main window's size when none is remembered: this share of the screen in each direction, centred.
+inline constexpr double kMainWindowScreenShare = 0.8;
 // The theme chooser's size and the search window's place from the settings, where they hold one.
 void PlaceThemeChooser(TForm1& form);
 void PlaceSearchWindow(TForm8& form);

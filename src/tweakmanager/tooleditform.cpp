@@ -93,10 +93,10 @@ void TTooleditform::SetNameRows(const std::vector<std::pair<std::string, std::st
   nameEdits_.clear();
   int top = 2;
   for (const auto& [language, caption] : names) {
-    auto* label = new ui::Label(StringGrid1, StringGrid1, {});
+    auto* label = new ui::Label(StringGrid1);
     label->SetCaption(language);
     label->SetBounds(4, top + 3, 150, 16);
-    auto* edit = new ui::Edit(StringGrid1, StringGrid1, {});
+    auto* edit = new ui::Edit(StringGrid1);
     edit->SetText(caption);
     edit->SetBounds(158, top, StringGrid1->Width() - 162, 21);
     nameLabels_.push_back(label);

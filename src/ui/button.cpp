@@ -10,6 +10,15 @@ Button::Button(Component* owner, Control* parent, std::string name) : Control(ow
   CreateHandle(L"BUTTON", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, 75, 25);
 }
 
+Button::Button(Component* owner, Control* parent, Args args) : Button(owner, parent, std::move(args.name)) {
+  modalResult_ = args.modalResult;
+  if (args.isDefault) SetDefault(true);
+  cancel_ = args.isCancel;
+  if (args.images) SetImage(*args.images, args.imageIndex);
+  OnClick = std::move(args.onClick);
+  ApplyArgs(args);
+}
+
 void Button::SetDefault(bool isDefault) {
   default_ = isDefault;
   SendMessageW(Handle(), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);

@@ -11,8 +11,22 @@ class ImageList;
 
 class Button : public Control {
  public:
+  struct Args {
+    std::string name{};
+    std::string caption{};
+    Bounds bounds{};
+    std::string hint{};
+    ModalResult modalResult = ModalResult::None;
+    bool isDefault = false;
+    bool isCancel = false;
+    const ImageList* images = nullptr;  // with imageIndex: the picture before the caption
+    int imageIndex = -1;
+    std::function<void()> onClick{};
+  };
+
   explicit Button(Control* parent, std::string name = {});
   Button(Component* owner, Control* parent, std::string name = {});
+  Button(Component* owner, Control* parent, Args args);
 
   ModalResult GetModalResult() const { return modalResult_; }
   void SetModalResult(ModalResult result) { modalResult_ = result; }

@@ -8,6 +8,12 @@ CheckBox::CheckBox(Component* owner, Control* parent, std::string name) : Contro
   CreateHandle(L"BUTTON", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_AUTOCHECKBOX, 0, 97, 17);
 }
 
+CheckBox::CheckBox(Component* owner, Control* parent, Args args) : CheckBox(owner, parent, std::move(args.name)) {
+  if (args.checked) SetChecked(true);
+  OnClick = std::move(args.onClick);
+  ApplyArgs(args);
+}
+
 bool CheckBox::Checked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void CheckBox::SetChecked(bool checked) {

@@ -7,8 +7,17 @@ namespace ui {
 
 class CheckBox : public Control {
  public:
+  struct Args {
+    std::string name{};
+    std::string caption{};
+    Bounds bounds{};
+    bool checked = false;
+    std::function<void()> onClick{};
+  };
+
   explicit CheckBox(Control* parent, std::string name = {});
   CheckBox(Component* owner, Control* parent, std::string name = {});
+  CheckBox(Component* owner, Control* parent, Args args);
 
   bool Checked() const;
   void SetChecked(bool checked);

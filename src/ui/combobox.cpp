@@ -17,6 +17,12 @@ ComboBox::ComboBox(Component* owner, Control* parent, std::string name) : Contro
   CreateHandle(L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 145, kDropHeight);
 }
 
+ComboBox::ComboBox(Component* owner, Control* parent, Args args) : ComboBox(owner, parent, std::move(args.name)) {
+  if (!args.items.empty()) SetItems(args.items);
+  if (args.images) SetImages(args.images);
+  ApplyArgs(args);
+}
+
 void ComboBox::SetImages(ImageList* images) {
   bool drawn = images_ != nullptr;
   images_ = images;

@@ -13,8 +13,16 @@ class ImageList;
 
 class ComboBox : public Control {
  public:
+  struct Args {
+    std::string name{};
+    Bounds bounds{};
+    std::vector<std::string> items{};
+    ImageList* images = nullptr;
+  };
+
   explicit ComboBox(Control* parent, std::string name = {});
   ComboBox(Component* owner, Control* parent, std::string name = {});
+  ComboBox(Component* owner, Control* parent, Args args);
 
   void SetItems(const std::vector<std::string>& items);
   std::vector<std::string> Items() const;

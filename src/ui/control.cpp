@@ -234,6 +234,11 @@ void Control::SetBounds(int left, int top, int width, int height) {
   ParentAlign();
 }
 
+void Control::SetArgsBounds(const Bounds& b) {
+  if (b.left || b.top || b.width || b.height)
+    SetBounds(b.left, b.top, b.width ? b.width : Width(), b.height ? b.height : Height());
+}
+
 void Control::ParentAlign() {
   if (align_ != Align::None && parent_) parent_->AlignControls();
 }

@@ -23,6 +23,12 @@ class PopupMenu;
 enum class Align { None, Top, Bottom, Left, Right, Client };
 enum class TextAlign { Left, Right, Center };
 
+// A control's place given at its creation: left and top, width and height where not 0 (0 keeps the
+// control's own size). All four 0: the control stays where it was made.
+struct Bounds {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
 struct ShiftState {
   bool shift = false, alt = false, ctrl = false;
   bool left = false, right = false, middle = false;
@@ -141,6 +147,21 @@ class Control : public Component, public WindowHandler {
  protected:
   // Controls other than forms need a parent; the owner deletes the control.
   Control(Component* owner, Control* parent, std::string name);
+  // The creation arguments every kind shares, those its Args has: caption (or text), bounds, docking and
+  // hint. Derived constructors call it last, after their own arguments.
+  template <class Args>
+  void ApplyArgs(const Args& args) {
+    if constexpr (requires { args.caption; })
+      if (!args.caption.empty()) SetCaption(args.caption);
+    if constexpr (requires { args.text; })
+      if (!args.text.empty()) SetText(args.text);
+    if constexpr (requires { args.bounds; }) SetArgsBounds(args.bounds);
+    if constexpr (requires { args.align; })
+      if (args.align != Align::None) SetAlign(args.align);
+    if constexpr (requires { args.hint; })
+      if (!args.hint.empty()) SetHint(args.hint);
+  }
+  void SetArgsBounds(const Bounds& bounds);
   // Makes the window; derived constructors call it once with their class and styles.
   void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, int width, int height,
                     HWND parentWindow = nullptr);
@@ -204,6 +225,19 @@ class Control : public Component, public WindowHandler {
   int updating_ = 0;
   std::vector<HWND> adopted_;
 };
+
+// Makes a control of kind T from its creation arguments (T::Args); the owner deletes it. Braced arguments
+// go through here, typed: GCC 12 takes a designated list for the name parameter of T's other constructors
+// too, which makes a braced list at the constructor ambiguous.
+template <class T, class Parent>
+T* Make(Component* owner, Parent* parent, typename T::Args args) {
+  return new T(owner, parent, std::move(args));
+}
+// The parent owns it.
+template <class T, class Parent>
+T* Make(Parent* parent, typename T::Args args) {
+  return new T(parent, parent, std::move(args));
+}
 
 // A control's drawing suspended while it lives: BeginUpdate at the start, EndUpdate at the end of the scope.
 class UpdateScope {

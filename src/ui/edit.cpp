@@ -16,6 +16,11 @@ Edit::Edit(Component* owner, Control* parent, std::string name, DWORD style, int
   CreateHandle(L"EDIT", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | style, WS_EX_CLIENTEDGE, width, height);
 }
 
+Edit::Edit(Component* owner, Control* parent, Args args) : Edit(owner, parent, std::move(args.name)) {
+  if (args.readOnly) SetReadOnly(true);
+  ApplyArgs(args);
+}
+
 void Edit::SetReadOnly(bool readOnly) {
   readOnly_ = readOnly;
   SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0);

@@ -9,8 +9,16 @@ namespace ui {
 
 class Edit : public Control {
  public:
+  struct Args {
+    std::string name{};
+    std::string text{};
+    Bounds bounds{};
+    bool readOnly = false;
+  };
+
   explicit Edit(Control* parent, std::string name = {});
   Edit(Component* owner, Control* parent, std::string name = {});
+  Edit(Component* owner, Control* parent, Args args);
 
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly);

@@ -8,6 +8,10 @@ GroupBox::GroupBox(Component* owner, Control* parent, std::string name) : Contro
   CreateHandle(L"BUTTON", WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | BS_GROUPBOX, WS_EX_CONTROLPARENT, 185, 105);
 }
 
+GroupBox::GroupBox(Component* owner, Control* parent, Args args) : GroupBox(owner, parent, std::move(args.name)) {
+  ApplyArgs(args);
+}
+
 RECT GroupBox::AlignRect() const {
   RECT r = Control::AlignRect();
   r.top += LineHeight(FontHandle());

@@ -7,8 +7,16 @@ namespace ui {
 
 class GroupBox : public Control {
  public:
+  struct Args {
+    std::string name{};
+    std::string caption{};
+    Bounds bounds{};
+    Align align = Align::None;
+  };
+
   explicit GroupBox(Control* parent, std::string name = {});
   GroupBox(Component* owner, Control* parent, std::string name = {});
+  GroupBox(Component* owner, Control* parent, Args args);
 
  protected:
   LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;

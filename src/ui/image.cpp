@@ -39,6 +39,11 @@ Image::Image(Component* owner, Control* parent, std::string name) : PaintedContr
   CreateHandle(ContainerClass(), WS_VISIBLE | WS_CLIPSIBLINGS, 0, 105, 105);
 }
 
+Image::Image(Component* owner, Control* parent, Args args) : Image(owner, parent, std::move(args.name)) {
+  SetCursor(args.cursor);
+  ApplyArgs(args);
+}
+
 Image::~Image() = default;
 
 bool Image::LoadFromFile(const std::string& path) {

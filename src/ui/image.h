@@ -12,8 +12,15 @@ namespace ui {
 
 class Image : public PaintedControl {
  public:
+  struct Args {
+    std::string name{};
+    Bounds bounds{};
+    const wchar_t* cursor = nullptr;  // a system cursor (IDC_HAND, ...) over the picture
+  };
+
   explicit Image(Control* parent, std::string name = {});
   Image(Component* owner, Control* parent, std::string name = {});
+  Image(Component* owner, Control* parent, Args args);
   ~Image() override;
 
   // False, with the picture cleared, when the file cannot be read as a picture.

@@ -11,6 +11,12 @@ Label::Label(Component* owner, Control* parent, std::string name) : Control(owne
   AdjustSize();
 }
 
+Label::Label(Component* owner, Control* parent, Args args) : Label(owner, parent, std::move(args.name)) {
+  autoSize_ = args.autoSize;
+  wordWrap_ = args.wordWrap;
+  ApplyArgs(args);
+}
+
 void Label::SetCaption(const std::string& caption) {
   Control::SetCaption(caption);
   AdjustSize();

@@ -7,8 +7,18 @@ namespace ui {
 
 class Label : public Control {
  public:
+  struct Args {
+    std::string name{};
+    std::string caption{};
+    Bounds bounds{};
+    Align align = Align::None;
+    bool autoSize = true;
+    bool wordWrap = false;
+  };
+
   explicit Label(Control* parent, std::string name = {});
   Label(Component* owner, Control* parent, std::string name = {});
+  Label(Component* owner, Control* parent, Args args);
 
   void SetCaption(const std::string& caption) override;
   // With auto size the text decides the size (with word wrap: the height).

@@ -22,6 +22,12 @@ ListBox::ListBox(Component* owner, Control* parent, std::string name, DWORD styl
   CreateHandle(L"LISTBOX", kListStyle | style, WS_EX_CLIENTEDGE, 121, 97);
 }
 
+ListBox::ListBox(Component* owner, Control* parent, Args args) : ListBox(owner, parent, std::move(args.name)) {
+  if (!args.items.empty()) SetItems(args.items);
+  if (args.itemIndex >= 0) SetItemIndex(args.itemIndex);
+  ApplyArgs(args);
+}
+
 std::vector<std::string> ListBox::Items() const {
   std::vector<std::string> items;
   for (int i = 0; i < Count(); ++i) items.push_back(ItemText(i));

@@ -17,8 +17,17 @@ namespace ui {
 
 class ListBox : public Control {
  public:
+  struct Args {
+    std::string name{};
+    Bounds bounds{};
+    Align align = Align::None;
+    std::vector<std::string> items{};
+    int itemIndex = -1;
+  };
+
   explicit ListBox(Control* parent, std::string name = {});
   ListBox(Component* owner, Control* parent, std::string name = {});
+  ListBox(Component* owner, Control* parent, Args args);
 
   std::vector<std::string> Items() const;
   void SetItems(const std::vector<std::string>& items);

@@ -35,6 +35,16 @@ ListView::ListView(Component* owner, Control* parent, std::string name) : Contro
   ApplyExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP, 0);
 }
 
+ListView::ListView(Component* owner, Control* parent, Args args) : ListView(owner, parent, std::move(args.name)) {
+  if (args.viewStyle) SetViewStyle(*args.viewStyle);
+  if (args.showColumnHeaders) SetShowColumnHeaders(*args.showColumnHeaders);
+  if (args.gridLines) SetGridLines(*args.gridLines);
+  for (const Column& column : args.columns) AddColumn(column.caption, column.width);
+  if (args.smallImages) SetSmallImages(args.smallImages);
+  if (args.largeImages) SetLargeImages(args.largeImages);
+  ApplyArgs(args);
+}
+
 namespace {
 
 constexpr DWORD kCountInterval = 100;  // ms between counts given to a virtual list's window

@@ -34,8 +34,26 @@ struct ListRow {
 
 class ListView : public Control {
  public:
+  struct Column {
+    std::string caption{};
+    int width = -1;
+  };
+  // What a list is made with; an empty option keeps the control's own (report view, headers, grid lines).
+  struct Args {
+    std::string name{};
+    Bounds bounds{};
+    Align align = Align::None;
+    std::optional<ListViewStyle> viewStyle{};
+    std::optional<bool> showColumnHeaders{};
+    std::optional<bool> gridLines{};
+    std::vector<Column> columns{};
+    ImageList* smallImages = nullptr;
+    ImageList* largeImages = nullptr;
+  };
+
   explicit ListView(Control* parent, std::string name = {});
   ListView(Component* owner, Control* parent, std::string name = {});
+  ListView(Component* owner, Control* parent, Args args);
   ~ListView() override;
 
   void SetViewStyle(ListViewStyle style);

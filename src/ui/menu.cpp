@@ -118,6 +118,19 @@ MenuItem::MenuItem(Menu& menu, std::string name, std::string caption)
   Attach();
 }
 
+MenuItem::MenuItem(MenuItem* parent, Args args) : MenuItem(parent, std::move(args.name), std::move(args.caption)) {
+  if (!args.shortCut.empty()) SetShortCut(args.shortCut);
+  autoCheck_ = args.autoCheck;
+  if (!args.visible) SetVisible(false);
+  OnClick = std::move(args.onClick);
+  if (args.item) *args.item = this;
+  Add(std::move(args.items));
+}
+
+void MenuItem::Add(std::vector<Args> items) {
+  for (Args& item : items) new MenuItem(this, std::move(item));
+}
+
 void MenuItem::Attach() {
   command_ = AllocateCommand(this);
   parent_->items_.push_back(this);

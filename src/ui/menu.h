@@ -27,9 +27,22 @@ std::vector<std::string> WithAccessKeys(const std::vector<std::string>& captions
 
 class MenuItem : public Component {
  public:
+  // What an item is made with; items: its sub-items, made with it in order. item receives the item made.
+  struct Args {
+    std::string name{};
+    std::string caption{};  // "-": a separator
+    std::string shortCut{};
+    bool autoCheck = false;
+    bool visible = true;
+    MenuItem** item = nullptr;
+    std::function<void()> onClick{};
+    std::vector<Args> items{};
+  };
+
   // A sub-item of parent, or a top item of the menu; the parent owns it.
   explicit MenuItem(MenuItem* parent, std::string name = {}, std::string caption = {});
   explicit MenuItem(Menu& menu, std::string name = {}, std::string caption = {});
+  MenuItem(MenuItem* parent, Args args);
   ~MenuItem() override;
 
   // The item of a menu command identifier.
@@ -64,6 +77,8 @@ class MenuItem : public Component {
 
   MenuItem* Parent() const { return parent_; }
   const std::vector<MenuItem*>& Items() const { return items_; }
+  // Makes sub-items after those the item has, in order.
+  void Add(std::vector<Args> items);
   // Deletes the sub-items (those made with new), for menus filled at run time.
   void Clear();
   UINT Command() const { return command_; }

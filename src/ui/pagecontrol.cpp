@@ -18,6 +18,10 @@ TabSheet::TabSheet(Component* owner, PageControl* pages, std::string name)
   pages_->TabShown(this);
 }
 
+TabSheet::TabSheet(Component* owner, PageControl* pages, Args args) : TabSheet(owner, pages, std::move(args.name)) {
+  ApplyArgs(args);
+}
+
 TabSheet::~TabSheet() {
   if (!pages_) return;
   pages_->TabHidden(this, false);
@@ -52,6 +56,11 @@ PageControl::PageControl(Component* owner, Control* parent, std::string name)
     : Control(owner, parent, std::move(name)) {
   CreateHandle(WC_TABCONTROLW, WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, 289,
                193);
+}
+
+PageControl::PageControl(Component* owner, Control* parent, Args args)
+    : PageControl(owner, parent, std::move(args.name)) {
+  ApplyArgs(args);
 }
 
 TabSheet* PageControl::Page(int index) const {

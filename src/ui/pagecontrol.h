@@ -13,7 +13,13 @@ class PageControl;
 
 class TabSheet : public PaintedControl {
  public:
+  struct Args {
+    std::string name{};
+    std::string caption{};
+  };
+
   TabSheet(Component* owner, PageControl* pages, std::string name = {});
+  TabSheet(Component* owner, PageControl* pages, Args args);
   ~TabSheet() override;
 
   // nullptr once the page control is gone.
@@ -33,8 +39,15 @@ class TabSheet : public PaintedControl {
 
 class PageControl : public Control {
  public:
+  struct Args {
+    std::string name{};
+    Bounds bounds{};
+    Align align = Align::None;
+  };
+
   explicit PageControl(Control* parent, std::string name = {});
   PageControl(Component* owner, Control* parent, std::string name = {});
+  PageControl(Component* owner, Control* parent, Args args);
   ~PageControl() override;
 
   int PageCount() const { return static_cast<int>(pages_.size()); }

@@ -23,6 +23,11 @@ Panel::Panel(Component* owner, Control* parent, std::string name) : PaintedContr
   CreateHandle(ContainerClass(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, 185, 41);
 }
 
+Panel::Panel(Component* owner, Control* parent, Args args) : Panel(owner, parent, std::move(args.name)) {
+  bevelOuter_ = args.bevelOuter;
+  ApplyArgs(args);
+}
+
 void Panel::Changed() {
   AlignControls();
   Invalidate();

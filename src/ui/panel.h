@@ -9,8 +9,17 @@ enum class Bevel { None, Lowered, Raised };
 
 class Panel : public PaintedControl {
  public:
+  struct Args {
+    std::string name{};
+    std::string caption{};
+    Bounds bounds{};
+    Align align = Align::None;
+    Bevel bevelOuter = Bevel::Raised;
+  };
+
   explicit Panel(Control* parent, std::string name = {});
   Panel(Component* owner, Control* parent, std::string name = {});
+  Panel(Component* owner, Control* parent, Args args);
 
   void SetCaption(const std::string& caption) override;
   TextAlign Alignment() const { return alignment_; }

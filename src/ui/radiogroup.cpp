@@ -15,6 +15,11 @@ RadioGroup::RadioGroup(Component* owner, Control* parent, std::string name)
   CreateHandle(ContainerClass(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, 185, 105);
 }
 
+RadioGroup::RadioGroup(Component* owner, Control* parent, Args args) : RadioGroup(owner, parent, std::move(args.name)) {
+  if (!args.items.empty()) SetItems(args.items);
+  ApplyArgs(args);
+}
+
 void RadioGroup::SetCaption(const std::string& caption) {
   Control::SetCaption(caption);
   Invalidate();

@@ -11,8 +11,16 @@ namespace ui {
 
 class RadioGroup : public PaintedControl {
  public:
+  struct Args {
+    std::string name{};
+    std::string caption{};
+    Bounds bounds{};
+    std::vector<std::string> items{};
+  };
+
   explicit RadioGroup(Control* parent, std::string name = {});
   RadioGroup(Component* owner, Control* parent, std::string name = {});
+  RadioGroup(Component* owner, Control* parent, Args args);
 
   void SetCaption(const std::string& caption) override;
   const std::vector<std::string>& Items() const { return items_; }

@@ -47,6 +47,12 @@ class ControlCenterTest : public ::testing::Test {
     uitest::Pump();
   }
 
+  // The user's click on a box of the Settings dialog: the mark turns and the box's handler runs.
+  static void ClickBox(ui::CheckBox* box) {
+    SendMessageW(box->Handle(), BM_CLICK, 0, 0);
+    uitest::Pump();
+  }
+
   controlcenter::TForm1& Form() { return controlcenter::MainWindow(); }
   controlcenter::TForm3& Dialog() { return *controlcenter::Program().Form3; }
   std::string SettingsPath() const { return folder.Path() + "\\ralvinto.ini"; }

@@ -89,6 +89,11 @@ TEST_F(ControlCenterTest, WithoutHideAndWaitTheWindowStaysAndStartsAgain) {
     EXPECT_EQ(call.file, "\"" + folder.Path() + "\\vistomel.exe\"");
   }
   EXPECT_TRUE(IsWindowVisible(Form().Handle()));
+  // Checked in the Settings dialog, the option holds from the next start on.
+  ClickBox(Dialog().bsSkinCheckRadioBox3);
+  Form().bsSkinButton4->Click();
+  ASSERT_EQ(launcher.calls.size(), 3u);
+  EXPECT_EQ(launcher.calls[2].kind, "wait");
 }
 
 TEST_F(ControlCenterTest, StartsARealProgramFromAFolderWithBlanks) {

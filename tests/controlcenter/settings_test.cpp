@@ -14,26 +14,6 @@ using controlcenter_test::ControlCenterTest;
 
 namespace {
 
-TEST(DefaultPlacementTest, SixtyPercentCentredWithHalvesToEven) {
-  struct Case {
-    int screenWidth, screenHeight, width, height;
-    Placement expected;
-  } cases[] = {
-      {1280, 1024, 768, 614, {256, 205, 768, 614}},
-      // 0.6 x 1005 = 603, 0.6 x 1015 = 609; 502.5 - 301.5 = 201; 507.5 - 304.5 = 203.
-      {1005, 1015, 603, 609, {201, 203, 603, 609}},
-      // 500.5 - 300 = 200.5 goes to 200, 500.5 - 299 = 201.5 to 202.
-      {1001, 1003, 600, 598, {200, 202, 601, 602}},
-  };
-  for (const Case& c : cases) {
-    Placement p = DefaultPlacement(c.screenWidth, c.screenHeight, c.width, c.height);
-    EXPECT_EQ(p.left, c.expected.left) << c.screenWidth;
-    EXPECT_EQ(p.top, c.expected.top) << c.screenHeight;
-    EXPECT_EQ(p.width, c.expected.width) << c.screenWidth;
-    EXPECT_EQ(p.height, c.expected.height) << c.screenHeight;
-  }
-}
-
 TEST_F(ControlCenterTest, WithoutSettingsFileEverySettingHasItsDefault) {
   folder.Write("Skins\\ampix.skn", "skin");
   Start();
@@ -117,7 +97,7 @@ TEST_F(ControlCenterTest, ClosedMaximizedWritesStateOneAndTheNormalRectangle) {
 
 TEST_F(ControlCenterTest, AutostartChangesOnlyAtCloseAndQuotesThePath) {
   Start();
-  Dialog().bsSkinCheckRadioBox1->SetChecked(true);
+  ClickBox(Dialog().bsSkinCheckRadioBox1);
   Dialog().bsSkinButton1Click();
   sys::Registry registry(HKEY_CURRENT_USER);
   ASSERT_TRUE(registry.OpenKey(runKey.Path(), true));
@@ -134,7 +114,7 @@ TEST_F(ControlCenterTest, AutostartChangesOnlyAtCloseAndQuotesThePath) {
   OwnProgramReset();
   Start();
   EXPECT_TRUE(Dialog().bsSkinCheckRadioBox1->Checked());
-  Dialog().bsSkinCheckRadioBox1->SetChecked(false);
+  ClickBox(Dialog().bsSkinCheckRadioBox1);
   Form().FormClose(action);
   ASSERT_TRUE(registry.OpenKey(runKey.Path(), false));
   EXPECT_FALSE(registry.ValueExists(kAutostartValue));

@@ -38,8 +38,8 @@ TEST_F(PathChecksTest, SystemFoldersAreTheSystemsOwn) {
   EXPECT_TRUE(sys::DirectoryExists(folders_.windows)) << folders_.windows;
   EXPECT_TRUE(sys::FileExists(folders_.system + "\\cmd.exe")) << folders_.system;
   EXPECT_NE(folders_.windows.back(), '\\');
-  EXPECT_TRUE(sys::SameText(shared::GetSpecialFolderPath(CSIDL_WINDOWS), folders_.windows));
-  EXPECT_EQ(shared::GetSpecialFolderPath(0x7E), "");
+  EXPECT_TRUE(sys::SameText(sys::SpecialFolderPath(CSIDL_WINDOWS), folders_.windows));
+  EXPECT_EQ(sys::SpecialFolderPath(0x7E), "");
 }
 
 TEST_F(PathChecksTest, CommandLinesGiveTheFileTheyName) {

@@ -288,12 +288,12 @@ TEST_F(PathsWindowTest, ClosingSavesThePlacement) {
   Open();
   window_->SetBounds(30, 40, 500, 350);
   window_->Close();
-  WindowPlacementFile placement(folder_.Path() + "\\gandrupe.ini");
-  EXPECT_EQ(placement.ReadValue("ScreenX", -1), 30);
-  EXPECT_EQ(placement.ReadValue("ScreenY", -1), 40);
-  EXPECT_EQ(placement.ReadValue("Width", -1), 500);
-  EXPECT_EQ(placement.ReadValue("Height", -1), 350);
-  EXPECT_EQ(placement.ReadValue("Windowstate", -1), 0);
+  shared::StoredPlacement placement = ReadSmallToolSettings(folder_.Path() + "\\gandrupe.ini").placement;
+  EXPECT_EQ(placement.screenX, 30);
+  EXPECT_EQ(placement.screenY, 40);
+  EXPECT_EQ(placement.width, 500);
+  EXPECT_EQ(placement.height, 350);
+  EXPECT_EQ(placement.windowState, 0);
 }
 
 TEST_F(PathsWindowTest, TextsComeFromTheLanguageFile) {

@@ -284,7 +284,7 @@ TEST_F(RestrictWindowTest, AllowOnlyListedAddsTheSafetyEntriesAfterAYes) {
   EXPECT_EQ(allow_.Strings(), (Values{{"1", "notepad.exe"}, {"2", "holmestra.exe"}, {"3", "ralvinto.exe"}}));
   EXPECT_EQ(PolicyKey().GetDword("VazorudaDuv"), 1u);
   EXPECT_FALSE(PolicyKey().GetDword("DisallowRun"));
-  EXPECT_GT(WindowPlacementFile(folder_.Path() + "\\holmestra.ini").ReadValue("Width", 0), 0);
+  EXPECT_GT(ReadSmallToolSettings(folder_.Path() + "\\holmestra.ini").placement.width.value_or(0), 0);
 }
 
 TEST_F(RestrictWindowTest, ADeclinedOrEmptyApplyLetsEveryProgramRunAndKeepsTheWindow) {

@@ -11,8 +11,11 @@
 #include "ui/application.h"
 #include "ui/form.h"
 
+using smalltools::LoadWindowPlacement;
+using smalltools::ReadSmallToolSettings;
+using smalltools::SaveWindowPlacement;
+using smalltools::SmallToolSettings;
 using smalltools::ToolTexts;
-using smalltools::WindowPlacementFile;
 using testing_support::TempFolder;
 
 namespace {
@@ -25,7 +28,7 @@ int ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 TEST(SmallToolPlacement, WithoutSettingsTheWindowTakesSixtyPercentCentred) {
   TempFolder folder;
   ui::Form form;
-  WindowPlacementFile(folder.Path() + "\\gandrupe.ini").Load(form);
+  LoadWindowPlacement(form, ReadSmallToolSettings(folder.Path() + "\\gandrupe.ini"));
   int width = static_cast<int>(std::lround(0.6 * ScreenWidth()));
   int height = static_cast<int>(std::lround(0.6 * ScreenHeight()));
   EXPECT_EQ(form.Width(), width);
@@ -41,13 +44,13 @@ TEST(SmallToolPlacement, KeysReadAsTheIntegerProfileReadWithNegativeValuesAsZero
                                   "[Preference]\r\nScreenX=-4\r\nScreenY=abc\r\nHeight=300x\r\nWidth= 420\r\n"
                                   "Windowstate=\r\n");
   // The system's read gives the default for a present empty value too.
-  WindowPlacementFile placement(file);
-  EXPECT_EQ(placement.ReadValue("ScreenX", 7), 0);
-  EXPECT_EQ(placement.ReadValue("ScreenY", 7), 0);
-  EXPECT_EQ(placement.ReadValue("Height", 7), 300);
-  EXPECT_EQ(placement.ReadValue("Width", 7), 420);
-  EXPECT_EQ(placement.ReadValue("Windowstate", 7), 7);
-  EXPECT_EQ(placement.ReadValue("Missing", 7), 7);
+  shared::StoredPlacement placement = ReadSmallToolSettings(file).placement;
+  EXPECT_EQ(placement.screenX.value_or(7), 0);
+  EXPECT_EQ(placement.screenY.value_or(7), 0);
+  EXPECT_EQ(placement.height.value_or(7), 300);
+  EXPECT_EQ(placement.width.value_or(7), 420);
+  EXPECT_EQ(placement.windowState.value_or(7), 7);
+  EXPECT_EQ(ReadSmallToolSettings(folder.Path() + "\\missing.ini").placement.height.value_or(7), 7);
 }
 
 TEST(SmallToolPlacement, SaveTakesTheWindowOutOfMaximizedAndLoadBringsItBack) {
@@ -59,17 +62,19 @@ TEST(SmallToolPlacement, SaveTakesTheWindowOutOfMaximizedAndLoadBringsItBack) {
     form.Show();
     form.SetWindowState(ui::WindowState::Maximized);
     uitest::Pump();
-    WindowPlacementFile(file).Save(form);
+    SmallToolSettings settings;
+    SaveWindowPlacement(form, settings);
     EXPECT_EQ(form.GetWindowState(), ui::WindowState::Normal);
+    smalltools::WriteSmallToolSettings(file, settings);
   }
-  WindowPlacementFile placement(file);
-  EXPECT_EQ(placement.ReadValue("Windowstate", 0), 1);
-  EXPECT_EQ(placement.ReadValue("Width", 0), 400);
-  EXPECT_EQ(placement.ReadValue("Height", 0), 300);
-  EXPECT_EQ(placement.ReadValue("ScreenX", 0), 40);
-  EXPECT_EQ(placement.ReadValue("ScreenY", 0), 50);
+  SmallToolSettings settings = ReadSmallToolSettings(file);
+  EXPECT_EQ(settings.placement.windowState, 1);
+  EXPECT_EQ(settings.placement.width, 400);
+  EXPECT_EQ(settings.placement.height, 300);
+  EXPECT_EQ(settings.placement.screenX, 40);
+  EXPECT_EQ(settings.placement.screenY, 50);
   ui::Form again;
-  placement.Load(again);
+  LoadWindowPlacement(again, settings);
   EXPECT_EQ(again.Left(), 40);
   EXPECT_EQ(again.Width(), 400);
   again.Show();

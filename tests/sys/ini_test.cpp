@@ -285,6 +285,33 @@ TEST_F(IniTest, ExistenceAndNumbersFollowTheClassLibrary) {
   EXPECT_FALSE(ini.ReadBool("s", "word", false));
 }
 
+// Both kinds read integers as GetPrivateProfileInt does, proven against the function itself.
+TEST_F(IniTest, ProfileIntegersReadAsTheSystemReadsThem) {
+  // clang-format off
+  const char* values[] = {"42", " 42", "-4", "+7", "300x", "abc", "0x10", "$10", "12 34", "- 3", "4294967296",
+                          "4294967295", "99999999999", "\"12\"", "'-9'", "00000000000000000000000000012345678", "007",
+                          "-", "\x01" "5", "0X10", "0b101", "0o17", "0x1G", "-0xff", ""};
+  // clang-format on
+  std::vector<std::string> keys;
+  std::string text = "[s]\r\n";
+  for (const char* value : values) {
+    keys.push_back(std::string("k") += std::to_string(keys.size()));
+    ((text += keys.back()) += "=") += std::string(value) + "\r\n";
+  }
+  keys.push_back("absent");
+  std::string path = NewFile(text);
+  sys::IniFile file(path);
+  sys::IniReader reader(path);
+  std::wstring wide = sys::Widen(path);
+  for (const std::string& key : keys) {
+    auto expected = static_cast<int32_t>(GetPrivateProfileIntW(L"s", sys::Widen(key).c_str(), -77, wide.c_str()));
+    EXPECT_EQ(file.ReadProfileInt("s", key, -77), expected) << key;
+    EXPECT_EQ(reader.ReadProfileInt("s", key, -77), expected) << key;
+  }
+  EXPECT_FALSE(reader.ReadProfileIntValue("s", keys[std::size(values) - 1]));
+  EXPECT_EQ(reader.ReadProfileIntValue("s", "k5"), 0);
+}
+
 TEST_F(IniTest, WritesGoThroughTheProfileFunctions) {
   std::string path = folder_ + "written.ini";
   sys::IniFile ini(path);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "shared/window_placement.h"
 #include "support/temp_folder.h"
 #include "support/recording_launcher.h"
 #include "sys/launcher.h"
@@ -335,9 +336,10 @@ TEST_F(SettingsFile, BrokenValuesGiveSoundOnes) {
   EXPECT_EQ(f.ComboBox2->ItemIndex(), 4);
   EXPECT_EQ(bar_->ComboBox1->ItemIndex(), 2);
   EXPECT_EQ(f.SpinEdit4->Value(), 500);
-  RECT d = DefaultPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-  EXPECT_EQ(main_->Width(), d.right - d.left);
-  EXPECT_EQ(main_->Height(), d.bottom - d.top);
+  shared::Placement d = shared::CentredDefaultPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                                        kMainWindowScreenShare);
+  EXPECT_EQ(main_->Width(), d.width);
+  EXPECT_EQ(main_->Height(), d.height);
   EXPECT_LE(main_->PluginsTree->Width(), main_->Width());
   RECT placed{main_->Left(), main_->Top(), main_->Left() + main_->Width(), main_->Top() + main_->Height()};
   RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, both{};
@@ -349,8 +351,9 @@ TEST_F(SettingsFile, UnrememberedPlacementIsCentredButTheFileGetsTheCurrentOne) 
   Write("Width", "300");
   Write("Height", "200");
   ReadQuietly();
-  RECT d = DefaultPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-  EXPECT_EQ(main_->Width(), d.right - d.left);
+  shared::Placement d = shared::CentredDefaultPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                                        kMainWindowScreenShare);
+  EXPECT_EQ(main_->Width(), d.width);
   EXPECT_EQ(main_->Left(), d.left);
   main_->SetBounds(10, 20, 700, 500);  // above the window's minimum size
   SaveSettings();
@@ -397,9 +400,9 @@ TEST(SettingsText, FontTextsAndPlacement) {
   plain.name = "Tahoma";
   plain.size = 9;
   EXPECT_EQ(FontText(plain), "Tahoma,9,,");
-  RECT r = DefaultPlacement(1025, 767);  // 820 by 613.6 -> 614; halves to even
-  EXPECT_EQ(r.right - r.left, 820);
-  EXPECT_EQ(r.bottom - r.top, 614);
+  shared::Placement r = shared::CentredDefaultPlacement(1025, 767, kMainWindowScreenShare);  // 820 by 613.6 -> 614
+  EXPECT_EQ(r.width, 820);
+  EXPECT_EQ(r.height, 614);
   EXPECT_EQ(r.left, 102);  // 512.5 - 410 = 102.5 -> 102
   EXPECT_EQ(r.top, 76);    // 383.5 - 307 = 76.5 -> 76
 }

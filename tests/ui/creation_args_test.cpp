@@ -1,0 +1,123 @@
+// Controls and menus made from their creation arguments: what each argument gives, as the setters do.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/pump.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/groupbox.h"
+#include "ui/label.h"
+#include "ui/listview.h"
+#include "ui/menu.h"
+#include "ui/panel.h"
+#include "ui/shortcut.h"
+
+namespace {
+
+TEST(CreationArgs, ControlsTakeTheirArgumentsAsTheirSettersGiveThem) {
+  ui::Form form(nullptr, "ArgsForm");
+  form.SetClientSize(400, 300);
+  std::vector<std::string> clicks;
+  auto* ok = ui::Make<ui::Button>(&form, {.name = "Ok",
+                                          .caption = "OK",
+                                          .bounds = {10, 20, 90, 30},
+                                          .hint = "Keeps it",
+                                          .modalResult = ui::ModalResult::Ok,
+                                          .isDefault = true,
+                                          .onClick = [&] { clicks.push_back("ok"); }});
+  auto* cancel = ui::Make<ui::Button>(&form, {.name = "Cancel", .caption = "Cancel", .isCancel = true});
+  EXPECT_EQ(form.FindComponent("Ok"), ok);
+  EXPECT_EQ(ok->Caption(), "OK");
+  EXPECT_EQ(ok->Hint(), "Keeps it");
+  EXPECT_EQ(ok->Left(), 10);
+  EXPECT_EQ(ok->Height(), 30);
+  form.Show();
+  EXPECT_EQ(form.DefaultButton(), ok);
+  EXPECT_EQ(form.CancelButton(), cancel);
+  // No bounds: the control's own size where it was made.
+  EXPECT_EQ(cancel->Width(), 75);
+  EXPECT_EQ(cancel->Left(), 0);
+  ok->Click();
+  EXPECT_EQ(form.GetModalResult(), ui::ModalResult::Ok);
+  EXPECT_EQ(clicks, std::vector<std::string>{"ok"});
+
+  auto* fixed = ui::Make<ui::Label>(
+      &form, {.name = "Fixed", .caption = "A long text", .bounds = {5, 6, 300, 17}, .autoSize = false});
+  auto* sized = ui::Make<ui::Label>(&form, {.name = "Sized", .caption = "A long text", .bounds = {5, 30, 300, 17}});
+  EXPECT_EQ(fixed->Width(), 300);
+  EXPECT_LT(sized->Width(), 300);
+  EXPECT_EQ(sized->Top(), 30);
+  auto* wrapped = ui::Make<ui::Label>(
+      &form,
+      {.name = "Wrapped", .caption = "one two three four five six", .bounds = {5, 60, 40, 10}, .wordWrap = true});
+  EXPECT_EQ(wrapped->Width(), 40);
+  EXPECT_GT(wrapped->Height(), sized->Height());
+
+  auto* edit = ui::Make<ui::Edit>(&form, {.name = "Edit", .text = "typed", .readOnly = true});
+  EXPECT_EQ(edit->Text(), "typed");
+  EXPECT_TRUE(edit->ReadOnly());
+  auto* box = ui::Make<ui::CheckBox>(
+      &form, {.name = "Box", .caption = "Check", .checked = true, .onClick = [&] { clicks.push_back("box"); }});
+  EXPECT_TRUE(box->Checked());
+  SendMessageW(box->Handle(), BM_CLICK, 0, 0);
+  uitest::Pump();
+  EXPECT_FALSE(box->Checked());
+  EXPECT_EQ(clicks.back(), "box");
+  auto* combo = ui::Make<ui::ComboBox>(&form, {.name = "Combo", .items = {"a", "b"}});
+  EXPECT_EQ(combo->Items(), (std::vector<std::string>{"a", "b"}));
+
+  auto* panel = ui::Make<ui::Panel>(
+      &form, {.name = "Top", .bounds = {0, 0, 0, 40}, .align = ui::Align::Top, .bevelOuter = ui::Bevel::None});
+  auto* group = ui::Make<ui::GroupBox>(&form, {.name = "Rest", .caption = "Rest", .align = ui::Align::Client});
+  EXPECT_EQ(panel->Height(), 40);
+  EXPECT_EQ(panel->Width(), form.ClientWidth());
+  EXPECT_EQ(panel->BevelOuter(), ui::Bevel::None);
+  EXPECT_EQ(group->Top(), 40);
+  EXPECT_EQ(group->Caption(), "Rest");
+  auto* list = ui::Make<ui::ListView>(
+      group,
+      {.name = "List", .align = ui::Align::Client, .showColumnHeaders = false, .columns = {{"Name", 120}, {"Path"}}});
+  EXPECT_EQ(list->Parent(), group);
+  EXPECT_EQ(list->GetAlign(), ui::Align::Client);
+  EXPECT_EQ(list->ColumnCount(), 2);
+  EXPECT_EQ(list->ColumnCaption(0), "Name");
+  EXPECT_EQ(list->ColumnWidth(0), 120);
+}
+
+TEST(CreationArgs, MenusAreMadeFromTheirData) {
+  ui::Form form(nullptr, "MenuForm");
+  ui::MainMenu menu(&form, "Menu");
+  ui::MenuItem *file = nullptr, *exit = nullptr, *option = nullptr, *hidden = nullptr;
+  int exits = 0;
+  menu.Items().Add(
+      {{.name = "File1",
+        .caption = "File",
+        .item = &file,
+        .items = {
+            {.name = "Option1", .caption = "Option", .autoCheck = true, .item = &option},
+            {.name = "N1", .caption = "-"},
+            {.name = "Hidden1", .caption = "Hidden", .shortCut = "F5", .visible = false, .item = &hidden},
+            {.name = "Exit1", .caption = "Exit", .shortCut = "Ctrl+Q", .item = &exit, .onClick = [&] { ++exits; }}}}});
+  form.SetMenu(&menu);
+  ASSERT_TRUE(file && exit && option && hidden);
+  ASSERT_EQ(file->Items().size(), 4u);
+  EXPECT_EQ(file->Items()[3], exit);
+  EXPECT_TRUE(file->Items()[1]->IsSeparator());
+  EXPECT_EQ(form.FindComponent("Exit1"), exit);
+  EXPECT_FALSE(hidden->Visible());
+  EXPECT_EQ(menu.FindItem(ui::TextToShortCut("F5")), hidden);
+  EXPECT_TRUE(menu.IsShortCut(ui::TextToShortCut("Ctrl+Q")));
+  EXPECT_EQ(exits, 1);
+  option->Click();
+  EXPECT_TRUE(option->Checked());
+  // More items come after those the item has.
+  file->Add({{.name = "Last1", .caption = "Last"}});
+  EXPECT_EQ(file->Items().back()->Caption(), "Last");
+}
+
+}  // namespace
