@@ -89,14 +89,22 @@ TEST(MessageTable, MissingOrEmptyKeysTakeTheDefaultOthersStayEmpty) {
   EXPECT_EQ(table[2], "two");
   EXPECT_EQ(table[70], "");
 
-  // Added texts are defaults at their numbers like the designed ones; one outside the table is ignored.
-  constexpr shared::AddedMessage added[] = {{3, "three"}, {70, "seventy"}, {100, "hundred"}, {121, "none"}};
+  // Added texts are defaults at their numbers like the designed ones; one past the designed table makes
+  // the table hold its number, read from the file like the others; a negative one is ignored.
+  constexpr shared::AddedMessage added[] = {{3, "three"}, {70, "seventy"}, {100, "hundred"}, {123, "added"},
+                                            {-1, "none"}};
   table.Fill(file, defaults, added);
   EXPECT_EQ(table[3], "three");  // empty
   EXPECT_EQ(table[70], "Seventy");
   EXPECT_EQ(table[100], "hundred");  // missing
   EXPECT_EQ(table[4], "");
   EXPECT_EQ(table[121], "");
+  EXPECT_EQ(table[123], "added");
+  EXPECT_EQ(table[124], "");
+  EXPECT_EQ(table[-1], "");
+  sys::IniReader withAdded(folder.Write("telquara_added.lng", "[messages]\r\n123=Given\r\n"));
+  table.Fill(withAdded, defaults, added);
+  EXPECT_EQ(table[123], "Given");
 }
 
 TEST(Caption, MissingKeyKeepsTheTextEmptyKeyEmptiesIt) {
