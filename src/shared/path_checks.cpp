@@ -50,8 +50,7 @@ bool IsFixedDrive(char letter) {
 // The target as the shortcut file stores it; empty when it cannot be read.
 std::string ShortcutTarget(std::string_view shortcutFile) {
   // The link object is made once per thread and reused for every shortcut.
-  thread_local sys::ShellLink link;
-  return link.ReadTarget(shortcutFile).value_or(std::string());
+  return sys::ThreadShellLink().ReadTarget(shortcutFile).value_or(std::string());
 }
 
 // A quoted path that exists on a fixed drive, for "c:\my, app\x.exe" whose cuts would fall inside
