@@ -51,6 +51,20 @@ struct KeyContents {
   std::vector<std::string> subKeys;
 };
 
+// A verb without a command line that the shell carries out through DDE, a drop target or a
+// command handler object.
+bool VerbRunsOtherwise(const sys::RegistryKey& shell, const std::string& verb) {
+  sys::RegistryKey key = shell.Open(verb, kRead);
+  if (!key) return false;
+  const KeyContents contents(key);
+  return contents.Has("ddeexec") || contents.Has("DropTarget") || key.ValueExists("ExplorerCommandHandler");
+}
+
+// An empty command line whose key names the object that carries the verb out.
+bool DelegatedCommand(const sys::RegistryKey& command, std::string_view text) {
+  return text.empty() && !ReadText(command, "DelegateExecute").empty();
+}
+
 std::string Joined(std::string_view a, std::string_view b) {
   std::string path(a);
   path += '\\';
@@ -110,11 +124,11 @@ void RegistryScan::CheckApplicationPaths(bool checked) {
       if (sys::RegistryKey command = shell.Open(verb + "\\Command", KEY_QUERY_VALUE)) {
         std::string text = ReadText(command, "");
         std::string file;
-        if (BadFile(text, file)) {
+        if (!DelegatedCommand(command, text) && BadFile(text, file)) {
           std::string caption = text.empty() ? Message(51) : Message(48) + ": " + file;
           Add(1, std::move(caption), kClasses, verbPath + "\\Command", DefaultLabel(), text);
         }
-      } else {
+      } else if (!VerbRunsOtherwise(shell, verb)) {
         Add(1, Message(52) + " Command", kClasses, verbPath, DefaultLabel(), "");
       }
     }
@@ -171,8 +185,9 @@ void RegistryScan::CheckSharedDlls(bool checked) {
   if (!key) return;
   for (const std::string& name : key.ValueNames()) {
     if (name.empty()) continue;
+    // The name is the library's path as it stands: "c:\a,b\x.dll" is no command to be cut.
     std::string file;
-    if (!shared::CommandFileExists(name, setup_.folders, file))
+    if (!shared::FilePathExists(name, file))
       Add(7, Message(70) + ": " + file, kMachine, std::string(kSharedDlls), name, Message(71), name);
     if (!ItemStep()) return;
   }
@@ -257,7 +272,8 @@ void RegistryScan::CheckFileTypes(bool checked) {
   sys::RegistryKey classes = setup_.places->Open(kClasses, "", kRead);
   if (!classes) return;
   for (const std::string& name : classes.SubKeyNames()) {
-    CheckFileType(classes, name);
+    // The 32-bit view of the classes is no file type: its CLSID key holds the 32-bit registrations.
+    if (!sys::SameText(name, "Wow6432Node")) CheckFileType(classes, name);
     if (!ItemStep()) return;
   }
 }
@@ -316,9 +332,9 @@ void RegistryScan::CheckShellVerbs(const sys::RegistryKey& entry, const std::str
     if (sys::RegistryKey command = shell.Open(verb + "\\Command", KEY_QUERY_VALUE)) {
       std::string d = ReadText(command, "");
       std::string file;
-      if (BadFile(d, file))
+      if (!DelegatedCommand(command, d) && BadFile(d, file))
         Add(3, d.empty() ? Message(51) : Message(65) + ": " + file, kClasses, verbPath, DefaultLabel(), d);
-    } else {
+    } else if (!VerbRunsOtherwise(shell, verb)) {
       Add(3, Message(66) + " " + verb, kClasses, verbPath, "", "");
     }
   }

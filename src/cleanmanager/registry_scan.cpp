@@ -244,6 +244,8 @@ void RegistryScan::JudgeDeepText(std::string_view text, std::string_view root, c
   if (!sys::Contains(shared::ExpandEnvVars(text), ":\\")) return;
   std::string file;
   if (shared::CommandFileExists(text, setup_.folders, file) || FixedDriveFolder(file)) return;
+  for (const std::string& reading : shared::CommandReadings(text))
+    if (FixedDriveFolder(reading)) return;
   std::string shown = valueName.empty() ? DefaultLabel() : std::string(valueName);
   Add(kDeepWalkCategory, Message(72) + ": " + file, root, path.empty() ? "\\" : path, std::move(shown),
       std::move(data), std::string(valueName));
