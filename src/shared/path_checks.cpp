@@ -171,6 +171,11 @@ std::vector<std::string> CommandReadings(std::string_view command) {
   for (std::string text : {s, slashes}) {
     DropBeforeDrive(text);
     add(text);
+    // A type library's file with its resource number after it: "c:\x\lib.dll\2".
+    size_t last = text.find_last_of('\\');
+    if (last != std::string::npos && last + 1 < text.size() &&
+        text.find_first_not_of("0123456789", last + 1) == std::string::npos)
+      add(text.substr(0, last));
     for (size_t at = 0; at < text.size(); ++at) {
       for (std::string_view cut : kCutTexts)
         if (text.compare(at, cut.size(), cut) == 0) add(text.substr(0, at));

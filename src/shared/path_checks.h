@@ -46,8 +46,9 @@ std::string ExtractCommandFile(std::string_view command, const SystemFolders& fo
 
 // The readings of a command that may name its file, lower-cased with environment variables
 // expanded: the text from its drive letter on as it stands, and the text before each place where
-// ExtractCommandFile's rules cut it (and up to each ".exe" before a blank); each also with "/" read
-// as "\". Trailing blanks and a trailing apostrophe dropped; no reading twice.
+// ExtractCommandFile's rules cut it (and up to each ".exe" before a blank), and the text before a
+// type library's resource number ("lib.dll\2"); each also with "/" read as "\". Trailing blanks and
+// a trailing apostrophe dropped; no reading twice.
 std::vector<std::string> CommandReadings(std::string_view command);
 
 // True when the command's file exists or the command is not judged: broken only when neither the

@@ -1,7 +1,8 @@
 // Hundreds of sound entries, written the many ways real ones are (quoted or not, with switches, "/"
-// for "\", variables, short and long names, folders holding "," ";" "[" " %" ".exe "), beside broken
-// ones, in every place the checkers look: a search and a fix of every row it gives take exactly the
-// broken ones. The entries come from a fixed seed, so every run plants the same.
+// for "\", variables, short and long names, icon and resource numbers, folders holding "," ";" "["
+// " %" ".exe " and letters past ASCII), beside broken ones, in every place the checkers look: a
+// search and a fix of every row it gives take exactly the broken ones. The entries come from a fixed
+// seed, so every run plants the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +126,7 @@ class RegistrySeededTest : public registry_test::RegistryScanTest {
     Plant({vendor, "File", sound ? Spelled(file, false) : file, sound});
     std::string folder = sound ? Pick(folders_) : temp_.Path() + "\\gone;folder " + id;
     Plant({vendor, "Folder", sound && random_() % 2 ? Slashes(folder) : folder + "\\", sound});
+    Plant({vendor, "TypeLib", FileEnding(".dll", sound) + "\\" + std::to_string(1 + n % 3), sound});
   }
 
   bool Survives(const Planted& entry) const {
@@ -156,7 +158,7 @@ TEST_F(RegistrySeededTest, AFixOfEveryRowTakesTheBrokenEntriesAndNoSoundOne) {
   all.fill(true);
   scan.Run(all);
   for (const cleanmanager::RegistryFinding& finding : host.findings)
-    cleanmanager::FixRegistryTarget(places_, {0, finding.root, finding.key, finding.valueName, finding.category});
+    cleanmanager::FixRegistryTarget(scan, places_, {0, finding});
 
   int sound = 0, broken = 0;
   for (const Planted& entry : planted_) {

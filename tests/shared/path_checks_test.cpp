@@ -141,6 +141,7 @@ TEST_F(PathChecksTest, CommandFileExistsTellsTheFileItJudged) {
       {"\"" + dotExe + "\" -x", true, sys::LowerCase(dotExe)},
       {dotExe + " -x", true, sys::LowerCase(dotExe)},
       {"notepad \"%1\"", true, folders_.windows + "\\notepad.exe"},
+      {comma + "\\2", true, sys::LowerCase(comma)},  // a type library's resource number
       // Broken when none does: the file shown is the one the rules give.
       {temp_.Path() + "\\a,b\\gone.dll,3", false, sys::LowerCase(temp_.Path() + "\\a")},
       {temp_.Path() + "\\x.exe dir\\gone.exe -x", false, sys::LowerCase(temp_.Path() + "\\x.exe")},
