@@ -8,7 +8,7 @@
 #include "autorunmanager/autorun_places.h"
 #include "autorunmanager/autorun_places_detail.h"
 #include "shared/path_checks.h"
-#include "sys/exact_entry.h"
+#include "sys/exact_file.h"
 #include "sys/files.h"
 #include "sys/ini.h"
 #include "sys/registry.h"
@@ -98,11 +98,28 @@ sys::ShortcutData ShortcutOf(std::string_view target, std::string_view descripti
   return data;
 }
 
-// Removes a Startup-folder file that an edit replaced, read-only or not; one that stays keeps its
-// attributes.
-void RemoveReplacedFile(const std::string& path, DWORD attributes) {
-  if (attributes & FILE_ATTRIBUTE_READONLY) sys::SetEntryAttributes(path, attributes & ~FILE_ATTRIBUTE_READONLY);
-  if (!sys::DeleteFile(sys::ExactPath(path))) sys::SetEntryAttributes(path, attributes);
+// Removes a Startup-folder file that an edit replaced, read-only or not, through a handle on exactly that
+// entry; one that stays keeps its attributes. The failure's text, empty when it is gone.
+std::string RemoveReplacedFile(const AutorunContext& context, const std::string& path, DWORD attributes) {
+  sys::ExactFile entry = sys::ExactFile::OpenPresent(path);
+  const bool readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+  if (entry && (!readOnly || entry.SetAttributes(attributes & ~FILE_ATTRIBUTE_READONLY)) && entry.Delete()) return {};
+  std::string failure = detail::StartupEntryErrorText(context, path, entry.Check());
+  if (readOnly && entry.Check() == sys::EntryCheck::kSame)
+    (void)sys::SetEntryAttributes(path, attributes);  // best effort: the failure above is what is told
+  return failure;
+}
+
+// Adds a failure's text to what the dialog shows of the result.
+void Tell(WriteResult& result, const std::string& failure) {
+  if (failure.empty()) return;
+  result.message += (result.message.empty() ? "" : "\n\r") + failure;
+}
+
+// The entry an edit replaced goes once the new one is written; one the system keeps is told (both show).
+void RemoveOldEntry(const AutorunContext& context, const AutorunRow& row, WriteResult& result) {
+  EntryResult removed = DeleteAutorunEntry(context, row);
+  if (removed.outcome == EntryOutcome::kFailed) Tell(result, removed.message);
 }
 
 // A name beside path that no entry has: path + ".zarnik-edit", then with " (2)", " (3)", ... after it.
@@ -181,21 +198,24 @@ WriteResult WriteShortcutEntry(const AutorunContext& context, AutorunPlace n, st
   };
   if (!folder.empty() && sys::EntryAttributes(linkFile)) return refused(NameTaken(context, fileName, EntryField::kName));
   // Without the folder the link would land wherever the current folder is.
+  bool written = false;
   if (!folder.empty()) {
     thread_local sys::ShellLink link;
     sys::ShortcutData data = ShortcutOf(command, "", "", context.folders);
-    basedOn.empty() ? link.Write(linkFile, data) : link.WriteBasedOn(basedOn, linkFile, data);
+    written = basedOn.empty() ? link.Write(linkFile, data) : link.WriteBasedOn(basedOn, linkFile, data);
   }
   if (folder.empty() || !sys::FileExists(linkFile))
     return refused(Refusal(context.messages[7] + linkFile, EntryField::kName));
-  if (shared::ResolveShortcut(linkFile).empty()) {
-    sys::DeleteFile(sys::ExactPath(linkFile));
+  if (!written || shared::ResolveShortcut(linkFile).empty()) {
+    // The link this call made; one that cannot go shows as a row of its own.
+    (void)sys::ExactFile::OpenPresent(linkFile).Delete();
     return refused(Refusal(context.messages[7] + "\n\r" + std::string(command), EntryField::kCommand));
   }
-  sys::SetEntryAttributes(linkFile, attributes ? WithState(*attributes, enabled)
-                                               : enabled ? FILE_ATTRIBUTE_ARCHIVE : FILE_ATTRIBUTE_HIDDEN);
   WriteResult result = Saved(fileName);
   result.shortcutName = fileName;
+  if (!sys::SetEntryAttributes(linkFile, attributes ? WithState(*attributes, enabled)
+                                         : enabled ? FILE_ATTRIBUTE_ARCHIVE : FILE_ATTRIBUTE_HIDDEN))
+    result.message = linkFile + ": " + sys::ErrorText(GetLastError());
   return result;
 }
 
@@ -217,12 +237,15 @@ WriteResult MoveStartupEntry(const AutorunContext& context, const AutorunRow& ro
     fileName = row.caption;  // the same entry: its spelling stays
   } else if (sys::EntryAttributes(to)) {
     result = NameTaken(context, fileName, EntryField::kName);
-  } else if (!sys::RenameFile(sys::ExactPath(from), sys::ExactPath(to))) {
+  } else if (sys::ExactFile entry = sys::ExactFile::OpenPresent(from, sys::EntryKinds::kFilesAndFolders); !entry) {
+    result = Refusal(detail::StartupEntryErrorText(context, from, entry.Check()), EntryField::kNone);
+  } else if (!entry.MoveTo(to)) {
     result = Refusal(context.messages[7] + to, EntryField::kName);
   }
   result.shortcutName = fileName;
   if (!result.saved) return result;
-  sys::SetEntryAttributes(folder + fileName, WithState(attributes, enabled));
+  if (!sys::SetEntryAttributes(folder + fileName, WithState(attributes, enabled)))
+    result.message = folder + fileName + ": " + sys::ErrorText(GetLastError());
   result.caption = fileName;
   return result;
 }
@@ -235,17 +258,20 @@ WriteResult RewriteShortcut(const AutorunContext& context, const AutorunRow& row
   std::string to = StartupFolder(context, n) + sys::ChangeFileExt(name, ".lnk");
   if (!sys::SameText(from, to)) {
     WriteResult result = WriteShortcutEntry(context, n, name, command, enabled, from, attributes);
-    if (result.saved) RemoveReplacedFile(from, attributes);
+    if (result.saved) Tell(result, RemoveReplacedFile(context, from, attributes));
     return result;
   }
   std::string aside = FreeAsideName(from);
-  if (!sys::RenameFile(sys::ExactPath(from), sys::ExactPath(aside)))
-    return Refusal(context.messages[7] + from, EntryField::kNone);
+  sys::ExactFile entry = sys::ExactFile::OpenPresent(from);
+  if (!entry) return Refusal(detail::StartupEntryErrorText(context, from, entry.Check()), EntryField::kNone);
+  if (!entry.MoveTo(aside)) return Refusal(context.messages[7] + from, EntryField::kNone);
   WriteResult result = WriteShortcutEntry(context, n, name, command, enabled, aside, attributes);
-  if (result.saved)
-    RemoveReplacedFile(aside, attributes);
-  else
-    sys::RenameFile(sys::ExactPath(aside), sys::ExactPath(from));
+  if (result.saved) {
+    Tell(result, RemoveReplacedFile(context, aside, attributes));
+  } else if (sys::ExactFile moved = sys::ExactFile::OpenPresent(aside); !moved.MoveTo(from)) {
+    // The old shortcut is kept under the name it waited under.
+    Tell(result, detail::StartupEntryErrorText(context, aside, moved.Check()));
+  }
   return result;
 }
 
@@ -259,7 +285,7 @@ WriteResult WriteElsewhere(const AutorunContext& context, const AutorunRow& row,
       IsWinIniPlace(n) ? WriteWinIniEntry(context, n, command, kept ? std::string(command) : WinIniEntryText(command),
                                           nullptr, !kept || !IsWinIniPlace(row.Place()))
                        : WriteAutorunEntry(context, placement, name, command, enabled);
-  if (result.saved) DeleteAutorunEntry(context, row);
+  if (result.saved) RemoveOldEntry(context, row, result);
   return result;
 }
 
@@ -315,7 +341,7 @@ WriteResult EditAutorunEntry(const AutorunContext& context, const AutorunRow& ro
     if (inPlace && command == row.Command()) return Saved(row.SubItem(5));  // nothing to write
     WriteResult result = WriteRegistryEntry(context, to, inPlace ? row.SubItem(5) : std::string(name), command, type,
                                             inPlace);
-    if (result.saved && !inPlace) DeleteAutorunEntry(context, row);
+    if (result.saved && !inPlace) RemoveOldEntry(context, row, result);
     return result;
   }
   if (IsWinIniPlace(from) && to == from) {

@@ -1,9 +1,19 @@
 #include "autorunmanager/autorun_list.h"
 
+#include "shared/file_type_icon.h"
+#include "sys/files.h"
+#include "sys/shell.h"
 #include "ui/imagelist.h"
 #include "ui/listview.h"
 
 namespace autorun {
+
+int AddFileIcon(ui::ImageList& images, std::string_view path) {
+  if (!sys::FileExists(path)) return images.AddBlank();
+  sys::UniqueIcon icon = sys::FileIcon(path, sys::IconSize::kSmall);
+  int index = icon ? images.AddIcon(icon.Get()) : -1;
+  return index >= 0 ? index : shared::AddFileTypeIcon(images, path);
+}
 
 void FillAutorunList(ui::ListView& list, ui::ImageList& images, const std::vector<AutorunRow>& rows) {
   list.Clear();

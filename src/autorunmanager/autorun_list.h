@@ -1,8 +1,9 @@
-// Autorun and service rows in the windows' report lists. A list keeps the texts of its columns only;
-// an autorun row's further sub-items follow from its caption and placement text, so the whole row
-// comes back from the list.
+// Autorun and service rows in the windows' report lists, with the rows' pictures. A list keeps the texts
+// of its columns only; an autorun row's further sub-items follow from its caption and placement text, so
+// the whole row comes back from the list.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "autorunmanager/autorun_places.h"
@@ -14,6 +15,10 @@ class ListView;
 }  // namespace ui
 
 namespace autorun {
+
+// Appends the shell's icon of the file to the image list when the file exists, else an empty picture;
+// returns the index of the picture appended.
+int AddFileIcon(ui::ImageList& images, std::string_view path);
 
 // Clears the list and shows the rows in order; for each row one picture is appended to images
 // (the icon of its icon file, or an empty one) and the row shows it.

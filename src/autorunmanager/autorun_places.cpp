@@ -8,7 +8,7 @@
 
 #include "autorunmanager/autorun_places_detail.h"
 #include "shared/path_checks.h"
-#include "sys/exact_entry.h"
+#include "sys/exact_file.h"
 #include "sys/files.h"
 #include "sys/ini.h"
 #include "sys/registry.h"
@@ -17,6 +17,7 @@
 
 namespace autorun {
 
+using detail::kLinkedEntryMessage;
 using detail::kWinIniSection;
 using detail::RegistryRoot;
 using detail::SiblingPlace;
@@ -49,8 +50,11 @@ std::string FreeValueName(sys::Registry& registry, std::string_view name) {
   return candidate;
 }
 
-EntryResult Failed(std::string message = {}) { return {EntryOutcome::kFailed, std::move(message)}; }
+EntryResult Failed(std::string message) { return {EntryOutcome::kFailed, std::move(message)}; }
 EntryResult Gone() { return {EntryOutcome::kGone, {}}; }
+EntryResult WinIniFailed(const AutorunContext& context) {
+  return Failed(context.winIni.FileName() + ": " + sys::ErrorText(GetLastError()));
+}
 
 // The win.ini key's commands and where the row's command is among them (its first occurrence); nullopt
 // when the key no longer holds it.
@@ -132,6 +136,20 @@ std::optional<sys::RegistryValue> CurrentRegistryValue(const AutorunContext& con
 std::string RegistryErrorText(const sys::Registry& registry, AutorunPlace n, std::string_view name) {
   return RegistryRootName(n) + RegistryKeyPath(n) + "\\" + std::string(name) + ": " +
          sys::ErrorText(static_cast<uint32_t>(registry.LastError()));
+}
+
+std::string StartupEntryErrorText(const AutorunContext& context, std::string_view path, sys::EntryCheck check) {
+  std::string text = std::string(path) + ": ";
+  switch (check) {
+    case sys::EntryCheck::kLink:
+      return text + context.messages[kLinkedEntryMessage];
+    case sys::EntryCheck::kFolder:
+      return text + sys::ErrorText(ERROR_ACCESS_DENIED);  // what deleting a folder as a file gives
+    case sys::EntryCheck::kBadName:
+      return text + sys::ErrorText(ERROR_INVALID_NAME);
+    default:
+      return text + sys::ErrorText(GetLastError());
+  }
 }
 
 }  // namespace detail
@@ -299,21 +317,26 @@ EntryResult DeleteAutorunEntry(const AutorunContext& context, const AutorunRow& 
   AutorunPlace n = row.Place();
   if (IsRegistryPlace(n)) {
     if (!detail::CurrentRegistryValue(context, row)) return Gone();
-    bool deleted = context.registry.DeleteValue(row.SubItem(5));
+    EntryResult result;
+    if (!context.registry.DeleteValue(row.SubItem(5))) result = Failed(detail::RegistryErrorText(context.registry, n, row.SubItem(5)));
     context.registry.CloseKey();
-    return deleted ? EntryResult{} : Failed();
+    return result;
   }
   if (IsStartupPlace(n)) {
     if (!CurrentStartupEntry(context, row)) return Gone();
-    return sys::DeleteFile(sys::ExactPath(StartupFolder(context, n) + row.caption)) ? EntryResult{} : Failed();
+    std::string path = StartupFolder(context, n) + row.caption;
+    sys::ExactFile entry = sys::ExactFile::OpenPresent(path);
+    if (entry.Check() == sys::EntryCheck::kGone) return Gone();
+    if (!entry.Delete()) return Failed(detail::StartupEntryErrorText(context, path, entry.Check()));
+    return {};
   }
   if (IsWinIniPlace(n)) {
     auto current = CurrentWinIniCommand(context, row);
     if (!current) return Gone();
     current->first.erase(current->first.begin() + current->second);
-    return WriteWinIniKey(context, WinIniKeyWord(n), current->first) ? EntryResult{} : Failed();
+    return WriteWinIniKey(context, WinIniKeyWord(n), current->first) ? EntryResult{} : WinIniFailed(context);
   }
-  return Failed();
+  return Gone();
 }
 
 EntryResult ToggleAutorunEntry(const AutorunContext& context, AutorunRow& row) {
@@ -322,8 +345,10 @@ EntryResult ToggleAutorunEntry(const AutorunContext& context, AutorunRow& row) {
     std::optional<DWORD> attributes = CurrentStartupEntry(context, row);
     if (!attributes) return Gone();
     DWORD changed = row.stateImage != 0 ? *attributes & ~FILE_ATTRIBUTE_HIDDEN : *attributes | FILE_ATTRIBUTE_HIDDEN;
-    if (!sys::SetEntryAttributes(StartupFolder(context, n) + row.caption, changed))
-      return Failed(row.SubItem(3) + ": " + sys::ErrorText(GetLastError()));
+    std::string path = StartupFolder(context, n) + row.caption;
+    sys::ExactFile entry = sys::ExactFile::OpenPresent(path, sys::EntryKinds::kFilesAndFolders);
+    if (entry.Check() == sys::EntryCheck::kGone) return Gone();
+    if (!entry.SetAttributes(changed)) return Failed(detail::StartupEntryErrorText(context, path, entry.Check()));
     row.stateImage = row.stateImage != 0 ? 0 : 1;
     return {};
   }
@@ -339,7 +364,7 @@ EntryResult ToggleAutorunEntry(const AutorunContext& context, AutorunRow& row) {
     size_t home = row.winIniIndex >= 0 ? std::min<size_t>(row.winIniIndex, there.size()) : there.size();
     there.insert(there.begin() + home, row.Command());
     if (!WriteWinIniKey(context, sibling, there) || !WriteWinIniKey(context, WinIniKeyWord(n), commands))
-      return Failed(context.winIni.FileName() + ": " + sys::ErrorText(GetLastError()));
+      return WinIniFailed(context);
     MoveRowToSibling(row);
     row.winIniIndex = static_cast<int>(at);
     return {};

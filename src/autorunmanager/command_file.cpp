@@ -6,14 +6,12 @@
 
 #include <optional>
 
-#include "shared/file_type_icon.h"
 #include "sys/file_version.h"
 #include "sys/files.h"
 #include "sys/handles.h"
 #include "sys/registry.h"
 #include "sys/shell.h"
 #include "sys/text.h"
-#include "ui/imagelist.h"
 
 namespace autorun {
 namespace {
@@ -84,13 +82,6 @@ bool IsCommandRunning(std::string_view command, const FolderList& folders) {
   std::vector<std::string> processes;
   GetProcessList(&processes);
   return IsCommandRunning(command, folders, processes);
-}
-
-int AddFileIcon(ui::ImageList& images, std::string_view path) {
-  if (!sys::FileExists(path)) return images.AddBlank();
-  sys::UniqueIcon icon = sys::FileIcon(path, sys::IconSize::kSmall);
-  int index = icon ? images.AddIcon(icon.Get()) : -1;
-  return index >= 0 ? index : shared::AddFileTypeIcon(images, path);
 }
 
 std::string ReadVersionString(std::string_view file, std::string_view name) {

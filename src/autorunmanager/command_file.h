@@ -1,5 +1,5 @@
 // How the autorun manager judges a command line: the system folders it searches, the file a command
-// names, whether that file runs now, its icon and the text made from its version resource.
+// names, whether that file runs now and the text made from its version resource.
 #pragma once
 
 #include <array>
@@ -12,9 +12,6 @@
 
 namespace sys {
 class Registry;
-}
-namespace ui {
-class ImageList;
 }
 
 namespace autorun {
@@ -45,10 +42,6 @@ void GetProcessList(std::vector<std::string>* list);
 bool IsCommandRunning(std::string_view command, const FolderList& folders);
 // The same against a list already taken, for callers that judge many commands at once.
 bool IsCommandRunning(std::string_view command, const FolderList& folders, const std::vector<std::string>& processes);
-
-// Appends the shell's icon of the file to the image list when the file exists, else an empty picture;
-// returns the index of the picture appended.
-int AddFileIcon(ui::ImageList& images, std::string_view path);
 
 // A string of the file's version resource in its first translation; empty when there is none.
 std::string ReadVersionString(std::string_view file, std::string_view name);

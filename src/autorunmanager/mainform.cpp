@@ -20,34 +20,9 @@ constexpr const char* kToolbarIcons[] = {"AR_ADD",    "AR_EDIT",    "AR_DELETE",
                                          "AR_FILE",   "AR_PLACE",   "AR_RUN",        "AR_SERVICE_RUN",
                                          "AR_SERVICE_STOP", "AR_SERVICE_DELETE", "AR_SERVICE_KEY"};
 
-ui::MenuItem* Item(ui::MenuItem* parent, const char* name, const char* caption = "") {
-  return new ui::MenuItem(parent, name, caption);
-}
-
-ui::MenuItem* Bound(ui::MenuItem* parent, const char* name, ui::Action* action) {
-  auto* item = new ui::MenuItem(parent, name, "");
-  action->Bind(*item);
-  return item;
-}
-
-ui::MenuItem* Bound(ui::Menu& menu, const char* name, ui::Action* action) {
-  auto* item = new ui::MenuItem(menu, name, "");
-  action->Bind(*item);
-  return item;
-}
-
-ui::Label* MakeLabel(ui::Control* parent, const char* name, const char* caption, int left, int top) {
-  auto* label = new ui::Label(parent, name);
-  label->SetCaption(caption);
-  label->SetBounds(left, top, 200, 16);
-  return label;
-}
-
-ui::Edit* MakeEdit(ui::Control* parent, const char* name, int left, int top, int width, bool readOnly) {
-  auto* edit = new ui::Edit(parent, name);
-  edit->SetBounds(left, top, width, 22);
-  edit->SetReadOnly(readOnly);
-  return edit;
+// Each item shows its action: caption, hint, enabled and visible come from it, a click executes it.
+void BindItems(std::initializer_list<std::pair<ui::Action*, ui::MenuItem*>> items) {
+  for (auto [action, item] : items) action->Bind(*item);
 }
 
 }  // namespace
@@ -61,14 +36,10 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1"), program_(Progra
   bsSkinData1 = new ui::SkinData(this, "bsSkinData1");
   BuildActions();
   BuildMenus();
-  PageControl1 = new ui::PageControl(this, this, "PageControl1");
-  PageControl1->SetAlign(ui::Align::Client);
-  TabSheet1 = new ui::TabSheet(this, PageControl1, "TabSheet1");
-  TabSheet1->SetCaption("System AutoRun");
-  TabSheet5 = new ui::TabSheet(this, PageControl1, "TabSheet5");
-  TabSheet5->SetCaption("Devices && Services ");
-  TabSheet2 = new ui::TabSheet(this, PageControl1, "TabSheet2");
-  TabSheet2->SetCaption("Others places");
+  PageControl1 = ui::Make<ui::PageControl>(this, this, {.name = "PageControl1", .align = ui::Align::Client});
+  TabSheet1 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet1", .caption = "System AutoRun"});
+  TabSheet5 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet5", .caption = "Devices && Services "});
+  TabSheet2 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet2", .caption = "Others places"});
   BuildAutorunPage();
   BuildServicesPage();
   BuildOtherPlacesPage();
@@ -86,35 +57,42 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildActions() {
-  auto make = [this](const char* name, const char* caption, std::initializer_list<std::string_view> keys = {}) {
-    auto* action = new ui::Action(this, name, caption);
-    action->SetShortCuts(keys);
-    return action;
-  };
-  Exit = make("Exit", "Exit");
-  Add = make("Add", "Add", {"F7", "Insert"});
-  Edit = make("Edit", "Edit", {"F4", "Enter"});
-  Delete = make("Delete", "Delete", {"F8", "Delete"});
-  Enbl_Dsbl = make("Enbl_Dsbl", "Enable/Disable", {"Space"});
-  gotolocation = make("gotolocation", "Go to location..", {"F3"});
-  gotocommand = make("gotocommand", "Go to file..", {"F2"});
-  Run = make("Run", "Run..", {"F9"});
-  runsrv = make("runsrv", "Run service", {"F9"});
-  Stopsrv = make("Stopsrv", "Stop service", {"F10"});
-  Deletesrv = make("Deletesrv", "Delete service", {"F8", "Delete"});
-  Apply = make("Apply", "Apply");
-  Autoexec = make("Autoexec", "Autoexec.bat");
-  Autoexecnt = make("Autoexecnt", "Autoexec.nt");
-  config = make("config", "Config.sys");
-  confignt = make("confignt", "Config.nt");
-  system = make("system", "System.ini");
-  bootini = make("bootini", "Boot.ini");
-  wininit = make("wininit", "Wininit.ini");
-  winstart = make("winstart", "Winstart.bat");
-  About = make("About", "About");
-  showmainwindow = make("showmainwindow", "Show/Hide main window");
-  help = make("help", "Help", {"F1"});
-  gotokey = make("gotokey", "Go to service key..", {"F3"});
+  Exit = new ui::Action(this, "Exit", "Exit");
+  Add = new ui::Action(this, "Add", "Add");
+  Edit = new ui::Action(this, "Edit", "Edit");
+  Delete = new ui::Action(this, "Delete", "Delete");
+  Enbl_Dsbl = new ui::Action(this, "Enbl_Dsbl", "Enable/Disable");
+  gotolocation = new ui::Action(this, "gotolocation", "Go to location..");
+  gotocommand = new ui::Action(this, "gotocommand", "Go to file..");
+  Run = new ui::Action(this, "Run", "Run..");
+  runsrv = new ui::Action(this, "runsrv", "Run service");
+  Stopsrv = new ui::Action(this, "Stopsrv", "Stop service");
+  Deletesrv = new ui::Action(this, "Deletesrv", "Delete service");
+  Apply = new ui::Action(this, "Apply", "Apply");
+  Autoexec = new ui::Action(this, "Autoexec", "Autoexec.bat");
+  Autoexecnt = new ui::Action(this, "Autoexecnt", "Autoexec.nt");
+  config = new ui::Action(this, "config", "Config.sys");
+  confignt = new ui::Action(this, "confignt", "Config.nt");
+  system = new ui::Action(this, "system", "System.ini");
+  bootini = new ui::Action(this, "bootini", "Boot.ini");
+  wininit = new ui::Action(this, "wininit", "Wininit.ini");
+  winstart = new ui::Action(this, "winstart", "Winstart.bat");
+  About = new ui::Action(this, "About", "About");
+  showmainwindow = new ui::Action(this, "showmainwindow", "Show/Hide main window");
+  help = new ui::Action(this, "help", "Help");
+  gotokey = new ui::Action(this, "gotokey", "Go to service key..");
+  Add->SetShortCuts({"F7", "Insert"});
+  Edit->SetShortCuts({"F4", "Enter"});
+  Delete->SetShortCuts({"F8", "Delete"});
+  Enbl_Dsbl->SetShortCuts({"Space"});
+  gotolocation->SetShortCuts({"F3"});
+  gotocommand->SetShortCuts({"F2"});
+  Run->SetShortCuts({"F9"});
+  runsrv->SetShortCuts({"F9"});
+  Stopsrv->SetShortCuts({"F10"});
+  Deletesrv->SetShortCuts({"F8", "Delete"});
+  help->SetShortCuts({"F1"});
+  gotokey->SetShortCuts({"F3"});
   for (ui::Action* action : {Add, Edit, Delete, Enbl_Dsbl, gotolocation, gotocommand, Run, runsrv, Stopsrv,
                              Deletesrv, gotokey})
     action->SetHint(action->Caption());
@@ -137,34 +115,41 @@ void TForm1::BuildMenus() {
   for (const char* name : kToolbarIcons) ToolbarImageList->AddIconResource(name);
 
   bsSkinMainMenu1 = new ui::MainMenu(this, "bsSkinMainMenu1");
-  ui::Menu& m = *bsSkinMainMenu1;
-  File1 = new ui::MenuItem(m, "File1", "File");
-  Exit2 = Bound(File1, "Exit2", Exit);
-  View1 = new ui::MenuItem(m, "View1", "View");
-  Showbuttonspanel1 = Item(View1, "Showbuttonspanel1", "Show buttons panel");
-  Showmaininfo1 = Item(View1, "Showmaininfo1", "Show info panel");
-  Showserviceinfopanel1 = Item(View1, "Showserviceinfopanel1", "Show service info panel");
-  for (ui::MenuItem* item : {Showbuttonspanel1, Showmaininfo1, Showserviceinfopanel1}) {
-    item->SetAutoCheck(true);
-    item->SetChecked(true);
-  }
-  Action1 = new ui::MenuItem(m, "Action1", "Action");
-  Add1 = Bound(Action1, "Add1", Add);
-  Edit1 = Bound(Action1, "Edit1", Edit);
-  Delete1 = Bound(Action1, "Delete1", Delete);
-  EnableDisable1 = Bound(Action1, "EnableDisable1", Enbl_Dsbl);
-  N4 = Item(Action1, "N4", "-");
-  Gotofile1 = Bound(Action1, "Gotofile1", gotocommand);
-  Gotolocation1 = Bound(Action1, "Gotolocation1", gotolocation);
-  Run1 = Bound(Action1, "Run1", Run);
-  Runservice1 = Bound(Action1, "Runservice1", runsrv);
-  Stopservice1 = Bound(Action1, "Stopservice1", Stopsrv);
-  Deleteservice1 = Bound(Action1, "Deleteservice1", Deletesrv);
-  Gotoservicekey1 = Bound(Action1, "Gotoservicekey1", gotokey);
-  N2 = new ui::MenuItem(m, "N2", "?");
-  Help1 = Bound(N2, "Help1", help);
-  Item(N2, "N3", "-");
-  About2 = Bound(N2, "About2", About);
+  bsSkinMainMenu1->Items().Add({
+      {.name = "File1", .caption = "File", .item = &File1, .items = {{.name = "Exit2", .item = &Exit2}}},
+      {.name = "View1",
+       .caption = "View",
+       .item = &View1,
+       .items = {{.name = "Showbuttonspanel1", .caption = "Show buttons panel", .autoCheck = true,
+                  .item = &Showbuttonspanel1},
+                 {.name = "Showmaininfo1", .caption = "Show info panel", .autoCheck = true, .item = &Showmaininfo1},
+                 {.name = "Showserviceinfopanel1", .caption = "Show service info panel", .autoCheck = true,
+                  .item = &Showserviceinfopanel1}}},
+      {.name = "Action1",
+       .caption = "Action",
+       .item = &Action1,
+       .items = {{.name = "Add1", .item = &Add1},
+                 {.name = "Edit1", .item = &Edit1},
+                 {.name = "Delete1", .item = &Delete1},
+                 {.name = "EnableDisable1", .item = &EnableDisable1},
+                 {.name = "N4", .caption = "-", .item = &N4},
+                 {.name = "Gotofile1", .item = &Gotofile1},
+                 {.name = "Gotolocation1", .item = &Gotolocation1},
+                 {.name = "Run1", .item = &Run1},
+                 {.name = "Runservice1", .item = &Runservice1},
+                 {.name = "Stopservice1", .item = &Stopservice1},
+                 {.name = "Deleteservice1", .item = &Deleteservice1},
+                 {.name = "Gotoservicekey1", .item = &Gotoservicekey1}}},
+      {.name = "N2",
+       .caption = "?",
+       .item = &N2,
+       .items = {{.name = "Help1", .item = &Help1}, {.name = "N3", .caption = "-"}, {.name = "About2", .item = &About2}}},
+  });
+  BindItems({{Exit, Exit2}, {Add, Add1}, {Edit, Edit1}, {Delete, Delete1}, {Enbl_Dsbl, EnableDisable1},
+             {gotocommand, Gotofile1}, {gotolocation, Gotolocation1}, {Run, Run1}, {runsrv, Runservice1},
+             {Stopsrv, Stopservice1}, {Deletesrv, Deleteservice1}, {gotokey, Gotoservicekey1}, {help, Help1},
+             {About, About2}});
+  for (ui::MenuItem* item : {Showbuttonspanel1, Showmaininfo1, Showserviceinfopanel1}) item->SetChecked(true);
   SetMenu(bsSkinMainMenu1);
 
   bsSkinToolBar = new ui::ToolBar(this, "bsSkinToolBar");
@@ -184,12 +169,12 @@ void TForm1::BuildMenus() {
   bsTrayIcon1->SetHint(kTrayHint);
   bsTrayIcon1->SetMinimizeToTray(true);
   bsSkinPopupMenu1 = new ui::PopupMenu(this, "bsSkinPopupMenu1");
-  ui::Menu& t = *bsSkinPopupMenu1;
-  About1 = Bound(t, "About1", About);
-  new ui::MenuItem(t, "N5", "-");
-  ShowHidemainwindow1 = Bound(t, "ShowHidemainwindow1", showmainwindow);
-  new ui::MenuItem(t, "N6", "-");
-  Exit1 = Bound(t, "Exit1", Exit);
+  bsSkinPopupMenu1->Items().Add({{.name = "About1", .item = &About1},
+                                 {.name = "N5", .caption = "-"},
+                                 {.name = "ShowHidemainwindow1", .item = &ShowHidemainwindow1},
+                                 {.name = "N6", .caption = "-"},
+                                 {.name = "Exit1", .item = &Exit1}});
+  BindItems({{About, About1}, {showmainwindow, ShowHidemainwindow1}, {Exit, Exit1}});
   bsTrayIcon1->SetPopupMenu(bsSkinPopupMenu1);
   bsTrayIcon1->OnClick = [this] { showmainwindow->Execute(); };
 
@@ -207,39 +192,41 @@ void TForm1::BuildAutorunPage() {
   bsSkinExPanel2->SetFullHeight(190);
   // Without key 83 of the language file both info panels read as the services panel's design does.
   bsSkinExPanel2->SetCaption("Information");
-  Label18 = MakeLabel(bsSkinExPanel2, "Label18", "Name", 8, 26);
-  Edit21 = MakeEdit(bsSkinExPanel2, "Edit21", 8, 44, 300, true);
-  Label2 = MakeLabel(bsSkinExPanel2, "Label2", "Command", 320, 26);
-  Edit10 = MakeEdit(bsSkinExPanel2, "Edit10", 320, 44, 400, true);
-  Label1 = MakeLabel(bsSkinExPanel2, "Label1", "Location", 8, 72);
-  Edit6 = MakeEdit(bsSkinExPanel2, "Edit6", 8, 90, 712, true);
-  bsSkinStdLabel1 = MakeLabel(bsSkinExPanel2, "bsSkinStdLabel1", "Description", 8, 118);
-  bsSkinMemo1 = new ui::Memo(bsSkinExPanel2, "bsSkinMemo1");
+  ui::ExPanel* info = bsSkinExPanel2;
+  Label18 = ui::Make<ui::Label>(info, {.name = "Label18", .caption = "Name", .bounds = {8, 26, 200, 16}});
+  Edit21 = ui::Make<ui::Edit>(info, {.name = "Edit21", .bounds = {8, 44, 300, 22}, .readOnly = true});
+  Label2 = ui::Make<ui::Label>(info, {.name = "Label2", .caption = "Command", .bounds = {320, 26, 200, 16}});
+  Edit10 = ui::Make<ui::Edit>(info, {.name = "Edit10", .bounds = {320, 44, 400, 22}, .readOnly = true});
+  Label1 = ui::Make<ui::Label>(info, {.name = "Label1", .caption = "Location", .bounds = {8, 72, 200, 16}});
+  Edit6 = ui::Make<ui::Edit>(info, {.name = "Edit6", .bounds = {8, 90, 712, 22}, .readOnly = true});
+  bsSkinStdLabel1 =
+      ui::Make<ui::Label>(info, {.name = "bsSkinStdLabel1", .caption = "Description", .bounds = {8, 118, 200, 16}});
+  bsSkinMemo1 = new ui::Memo(info, "bsSkinMemo1");
   bsSkinMemo1->SetBounds(8, 136, 712, 46);
   bsSkinMemo1->SetReadOnly(true);
   bsSkinExPanel2->OnDblClick = [this] { bsSkinExPanel2->SetRollState(!bsSkinExPanel2->RollState()); };
   bsSkinExPanel2->OnClose = [this] { Showmaininfo1->SetChecked(false); };
   Showmaininfo1->OnClick = [this] { bsSkinExPanel2->SetVisible(Showmaininfo1->Checked()); };
 
-  ListView2 = new ui::ListView(this, TabSheet1, "ListView2");
-  ListView2->SetAlign(ui::Align::Client);
-  ListView2->SetViewStyle(ui::ListViewStyle::Report);
-  ListView2->AddColumn("Name", 150);
-  ListView2->AddColumn("Command", 250);
-  ListView2->AddColumn("Run", 70);
-  ListView2->AddColumn("Type", 200);
-  ListView2->SetSmallImages(IconsList);
+  ListView2 = ui::Make<ui::ListView>(this, TabSheet1,
+                                     {.name = "ListView2",
+                                      .align = ui::Align::Client,
+                                      .viewStyle = ui::ListViewStyle::Report,
+                                      .columns = {{"Name", 150}, {"Command", 250}, {"Run", 70}, {"Type", 200}},
+                                      .smallImages = IconsList});
   ListView2->SetStateImages(ImageList1);
   MainPopupMenu = new ui::PopupMenu(this, "MainPopupMenu");
-  ui::Menu& p = *MainPopupMenu;
-  Bound(p, "Add2", Add);
-  Bound(p, "Edit2", Edit);
-  Bound(p, "Delete2", Delete);
-  Bound(p, "EnableDisable2", Enbl_Dsbl);
-  new ui::MenuItem(p, "N1", "-");
-  Bound(p, "Gotofile2", gotocommand);
-  Bound(p, "Gotolocation2", gotolocation);
-  Bound(p, "Run2", Run);
+  ui::MenuItem *add2, *edit2, *delete2, *enableDisable2, *gotofile2, *gotolocation2, *run2;
+  MainPopupMenu->Items().Add({{.name = "Add2", .item = &add2},
+                              {.name = "Edit2", .item = &edit2},
+                              {.name = "Delete2", .item = &delete2},
+                              {.name = "EnableDisable2", .item = &enableDisable2},
+                              {.name = "N1", .caption = "-"},
+                              {.name = "Gotofile2", .item = &gotofile2},
+                              {.name = "Gotolocation2", .item = &gotolocation2},
+                              {.name = "Run2", .item = &run2}});
+  BindItems({{Add, add2}, {Edit, edit2}, {Delete, delete2}, {Enbl_Dsbl, enableDisable2}, {gotocommand, gotofile2},
+             {gotolocation, gotolocation2}, {Run, run2}});
   ListView2->SetPopupMenu(MainPopupMenu);
   ListView2->OnSelectItem = [this](int, bool) { ListView2Change(); };
   ListView2->OnDblClick = [this] { Enbl_Dsbl->Execute(); };
@@ -252,70 +239,66 @@ void TForm1::BuildServicesPage() {
   bsSkinExPanel1->SetAlign(ui::Align::Bottom);
   bsSkinExPanel1->SetFullHeight(170);
   bsSkinExPanel1->SetCaption("Information");
-  Label6 = MakeLabel(bsSkinExPanel1, "Label6", "Start state", 8, 28);
-  ComboBox1 = new ui::ComboBox(bsSkinExPanel1, "ComboBox1");
-  ComboBox1->SetBounds(100, 26, 120, 24);
-  ComboBox1->SetItems({"1", "2", "3", "4", "5", "6"});
-  Edit3 = MakeEdit(bsSkinExPanel1, "Edit3", 8, 56, 712, true);
-  Edit4 = MakeEdit(bsSkinExPanel1, "Edit4", 8, 84, 712, true);
-  Memo1 = new ui::Memo(bsSkinExPanel1, "Memo1");
+  ui::ExPanel* info = bsSkinExPanel1;
+  Label6 = ui::Make<ui::Label>(info, {.name = "Label6", .caption = "Start state", .bounds = {8, 28, 200, 16}});
+  ComboBox1 = ui::Make<ui::ComboBox>(
+      info, {.name = "ComboBox1", .bounds = {100, 26, 120, 24}, .items = {"1", "2", "3", "4", "5", "6"}});
+  Edit3 = ui::Make<ui::Edit>(info, {.name = "Edit3", .bounds = {8, 56, 712, 22}, .readOnly = true});
+  Edit4 = ui::Make<ui::Edit>(info, {.name = "Edit4", .bounds = {8, 84, 712, 22}, .readOnly = true});
+  Memo1 = new ui::Memo(info, "Memo1");
   Memo1->SetBounds(8, 112, 712, 50);
   Memo1->SetReadOnly(true);
   bsSkinExPanel1->OnDblClick = [this] { bsSkinExPanel1->SetRollState(!bsSkinExPanel1->RollState()); };
   bsSkinExPanel1->OnClose = [this] { Showserviceinfopanel1->SetChecked(false); };
   Showserviceinfopanel1->OnClick = [this] { bsSkinExPanel1->SetVisible(Showserviceinfopanel1->Checked()); };
 
-  ListView1 = new ui::ListView(this, TabSheet5, "ListView1");
-  ListView1->SetAlign(ui::Align::Client);
-  ListView1->SetViewStyle(ui::ListViewStyle::Report);
-  ListView1->AddColumn("Service name", 200);
-  ListView1->AddColumn("Start state", 100);
-  ListView1->AddColumn("Running state", 120);
-  ListView1->AddColumn("SysName", 120);
-  ListView1->SetSmallImages(ImageList2);
+  ListView1 = ui::Make<ui::ListView>(
+      this, TabSheet5,
+      {.name = "ListView1",
+       .align = ui::Align::Client,
+       .viewStyle = ui::ListViewStyle::Report,
+       .columns = {{"Service name", 200}, {"Start state", 100}, {"Running state", 120}, {"SysName", 120}},
+       .smallImages = ImageList2});
   ListView1->SetStateImages(ImageList1);
   SrvPopupMenu = new ui::PopupMenu(this, "SrvPopupMenu");
-  ui::Menu& s = *SrvPopupMenu;
-  Bound(s, "Runservice2", runsrv);
-  Bound(s, "Stopservice2", Stopsrv);
-  Bound(s, "Deleteservice2", Deletesrv);
-  new ui::MenuItem(s, "N7", "-");
-  Bound(s, "Gotosrvkey", gotokey);
+  ui::MenuItem *runservice2, *stopservice2, *deleteservice2, *gotosrvkey;
+  SrvPopupMenu->Items().Add({{.name = "Runservice2", .item = &runservice2},
+                             {.name = "Stopservice2", .item = &stopservice2},
+                             {.name = "Deleteservice2", .item = &deleteservice2},
+                             {.name = "N7", .caption = "-"},
+                             {.name = "Gotosrvkey", .item = &gotosrvkey}});
+  BindItems({{runsrv, runservice2}, {Stopsrv, stopservice2}, {Deletesrv, deleteservice2}, {gotokey, gotosrvkey}});
   ListView1->SetPopupMenu(SrvPopupMenu);
 }
 
 void TForm1::BuildOtherPlacesPage() {
-  bsSkinPanel1 = new ui::Panel(this, TabSheet2, "bsSkinPanel1");
-  bsSkinPanel1->SetAlign(ui::Align::Bottom);
-  bsSkinPanel1->SetHeight(40);
-  bsSkinPanel1->SetCaption("");
-  ApplyButton = new ui::Button(this, bsSkinPanel1, "ApplyButton");
-  ApplyButton->SetBounds(8, 8, 100, 25);
+  bsSkinPanel1 =
+      ui::Make<ui::Panel>(this, TabSheet2, {.name = "bsSkinPanel1", .bounds = {0, 0, 0, 40}, .align = ui::Align::Bottom});
+  ApplyButton = ui::Make<ui::Button>(this, bsSkinPanel1, {.name = "ApplyButton", .bounds = {8, 8, 100, 25}});
   Apply->Bind(*ApplyButton);
   bsSkinScrollPanel1 = new ui::ScrollBox(this, TabSheet2, "bsSkinScrollPanel1");
   bsSkinScrollPanel1->SetAlign(ui::Align::Client);
-  ui::Control* s = bsSkinScrollPanel1;
-  Label12 = MakeLabel(s, "Label12", "Other places", 8, 8);
-  Label19 = MakeLabel(s, "Label19", "System", 16, 32);
-  Edit12 = MakeEdit(s, "Edit12", 100, 30, 400, false);
-  Label20 = MakeLabel(s, "Label20", "Shell", 16, 60);
-  Edit13 = MakeEdit(s, "Edit13", 100, 58, 400, false);
-  Label15 = MakeLabel(s, "Label15", "MS Messenger", 8, 92);
-  CheckBox1 = new ui::CheckBox(s, "CheckBox1");
-  CheckBox1->SetCaption("Don't start MS Messenger with Outlook Express");
-  CheckBox1->SetBounds(16, 112, 480, 20);
-  Label17 = MakeLabel(s, "Label17", "Sound Control", 8, 140);
-  CheckBox2 = new ui::CheckBox(s, "CheckBox2");
-  CheckBox2->SetCaption("Don't put Sound Control icon in systray at windows startup");
-  CheckBox2->SetBounds(16, 160, 480, 20);
-  Label10 = MakeLabel(s, "Label10", "Other files  in which can be an elements of the boot", 8, 190);
-  Label10->SetWidth(480);
+  ui::ScrollBox* s = bsSkinScrollPanel1;
+  Label12 = ui::Make<ui::Label>(s, {.name = "Label12", .caption = "Other places", .bounds = {8, 8, 200, 16}});
+  Label19 = ui::Make<ui::Label>(s, {.name = "Label19", .caption = "System", .bounds = {16, 32, 200, 16}});
+  Edit12 = ui::Make<ui::Edit>(s, {.name = "Edit12", .bounds = {100, 30, 400, 22}});
+  Label20 = ui::Make<ui::Label>(s, {.name = "Label20", .caption = "Shell", .bounds = {16, 60, 200, 16}});
+  Edit13 = ui::Make<ui::Edit>(s, {.name = "Edit13", .bounds = {100, 58, 400, 22}});
+  Label15 = ui::Make<ui::Label>(s, {.name = "Label15", .caption = "MS Messenger", .bounds = {8, 92, 200, 16}});
+  CheckBox1 = ui::Make<ui::CheckBox>(
+      s, {.name = "CheckBox1", .caption = "Don't start MS Messenger with Outlook Express", .bounds = {16, 112, 480, 20}});
+  Label17 = ui::Make<ui::Label>(s, {.name = "Label17", .caption = "Sound Control", .bounds = {8, 140, 200, 16}});
+  CheckBox2 = ui::Make<ui::CheckBox>(s, {.name = "CheckBox2",
+                                         .caption = "Don't put Sound Control icon in systray at windows startup",
+                                         .bounds = {16, 160, 480, 20}});
+  Label10 = ui::Make<ui::Label>(
+      s, {.name = "Label10", .caption = "Other files  in which can be an elements of the boot", .bounds = {8, 190, 480, 16}});
   ui::Button** buttons[] = {&bsSkinButton1, &bsSkinButton2, &bsSkinButton3, &bsSkinButton4,
                             &bsSkinButton5, &bsSkinButton6, &bsSkinButton7, &bsSkinButton8};
   ui::Action* actions[] = {Autoexec, Autoexecnt, config, confignt, system, bootini, wininit, winstart};
   for (int i = 0; i < 8; ++i) {
-    *buttons[i] = new ui::Button(this, s, "bsSkinButton" + std::to_string(i + 1));
-    (*buttons[i])->SetBounds(16 + (i % 4) * 120, 212 + (i / 4) * 32, 110, 25);
+    *buttons[i] = ui::Make<ui::Button>(this, s, {.name = "bsSkinButton" + std::to_string(i + 1),
+                                                 .bounds = {16 + (i % 4) * 120, 212 + (i / 4) * 32, 110, 25}});
     actions[i]->Bind(**buttons[i]);
   }
 }

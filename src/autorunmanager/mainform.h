@@ -3,14 +3,12 @@
 // and its menu.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "autorunmanager/autorun_places.h"
 #include "autorunmanager/other_places.h"
 #include "autorunmanager/services.h"
+#include "autorunmanager/settings.h"
 #include "ui/action.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
@@ -98,8 +96,12 @@ class TForm1 : public ui::Form {
 
   ui::SkinData* bsSkinData1;
 
-  // The rows of ListView2, in its order.
-  std::vector<AutorunRow> rows;
+  // Loads the settings into the window (and what the operating system decides: the services page and
+  // the start-up files); stores what the window shows into them, leaving the window in the normal state.
+  void ShowSettings(const AutorunSettings& settings);
+  void StoreSettings(AutorunSettings& settings);
+  // How the window reports a failure of the system to the user: the failure's text in a message box.
+  void ShowFailure(const std::string& message);
 
   // Handlers.
   void FormCreate();
@@ -134,7 +136,8 @@ class TForm1 : public ui::Form {
 
   // The other places page.
   void LoadOtherPlacesPage();
-  void ApplyExecute();
+  // Writes what the page shows; false (the failure shown) when the system refused a write.
+  bool ApplyExecute();
   // What the page's controls hold.
   OtherPlaces OtherPlacesShown() const;
   // The close asks whether edits of the page that were not applied are to be applied first.
@@ -157,12 +160,8 @@ class TForm1 : public ui::Form {
   void BuildAutorunPage();
   void BuildServicesPage();
   void BuildOtherPlacesPage();
-  void ShowRow(int index, const AutorunRow& row);
   void WirePages();
   void SetRowActions(bool enabled);
-
-  // What the other places page showed when it was loaded or applied last; none before it was loaded.
-  std::optional<OtherPlaces> otherPlacesLoaded_;
 
   AutorunManager& program_;
 };

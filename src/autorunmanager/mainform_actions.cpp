@@ -4,16 +4,17 @@
 
 #include <algorithm>
 
+#include "autorunmanager/autorun_list.h"
 #include "autorunmanager/mainform.h"
 #include "autorunmanager/program.h"
 #include "autorunmanager/properties_form.h"
-#include "autorunmanager/settings.h"
 #include "shared/registry_editor.h"
 #include "shared/suite_help.h"
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/registry.h"
 #include "sys/text.h"
+#include "sys/win32_error.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -39,6 +40,41 @@ AutorunContext TForm1::Context() const {
 
 void TForm1::FormCreate() { bsTrayIcon1->SetIcon(ApplicationIcon()); }
 
+void TForm1::ShowSettings(const AutorunSettings& settings) {
+  std::string skinFile = program_.Folder() + "skins\\" + settings.skin;
+  if (sys::FileExists(skinFile)) bsSkinData1->LoadFromFile(skinFile);
+  PageControl1->SetActivePageIndex(settings.pageIndex);
+  shared::ApplyWindowPlacement(*this, settings.placement);
+
+  TabSheet5->SetTabVisible(program_.isNtFamily);
+  for (ui::Action* action : {bootini, confignt, Autoexecnt}) action->SetEnabled(program_.isNtFamily);
+  for (ui::Action* action : {Autoexec, config}) action->SetEnabled(!program_.isNtFamily);
+
+  bsSkinExPanel2->SetRollState(settings.mainInfoRollup);
+  bsSkinExPanel1->SetRollState(settings.srvInfoRollup);
+  if (!settings.mainInfoVisible) bsSkinExPanel2->Close();
+  if (!settings.srvInfoVisible) bsSkinExPanel1->Close();
+  Showmaininfo1->SetChecked(bsSkinExPanel2->Visible());
+  Showserviceinfopanel1->SetChecked(bsSkinExPanel1->Visible());
+  Showbuttonspanel1->SetChecked(settings.buttonsBarVisible);
+  bsSkinToolBar->SetVisible(Showbuttonspanel1->Checked());
+}
+
+void TForm1::StoreSettings(AutorunSettings& settings) {
+  settings.mainInfoRollup = bsSkinExPanel2->RollState();
+  settings.srvInfoRollup = bsSkinExPanel1->RollState();
+  settings.mainInfoVisible = bsSkinExPanel2->Visible();
+  settings.srvInfoVisible = bsSkinExPanel1->Visible();
+  settings.placement = shared::CurrentPlacement(*this);
+  SetWindowState(ui::WindowState::Normal);
+  settings.pageIndex = PageControl1->ActivePageIndex();
+  settings.buttonsBarVisible = Showbuttonspanel1->Checked();
+}
+
+void TForm1::ShowFailure(const std::string& message) {
+  ui::CurrentDialogs().MessageDialog(message, Caption(), MB_OK | MB_ICONERROR);
+}
+
 void TForm1::FormShow() {
   bsTrayIcon1->Show();
   PageControl1Change();
@@ -56,13 +92,15 @@ void TForm1::FormKeyDown(WORD& key) {
 }
 
 void TForm1::FormClose() {
+  std::string failure;
   try {
-    SaveSettings();
+    if (!SaveSettings()) failure = program_.settingsFile->FileName() + ": " + sys::ErrorText(GetLastError());
   } catch (...) {
     FreeGlobals();
     throw;
   }
   FreeGlobals();
+  if (!failure.empty()) ShowFailure(failure);
 }
 
 void TForm1::PageControl1Change() {
@@ -90,19 +128,13 @@ void TForm1::SetRowActions(bool enabled) {
   for (ui::Action* action : {Enbl_Dsbl, Delete, gotolocation, Edit, Run, gotocommand}) action->SetEnabled(enabled);
 }
 
-void TForm1::ShowRow(int index, const AutorunRow& row) {
-  int image = AddFileIcon(*IconsList, row.iconFile);
-  ListView2->InsertItem(index, row.caption, row.subItems, image);
-  ListView2->SetItemStateImage(index, row.stateImage);
-}
-
 void TForm1::LoadAutorunList() {
   program_.listsLoading = true;
+  std::vector<AutorunRow>& rows = program_.rows;
   rows = LoadAutorunRows(Context());
   ListView2->BeginUpdate();
-  ListView2->Clear();
   IconsList->Clear();
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) ShowRow(i, rows[i]);
+  FillAutorunList(*ListView2, *IconsList, rows);
   bool any = !rows.empty();
   ListView2->SetEnabled(any);
   SetRowActions(any);
@@ -115,6 +147,7 @@ void TForm1::LoadAutorunList() {
 void TForm1::ReloadAutorunList(AutorunRow acted) {
   int index = ListView2->ItemIndex();
   LoadAutorunList();
+  const std::vector<AutorunRow>& rows = program_.rows;
   if (rows.empty()) return;
   auto found = std::find_if(rows.begin(), rows.end(), [&](const AutorunRow& row) {
     return row.Place() == acted.Place() && row.caption == acted.caption;
@@ -127,6 +160,7 @@ void TForm1::ReloadAutorunList(AutorunRow acted) {
 
 AutorunRow* TForm1::SelectedRow() {
   int index = ListView2->ItemIndex();
+  std::vector<AutorunRow>& rows = program_.rows;
   return index >= 0 && index < static_cast<int>(rows.size()) ? &rows[index] : nullptr;
 }
 
@@ -156,8 +190,8 @@ std::string ListItemTipText(const ui::ListView& list, int row) {
 }
 
 std::string TForm1::ListView2InfoTip(int index) const {
-  if (index < 0 || index >= static_cast<int>(rows.size())) return {};
-  const AutorunRow& row = rows[index];
+  if (index < 0 || index >= static_cast<int>(program_.rows.size())) return {};
+  const AutorunRow& row = program_.rows[index];
   return ListItemTipText(*ListView2, index) + program_.Message(18) + ": " + LocationText(row) + "\n\r\n\r" +
          program_.Message(17) + ": " +
          FileInfoText(ExtractCommandFile(row.Command(), program_.folders), program_.Language().Messages());
@@ -172,8 +206,10 @@ void TForm1::DeleteExecute() {
                                                      MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   EntryResult result = DeleteAutorunEntry(Context(), *row);
+  if (!result.message.empty()) ShowFailure(result.message);
   if (result.outcome == EntryOutcome::kGone) ReloadAutorunList(*row);
   if (result.outcome != EntryOutcome::kDone) return;
+  std::vector<AutorunRow>& rows = program_.rows;
   int index = ListView2->ItemIndex();
   ListView2->DeleteItem(index);
   rows.erase(rows.begin() + index);
@@ -188,16 +224,13 @@ void TForm1::Enbl_DsblExecute() {
   AutorunRow* row = SelectedRow();
   if (!row) return;
   EntryResult result = ToggleAutorunEntry(Context(), *row);
-  if (!result.message.empty())
-    ui::CurrentDialogs().MessageDialog(result.message, Caption(), MB_OK | MB_ICONERROR);
+  if (!result.message.empty()) ShowFailure(result.message);
   if (result.RowsStale()) {
     ReloadAutorunList(*row);
     return;
   }
   if (!result.Done()) return;
-  int index = ListView2->ItemIndex();
-  for (size_t i = 0; i < row->subItems.size(); ++i) ListView2->SetItemText(index, static_cast<int>(i) + 1, row->subItems[i]);
-  ListView2->SetItemStateImage(index, row->stateImage);
+  ShowAutorunRow(*ListView2, ListView2->ItemIndex(), *row);
   ListView2Change();
 }
 

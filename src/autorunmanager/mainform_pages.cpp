@@ -66,8 +66,11 @@ void TForm1::ComboBox1Change() {
   int index = ListView1->ItemIndex();
   int startType = ComboBox1->ItemIndex();
   if (program_.listsLoading || index < 0 || startType < 0) return;
-  if (SetServiceStartType(*program_.registry, ServiceRowAt(*ListView1, index).Name(), startType))
+  std::string name = ServiceRowAt(*ListView1, index).Name();
+  if (SetServiceStartType(*program_.registry, name, startType))
     ListView1->SetItemText(index, 1, ComboBox1->Caption());
+  else if (program_.registry->LastError() != ERROR_FILE_NOT_FOUND)  // a key that is gone takes nothing
+    ShowFailure(ServiceKeyErrorText(*program_.registry, name));
 }
 
 void TForm1::ListView1ColumnClick(int column) {
@@ -113,7 +116,11 @@ void TForm1::DeletesrvExecute() {
   if (ui::CurrentDialogs().MessageDialog(program_.Message(0) + "\n\r" + row.caption, Caption(),
                                          MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
-  DeleteServiceKey(*program_.registry, row.Name());
+  // A key that stays keeps its row; one that is gone already has none to keep.
+  if (!DeleteServiceKey(*program_.registry, row.Name()) && program_.registry->LastError() != ERROR_FILE_NOT_FOUND) {
+    ShowFailure(ServiceKeyErrorText(*program_.registry, row.Name()));
+    return;
+  }
   ListView1->DeleteItem(index);
 }
 
@@ -127,25 +134,32 @@ void TForm1::LoadOtherPlacesPage() {
   CheckBox2->SetChecked(values.noSoundIcon);
   Edit12->SetText(values.system);
   Edit13->SetText(values.shell);
-  otherPlacesLoaded_ = OtherPlacesShown();
+  program_.otherPlacesLoaded = OtherPlacesShown();
 }
 
 OtherPlaces TForm1::OtherPlacesShown() const {
   return {CheckBox1->Checked(), CheckBox2->Checked(), Edit12->Text(), Edit13->Text()};
 }
 
-void TForm1::ApplyExecute() {
+bool TForm1::ApplyExecute() {
   OtherPlaces values = OtherPlacesShown();
-  ApplyOtherPlaces(*program_.registry, *program_.systemIni, IsNtFamilyName(program_.osName), values);
-  otherPlacesLoaded_ = values;
+  std::string failure = ApplyOtherPlaces(*program_.registry, *program_.systemIni, IsNtFamilyName(program_.osName), values);
+  if (!failure.empty()) {
+    ShowFailure(failure);
+    return false;
+  }
+  program_.otherPlacesLoaded = values;
+  return true;
 }
 
 void TForm1::FormCloseQuery(bool& canClose) {
-  if (!otherPlacesLoaded_ || OtherPlacesShown() == *otherPlacesLoaded_) return;
+  const std::optional<OtherPlaces>& loaded = program_.otherPlacesLoaded;
+  if (!loaded || OtherPlacesShown() == *loaded) return;
   switch (ui::CurrentDialogs().MessageDialog(program_.Message(kUnappliedChangesMessage), Caption(),
                                              MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
-      ApplyExecute();
+      // What could not be written stays on the page.
+      canClose = ApplyExecute();
       break;
     case IDNO:
       break;

@@ -16,17 +16,16 @@ constexpr std::string_view kSysTrayKey = "\\Software\\Microsoft\\Windows\\Curren
 // Under both roots: the user's System value and the machine's Shell.
 constexpr std::string_view kWinlogonKey = "\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon";
 
-// Opens a key for writing, creating it; raises the registry's refusal.
-void OpenForWriting(sys::Registry& registry, HKEY root, std::string_view path) {
-  registry.SetRoot(root);
-  if (!registry.OpenKey(path, true))
-    throw sys::Win32Error(sys::Registry::RootName(root) + std::string(path), static_cast<DWORD>(registry.LastError()));
+// The key and, when given, the value a write was refused for, with the registry's error.
+std::string Refused(const sys::Registry& registry, HKEY root, std::string_view path, std::string_view name = {}) {
+  std::string place = sys::Registry::RootName(root) + std::string(path);
+  if (!name.empty()) place += "\\" + std::string(name);
+  return place + ": " + sys::ErrorText(static_cast<uint32_t>(registry.LastError()));
 }
 
-void Check(sys::Registry& registry, bool ok, std::string_view name) {
-  if (!ok)
-    throw sys::Win32Error(sys::Registry::RootName(registry.Root()) + registry.CurrentPath() + "\\" + std::string(name),
-                          static_cast<DWORD>(registry.LastError()));
+// Removes a value of the open key; one that is not there is removed already.
+bool Removed(sys::Registry& registry, std::string_view name) {
+  return registry.DeleteValue(name) || registry.LastError() == ERROR_FILE_NOT_FOUND;
 }
 
 }  // namespace
@@ -52,23 +51,30 @@ void LoadOtherPlaces(sys::Registry& registry, sys::IniFile& systemIni, bool ntFa
   registry.CloseKey();
 }
 
-void ApplyOtherPlaces(sys::Registry& registry, sys::IniFile& systemIni, bool ntFamily, const OtherPlaces& values) {
-  OpenForWriting(registry, HKEY_LOCAL_MACHINE, kOutlookExpressKey);
-  if (values.hideMessenger) Check(registry, registry.WriteInteger("Hide Messenger", 2), "Hide Messenger");
-  else registry.DeleteValue("Hide Messenger");
-  OpenForWriting(registry, HKEY_CURRENT_USER, kSysTrayKey);
-  if (values.noSoundIcon) registry.DeleteValue("Services");
-  else Check(registry, registry.WriteInteger("Services", 31), "Services");
-  OpenForWriting(registry, HKEY_CURRENT_USER, kWinlogonKey);
-  Check(registry, registry.WriteString("System", values.system), "System");
-  if (!ntFamily) {
-    registry.CloseKey();
-    systemIni.WriteString("Boot", "Shell", values.shell);
-    return;
-  }
-  OpenForWriting(registry, HKEY_LOCAL_MACHINE, kWinlogonKey);
-  Check(registry, registry.WriteString("Shell", values.shell), "Shell");
+std::string ApplyOtherPlaces(sys::Registry& registry, sys::IniFile& systemIni, bool ntFamily,
+                             const OtherPlaces& values) {
+  registry.SetRoot(HKEY_LOCAL_MACHINE);
+  if (!registry.OpenKey(kOutlookExpressKey, true)) return Refused(registry, HKEY_LOCAL_MACHINE, kOutlookExpressKey);
+  if (!(values.hideMessenger ? registry.WriteInteger("Hide Messenger", 2) : Removed(registry, "Hide Messenger")))
+    return Refused(registry, HKEY_LOCAL_MACHINE, kOutlookExpressKey, "Hide Messenger");
+  registry.SetRoot(HKEY_CURRENT_USER);
+  if (!registry.OpenKey(kSysTrayKey, true)) return Refused(registry, HKEY_CURRENT_USER, kSysTrayKey);
+  if (!(values.noSoundIcon ? Removed(registry, "Services") : registry.WriteInteger("Services", 31)))
+    return Refused(registry, HKEY_CURRENT_USER, kSysTrayKey, "Services");
+  if (!registry.OpenKey(kWinlogonKey, true)) return Refused(registry, HKEY_CURRENT_USER, kWinlogonKey);
+  if (!registry.WriteString("System", values.system))
+    return Refused(registry, HKEY_CURRENT_USER, kWinlogonKey, "System");
   registry.CloseKey();
+  if (!ntFamily) {
+    if (!systemIni.WriteString("Boot", "Shell", values.shell))
+      return systemIni.FileName() + ": " + sys::ErrorText(GetLastError());
+    return {};
+  }
+  registry.SetRoot(HKEY_LOCAL_MACHINE);
+  if (!registry.OpenKey(kWinlogonKey, true)) return Refused(registry, HKEY_LOCAL_MACHINE, kWinlogonKey);
+  bool written = registry.WriteString("Shell", values.shell);
+  registry.CloseKey();
+  return written ? std::string() : Refused(registry, HKEY_LOCAL_MACHINE, kWinlogonKey, "Shell");
 }
 
 bool BootFileEnabled(const BootFile& file, bool ntFamily) {

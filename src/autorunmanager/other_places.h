@@ -31,9 +31,10 @@ struct OtherPlaces {
 
 // Fills values from the system. system keeps what it holds when the value is missing.
 void LoadOtherPlaces(sys::Registry& registry, sys::IniFile& systemIni, bool ntFamily, OtherPlaces& values);
-// Writes every place; a write the registry refuses raises sys::Win32Error and the later places are
-// not written.
-void ApplyOtherPlaces(sys::Registry& registry, sys::IniFile& systemIni, bool ntFamily, const OtherPlaces& values);
+// Writes every place. When the system refuses a write the later places are not written, and the result
+// names the key or value and the system's error; empty when every place was written.
+std::string ApplyOtherPlaces(sys::Registry& registry, sys::IniFile& systemIni, bool ntFamily,
+                             const OtherPlaces& values);
 
 // The start-up files the page opens in Notepad.
 enum class BootFileUse { kAlways, kNtFamily, kOutsideNtFamily };

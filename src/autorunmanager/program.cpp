@@ -2,7 +2,6 @@
 
 #include "autorunmanager/mainform.h"
 #include "autorunmanager/properties_form.h"
-#include "autorunmanager/settings.h"
 #include "autorunmanager/texts.h"
 #include "maindll/maindll.h"
 #include "shared/running_copy.h"
@@ -59,6 +58,21 @@ void LoadMessages() {
   AutorunManager& p = Program();
   p.languageName = p.queryLanguage();
   p.LoadLanguage(p.languageName);
+}
+
+void ReadSettings() {
+  AutorunManager& p = Program();
+  // Each file parsed once.
+  p.settings = ReadAutorunSettings(sys::IniReader(p.settingsFile->FileName()),
+                                   sys::IniReader(p.Folder() + kSuiteSettingsFileName));
+  MainWindow().ShowSettings(p.settings);
+}
+
+bool SaveSettings() {
+  AutorunManager& p = Program();
+  if (!p.settingsFile) return true;
+  MainWindow().StoreSettings(p.settings);
+  return WriteAutorunSettings(*p.settingsFile, p.settings, p.languageName);
 }
 
 void FreeGlobals() {

@@ -1,14 +1,20 @@
 // The autorun manager as one object: the operating system, the registry object, the FolderList, the
-// ProgramFolder with its Language folder, brosmick.ini, win.ini and system.ini, the language and the
-// two windows. The program body makes one and installs it for its run; a test makes a fresh one.
+// ProgramFolder with its Language folder, brosmick.ini with its settings, win.ini and system.ini, the
+// language, the rows the pages show and the two windows. The program body makes one and installs it for
+// its run; a test makes a fresh one.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "autorunmanager/autorun_places.h"
 #include "autorunmanager/command_file.h"
+#include "autorunmanager/other_places.h"
+#include "autorunmanager/settings.h"
 #include "shared/installed_program.h"
 #include "shared/program_base.h"
 #include "sys/ini.h"
@@ -47,11 +53,17 @@ class AutorunManager : public shared::ProgramBase {
   std::unique_ptr<sys::Registry> registry;
   FolderList folders;
   std::unique_ptr<sys::IniFile> settingsFile;  // brosmick.ini
+  AutorunSettings settings;                    // read at start, written at close
   std::unique_ptr<sys::IniFile> winIni;        // FolderList entry 0 + "win.ini"
   std::unique_ptr<sys::IniFile> systemIni;     // FolderList entry 0 + "system.ini"
 
   bool saveFailed = false;
   bool listsLoading = false;
+
+  // The rows of the autorun list, in its order.
+  std::vector<AutorunRow> rows;
+  // What the other places page showed when it was loaded or applied last; none before it was loaded.
+  std::optional<OtherPlaces> otherPlacesLoaded;
 
   // The main window from the start of its construction (the slot has it only once it is made).
   TForm1* mainForm = nullptr;
@@ -80,6 +92,11 @@ using OwnProgram = shared::InstalledProgram<AutorunManager>::Own;
 void InitGlobals();
 // The language file of get_lang_name's language and the message table.
 void LoadMessages();
+// The settings and the skin into the main window (the page change handler does not run).
+void ReadSettings();
+// Stores the main window into the settings and writes them; the window is left in the normal state.
+// False when brosmick.ini could not be written (GetLastError() tells).
+bool SaveSettings();
 // The close: the objects made by InitGlobals and LoadMessages go; the lists are marked as loading.
 void FreeGlobals();
 

@@ -24,20 +24,6 @@ constexpr const char* kPlacements[kPlacementCount] = {
 bool IsStartupPlacement(int placement) { return placement == 8 || placement == 9; }
 bool IsWinIniPlacement(int placement) { return placement == 10 || placement == 11; }
 
-ui::Label* MakeLabel(ui::Control* parent, const char* name, const char* caption, int top) {
-  auto* label = new ui::Label(parent, name);
-  label->SetCaption(caption);
-  label->SetBounds(12, top, 300, 16);
-  return label;
-}
-
-ui::Button* MakeButton(ui::Control* parent, const char* name, const char* caption, int left, int top, int width) {
-  auto* button = new ui::Button(parent, name);
-  button->SetCaption(caption);
-  button->SetBounds(left, top, width, 25);
-  return button;
-}
-
 }  // namespace
 
 TForm2::TForm2(ui::Component* owner) : ui::Form(owner, "Form2") {
@@ -47,40 +33,35 @@ TForm2::TForm2(ui::Component* owner) : ui::Form(owner, "Form2") {
   SetPosition(ui::FormPosition::MainFormCenter);
   SetKeyPreview(true);
   SetClientSize(400, 230);
-  Label1 = MakeLabel(this, "Label1", "Name:", 10);
-  Edit2 = new ui::Edit(this, "Edit2");
-  Edit2->SetBounds(12, 28, 376, 22);
-  Label27 = MakeLabel(this, "Label27", "Command:", 58);
-  Edit8 = new ui::Edit(this, "Edit8");
-  Edit8->SetBounds(12, 76, 346, 22);
+  Label1 = ui::Make<ui::Label>(this, {.name = "Label1", .caption = "Name:", .bounds = {12, 10, 300, 16}});
+  Edit2 = ui::Make<ui::Edit>(this, {.name = "Edit2", .bounds = {12, 28, 376, 22}});
+  Label27 = ui::Make<ui::Label>(this, {.name = "Label27", .caption = "Command:", .bounds = {12, 58, 300, 16}});
+  Edit8 = ui::Make<ui::Edit>(this, {.name = "Edit8", .bounds = {12, 76, 346, 22}});
   Edit8->SetLowerCase(true);
-  Edit8Browse = MakeButton(this, "Edit8Browse", "...", 362, 75, 26);
+  Edit8Browse = ui::Make<ui::Button>(
+      this, {.name = "Edit8Browse", .caption = "...", .bounds = {362, 75, 26, 25}, .onClick = [this] { BrowseCommand(); }});
   Edit8Browse->SetTabStop(false);
-  Label2 = MakeLabel(this, "Label2", "Placement", 106);
-  ComboBox1 = new ui::ComboBox(this, "ComboBox1");
-  ComboBox1->SetBounds(12, 124, 376, 24);
-  ComboBox1->SetItems({std::begin(kPlacements), std::end(kPlacements)});
-  CheckBox1 = new ui::CheckBox(this, "CheckBox1");
-  CheckBox1->SetCaption("Enable/Disable");
-  CheckBox1->SetBounds(12, 158, 200, 20);
-  bsSkinSpeedButton1 = MakeButton(this, "bsSkinSpeedButton1", "Link properties", 240, 156, 148);
-  Button1 = MakeButton(this, "Button1", "Save", 206, 194, 88);
-  Button2 = MakeButton(this, "Button2", "Cancel", 300, 194, 88);
+  Label2 = ui::Make<ui::Label>(this, {.name = "Label2", .caption = "Placement", .bounds = {12, 106, 300, 16}});
+  ComboBox1 = ui::Make<ui::ComboBox>(
+      this, {.name = "ComboBox1", .bounds = {12, 124, 376, 24}, .items = {std::begin(kPlacements), std::end(kPlacements)}});
+  CheckBox1 = ui::Make<ui::CheckBox>(this, {.name = "CheckBox1", .caption = "Enable/Disable", .bounds = {12, 158, 200, 20}});
+  bsSkinSpeedButton1 = ui::Make<ui::Button>(this, {.name = "bsSkinSpeedButton1",
+                                                   .caption = "Link properties",
+                                                   .bounds = {240, 156, 148, 25},
+                                                   .onClick = [this] { bsSkinSpeedButton1Click(); }});
+  // Enter anywhere in the dialog saves, Escape cancels.
+  Button1 = ui::Make<ui::Button>(this, {.name = "Button1",
+                                        .caption = "Save",
+                                        .bounds = {206, 194, 88, 25},
+                                        .isDefault = true,
+                                        .onClick = [this] { Button1Click(); }});
+  Button2 = ui::Make<ui::Button>(this, {.name = "Button2",
+                                        .caption = "Cancel",
+                                        .bounds = {300, 194, 88, 25},
+                                        .isCancel = true,
+                                        .onClick = [this] { Close(); }});
 
-  Edit8Browse->OnClick = [this] { BrowseCommand(); };
   ComboBox1->OnChange = [this] { ComboBox1Change(); };
-  bsSkinSpeedButton1->OnClick = [this] { bsSkinSpeedButton1Click(); };
-  Button1->OnClick = [this] { Button1Click(); };
-  Button2->OnClick = [this] { Close(); };
-  OnKeyDown = [this](WORD& key, ui::ShiftState) {
-    if (key == VK_RETURN) {
-      key = 0;
-      Button1Click();
-    } else if (key == VK_ESCAPE) {
-      key = 0;
-      Close();
-    }
-  };
   OnClose = [](ui::CloseAction&) {
     if (TForm1* main = Program().mainForm; main && main->ListView2->CanFocus()) main->ListView2->SetFocus();
   };

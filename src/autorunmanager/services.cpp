@@ -8,6 +8,7 @@
 #include "sys/handles.h"
 #include "sys/registry.h"
 #include "sys/text.h"
+#include "sys/win32_error.h"
 
 namespace autorun {
 namespace {
@@ -189,6 +190,10 @@ bool DeleteServiceKey(sys::Registry& registry, std::string_view name) {
   if (name.empty()) return false;  // would name the services key itself
   registry.SetRoot(HKEY_LOCAL_MACHINE);
   return registry.DeleteKey(ServiceKeyPath(name));
+}
+
+std::string ServiceKeyErrorText(const sys::Registry& registry, std::string_view name) {
+  return "HKEY_LOCAL_MACHINE" + ServiceKeyPath(name) + ": " + sys::ErrorText(static_cast<uint32_t>(registry.LastError()));
 }
 
 }  // namespace autorun

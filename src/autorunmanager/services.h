@@ -70,5 +70,7 @@ std::string ServiceTipText(const ServiceInfo& info, const shared::MessageTable& 
 bool SetServiceStartType(sys::Registry& registry, std::string_view name, int startType);
 // Deletes the service's key with all its subkeys; the service control manager is not told.
 bool DeleteServiceKey(sys::Registry& registry, std::string_view name);
+// The service's key and the registry's last error, for a write or deletion it refused.
+std::string ServiceKeyErrorText(const sys::Registry& registry, std::string_view name);
 
 }  // namespace autorun

@@ -45,6 +45,8 @@ constexpr shared::AddedMessage kAddedMessages[] = {
     {26, "When writing in file win.ini, command line must not contain a comma outside double quotes, otherwise the "
          "record divided by the comma is interpreted as separate commands!"},
     {27, "The changes of this page are not applied. Apply them now?"},
+    // A Startup entry left alone.
+    {28, "The entry is a link or is reached through one: it is left as it is."},
     {100, "All Files (*.*)|*.*|Execute Files (*.exe,*.bat,*.com)|*.exe;*.bat;*.com"},  // the command's file dialog
 };
 

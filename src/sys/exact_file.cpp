@@ -179,6 +179,18 @@ EntryCheck OpenFailure(const std::wstring& exact) {
   return check;
 }
 
+// Sets the attributes that can be set; the others (folder, link, compressed, ...) are the entry's nature.
+bool SetBasicAttributes(HANDLE entry, DWORD attributes) {
+  constexpr DWORD kSettable = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                              FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE |
+                              FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  FILE_BASIC_INFO info{};  // times of 0 stay as they are
+  info.FileAttributes = attributes & kSettable;
+  // 0 would leave the attributes as they are.
+  if (info.FileAttributes == 0) info.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+  return SetFileInformationByHandle(entry, FileBasicInfo, &info, sizeof info) != FALSE;
+}
+
 int64_t RecycledItems(std::wstring_view path) {
   SHQUERYRBINFO info{};
   info.cbSize = sizeof info;
@@ -248,18 +260,25 @@ std::optional<FileRecord> FileRecord::Of(std::string_view path) {
   return record;
 }
 
-ExactFile ExactFile::Open(const FileRecord& record, bool forReading) {
-  ExactFile file;
-  std::wstring name = Widen(record.name);
-  std::wstring exact = IsOpenableName(name) ? ExactForm(record.folder) : std::wstring();
-  if (exact.empty() || record.folder.empty() || (record.folder.back() != '\\' && record.folder.back() != '/')) {
-    file.check_ = EntryCheck::kBadName;
+std::optional<DWORD> EntryAttributes(std::string_view path) {
+  std::wstring exact = ExactForm(path);
+  DWORD attributes = exact.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(exact.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  return attributes;
+}
+
+bool SetEntryAttributes(std::string_view path, DWORD attributes) {
+  std::wstring exact = ExactForm(path);
+  if (exact.empty()) {
     SetLastError(ERROR_INVALID_NAME);
-    return file;
+    return false;
   }
-  if (exact.back() != L'\\') exact.push_back(L'\\');
-  exact.append(name);
-  DWORD access = DELETE | FILE_READ_ATTRIBUTES | SYNCHRONIZE | (forReading ? GENERIC_READ : 0);
+  UniqueHandle entry = OpenEntry(exact, FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES);
+  return entry && SetBasicAttributes(entry.Get(), attributes);
+}
+
+ExactFile ExactFile::OpenChecked(const std::wstring& exact, DWORD access, bool folders, const FileRecord* record) {
+  ExactFile file;
   UniqueHandle handle = OpenEntry(exact, access);
   if (!handle) {
     file.check_ = OpenFailure(exact);
@@ -272,14 +291,15 @@ ExactFile ExactFile::Open(const FileRecord& record, bool forReading) {
     file.check_ = EntryCheck::kNotOpened;
     return file;
   }
+  const bool folder = (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) || standard.Directory;
   if (basic.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
     file.check_ = EntryCheck::kLink;
-  } else if ((basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) || standard.Directory) {
+  } else if (folder && !folders) {
     file.check_ = EntryCheck::kFolder;
   } else if (!ReachedDirectly(handle.Get(), exact)) {
     file.check_ = EntryCheck::kLink;
-  } else if (static_cast<uint64_t>(standard.EndOfFile.QuadPart) != record.size ||
-             !SameTime(record.lastWrite, basic.LastWriteTime)) {
+  } else if (record && (static_cast<uint64_t>(standard.EndOfFile.QuadPart) != record->size ||
+                        !SameTime(record->lastWrite, basic.LastWriteTime))) {
     file.check_ = EntryCheck::kChanged;
   } else {
     file.check_ = EntryCheck::kSame;
@@ -287,6 +307,36 @@ ExactFile ExactFile::Open(const FileRecord& record, bool forReading) {
   }
   return file;
 }
+
+ExactFile ExactFile::Open(const FileRecord& record, bool forReading) {
+  std::wstring name = Widen(record.name);
+  std::wstring exact = IsOpenableName(name) ? ExactForm(record.folder) : std::wstring();
+  if (exact.empty() || record.folder.empty() || (record.folder.back() != '\\' && record.folder.back() != '/')) {
+    ExactFile file;
+    file.check_ = EntryCheck::kBadName;
+    SetLastError(ERROR_INVALID_NAME);
+    return file;
+  }
+  if (exact.back() != L'\\') exact.push_back(L'\\');
+  exact.append(name);
+  DWORD access = DELETE | FILE_READ_ATTRIBUTES | SYNCHRONIZE | (forReading ? GENERIC_READ : 0);
+  return OpenChecked(exact, access, false, &record);
+}
+
+ExactFile ExactFile::OpenPresent(std::string_view path, EntryKinds kinds) {
+  std::wstring exact = ExactForm(path);
+  size_t name = exact.find_last_of(L'\\') + 1;
+  if (exact.empty() || name < RootLength(exact) || !IsOpenableName(std::wstring_view(exact).substr(name))) {
+    ExactFile file;
+    file.check_ = EntryCheck::kBadName;
+    SetLastError(ERROR_INVALID_NAME);
+    return file;
+  }
+  return OpenChecked(exact, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE,
+                     kinds == EntryKinds::kFilesAndFolders, nullptr);
+}
+
+bool ExactFile::SetAttributes(DWORD attributes) { return handle_ && SetBasicAttributes(handle_.Get(), attributes); }
 
 bool ExactFile::Delete() {
   if (!handle_) return false;

@@ -18,7 +18,8 @@
 // check, and only a name the shell reads as that entry.
 //
 // Any program that deletes, moves or replaces a file it found earlier uses this: the clean manager's
-// removal and folder clearing, the autorun manager's writes of Startup files.
+// removal and folder clearing, the autorun manager's deletes, renames and rewrites of Startup entries.
+// It is the one place that forms the "\\?\" path of an entry.
 #pragma once
 
 #include <windows.h>
@@ -65,11 +66,26 @@ std::wstring ExactForm(std::string_view path);
 // take the "\\?\" form (the shell's file operations).
 bool PlainFormKeepsPath(std::string_view path);
 
+// The attributes of the entry itself, a link's own rather than its target's; nullopt when it is not
+// there or the path is not a full one.
+std::optional<DWORD> EntryAttributes(std::string_view path);
+// Gives the entry itself these attributes, through a handle opened on it by its exact name without
+// following a link; the bits that tell what the entry is (folder, link, compressed, ...) are not set this
+// way and stay as they are.
+bool SetEntryAttributes(std::string_view path, DWORD attributes);
+
+// What ExactFile::OpenPresent accepts besides a plain file.
+enum class EntryKinds { kFiles, kFilesAndFolders };
+
 class ExactFile {
  public:
   // Opens the entry the record names and checks it. The handle stays open only when the check is
   // kSame. forReading adds read access (to copy the file's bytes through the handle).
   static ExactFile Open(const FileRecord& record, bool forReading = false);
+  // Opens the entry at a full path as it is now, for a caller that holds the path of an entry it listed
+  // or made but no record of its size and time: checked as Open checks (its exact name, no link, a plain
+  // file; with kFilesAndFolders a folder too), and the handle may also set the entry's attributes.
+  static ExactFile OpenPresent(std::string_view path, EntryKinds kinds = EntryKinds::kFiles);
 
   EntryCheck Check() const { return check_; }
   explicit operator bool() const { return check_ == EntryCheck::kSame; }
@@ -84,10 +100,16 @@ class ExactFile {
   // Copies the bytes, last-write time and attributes into a new file at target (never replacing one);
   // a copy that fails half-way is removed again. For a move across volumes, with Open(..., true).
   bool CopyTo(std::string_view target);
+  // Gives the entry these attributes through the handle (of one opened with OpenPresent), as
+  // SetEntryAttributes does.
+  bool SetAttributes(DWORD attributes);
   // Closes the handle (the shell wants the file not held open).
   void Close() { handle_.Reset(); }
 
  private:
+  // Opens exact with the access and checks the entry; a record also has its size and time compared.
+  static ExactFile OpenChecked(const std::wstring& exact, DWORD access, bool folders, const FileRecord* record);
+
   UniqueHandle handle_;
   EntryCheck check_ = EntryCheck::kGone;
 };

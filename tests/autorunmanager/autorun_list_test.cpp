@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sys/files.h"
 #include "ui/form.h"
 #include "ui/imagelist.h"
 #include "ui/listview.h"
@@ -60,6 +61,13 @@ TEST_F(AutorunListTest, ServiceRowsComeBackWhole) {
   EXPECT_EQ(autorun::ServiceRowAt(list_, 1).subItems, rows[1].subItems);
   EXPECT_EQ(autorun::ServiceRowAt(list_, 1).Name(), "other");
   EXPECT_EQ(autorun::ServiceRowAt(list_, 0).stateImage, 0);
+}
+
+TEST(FileIcon, OnePicturePerCallAndBlankForAMissingFile) {
+  ui::ImageList images(nullptr, "Icons");
+  EXPECT_EQ(autorun::AddFileIcon(images, sys::ModuleFileName()), 0);
+  EXPECT_EQ(autorun::AddFileIcon(images, "c:\\nowhere\\missing.exe"), 1);
+  EXPECT_EQ(images.Count(), 2);
 }
 
 }  // namespace

@@ -192,6 +192,15 @@ TEST_F(PlacesTest, StartupFolderFilesAndTheirStates) {
   stale.stateImage = 1;
   EXPECT_EQ(autorun::ToggleAutorunEntry(context_, stale).outcome, autorun::EntryOutcome::kGone);
 
+  // A folder entry is switched by its hidden bit too, but it is no file to delete: the refusal names it.
+  AutorunRow folderRow = *Find(rows, "zarnik_hidden_folder");
+  EXPECT_EQ(autorun::ToggleAutorunEntry(context_, folderRow).outcome, autorun::EntryOutcome::kDone);
+  EXPECT_EQ(VisibleAttributes(hiddenFolder), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+  autorun::EntryResult refused = autorun::DeleteAutorunEntry(context_, folderRow);
+  EXPECT_EQ(refused.outcome, autorun::EntryOutcome::kFailed);
+  EXPECT_TRUE(refused.message.starts_with(hiddenFolder + ": ")) << refused.message;
+  EXPECT_TRUE(sys::DirectoryExists(hiddenFolder));
+
   SetFileAttributesW(sys::Widen(readOnly).c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(autorun::DeleteAutorunEntry(context_, second).outcome, autorun::EntryOutcome::kDone);
   EXPECT_FALSE(sys::FileExists(readOnly));

@@ -7,7 +7,6 @@
 #include "sys/registry.h"
 #include "sys/text.h"
 #include "support/temp_folder.h"
-#include "ui/imagelist.h"
 
 namespace {
 
@@ -109,13 +108,6 @@ TEST(FileInfoText, FromTheVersionResource) {
   EXPECT_EQ(autorun::FileInfoText(folder.Path() + "\\missing.exe", autorun_testing::Messages()), "");
   std::string kernel = autorun::FileInfoText("C:\\windows\\system32\\kernel32.dll", autorun_testing::Messages());
   EXPECT_EQ(kernel.back(), '.');
-}
-
-TEST(FileIcon, OnePicturePerCallAndBlankForAMissingFile) {
-  ui::ImageList images(nullptr, "Icons");
-  EXPECT_EQ(autorun::AddFileIcon(images, sys::ModuleFileName()), 0);
-  EXPECT_EQ(autorun::AddFileIcon(images, "c:\\nowhere\\missing.exe"), 1);
-  EXPECT_EQ(images.Count(), 2);
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ TEST_F(AutorunWindowTest, DeleteAsksAndSelectsTheRowAtTheSamePlace) {
   EXPECT_FALSE(ReadValue(8, first).has_value());
   EXPECT_EQ(Row(first), -1);
   EXPECT_EQ(f.ListView2->ItemIndex(), row);
-  EXPECT_EQ(f.ListView2->ItemText(row), f.rows[row].caption);
-  EXPECT_EQ(f.rows.size(), static_cast<size_t>(f.ListView2->Count()));
-  EXPECT_EQ(f.Edit21->Text(), f.rows[row].caption);
+  EXPECT_EQ(f.ListView2->ItemText(row), Program().rows[row].caption);
+  EXPECT_EQ(Program().rows.size(), static_cast<size_t>(f.ListView2->Count()));
+  EXPECT_EQ(f.Edit21->Text(), Program().rows[row].caption);
 
   // The last row deleted: the new last row is selected.
   int last = f.ListView2->Count() - 1;
@@ -71,6 +71,23 @@ TEST_F(AutorunWindowTest, DeleteAsksAndSelectsTheRowAtTheSamePlace) {
     f.Delete->Execute();
     EXPECT_EQ(f.ListView2->ItemIndex(), last - 1);
   }
+}
+
+// A delete the system refuses is told, and the row stays.
+TEST_F(AutorunWindowTest, ARefusedDeleteIsToldAndKeepsTheRow) {
+  std::string folder = StartupFile(16, "zarnik_entry_folder");
+  ASSERT_TRUE(sys::CreateDirectory(folder));
+  SetFileAttributesW(sys::Widen(folder).c_str(), FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN);
+  Start();
+  TForm1& f = Form();
+  int row = Row("zarnik_entry_folder");
+  ASSERT_GE(row, 0);
+  Select(row);
+  dialogs.ExpectMessage("zarnik_entry_folder", IDYES);
+  dialogs.ExpectMessage(folder + ": ", IDOK);
+  f.Delete->Execute();
+  EXPECT_EQ(Row("zarnik_entry_folder"), row);
+  EXPECT_TRUE(sys::DirectoryExists(folder));
 }
 
 TEST_F(AutorunWindowTest, ToggleMovesTheEntryAndUpdatesTheRowInPlace) {
@@ -159,18 +176,18 @@ TEST_F(AutorunWindowTest, AToggleThatMakesRoomReloadsTheRowsItMoved) {
   TForm1& f = Form();
   auto rowOf = [&](AutorunPlace n, const std::string& caption) {
     for (int i = 0; i < f.ListView2->Count(); ++i)
-      if (f.rows[i].Place() == n && f.rows[i].caption == caption) return i;
+      if (Program().rows[i].Place() == n && Program().rows[i].caption == caption) return i;
     return -1;
   };
   Select(rowOf(8, name));
   f.Enbl_Dsbl->Execute();
-  EXPECT_EQ(f.rows.size(), static_cast<size_t>(f.ListView2->Count()));
+  EXPECT_EQ(Program().rows.size(), static_cast<size_t>(f.ListView2->Count()));
   ASSERT_GE(rowOf(12, name), 0);
   EXPECT_EQ(f.ListView2->ItemIndex(), rowOf(12, name));
-  EXPECT_EQ(f.rows[rowOf(12, name)].Command(), "c:\\acc\\one.exe");
+  EXPECT_EQ(Program().rows[rowOf(12, name)].Command(), "c:\\acc\\one.exe");
   int moved = rowOf(12, name + " (2)");
   ASSERT_GE(moved, 0);
-  EXPECT_EQ(f.rows[moved].Command(), "c:\\acc\\two.exe");
+  EXPECT_EQ(Program().rows[moved].Command(), "c:\\acc\\two.exe");
 
   Select(moved);
   f.Enbl_Dsbl->Execute();
@@ -196,7 +213,7 @@ TEST_F(AutorunWindowTest, ARowWhoseEntryChangedMeanwhileIsReloadedNotActedOn) {
   dialogs.ExpectMessage(gone, IDYES);
   f.Delete->Execute();
   EXPECT_EQ(Row(gone), -1);
-  EXPECT_EQ(f.rows.size(), static_cast<size_t>(f.ListView2->Count()));
+  EXPECT_EQ(Program().rows.size(), static_cast<size_t>(f.ListView2->Count()));
   ASSERT_GE(Row(changed), 0);
   EXPECT_EQ(f.ListView2->ItemText(Row(changed), 1), "c:\\zarnik\\new.exe");  // the reload shows it
 

@@ -127,7 +127,7 @@ TEST_F(OtherPlacesTest, MissingPlacesGiveTheDefaults) {
 
 TEST_F(OtherPlacesTest, ApplyWritesEveryPlaceOnTheNtFamily) {
   OtherPlaces values{true, false, "", "myshell.exe"};
-  autorun::ApplyOtherPlaces(registry_, systemIni_, true, values);
+  EXPECT_EQ(autorun::ApplyOtherPlaces(registry_, systemIni_, true, values), "");
   std::optional<sys::RegistryValue> messenger = Read(HKEY_LOCAL_MACHINE, kOutlookExpress, "Hide Messenger");
   ASSERT_TRUE(messenger);
   EXPECT_EQ(messenger->type, static_cast<DWORD>(REG_DWORD));
@@ -147,7 +147,7 @@ TEST_F(OtherPlacesTest, ApplyWritesEveryPlaceOnTheNtFamily) {
   EXPECT_EQ(loaded.shell, "myshell.exe");
 
   values = {false, true, "userinit x", "explorer.exe"};
-  autorun::ApplyOtherPlaces(registry_, systemIni_, true, values);
+  EXPECT_EQ(autorun::ApplyOtherPlaces(registry_, systemIni_, true, values), "");
   EXPECT_FALSE(Read(HKEY_LOCAL_MACHINE, kOutlookExpress, "Hide Messenger"));
   EXPECT_FALSE(Read(HKEY_CURRENT_USER, kSysTray, "Services"));
   autorun::LoadOtherPlaces(registry_, systemIni_, true, loaded);
@@ -157,7 +157,7 @@ TEST_F(OtherPlacesTest, ApplyWritesEveryPlaceOnTheNtFamily) {
 TEST_F(OtherPlacesTest, OutsideTheNtFamilyTheShellIsInSystemIni) {
   std::optional<sys::RegistryValue> machineShell = Read(HKEY_LOCAL_MACHINE, kWinlogon, "Shell");
   OtherPlaces values{false, true, "", "progman.exe"};
-  autorun::ApplyOtherPlaces(registry_, systemIni_, false, values);
+  EXPECT_EQ(autorun::ApplyOtherPlaces(registry_, systemIni_, false, values), "");
   EXPECT_EQ(systemIni_.ReadString("Boot", "Shell", ""), "progman.exe");
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kWinlogon, "Shell").has_value(), machineShell.has_value());
   OtherPlaces loaded;

@@ -27,12 +27,14 @@ TEST(ExactForm, FullPathsOnlyInTheLongForm) {
       {"C:\\x\\name.", L"\\\\?\\C:\\x\\name."},
       {"c:/x/./y/../con.tmp ", L"\\\\?\\c:\\x\\con.tmp "},
       {"C:\\", L"\\\\?\\C:\\"},
+      {"d:\\", L"\\\\?\\d:\\"},
       {"\\\\server\\share\\a", L"\\\\?\\UNC\\server\\share\\a"},
       {"\\\\.\\C:\\windows", L"\\\\?\\C:\\windows"},
       {"\\\\?\\C:\\kept..", L"\\\\?\\C:\\kept.."},
       {"C:x", L""},
       {"\\x", L""},
       {"x", L""},
+      {"relative\\name", L""},
       {"C:\\..", L""},
       {"", L""},
   };
@@ -147,6 +149,96 @@ TEST(ExactFile, MovesAndCopiesWithoutReplacingAnything) {
   EXPECT_EQ(ReadExact(folder + "copy.txt").value_or(""), "IMPORTANT NOTES");
   SetFileAttributesW(sys::ExactForm(folder + "notes.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
   SetFileAttributesW(sys::ExactForm(folder + "copy.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// An entry held by its path alone: checked as a listed one is, folders only when asked for, and its
+// attributes set through the same handle.
+TEST(ExactFile, AnEntryOpenedByItsPathIsCheckedAsAListedOne) {
+  TempFolder work;
+  std::string folder = work.Path() + "\\";
+  ASSERT_TRUE(WriteExact(folder + "entry.lnk", "shortcut"));
+  ASSERT_TRUE(WriteExact(folder + "entry.lnk.", "dotted"));
+  ASSERT_TRUE(CreateDirectoryW(sys::ExactForm(folder + "sub").c_str(), nullptr));
+  using Kinds = sys::EntryKinds;
+  struct Case {
+    std::string path;
+    Kinds kinds;
+    sys::EntryCheck check;
+  } cases[] = {
+      {folder + "entry.lnk.", Kinds::kFiles, sys::EntryCheck::kSame},
+      {folder + "sub", Kinds::kFiles, sys::EntryCheck::kFolder},
+      {folder + "sub", Kinds::kFilesAndFolders, sys::EntryCheck::kSame},
+      {folder + "gone.lnk", Kinds::kFiles, sys::EntryCheck::kGone},
+      {"entry.lnk", Kinds::kFiles, sys::EntryCheck::kBadName},
+      {"C:\\", Kinds::kFilesAndFolders, sys::EntryCheck::kBadName},
+      {Hostile() + "links\\link_file.tmp", Kinds::kFiles, sys::EntryCheck::kLink},
+      {Hostile() + "through\\lnk\\sub\\doc.txt", Kinds::kFiles, sys::EntryCheck::kLink},
+      {Hostile() + "links\\same.txt.", Kinds::kFilesAndFolders, sys::EntryCheck::kLink},
+  };
+  for (const Case& c : cases) {
+    sys::ExactFile entry = sys::ExactFile::OpenPresent(c.path, c.kinds);
+    EXPECT_EQ(entry.Check(), c.check) << c.path;
+    EXPECT_EQ(entry.Handle() != nullptr, c.check == sys::EntryCheck::kSame) << c.path;
+  }
+
+  sys::ExactFile dotted = sys::ExactFile::OpenPresent(folder + "entry.lnk.");
+  ASSERT_TRUE(dotted.SetAttributes(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(GetFileAttributesW(sys::ExactForm(folder + "entry.lnk.").c_str()) & ~FILE_ATTRIBUTE_ARCHIVE,
+            static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(dotted.Delete()) << "a read-only file stays";
+  dotted = sys::ExactFile::OpenPresent(folder + "entry.lnk.");
+  ASSERT_TRUE(dotted.SetAttributes(FILE_ATTRIBUTE_HIDDEN));
+  ASSERT_TRUE(dotted.Delete());
+  EXPECT_FALSE(ExistsExact(folder + "entry.lnk."));
+  EXPECT_EQ(ReadExact(folder + "entry.lnk").value_or(""), "shortcut");
+
+  // A folder entry is renamed through its handle, never over another entry.
+  sys::ExactFile sub = sys::ExactFile::OpenPresent(folder + "sub", Kinds::kFilesAndFolders);
+  EXPECT_FALSE(sub.MoveTo(folder + "entry.lnk"));
+  ASSERT_TRUE(sub.MoveTo(folder + "renamed"));
+  EXPECT_TRUE(sys::DirectoryExists(folder + "renamed"));
+  EXPECT_FALSE(ExistsExact(folder + "sub"));
+  EXPECT_TRUE(RemoveDirectoryW(sys::ExactForm(folder + "renamed").c_str()));
+}
+
+// The entry named exactly: "name." is not "name", and its other attributes stay as they are set.
+TEST(ExactEntry, AttributesOfTheEntryNamedExactly) {
+  TempFolder temp;
+  std::string plain = temp.Write("name", "plain"), dotted = temp.Path() + "\\name.";
+  HANDLE file = CreateFileW(sys::ExactForm(dotted).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  const DWORD kReadOnlyHidden = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  ASSERT_TRUE(sys::SetEntryAttributes(dotted, kReadOnlyHidden));
+  auto visible = [](std::optional<DWORD> attributes) {
+    return attributes ? *attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE) : INVALID_FILE_ATTRIBUTES;
+  };
+  EXPECT_EQ(visible(sys::EntryAttributes(dotted)), kReadOnlyHidden);
+  EXPECT_EQ(visible(sys::EntryAttributes(plain)), 0u);
+  ASSERT_TRUE(sys::SetEntryAttributes(dotted, 0));
+  EXPECT_EQ(visible(sys::EntryAttributes(dotted)), 0u);
+  EXPECT_TRUE(sys::ExactFile::OpenPresent(dotted).Delete());
+  EXPECT_FALSE(sys::EntryAttributes(dotted));
+  EXPECT_EQ(sys::ReadFileBytes(plain), "plain");
+  EXPECT_FALSE(sys::SetEntryAttributes(dotted, FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_FALSE(sys::EntryAttributes("name")) << "only a full path names an entry";
+
+  std::string folder = temp.MakeFolder("sub");
+  ASSERT_TRUE(sys::SetEntryAttributes(folder, FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(visible(sys::EntryAttributes(folder)), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN));
+}
+
+// Through a link, never on what it leads to.
+TEST(ExactEntry, ALinksAttributesAreItsOwn) {
+  std::string fixture = sys::ExtractFilePath(sys::ModuleFileName()) + "sys_fixtures\\links\\";
+  std::optional<DWORD> link = sys::EntryAttributes(fixture + "link"), real = sys::EntryAttributes(fixture + "real");
+  ASSERT_TRUE(link && real);
+  EXPECT_TRUE(*link & FILE_ATTRIBUTE_REPARSE_POINT);
+  if (sys::SetEntryAttributes(fixture + "link", *link | FILE_ATTRIBUTE_HIDDEN)) {
+    EXPECT_TRUE(sys::SetEntryAttributes(fixture + "link", *link));
+  }
+  EXPECT_EQ(sys::EntryAttributes(fixture + "real"), real);
 }
 
 TEST(RecycleExactFile, OnlyNamesTheShellReadsAsTheEntry) {
