@@ -4,8 +4,8 @@
 
 #include "maindll/maindll.h"
 #include "sys/text.h"
-#include "tweakmanager/commands.h"
-#include "tweakmanager/messages.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/model/messages.h"
 
 namespace tweakmanager {
 

@@ -12,10 +12,10 @@
 #include "sys/files.h"
 #include "sys/ini.h"
 #include "sys/registry.h"
-#include "tweakmanager/commands.h"
+#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/work_folders.h"
+#include "tweakmanager/model/work_folders.h"
 #include "support/scripted_dialogs.h"
 
 using namespace tweakmanager;

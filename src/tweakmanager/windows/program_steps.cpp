@@ -1,0 +1,10 @@
+#include "tweakmanager/windows/program_steps.h"
+
+#include "tweakmanager/program.h"
+
+namespace tweakmanager {
+
+bool ShowTipsNextTime() { return Settings().showTips; }
+void ShowTips() { Forms().FormTips->Show(); }
+
+}  // namespace tweakmanager

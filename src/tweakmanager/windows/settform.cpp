@@ -1,0 +1,496 @@
+#include "tweakmanager/windows/settform.h"
+
+#include <array>
+
+#include "sys/text.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/model/password.h"
+#include "tweakmanager/program.h"
+#include "tweakmanager/settings.h"
+#include "tweakmanager/windows/tools_menu.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace tweakmanager {
+namespace {
+
+constexpr int kRow = 24;
+
+ui::CheckBox* Box(ui::Component* owner, ui::Control* page, const char* name, const char* caption, int x, int y,
+                  int width = 380) {
+  auto* box = new ui::CheckBox(owner, page, name);
+  box->SetCaption(caption);
+  box->SetBounds(x, y, width, 17);
+  return box;
+}
+
+ui::Label* MakeLabel(ui::Component* owner, ui::Control* page, const char* name, const char* caption, int x, int y) {
+  auto* label = new ui::Label(owner, page, name);
+  label->SetCaption(caption);
+  label->SetLeft(x);
+  label->SetTop(y);
+  return label;
+}
+
+ui::Button* Btn(ui::Component* owner, ui::Control* parent, const char* name, const char* caption, int x, int y,
+                int width = 75) {
+  auto* button = new ui::Button(owner, parent, name);
+  button->SetCaption(caption);
+  button->SetBounds(x, y, width, 25);
+  return button;
+}
+
+ui::SpinEdit* Spin(ui::Component* owner, ui::Control* page, const char* name, int x, int y, int minimum, int maximum) {
+  auto* spin = new ui::SpinEdit(owner, page, name);
+  spin->SetRange(minimum, maximum);
+  spin->SetBounds(x, y, 80, 21);
+  return spin;
+}
+
+ui::ComboBox* List(ui::Component* owner, ui::Control* page, const char* name, std::vector<std::string> items, int x,
+                   int y, int width = 145) {
+  auto* combo = new ui::ComboBox(owner, page, name);
+  combo->SetBounds(x, y, width, 21);
+  combo->SetItems(items);
+  return combo;
+}
+
+}  // namespace
+
+TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
+  SetCaption(kDesignCaption);
+  SetBorderStyle(ui::BorderStyle::Dialog);
+  SetStayOnTop(true);
+  SetPosition(ui::FormPosition::MainFormCenter);
+  SetKeyPreview(true);
+  SetClientSize(470, 450);  // the first page's rows and the tool bar button, whole
+
+  Panel1 = new ui::Panel(this, this, "Panel1");
+  Panel1->SetBevelOuter(ui::Bevel::None);
+  Panel1->SetHeight(41);
+  Panel1->SetAlign(ui::Align::Bottom);
+  BitBtn6 = Btn(this, Panel1, "BitBtn6", "OK", 70, 8);
+  BitBtn4 = Btn(this, Panel1, "BitBtn4", "Apply", 150, 8);
+  BitBtn5 = Btn(this, Panel1, "BitBtn5", "Cancel", 230, 8);
+  BitBtn1 = Btn(this, Panel1, "BitBtn1", "Default", 310, 8);
+  BitBtn6->SetDefault(true);
+  BitBtn5->SetCancel(true);
+
+  PageControl1 = new ui::PageControl(this, this, "PageControl1");
+  PageControl1->SetAlign(ui::Align::Client);
+  PageControl1->SetButtonStyle(true);
+  BuildPages();
+
+  BitBtn4->OnClick = [this] { BitBtn4Click(); };
+  BitBtn6->OnClick = [this] { BitBtn6Click(); };
+  BitBtn5->OnClick = [this] { BitBtn5Click(); };
+  BitBtn1->OnClick = [this] { BitBtn1Click(); };
+  rec->OnClick = [this] { recClick(); };
+  ComboBox1->OnChange = [this] { ComboBox1Change(); };
+  CheckBox3->OnClick = [this] { CheckBox3Click(); };
+  TrackBar1->OnChange = [this] { TrackBar1Change(); };
+  ComboBox3->OnChange = [this] { ComboBox3Change(); };
+  CheckBox11->OnClick = [this] { CheckBox11Click(); };
+  ComboBox4->OnChange = [this] { ComboBox4Change(); };
+  BitBtn14->OnClick = [this] { BitBtn14Click(); };
+  BitBtn16->OnClick = [this] { FontClick(0); };
+  BitBtn17->OnClick = [this] { FontClick(1); };
+  BitBtn18->OnClick = [this] { FontClick(2); };
+  BitBtn19->OnClick = [this] { FontClick(3); };
+  BitBtn20->OnClick = [this] { BitBtn20Click(); };
+  BitBtn2->OnClick = [] { Forms().ToolBarForm->ShowModal(); };
+  BitBtn3->OnClick = [] { Forms().Form1->ShowModal(); };
+  BitBtn15->OnClick = [] { Forms().FavForm->ShowModal(); };
+  BitBtn11->OnClick = [] { ShowToolEditor(0, 0); };
+  BitBtn13->OnClick = [this] {
+    if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex())) ShowToolEditor(1, entry);
+  };
+  BitBtn12->OnClick = [this] {
+    if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex())) DeleteTool(entry);
+  };
+  OnShow = [this] {
+    if (PageControl1->CanFocus()) PageControl1->SetFocus();
+  };
+  OnKeyDown = [this](WORD& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
+  BindSettings();
+}
+
+
+void TSettForm::BindSettings() {
+  // The user's change of a control goes into its option at once; the control's own handler follows.
+  auto chain = [](std::function<void()>& event, std::function<void()> store) {
+    std::function<void()> then = std::move(event);
+    event = [store = std::move(store), then = std::move(then)] {
+      store();
+      if (then) then();
+    };
+  };
+  const std::pair<ui::CheckBox*, bool TweakSettings::*> boxes[] = {
+      {CheckBox1, &TweakSettings::saveScreenPos},   {Tipsbox, &TweakSettings::showTips},
+      {treeadv, &TweakSettings::advancedTree},      {support, &TweakSettings::onlySupported},
+      {favorites, &TweakSettings::onlyFavorites},   {newBox, &TweakSettings::onlyNew},
+      {danger, &TweakSettings::hideDanger},         {nopaths, &TweakSettings::noPaths},
+      {showtoolbar, &TweakSettings::showToolbar},   {Showthemespanel, &TweakSettings::showThemesPanel},
+      {CheckBox6, &TweakSettings::showSearchBar},   {Shutdown, &TweakSettings::confirmShutdown},
+      {confirm_support, &TweakSettings::confirmSupport}, {confirm_danger, &TweakSettings::confirmDanger},
+      {autoapply, &TweakSettings::autoApply},       {CheckBox4, &TweakSettings::showLogWindow},
+      {CheckBox5, &TweakSettings::restrictLogSize}, {CheckBox10, &TweakSettings::checkNewVersion},
+      {CheckBox2, &TweakSettings::rememberTheme},   {RunTheme, &TweakSettings::showThemeSelector},
+      {CheckBox11, &TweakSettings::themesBarFlatButtons}, {showinfo, &TweakSettings::showInfo},
+      {CheckBox7, &TweakSettings::showPluginInfo},
+  };
+  for (auto [box, member] : boxes) chain(box->OnClick, [box, member] { Settings().*member = box->Checked(); });
+  const std::pair<ui::SpinEdit*, int TweakSettings::*> spins[] = {
+      {SpinEdit1, &TweakSettings::newDays},   {SpinEdit2, &TweakSettings::limitCount},
+      {SpinEdit3, &TweakSettings::logSize},   {SpinEdit4, &TweakSettings::hintPause},
+      {SpinEdit5, &TweakSettings::hintHidePause},
+  };
+  for (auto [spin, member] : spins) chain(spin->OnChange, [spin, member] { Settings().*member = spin->Value(); });
+  const std::pair<ui::ComboBox*, int TweakSettings::*> lists[] = {
+      {ComboBox1, &TweakSettings::limitUndo}, {ComboBox2, &TweakSettings::checkNewVersionDays},
+      {ComboBox3, &TweakSettings::themesBarPos}, {ComboBox4, &TweakSettings::treePosition},
+  };
+  for (auto [list, member] : lists) chain(list->OnChange, [list, member] { Settings().*member = list->ItemIndex(); });
+  chain(TrackBar1->OnChange, [this] { Settings().logWindowAlpha = TrackBar1->Position(); });
+  chain(ExtPluginEditor->OnChange, [this] { Settings().externalEditor = ExtPluginEditor->Text(); });
+  chain(Edit5->OnChange, [this] { Settings().updateUrl = Edit5->Text(); });
+}
+
+void TSettForm::ShowSettings() {
+  const TweakSettings& s = Settings();
+  CheckBox1->SetChecked(s.saveScreenPos);
+  Tipsbox->SetChecked(s.showTips);
+  treeadv->SetChecked(s.advancedTree);
+  support->SetChecked(s.onlySupported);
+  favorites->SetChecked(s.onlyFavorites);
+  newBox->SetChecked(s.onlyNew);
+  danger->SetChecked(s.hideDanger);
+  nopaths->SetChecked(s.noPaths);
+  showtoolbar->SetChecked(s.showToolbar);
+  Showthemespanel->SetChecked(s.showThemesPanel);
+  CheckBox6->SetChecked(s.showSearchBar);
+  ComboBox4->SetItemIndex(s.treePosition);
+  ExtPluginEditor->SetCaption(s.externalEditor);
+  Shutdown->SetChecked(s.confirmShutdown);
+  confirm_support->SetChecked(s.confirmSupport);
+  confirm_danger->SetChecked(s.confirmDanger);
+  ComboBox1->SetItemIndex(s.limitUndo);
+  SpinEdit2->SetValue(s.limitCount);
+  autoapply->SetChecked(s.autoApply);
+  CheckBox4->SetChecked(s.showLogWindow);
+  CheckBox5->SetChecked(s.restrictLogSize);
+  SpinEdit3->SetValue(s.logSize);
+  TrackBar1->SetPosition(s.logWindowAlpha);
+  SpinEdit1->SetValue(s.newDays);
+  CheckBox10->SetChecked(s.checkNewVersion);
+  ComboBox2->SetItemIndex(s.checkNewVersionDays);
+  Edit5->SetCaption(s.updateUrl);
+  temaEdit->SetCaption(Program().currentTheme);
+  CheckBox2->SetChecked(s.rememberTheme);
+  RunTheme->SetChecked(s.showThemeSelector);
+  ComboBox3->SetItemIndex(s.themesBarPos);
+  CheckBox11->SetChecked(s.themesBarFlatButtons);
+  for (int i = 0; i < 4; ++i) FontEdit(i)->SetCaption(s.fonts[i]);
+  SpinEdit4->SetValue(s.hintPause);
+  SpinEdit5->SetValue(s.hintHidePause);
+  showinfo->SetChecked(s.showInfo);
+  CheckBox7->SetChecked(s.showPluginInfo);
+}
+
+void TSettForm::LoadSettings() {
+  const TweakSettings& s = Settings();
+  ShowSettings();
+  rec->SetChecked(s.recordMode);
+  CheckBox3->SetChecked(s.logEnabled);
+  CheckBox8->SetChecked(s.logReading);
+  CheckBox9->SetChecked(s.logWriting);
+  for (int i = 0; i < 4; ++i) {
+    if (s.fonts[i].empty()) continue;
+    ui::Font font = FontLabel(i)->GetFont();
+    ApplyFontText(s.fonts[i], font);
+    FontLabel(i)->SetFont(font);
+  }
+  TabSheet3Show();
+  ShowToolRows(Program().toolRows);
+}
+
+void TSettForm::ShowToolRows(const std::vector<std::pair<std::string, std::string>>& rows) {
+  StringGrid1->Clear();
+  for (const auto& [caption, command] : rows) StringGrid1->AddItem(caption, {command});
+}
+
+void TSettForm::ApplyExpertMode(bool fromMenu) {
+  ShowSettings();
+  if (ExpertMode()) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{rec, support, danger, treeadv, Shutdown, BitBtn8,
+                                                              autoapply, confirm_support, confirm_danger, CheckBox3})
+      c->SetEnabled(true);
+    recClick();
+    ComboBox1Change();
+    CheckBox3Click();
+    if (fromMenu) CheckBox7->SetEnabled(true);
+    return;
+  }
+  rec->SetChecked(true);
+  for (ui::CheckBox* box : {CheckBox3, CheckBox8, CheckBox9}) box->SetChecked(true);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           rec, support, danger, treeadv, Shutdown, BitBtn8, autoapply, confirm_support, confirm_danger, ComboBox1,
+           SpinEdit2, Label7, Label6, CheckBox3, CheckBox8, CheckBox9, CheckBox4, TrackBar1, Label11, Label2,
+           Label10, CheckBox5, SpinEdit3, Label9, CheckBox7})
+    c->SetEnabled(false);
+}
+
+void TSettForm::BuildPages() {
+  auto page = [this](const char* name, const char* caption) {
+    auto* sheet = new ui::TabSheet(this, PageControl1, name);
+    sheet->SetCaption(caption);
+    return sheet;
+  };
+  TabSheet1 = page("TabSheet1", "Interface");
+  TabSheet2 = page("TabSheet2", "Paths");
+  TabSheet3 = page("TabSheet3", "Language");
+  TabSheet4 = page("TabSheet4", "Confirms");
+  TabSheet5 = page("TabSheet5", "Passwords");
+  TabSheet6 = page("TabSheet6", "Undo");
+  TabSheet7 = page("TabSheet7", "Tools Editor");
+  TabSheet8 = page("TabSheet8", "Update");
+  TabSheet9 = page("TabSheet9", "Themes");
+  TabSheet10 = page("TabSheet10", "Fonts");
+  TabSheet11 = page("TabSheet11", "Info");
+  for (ui::TabSheet* hidden : {TabSheet3, TabSheet7, TabSheet8}) hidden->SetTabVisible(false);
+
+  ui::TabSheet* p = TabSheet1;
+  int y = 8;
+  CheckBox1 = Box(this, p, "CheckBox1", "Remember the last window position", 8, y);
+  Tipsbox = Box(this, p, "Tipsbox", "Show tips next time", 8, y += kRow);
+  treeadv = Box(this, p, "treeadv", "Show tree in advanced mode", 8, y += kRow);
+  Label5 = MakeLabel(this, p, "Label5", "View", 8, y += kRow);
+  support = Box(this, p, "support", "Show only supported plugins", 16, y += 18);
+  favorites = Box(this, p, "favorites", "Show only favorities plugins", 16, y += kRow);
+  newBox = Box(this, p, "new", "Show only new plugins", 16, y += kRow);
+  danger = Box(this, p, "danger", "Hide danger plugins", 16, y += kRow);
+  nopaths = Box(this, p, "nopaths", "Don't show folders in tree", 16, y += kRow);
+  showtoolbar = Box(this, p, "showtoolbar", "Show ToolBar", 16, y += kRow);
+  Showthemespanel = Box(this, p, "Showthemespanel", "Show Themes Panel", 16, y += kRow);
+  CheckBox6 = Box(this, p, "CheckBox6", "Show search bar", 16, y += kRow);
+  Label18 = MakeLabel(this, p, "Label18", "Plugins tree position", 8, (y += kRow) + 3);
+  ComboBox4 = List(this, p, "ComboBox4", {"Left", "Right"}, 160, y);
+  BitBtn2 = Btn(this, p, "BitBtn2", "Toolbar settings", 8, y += 30, 150);
+
+  p = TabSheet2;
+  Label8 = MakeLabel(this, p, "Label8", "External plugins editor", 8, 8);
+  ExtPluginEditor = new ui::Edit(this, p, "ExtPluginEditor");
+  ExtPluginEditor->SetBounds(8, 26, 360, 21);
+  BitBtn14 = Btn(this, p, "BitBtn14", "..", 372, 24, 25);
+
+  p = TabSheet3;
+  Label4 = MakeLabel(this, p, "Label4", "Choose you language", 8, 8);
+  ListView1 = new ui::ListView(this, p, "ListView1");
+  ListView1->SetBounds(8, 26, 420, 200);
+  ListView1->AddColumn("Name", 150);
+  ListView1->AddColumn("File", 250);
+  BitBtn8 = Btn(this, p, "BitBtn8", "Edit language file", 8, 234, 150);
+
+  p = TabSheet4;
+  Shutdown = Box(this, p, "Shutdown", "Show confirm when the system or computer restart or shutdown", 8, 8, 420);
+  confirm_support = Box(this, p, "confirm_support", "Show confirm for unsupported plugins", 8, 8 + kRow);
+  confirm_danger = Box(this, p, "confirm_danger", "Show confirm for danger plugins", 8, 8 + 2 * kRow);
+
+  BitBtn10 = Btn(this, TabSheet5, "BitBtn10", "Change password", 8, 8, 150);
+  BitBtn10->OnClick = ChangePasswordClick;
+
+  p = TabSheet6;
+  y = 8;
+  rec = Box(this, p, "rec", "Record Mode (enbl/disbl)", 8, y);
+  Label7 = MakeLabel(this, p, "Label7", "Limiting Undo", 8, (y += kRow) + 3);
+  ComboBox1 = List(this, p, "ComboBox1", {"Don't Limited", "Limited"}, 120, y);
+  Label6 = MakeLabel(this, p, "Label6", "Undo count", 280, y + 3);
+  SpinEdit2 = Spin(this, p, "SpinEdit2", 350, y, 1, 10000);
+  autoapply = Box(this, p, "autoapply", "Auto Apply on plugin's tree changing", 8, y += 30);
+  CheckBox3 = Box(this, p, "CheckBox3", "Enable logfile", 8, y += kRow);
+  CheckBox8 = Box(this, p, "CheckBox8", "Log registry reading", 24, y += kRow);
+  CheckBox9 = Box(this, p, "CheckBox9", "Log registry writing", 24, y += kRow);
+  CheckBox4 = Box(this, p, "CheckBox4", "Show log window", 24, y += kRow);
+  CheckBox5 = Box(this, p, "CheckBox5", "Restrict log file size", 24, y += kRow, 200);
+  SpinEdit3 = Spin(this, p, "SpinEdit3", 230, y - 2, 1, 1000000);
+  Label9 = MakeLabel(this, p, "Label9", "file size in Kb", 316, y + 1);
+  Label11 = MakeLabel(this, p, "Label11", "Log window alphablend", 24, y += kRow);
+  Label2 = MakeLabel(this, p, "Label2", "0%", 24, y + 22);
+  TrackBar1 = new ui::TrackBar(this, p, "TrackBar1");
+  TrackBar1->SetBounds(50, y + 16, 330, 30);
+  TrackBar1->SetRange(0, 255);
+  TrackBar1->SetFrequency(5);
+  Label10 = MakeLabel(this, p, "Label10", "100%", 384, y + 22);
+
+  p = TabSheet7;
+  StringGrid1 = new ui::ListView(this, p, "StringGrid1");
+  StringGrid1->SetBounds(8, 8, 420, 220);
+  StringGrid1->AddColumn("Name", 150);
+  StringGrid1->AddColumn("Command", 250);
+  BitBtn11 = Btn(this, p, "BitBtn11", "Add", 8, 236);
+  BitBtn13 = Btn(this, p, "BitBtn13", "Edit", 88, 236);
+  BitBtn12 = Btn(this, p, "BitBtn12", "Delete", 168, 236);
+  BitBtn12->SetVisible(false);
+
+  p = TabSheet8;
+  Label1 = MakeLabel(this, p, "Label1", "Number of days for new plugins", 8, 11);
+  SpinEdit1 = Spin(this, p, "SpinEdit1", 220, 8, 0, 100000);
+  CheckBox10 = Box(this, p, "CheckBox10", "Check new version every", 8, 40, 200);
+  ComboBox2 = List(this, p, "ComboBox2", {"1", "2", "3", "4", "5", "10", "15", "20", "30"}, 220, 38, 60);
+  Label12 = MakeLabel(this, p, "Label12", "days", 290, 41);
+  Label21 = MakeLabel(this, p, "Label21", "Update url", 8, 72);
+  Edit5 = new ui::Edit(this, p, "Edit5");
+  Edit5->SetBounds(8, 90, 400, 21);
+
+  p = TabSheet9;
+  temaEdit = new ui::Edit(this, p, "temaEdit");
+  temaEdit->SetBounds(8, 8, 360, 21);
+  temaEdit->SetReadOnly(true);
+  BitBtn3 = Btn(this, p, "BitBtn3", "..", 372, 6, 25);
+  CheckBox2 = Box(this, p, "CheckBox2", "Remember last Theme", 8, 40);
+  RunTheme = Box(this, p, "RunTheme", "Run Theme selector at startup", 8, 40 + kRow);
+  Label13 = MakeLabel(this, p, "Label13", "Themes panel position", 8, 40 + 2 * kRow + 3);
+  ComboBox3 = List(this, p, "ComboBox3", {"Top", "Bottom", "Left", "Right"}, 160, 40 + 2 * kRow);
+  CheckBox11 = Box(this, p, "CheckBox11", "Don't flat buttons on themes panel", 8, 40 + 3 * kRow + 6);
+  BitBtn15 = Btn(this, p, "BitBtn15", "Favorities editor", 8, 40 + 4 * kRow + 10, 150);
+
+  p = TabSheet10;
+  const std::array<const char*, 4> labels = {"Plugin window font", "Tree font", "Info window font", "Toolbars font"};
+  const std::array<const char*, 4> labelNames = {"Label3", "Label14", "Label15", "Label16"};
+  std::array<ui::Label**, 4> labelSlots = {&Label3, &Label14, &Label15, &Label16};
+  std::array<ui::Edit**, 4> editSlots = {&Edit1, &Edit2, &Edit3, &Edit4};
+  std::array<ui::Button**, 4> buttonSlots = {&BitBtn16, &BitBtn17, &BitBtn18, &BitBtn19};
+  for (int i = 0; i < 4; ++i) {
+    int top = 8 + i * 56;
+    *labelSlots[i] = MakeLabel(this, p, labelNames[i], labels[i], 8, top);
+    auto* edit = new ui::Edit(this, p, "Edit" + std::to_string(i + 1));
+    edit->SetBounds(8, top + 22, 360, 21);
+    edit->SetReadOnly(true);
+    *editSlots[i] = edit;
+    *buttonSlots[i] = Btn(this, p, ("BitBtn" + std::to_string(16 + i)).c_str(), "..", 372, top + 20, 25);
+  }
+  BitBtn20 = Btn(this, p, "BitBtn20", "Reset", 8, 232);
+
+  p = TabSheet11;
+  Label19 = MakeLabel(this, p, "Label19", "Hint pause in msec", 8, 11);
+  SpinEdit4 = Spin(this, p, "SpinEdit4", 220, 8, 0, 100000);
+  Label20 = MakeLabel(this, p, "Label20", "Show hint pause in msec", 8, 11 + 30);
+  SpinEdit5 = Spin(this, p, "SpinEdit5", 220, 38, 0, 1000000);
+  showinfo = Box(this, p, "showinfo", "Show info window", 8, 72);
+  CheckBox7 = Box(this, p, "CheckBox7", "Show plugin info", 8, 72 + kRow);
+  PageControl1->SetActivePage(TabSheet1);
+}
+
+ui::Label* TSettForm::FontLabel(int index) const {
+  const std::array<ui::Label*, 4> labels = {Label3, Label14, Label15, Label16};
+  return index >= 0 && index < 4 ? labels[index] : nullptr;
+}
+
+ui::Edit* TSettForm::FontEdit(int index) const {
+  const std::array<ui::Edit*, 4> edits = {Edit1, Edit2, Edit3, Edit4};
+  return index >= 0 && index < 4 ? edits[index] : nullptr;
+}
+
+void TSettForm::BitBtn6Click() {
+  BitBtn4Click();
+  ui::App().ProcessMessages();
+  Close();
+}
+
+void TSettForm::BitBtn5Click() { Close(); }
+
+void TSettForm::recClick() {
+  if (!ExpertMode()) return;
+  ComboBox1->SetEnabled(rec->Checked());
+  Label7->SetEnabled(rec->Checked());
+  if (rec->Checked()) {
+    ComboBox1Change();
+  } else {
+    SpinEdit2->SetEnabled(false);
+    Label6->SetEnabled(false);
+  }
+}
+
+void TSettForm::ComboBox1Change() {
+  bool limited = ComboBox1->ItemIndex() == 1;
+  SpinEdit2->SetEnabled(limited);
+  Label6->SetEnabled(limited);
+}
+
+void TSettForm::CheckBox3Click() {
+  bool on = CheckBox3->Checked();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{CheckBox4, CheckBox5, SpinEdit3, Label9, Label11, TrackBar1,
+                                                            Label2, Label10, CheckBox8, CheckBox9})
+    c->SetEnabled(on);
+}
+
+void TSettForm::BitBtn14Click() {
+  ui::FileDialogOptions options;
+  options.filter = "*.*|*.*";
+  options.fileName = ExtPluginEditor->Caption();
+  if (!ui::CurrentDialogs().OpenFile(options)) return;
+  ExtPluginEditor->SetCaption(options.fileName);
+  Settings().externalEditor = options.fileName;
+}
+
+void TSettForm::FontClick(int index) {
+  ui::Font font = FontLabel(index)->GetFont();
+  if (!ui::CurrentDialogs().FontDialog(font, 6, 16)) return;
+  FontLabel(index)->SetFont(font);
+  Settings().fonts[index] = FontText(font);
+  FontEdit(index)->SetCaption(Settings().fonts[index]);
+}
+
+void TSettForm::BitBtn20Click() {
+  for (int i = 0; i < 4; ++i) {
+    Settings().fonts[i].clear();
+    FontEdit(i)->SetCaption("");
+    FontLabel(i)->SetFont(GetFont());
+  }
+}
+
+void TSettForm::TabSheet3Show() {
+  ListView1->Clear();
+  if (!LangImageList) {
+    int size = GetSystemMetrics(SM_CXSMICON);
+    LangImageList = new ui::ImageList(this, "LangImageList", size, size);
+    ListView1->SetSmallImages(LangImageList);
+  }
+  LangImageList->Clear();
+  const shared::ProgramLanguage& language = CurrentLanguage();
+  const shared::LanguageList& list = language.List();
+  for (const std::string& name : list.names)
+    if (LangImageList->AddIconFile(shared::FlagIconPath(Program().Folder(), name)) < 0)
+      LangImageList->AddBlank();
+  int selected = list.paths.empty() ? -1 : 0;
+  for (size_t i = 0; i < list.paths.size(); ++i) {
+    ListView1->AddItem(list.displayNames[i], {list.paths[i]}, static_cast<int>(i));
+    if (sys::SameText(list.paths[i], language.File().FileName())) selected = static_cast<int>(i);
+  }
+  ListView1->SetItemIndex(selected);
+}
+
+std::string TSettForm::HelpAnchor(const ui::Control* control) {
+  static constexpr std::pair<const char*, const char*> kAnchors[] = {
+      {"TabSheet1", "#z1"}, {"TabSheet2", "#z2"}, {"TabSheet3", "#z3"}, {"TabSheet8", "#z4"},
+      {"TabSheet9", "#z5"}, {"TabSheet10", "#z6"}, {"TabSheet11", "#z7"}, {"TabSheet4", "#z8"},
+      {"TabSheet5", "#z9"}, {"TabSheet6", "#z10"}, {"TabSheet7", "#z11"}};
+  const ui::Control* page = control ? control->Parent() : nullptr;
+  if (!dynamic_cast<const ui::TabSheet*>(page)) return {};
+  for (const auto& [name, anchor] : kAnchors)
+    if (ui::SameName(page->Name(), name)) return anchor;
+  return {};
+}
+
+void TSettForm::FormKeyDown(WORD& key, ui::ShiftState) {
+  if (key == VK_ESCAPE) {
+    key = 0;
+    Close();
+  } else if (key == VK_F1) {
+    key = 0;
+    ui::ShowHtmlHelp(Handle(), "help_" + CurrentLanguage().Name() + ".chm",
+                     "settings.htm" + HelpAnchor(ActiveControl()));
+  }
+}
+
+}  // namespace tweakmanager
