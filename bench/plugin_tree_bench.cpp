@@ -18,9 +18,9 @@
 #include "sys/text.h"
 #include "tweakmanager/model/plugin_search.h"
 #include "tweakmanager/model/plugin_tree.h"
+#include "tweakmanager/model/statistics.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/windows/statisticform.h"
-#include "tweakmanager/model/statistics.h"
 #include "ui/form.h"
 #include "ui/treeview.h"
 

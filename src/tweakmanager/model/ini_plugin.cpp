@@ -2,21 +2,12 @@
 
 #include <windows.h>
 
-#include <climits>
-#include <memory>
 
 #include "shared/split_list.h"
 #include "sys/files.h"
 #include "sys/text.h"
-#include "tweakmanager/windows/commands.h"
-#include "tweakmanager/model/execute_section.h"
-#include "tweakmanager/plugin_window/plugin_controls.h"
 #include "tweakmanager/model/plugin_paths.h"
-#include "tweakmanager/plugin_window/plugin_window.h"
-#include "tweakmanager/program.h"
 #include "tweakmanager/model/registry_object.h"
-#include "tweakmanager/settings.h"
-#include "ui/dialogs.h"
 
 namespace tweakmanager {
 namespace keys = plugin_keys;
@@ -76,10 +67,10 @@ IniObject ResolveIniObject(const IniContext& context, std::string_view name) {
   object.valType = plugin.IniValType(name).substr(0, 255);
   object.defaultKey = plugin.SystemKey(name, keys::kDefault);
   std::optional<std::string> recommended = plugin.Recommended(name);
-  std::string recommendedText = recommended ? context.recommendedLabel + " " + *recommended : std::string();
+  std::string recommendedText = recommended ? context.Text(57) + " " + *recommended : std::string();
   std::string description = plugin.ObjectInfo(name);
   if (context.profyMode)
-    object.hint = description + "#" + context.placementLabel + " " + context.target.FileName() + ", [" +
+    object.hint = description + "#" + context.Text(41) + " " + context.target.FileName() + ", [" +
                   object.section + "], " + object.key + "#" + recommendedText;
   else
     object.hint = description + "#" + recommendedText;
@@ -174,9 +165,9 @@ void ApplyIniComboBox(const IniContext& context, const IniObject& object, int it
   }
 }
 
-std::string IniTargetPath(std::string_view iniFileName) {
-  std::string path = ResolvePluginPath(sys::Trim(iniFileName));
-  const std::string& windows = Program().systemFolders[kWindowsFolder];
+std::string IniTargetPath(std::string_view iniFileName, const PluginPlaces& places) {
+  std::string path = ResolvePluginPath(sys::Trim(iniFileName), places);
+  const std::string& windows = places.systemFolders[kWindowsFolder];
   if (path.empty() || windows.empty() || path.find_first_of("\\:/") != std::string::npos) return path;
   return sys::IncludeTrailingBackslash(windows) + path;
 }
@@ -200,8 +191,9 @@ std::vector<KeyPlace> PluginKeys(const PluginFile& plugin) {
 
 }  // namespace
 
-bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, std::string& target, const IniLog& log) {
-  target = IniTargetPath(plugin.IniFileName());
+bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, const PluginPlaces& places,
+                    std::string& target, const IniLog& log) {
+  target = IniTargetPath(plugin.IniFileName(), places);
   if (log) log("Coping undo file: " + copyPath);
   if (target.empty() || !sys::FileExists(target)) return false;
   if (!CopyFileW(sys::Widen(target).c_str(), sys::Widen(copyPath).c_str(), FALSE)) return false;
@@ -247,155 +239,6 @@ bool CopyOverKeepingAttributes(const std::string& from, const std::string& to, c
   if (copied) RestoreIniKeys(from, to, plugin);
   if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(target.c_str(), attributes);
   return copied;
-}
-
-namespace {
-
-IniLog ProgramLog(bool on) {
-  if (!on) return {};
-  return [](const std::string& line) { WriteLog(line); };
-}
-
-void MakeIniControl(PluginLayout& layout, IniContext& context, const std::string& name) {
-  const PluginFile& plugin = context.plugin;
-  IniObject object = ResolveIniObject(context, name);
-  layout.titleOffset = 0;
-  ui::Control* window = layout.window;
-  auto px = [window](int designed) { return window->ScaleValue(designed); };
-  int top = layout.top;
-  int left = px(plugin.Left(name));
-  ui::Control* control = nullptr;
-  bool valueControl = true;
-  TitlePlacement placement = TitlePlacement::kNone;
-  if (object.type == "checkbox") {
-    control = CreateCheckBox(window, plugin, name, plugin.Title(name), object.hint, ReadIniCheckBox(context, object),
-                             left, top);
-  } else if (object.type == "edit") {
-    Kedit* edit = CreateEdit(window, name, ReadIniEdit(context, object), object.hint, plugin.Color(name),
-                             plugin.Password(name), plugin.ReadOnly(name), px(plugin.Width(name, 200)), top, left);
-    std::string kind = plugin.DialogButton(name);
-    if (!kind.empty()) {
-      int side = edit->Height();
-      CreateButton(window, plugin, "..", kind, edit->Left() + edit->Width() + px(10), edit, side, side, edit->Top());
-      layout.titleOffset = side + px(2);
-    }
-    control = edit;
-    placement = plugin.Placement(name);
-  } else if (object.type == "spinedit") {
-    int64_t shown = ShownValue(ReadIniSpinEdit(context, object), EffectiveScale(plugin, name));
-    control = CreateSpinEdit(window, plugin, name, object.hint, shown, px(plugin.Width(name, 60)), top, left);
-    placement = plugin.Placement(name);
-  } else if (object.type == "combobox") {
-    control = CreateComboBox(window, plugin, name, object.hint, plugin.Items(name), ReadIniComboBox(context, object),
-                             px(plugin.Width(name, 0)), top, left);
-    placement = plugin.Placement(name);
-  } else {
-    valueControl = false;
-    if (object.type == "button") {
-      ButtonState button = ReadButton(plugin, name);
-      constexpr int kMeasured = INT_MIN;
-      int width = plugin.Width(name, kMeasured);
-      width = width == kMeasured ? MeasureTextWidth(window, button.caption) + px(15) : px(width);
-      control = CreateButton(window, plugin, button.caption, button.command, left, nullptr, px(plugin.Height(name, 25)),
-                             width, top);
-    } else if (object.type == "label") {
-      control = CreateLabel(window, name, ReadIniLabel(context, object), left, px(plugin.Height(name, 0)),
-                            px(plugin.Width(name, 0)), top);
-      placement = plugin.Placement(name);
-    } else if (object.type == "image") {
-      std::string path = plugin.PicturePath(name);
-      auto* image = CreateImage(window, name, ResolvePluginPath(path),
-                                plugin.ObjectInfo(name) + "#" + context.placementLabel + " " + path,
-                                plugin.Stretch(name), px(plugin.Height(name, 50)), px(plugin.Width(name, 80)), top,
-                                left);
-      if (Tmainform* main = Forms().mainform.IfCreated()) image->SetPopupMenu(main->ImageMenu);
-      control = image;
-    } else {
-      ui::Label* label = CreateLabel(window, "", Message(12), px(8), 0, 0, top);
-      layout.top = label->Top() + label->Height() + px(3);
-      return;
-    }
-  }
-  if (valueControl) Program().objectNames.push_back(name);
-  layout.top = PlaceTitle(layout, *control, plugin.Title(name), placement);
-}
-
-}  // namespace
-
-void ReadIniPlugin(const std::string& path) {
-  TweakManager& p = Program();
-  if (!sys::FileExists(path)) {
-    // Nothing of the plug-in shown before may be applied in its place.
-    DropCurrentPlugin();
-    p.objectNames.clear();
-    ui::ShowMessage(Message(28) + "\r\n" + path);
-    return;
-  }
-  p.objectNames.clear();
-  auto loaded = std::make_unique<LoadedPlugin>();
-  loaded->ini.Open(path);
-  loaded->file = std::make_unique<PluginFile>(loaded->ini, CurrentLanguage().Name(), p.osCode);
-  p.currentPlugin = std::move(loaded);
-  const PluginFile& plugin = *CurrentPlugin();
-  const TweakSettings& s = p.settings;
-  IniLog logReading = ProgramLog(s.logEnabled && s.logReading);
-  if (logReading)
-    logReading("Reading plugin: " + plugin.Ini().ReadString(plugin.LanguageName(), keys::kName, "Noname") + " - " +
-               path);
-
-  ui::ScrollBox* window = PluginWindow();
-  if (!window) return;
-  std::string hint;
-  if (!plugin.Info().empty()) hint = Message(4) + " " + plugin.Info();
-  if (!plugin.Restrictions().empty()) hint += "#" + Message(3) + " " + plugin.Restrictions();
-  window->SetHint(hint);
-  PluginLayout layout{.window = window, .plugin = &plugin, .top = LayoutStartTop(*window)};
-  sys::IniFile target(IniTargetPath(plugin.IniFileName()));
-  IniContext context{.plugin = plugin, .target = target, .profyMode = ExpertMode(), .logReading = logReading};
-  context.placementLabel = Message(41);
-  context.recommendedLabel = Message(57);
-  for (const std::string& name : plugin.Objects()) MakeIniControl(layout, context, name);
-  window->UpdateScrollRange();
-}
-
-void ApplyIniPlugin() {
-  TweakManager& p = Program();
-  PluginFile* plugin = CurrentPlugin();
-  ui::ScrollBox* window = PluginWindow();
-  if (!plugin || !window) return;
-  const TweakSettings& s = p.settings;
-  IniLog logWriting = ProgramLog(s.logEnabled && s.logWriting);
-  if (logWriting)
-    logWriting("Appling plugin: " + plugin->Ini().ReadString(plugin->LanguageName(), keys::kName, "Noname") + " - " +
-               plugin->FileName());
-  std::string path = IniTargetPath(plugin->IniFileName());
-  if (path.empty()) {
-    ui::ShowMessage(Message(75) + "\r\n" + plugin->FileName());
-    return;
-  }
-  std::wstring wide = sys::Widen(path);
-  DWORD attributes = GetFileAttributesW(wide.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-    SetFileAttributesW(wide.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-  {
-    sys::IniFile target(path);
-    IniContext context{.plugin = *plugin, .target = target, .logWriting = logWriting};
-    for (const std::string& name : p.objectNames) {
-      IniObject object = ResolveIniObject(context, name);
-      ui::Control* control = window->Find<ui::Control>(name);
-      if (auto* box = dynamic_cast<ui::CheckBox*>(control))
-        ApplyIniCheckBox(context, object, box->Checked());
-      else if (auto* spin = dynamic_cast<ui::SpinEdit*>(control))
-        ApplyIniSpinEdit(context, object, spin->Value());
-      else if (auto* edit = dynamic_cast<ui::Edit*>(control))
-        ApplyIniEdit(context, object, edit->Text());
-      else if (auto* combo = dynamic_cast<ui::ComboBox*>(control))
-        ApplyIniComboBox(context, object, combo->ItemIndex());
-    }
-  }
-  RunExecuteSection(*plugin);
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-    SetFileAttributesW(wide.c_str(), attributes);
 }
 
 }  // namespace tweakmanager

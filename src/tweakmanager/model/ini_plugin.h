@@ -1,5 +1,5 @@
-// Ini plug-ins: objects that are keys of an INI file ([main] IniFileName), read into the plug-in
-// window's controls and written back. The target is read and written through the profile functions,
+// Ini plug-ins: objects that are keys of an INI file ([main] IniFileName), read into the states of the
+// plug-in window's controls and written back. The target is read and written through the profile functions,
 // so the files the system maps elsewhere behave as the system has them.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "sys/ini.h"
 #include "tweakmanager/model/messages.h"
 #include "tweakmanager/model/plugin_format.h"
+#include "tweakmanager/model/plugin_paths.h"
 
 namespace tweakmanager {
 
@@ -25,8 +26,9 @@ struct IniContext {
   bool profyMode = false;
   IniLog logReading = {};  // set when reading is logged
   IniLog logWriting = {};  // set when writing is logged
-  std::string placementLabel{DefaultMessages()[41]};
-  std::string recommendedLabel{DefaultMessages()[57]};
+  const shared::MessageTable* messages = &BuiltInMessages();  // the labels of the hints
+
+  const std::string& Text(int message) const { return (*messages)[message]; }
 };
 
 // An object of an ini plug-in resolved for reading and writing (per-system keys chosen).
@@ -57,14 +59,14 @@ void ApplyIniComboBox(const IniContext& context, const IniObject& object, int it
 
 // The file [main] IniFileName names, through ResolvePluginPath; a name without a folder lies in the
 // Windows folder, where the profile functions look for it. Empty when the plug-in names none.
-std::string IniTargetPath(std::string_view iniFileName);
+std::string IniTargetPath(std::string_view iniFileName, const PluginPlaces& places);
 
 // Copies the plug-in's target INI file to copyPath, overwriting it, and gives the target's path. Keys of
 // the plug-in that the system keeps outside the file (the sections of win.ini and system.ini it maps to
 // the registry) go into the copy as the profile functions read them. False when there was nothing to
 // copy or the copy failed.
-bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, std::string& target,
-                    const IniLog& log = {});
+bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, const PluginPlaces& places,
+                    std::string& target, const IniLog& log = {});
 
 // The name of an INI backup beside another file: its path without extension + " - " + the file-name part
 // of [main] IniFileName (which may hold folders or macros).
@@ -76,10 +78,5 @@ bool CopyOverKeepingAttributes(const std::string& from, const std::string& to, c
 // Writes every key of the copy that the profile functions read otherwise from the target (mapped keys)
 // back through them, and with a plug-in deletes its keys that the copy lacks.
 void RestoreIniKeys(const std::string& copyPath, const std::string& target, const PluginFile* plugin);
-
-// The plug-in window: reads the plug-in at path into controls (message 28 with the path when the file is
-// missing), and writes the controls back.
-void ReadIniPlugin(const std::string& path);
-void ApplyIniPlugin();
 
 }  // namespace tweakmanager

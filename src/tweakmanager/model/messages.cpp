@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "sys/ini.h"
+
 namespace tweakmanager {
 namespace {
 
@@ -103,11 +105,39 @@ constexpr shared::AddedMessage kAddedMessages[] = {
     {87, "The undo record could not be written, so the change was not applied:"},
     {88, "With record mode off it is applied without an undo record."},
     {89, "The undo record could not be written, so this change cannot be undone:"},
+    // Past the table of the designed numbers.
+    {121, "This undo record names a file outside the undo folder and was dropped:"},
+    {122, "The registry editor could not be started, so the change was not undone."},
+    {123, "The INI file could not be restored, so the change was not undone."},
+    {124, "The undo record and its file are kept:"},
+    {125, "Can't write the registry value"},
+    {126, "The combo box has no item selected:"},
+    {127, "The selected item of the combo box has no value in its ValCase list (item, values):"},
+    {128, "The value the combo box stores is not an integer:"},
+    {129, "The system's SHA-256 could not be opened."},
+    {130, "The password could not be hashed by the system's crypto library."},
+    {131, "The system could not give random bytes for the password."},
+    // The plug-in editor and the icon chooser, whose built-in texts are Russian.
+    {132, "Не удаётся создать файл плагина:"},
+    {133, "В файле нет раздела [main]: это не плагин."},
+    {134, "Дата записана не в виде дд.мм.гггг; показана сегодняшняя дата:"},
+    {135, "Не удаётся записать файл плагина (он только для чтения или диск полон):"},
+    {136, "В файле нет иконок:"},
+    {137, "Не удаётся сохранить иконку:"},
 };
 
 }  // namespace
 
 std::span<const std::string_view> DefaultMessages() { return kDefaultMessages; }
 std::span<const shared::AddedMessage> AddedMessages() { return kAddedMessages; }
+
+const shared::MessageTable& BuiltInMessages() {
+  static const shared::MessageTable table = [] {
+    shared::MessageTable texts;
+    texts.Fill(sys::IniReader(), DefaultMessages(), AddedMessages());
+    return texts;
+  }();
+  return table;
+}
 
 }  // namespace tweakmanager

@@ -14,5 +14,8 @@ inline constexpr std::string_view kLanguagePrefix = "telquara_";
 std::span<const std::string_view> DefaultMessages();
 // Texts shown beyond them, at numbers of their own from 71 on.
 std::span<const shared::AddedMessage> AddedMessages();
+// The message table of the built-in texts alone: what the engines say until their user gives the
+// language's table.
+const shared::MessageTable& BuiltInMessages();
 
 }  // namespace tweakmanager

@@ -12,12 +12,6 @@
 
 #include "sys/registry_key.h"
 #include "sys/text.h"
-#include "tweakmanager/windows/passform.h"
-#include "tweakmanager/program.h"
-#include "ui/button.h"
-#include "ui/dialogs.h"
-#include "ui/edit.h"
-#include "ui/form.h"
 
 namespace tweakmanager {
 namespace {
@@ -67,11 +61,12 @@ bool FromHex(std::string_view text, std::vector<uint8_t>& bytes) {
   return true;
 }
 
-std::vector<uint8_t> Derive(std::string_view password, const std::vector<uint8_t>& salt, unsigned iterations) {
+std::vector<uint8_t> Derive(std::string_view password, const std::vector<uint8_t>& salt, unsigned iterations,
+                            const shared::MessageTable& messages) {
   BCRYPT_ALG_HANDLE algorithm = nullptr;
   NTSTATUS status =
       BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, BCRYPT_ALG_HANDLE_HMAC_FLAG);
-  if (status < 0) throw std::runtime_error("The system's SHA-256 could not be opened.");
+  if (status < 0) throw std::runtime_error(messages[129]);
   std::vector<uint8_t> hash(kHashBytes);
   std::vector<uint8_t> secret(password.begin(), password.end());
   status = BCryptDeriveKeyPBKDF2(algorithm, secret.empty() ? nullptr : secret.data(), static_cast<ULONG>(secret.size()),
@@ -79,7 +74,7 @@ std::vector<uint8_t> Derive(std::string_view password, const std::vector<uint8_t
                                  hash.data(), static_cast<ULONG>(hash.size()), 0);
   SecureZeroMemory(secret.data(), secret.size());
   BCryptCloseAlgorithmProvider(algorithm, 0);
-  if (status < 0) throw std::runtime_error("The password could not be hashed by the system's crypto library.");
+  if (status < 0) throw std::runtime_error(messages[130]);
   return hash;
 }
 
@@ -92,8 +87,9 @@ bool ConstantTimeEqual(const std::vector<uint8_t>& a, const std::vector<uint8_t>
 
 constexpr std::string_view kValueName = "zarnikp";
 
-// The stored value: a hash as text; the scrambled form of earlier versions one byte per character.
-std::string ReadStored() {
+}  // namespace
+
+std::string ReadStoredPassword() {
   sys::RegistryKey key = sys::RegistryKey::Root(HKEY_CURRENT_USER).Create(kPasswordKey);
   std::optional<sys::RegistryValue> stored = key ? key.ReadValue(kValueName) : std::nullopt;
   std::wstring value;
@@ -112,35 +108,28 @@ std::string ReadStored() {
   return bytes;
 }
 
-bool WriteStored(const std::string& stored) {
+bool WriteStoredPassword(const std::string& stored) {
   sys::RegistryKey key = sys::RegistryKey::Root(HKEY_CURRENT_USER).Create(kPasswordKey, KEY_WRITE);
   std::wstring value = sys::Widen(stored);
   auto* bytes = reinterpret_cast<const uint8_t*>(value.c_str());
   return key && key.WriteValue(kValueName, REG_SZ, {bytes, (value.size() + 1) * sizeof(wchar_t)});
 }
 
-void Wipe(std::string& text) {
-  SecureZeroMemory(text.data(), text.size());
-  text.clear();
-}
-
-}  // namespace
-
 std::string ScramblePassword(std::string_view plain) { return Scramble(plain, true); }
 std::string UnscramblePassword(std::string_view scrambled) { return Scramble(scrambled, false); }
 
 bool IsPasswordHash(std::string_view stored) { return stored.starts_with(kHashPrefix); }
 
-std::string HashPassword(std::string_view password) {
+std::string HashPassword(std::string_view password, const shared::MessageTable& messages) {
   if (password.empty()) return {};
   std::vector<uint8_t> salt(kSaltBytes);
   if (BCryptGenRandom(nullptr, salt.data(), static_cast<ULONG>(salt.size()), BCRYPT_USE_SYSTEM_PREFERRED_RNG) < 0)
-    throw std::runtime_error("The system could not give random bytes for the password.");
-  std::vector<uint8_t> hash = Derive(password, salt, kPasswordIterations);
+    throw std::runtime_error(messages[131]);
+  std::vector<uint8_t> hash = Derive(password, salt, kPasswordIterations, messages);
   return std::string(kHashPrefix) + std::to_string(kPasswordIterations) + "$" + Hex(salt) + "$" + Hex(hash);
 }
 
-bool PasswordMatches(std::string_view stored, std::string_view entry) {
+bool PasswordMatches(std::string_view stored, std::string_view entry, const shared::MessageTable& messages) {
   if (stored.empty()) return false;
   if (!IsPasswordHash(stored)) return UnscramblePassword(stored) == entry;
   std::string_view rest = stored.substr(kHashPrefix.size());
@@ -152,79 +141,7 @@ bool PasswordMatches(std::string_view stored, std::string_view entry) {
       !FromHex(rest.substr(first + 1, second - first - 1), salt) || !FromHex(rest.substr(second + 1), expected) ||
       expected.size() != kHashBytes)
     return false;
-  return ConstantTimeEqual(Derive(entry, salt, static_cast<unsigned>(iterations)), expected);
-}
-
-void LoadPassword() { Program().lockPassword = ReadStored(); }
-
-void SavePassword() {
-  std::string& stored = Program().lockPassword;
-  // The scrambled form of an earlier version becomes a hash of the same password.
-  if (!stored.empty() && !IsPasswordHash(stored)) stored = HashPassword(UnscramblePassword(stored));
-  WriteStored(stored);
-}
-
-bool AskPassword(const std::string& prompt, std::string& text) {
-  ui::Form form(nullptr, "PasswordDialog");
-  form.SetCaption(prompt);
-  form.SetBorderStyle(ui::BorderStyle::Dialog);
-  form.SetClientSize(240, 100);
-  form.SetPosition(ui::FormPosition::ScreenCenter);
-  form.SetFont(ui::Font{.name = "Arial", .size = 8});
-  auto* edit = new ui::Edit(&form, &form, "Edit1");
-  edit->SetBounds(15, 15, 210, 21);
-  edit->SetMaxLength(255);
-  edit->SetPasswordChar(L'*');
-  edit->SetText(text);
-  edit->SelectAll();
-  auto* ok = new ui::Button(&form, &form, "Ok");
-  ok->SetCaption("Ok");
-  ok->SetBounds(15, 55, 100, 30);
-  ok->SetDefault(true);
-  ok->SetModalResult(ui::ModalResult::Ok);
-  auto* cancel = new ui::Button(&form, &form, "Cancel");
-  cancel->SetCaption("Cancel");
-  cancel->SetBounds(125, 55, 100, 30);
-  cancel->SetCancel(true);
-  cancel->SetModalResult(ui::ModalResult::Cancel);
-  bool accepted = ui::CurrentDialogs().ShowModal(form) == ui::ModalResult::Ok;
-  if (accepted) text = edit->Text();
-  edit->SetText({});
-  return accepted;
-}
-
-bool CheckStartupPassword() {
-  const std::string& stored = Program().lockPassword;
-  if (stored.empty()) return true;
-  std::string entry;
-  for (;;) {
-    if (!AskPassword(Message(21), entry)) {
-      Wipe(entry);
-      return false;
-    }
-    if (PasswordMatches(stored, entry)) {
-      Wipe(entry);
-      return true;
-    }
-    if (ui::CurrentDialogs().MessageDialog(Message(22), "", MB_YESNO | MB_ICONQUESTION) != IDYES) {
-      Wipe(entry);
-      return false;
-    }
-  }
-}
-
-void ChangePasswordClick() {
-  std::string entry;
-  while (!Program().lockPassword.empty()) {
-    if (!AskPassword(Message(24), entry)) {
-      Wipe(entry);
-      return;
-    }
-    if (PasswordMatches(Program().lockPassword, entry)) break;
-    ui::ShowMessage(Message(22));
-  }
-  Wipe(entry);
-  ui::CurrentDialogs().ShowModal(*Forms().Form7);
+  return ConstantTimeEqual(Derive(entry, salt, static_cast<unsigned>(iterations), messages), expected);
 }
 
 }  // namespace tweakmanager

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "tweakmanager/model/messages.h"
+
 namespace tweakmanager {
 
 inline constexpr const char* kPasswordKey = "\\Software\\Zarnik Utilities\\Tweak Manager\\Settings";
@@ -17,22 +19,18 @@ inline constexpr unsigned kPasswordIterations = 100000;
 std::string ScramblePassword(std::string_view plain);
 std::string UnscramblePassword(std::string_view scrambled);
 
-// A new stored form of the password; empty for an empty password (no lock). Throws when the system's
-// crypto library fails.
-std::string HashPassword(std::string_view password);
+// A new stored form of the password; empty for an empty password (no lock). Throws, in the words of
+// messages, when the system's crypto library fails.
+std::string HashPassword(std::string_view password, const shared::MessageTable& messages = BuiltInMessages());
 // Whether the entry unlocks the stored form (a hash, or the scrambled form of earlier versions). The
 // hash is compared in constant time.
-bool PasswordMatches(std::string_view stored, std::string_view entry);
+bool PasswordMatches(std::string_view stored, std::string_view entry,
+                     const shared::MessageTable& messages = BuiltInMessages());
 bool IsPasswordHash(std::string_view stored);
 
-// LockPassword from the registry (empty when missing or unreadable) and back (also when empty).
-void LoadPassword();
-void SavePassword();
-// False when the program is to end: the prompt was cancelled or a retry declined.
-bool CheckStartupPassword();
-// The password prompt made at run time; true with the entry on Ok.
-bool AskPassword(const std::string& prompt, std::string& text);
-// The settings dialog's "Change password": the old password first, then the change-password form.
-void ChangePasswordClick();
+// The stored form from the registry value: empty when it is missing, unreadable or neither form. And back
+// (also when empty); false when it could not be written.
+std::string ReadStoredPassword();
+bool WriteStoredPassword(const std::string& stored);
 
 }  // namespace tweakmanager

@@ -9,7 +9,6 @@
 #include "sys/registry.h"
 #include "sys/shell.h"
 #include "sys/text.h"
-#include "tweakmanager/program.h"
 
 namespace tweakmanager {
 namespace {
@@ -82,17 +81,6 @@ std::string ResolvePluginPath(std::string_view name, const SystemFolderList& fol
   path = ReplaceAllText(path, "{bootdir}", folders[kBootFolder]);
   path = ReplaceAllText(path, "{plugins}", pluginsFolder);
   return path;
-}
-
-void LoadFolderList() {
-  TweakManager& p = Program();
-  if (!p.registry) p.registry = std::make_unique<sys::Registry>();
-  p.systemFolders = ReadSystemFolders(*p.registry);
-}
-
-std::string ResolvePluginPath(std::string_view name) {
-  const TweakManager& p = Program();
-  return ResolvePluginPath(name, p.systemFolders, p.Folders().pluginsFolder);
 }
 
 }  // namespace tweakmanager

@@ -30,9 +30,13 @@ std::string ReplaceAllText(std::string_view text, std::string_view from, std::st
 // folder, else the macros {program files}, {windir}, {sysdir}, {bootdir} and {plugins} replaced.
 std::string ResolvePluginPath(std::string_view name, const SystemFolderList& folders, std::string_view pluginsFolder);
 
-// Builds the program's folder list (start-up).
-void LoadFolderList();
-// ResolvePluginPath over the program's folder list and Plugins folder.
-std::string ResolvePluginPath(std::string_view name);
+// Where plug-in file names lead: the system folders and the Plugins folder (the program's, referred to).
+struct PluginPlaces {
+  const SystemFolderList& systemFolders;
+  const std::string& pluginsFolder;
+};
+inline std::string ResolvePluginPath(std::string_view name, const PluginPlaces& places) {
+  return ResolvePluginPath(name, places.systemFolders, places.pluginsFolder);
+}
 
 }  // namespace tweakmanager

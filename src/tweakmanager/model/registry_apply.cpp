@@ -56,7 +56,7 @@ void LogValueLine(const RegistryContext& context, const WriteTarget& target) {
 
 void CheckWritten(bool written, const RegistryContext& context, const WriteTarget& target) {
   if (written) return;
-  throw sys::Win32Error("Can't write the registry value \"" + target.valName + "\" of " + target.rootName + target.path,
+  throw sys::Win32Error(context.Text(125) + " \"" + target.valName + "\"\n" + target.rootName + target.path,
                         context.registry.LastError());
 }
 
@@ -216,16 +216,15 @@ void ApplyComboBox(const RegistryContext& context, std::string_view name, int it
   // Every case counts here, not only the first 51.
   std::string valCase = plugin.Ini().ReadString(name, keys::kValCase, "");
   std::vector<std::string> cases = valCase.empty() ? std::vector<std::string>{} : sys::SplitText(valCase, ',');
-  if (itemIndex < 0) throw std::runtime_error("The combo box \"" + object + "\" has no item selected.");
+  if (itemIndex < 0) throw std::runtime_error(context.Text(126) + " \"" + object + "\"");
   if (static_cast<size_t>(itemIndex) >= cases.size())
-    throw std::runtime_error("Item " + std::to_string(itemIndex) + " of the combo box \"" + object +
-                             "\" has no stored value: ValCase has " + std::to_string(cases.size()) + ".");
+    throw std::runtime_error(context.Text(127) + " \"" + object + "\" " + std::to_string(itemIndex) + ", " +
+                             std::to_string(cases.size()));
   const std::string& value = cases[itemIndex];
   std::string valType = plugin.ValType(name, "");
   std::optional<int32_t> n = PluginInteger(value);
   if ((valType == "REG_DWORD" || valType == "REG_BINARY") && !n)
-    throw std::runtime_error("The stored value \"" + value + "\" of the combo box \"" + object +
-                             "\" is not an integer.");
+    throw std::runtime_error(context.Text(128) + " \"" + object + "\" \"" + value + "\"");
 
   std::optional<WriteTarget> target = OpenForWriting(context, name);
   if (!target) return;

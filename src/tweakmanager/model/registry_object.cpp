@@ -130,7 +130,7 @@ RegistryObject ResolveObject(const RegistryContext& context, std::string_view na
   object.name = std::string(name);
   object.type = plugin.Type(name);
   if (std::optional<std::string> recommended = plugin.Recommended(name))
-    object.recommendedText = context.recommendedLabel + " " + *recommended;
+    object.recommendedText = context.Text(57) + " " + *recommended;
   object.rootName = plugin.RootKey(name, context.allUsersMode);
   object.root = sys::Registry::RootFromName(object.rootName);
   object.path = plugin.ExpandKeyPath(plugin.KeyPath(name, context.allUsersMode));
@@ -145,7 +145,7 @@ RegistryObject ResolveObject(const RegistryContext& context, std::string_view na
 
   std::string info = plugin.ObjectInfo(name);
   if (context.profyMode) {
-    object.hint = info + "#" + context.placementLabel + " " + object.KeyName();
+    object.hint = info + "#" + context.Text(41) + " " + object.KeyName();
     if (!(object.type == "checkbox" && plugin.DeleteKey(name)))
       object.hint += " - " + object.valName + ":" + object.valType;
     object.hint += "#" + object.recommendedText;

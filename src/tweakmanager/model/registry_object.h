@@ -29,8 +29,9 @@ struct RegistryContext {
   bool logWriting = false;  // LogEnabled && LogWriting
   TextSink log = {};        // called only for the kinds of logging switched on
   TextSink notice = {};     // message boxes of the bit routines
-  std::string placementLabel{DefaultMessages()[41]};
-  std::string recommendedLabel{DefaultMessages()[57]};
+  const shared::MessageTable* messages = &BuiltInMessages();  // the labels of the hints, the failures
+
+  const std::string& Text(int message) const { return (*messages)[message]; }
 };
 
 inline constexpr std::string_view kMaskedText = "********";

@@ -5,7 +5,7 @@
 #include "sys/ini.h"
 #include "sys/text.h"
 #include "tweakmanager/model/plugin_tree.h"
-#include "tweakmanager/program.h"
+#include "tweakmanager/model/os_codes.h"
 
 namespace tweakmanager {
 

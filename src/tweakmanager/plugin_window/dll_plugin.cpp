@@ -43,12 +43,6 @@ std::string PluginName() {
   return plugin.Ini().ReadString(plugin.LanguageName(), plugin_keys::kName, "Noname");
 }
 
-std::string NowStamp() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  return shared::TimeStampText(now);
-}
-
 }  // namespace
 
 void ReadDllPlugin(const std::string& path) {
@@ -65,7 +59,7 @@ void ReadDllPlugin(const std::string& path) {
   std::vector<std::string> objects = plugin.Objects();
   for (size_t i = 0; i < objects.size(); ++i) {
     const std::string& name = objects[i];
-    std::string command = ResolvePluginPath(plugin.DllRun(name));
+    std::string command = ResolvePluginPath(plugin.DllRun(name), Program().Places());
     std::string caption = plugin.Title(name);
     auto* button = new ui::Button(window, window, name);
     button->SetCaption(caption);
@@ -108,9 +102,9 @@ void RunDllButton(const std::string& library) {
   DllRunResult result = CallStartPlagin(library);
   DWORD error = result == DllRunResult::kNotLoaded ? GetLastError() : ERROR_SUCCESS;
   if (result == DllRunResult::kNotLoaded)
-    ui::ShowMessage(Message(71) + "\r\n" + library + "\r\n" + sys::ErrorText(error));
+    ReportFailure(71, "\r\n" + library + "\r\n" + sys::ErrorText(error));
   else if (result == DllRunResult::kNoEntry)
-    ui::ShowMessage(Message(72) + "\r\n" + library);
+    ReportFailure(72, "\r\n" + library);
 }
 
 void RunPluginButton(const std::string& command) {
@@ -119,12 +113,12 @@ void RunPluginButton(const std::string& command) {
   // The selected node's kind is the shown plug-in's type.
   PluginFile* plugin = CurrentPlugin();
   if (!plugin || plugin->PluginType() != "dll") {
-    sys::CurrentLauncher().Start(ResolvePluginPath(command), SW_SHOWNORMAL);
+    sys::CurrentLauncher().Start(ResolvePluginPath(command, p.Places()), SW_SHOWNORMAL);
     return;
   }
   std::string parameters = CurrentLanguage().Name();
   if (plugin->WriteUndo() && p.settings.recordMode && History()) {
-    std::string file = History()->RecordProgram(*plugin, NowStamp());
+    std::string file = History()->RecordProgram(*plugin, UndoTimeStamp());
     LimitUndoHistory();
     if (LogReading()) WriteLog("Writing undo to: " + file);
     parameters += " \"" + file + "\"";

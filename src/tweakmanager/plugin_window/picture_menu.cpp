@@ -5,10 +5,11 @@
 #include "sys/files.h"
 #include "sys/text.h"
 #include "sys/win32_error.h"
-#include "tweakmanager/windows/commands.h"
-#include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/model/plugin_paths.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/mainform.h"
+#include "tweakmanager/windows/viewform.h"
 #include "ui/dialogs.h"
 
 namespace tweakmanager {
@@ -23,7 +24,7 @@ std::optional<PictureFiles> Files(const ui::Image& picture) {
   PluginFile* plugin = CurrentPlugin();
   if (!plugin) return std::nullopt;
   PictureFiles files;
-  files.file = ResolvePluginPath(plugin->PicturePath(picture.Name()));
+  files.file = ResolvePluginPath(plugin->PicturePath(picture.Name()), Program().Places());
   if (files.file.empty()) return std::nullopt;
   files.backup = Program().Folders().undoFolder + "\\" + sys::ExtractFileName(files.file);
   return files;
@@ -37,7 +38,7 @@ bool Copy(const std::string& from, const std::string& to) {
 bool BackUp(const PictureFiles& files) {
   if (!sys::FileExists(files.file)) return true;
   if (Copy(files.file, files.backup)) return true;
-  ui::ShowMessage(Message(76) + "\r\n" + files.backup + "\r\n" + sys::ErrorText(GetLastError()));
+  ReportFailure(76, "\r\n" + files.backup + "\r\n" + sys::ErrorText(GetLastError()));
   return false;
 }
 
@@ -56,7 +57,7 @@ void ChangePicture(ui::Image& picture) {
   if (!ui::CurrentDialogs().OpenFile(options)) return;
   if (!BackUp(*files)) return;
   if (!Copy(options.fileName, files->file)) {
-    ui::ShowMessage(Message(77) + "\r\n" + files->file + "\r\n" + sys::ErrorText(GetLastError()));
+    ReportFailure(77, "\r\n" + files->file + "\r\n" + sys::ErrorText(GetLastError()));
     return;
   }
   picture.LoadFromFile(files->file);

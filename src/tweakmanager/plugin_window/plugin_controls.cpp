@@ -8,8 +8,9 @@
 #include "shared/split_list.h"
 #include "sys/text.h"
 #include "tweakmanager/plugin_window/dll_plugin.h"
-#include "tweakmanager/program.h"
 #include "tweakmanager/plugin_window/plugin_window.h"
+#include "tweakmanager/program.h"
+#include "tweakmanager/windows/iconform.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 

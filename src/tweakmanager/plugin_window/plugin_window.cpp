@@ -7,16 +7,20 @@
 #include "shared/split_list.h"
 #include "sys/files.h"
 #include "sys/text.h"
-#include "tweakmanager/windows/commands.h"
-#include "tweakmanager/plugin_window/dll_plugin.h"
+#include "tweakmanager/model/execute_section.h"
 #include "tweakmanager/model/ini_plugin.h"
-#include "tweakmanager/plugin_window/picture_menu.h"
-#include "tweakmanager/plugin_window/plugin_controls.h"
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/model/registry_apply.h"
-#include "tweakmanager/model/execute_section.h"
-#include "tweakmanager/program.h"
 #include "tweakmanager/model/registry_object.h"
+#include "tweakmanager/plugin_window/dll_plugin.h"
+#include "tweakmanager/plugin_window/ini_plugin_window.h"
+#include "tweakmanager/plugin_window/picture_menu.h"
+#include "tweakmanager/plugin_window/plugin_controls.h"
+#include "tweakmanager/program.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/mainform.h"
+#include "tweakmanager/windows/settings_window.h"
+#include "tweakmanager/windows/undo_commands.h"
 #include "ui/dialogs.h"
 
 namespace tweakmanager {
@@ -40,8 +44,7 @@ RegistryContext MakeContext(const PluginFile& plugin) {
   context.logWriting = s.logEnabled && s.logWriting;
   context.log = [](const std::string& line) { WriteLog(line); };
   context.notice = [](const std::string& text) { ui::ShowMessage(text); };
-  context.placementLabel = Message(41);
-  context.recommendedLabel = Message(57);
+  context.messages = &p.Language().Messages();
   return context;
 }
 
@@ -302,6 +305,28 @@ void ApplyRegistryPlugin() {
       ApplyComboBox(context, name, combo->ItemIndex());
   }
   RunExecuteSection(*plugin);
+}
+
+void ApplyClick() {
+  ui::HourglassCursor hourglass;
+  TweakManager& p = Program();
+  PluginFile* plugin = CurrentPlugin();
+  std::string kind = plugin ? plugin->PluginType() : "";
+  UndoHistory* history = History();
+  if (plugin && p.settings.recordMode && history && (kind == "registry" || kind == "ini")) {
+    history->log = WritingLog();
+    bool recorded = kind == "registry" ? history->RecordRegistry(*plugin, p.settings.allUsersMode, UndoTimeStamp())
+                                       : history->RecordIni(*plugin, UndoTimeStamp());
+    // A change that cannot be undone is not made while recording; an INI file not there yet has nothing to
+    // keep.
+    if (!recorded && (kind == "registry" || sys::FileExists(IniTargetPath(plugin->IniFileName(), p.Places()))))
+      return;
+    if (recorded) LimitUndoHistory();
+  }
+  if (kind == "registry")
+    ApplyRegistryPlugin();
+  else if (kind == "ini")
+    ApplyIniPlugin();
 }
 
 void SetPresetValues(std::string_view which) {

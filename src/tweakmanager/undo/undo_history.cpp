@@ -10,10 +10,7 @@
 #include "sys/win32_error.h"
 #include "tweakmanager/model/execute_section.h"
 #include "tweakmanager/model/ini_plugin.h"
-#include "tweakmanager/model/plugin_paths.h"
 #include "tweakmanager/undo/plugin_snapshot.h"
-#include "tweakmanager/program.h"
-#include "ui/dialogs.h"
 
 namespace tweakmanager {
 namespace {
@@ -62,8 +59,9 @@ std::string UndoItemCaption(const sys::IniSource& index, const std::string& sect
          index.ReadString(section, "timeanddate", "");
 }
 
-UndoHistory::UndoHistory(sys::IniFile& index, std::string undoFolder, ui::PopupMenu& menu)
-    : index_(index), undoFolder_(std::move(undoFolder)), menu_(menu) {}
+UndoHistory::UndoHistory(sys::IniFile& index, std::string undoFolder, UndoUser& user, PluginPlaces places,
+                         const std::string& osCode)
+    : index_(index), undoFolder_(std::move(undoFolder)), user_(user), places_(places), osCode_(osCode) {}
 
 bool UndoHistory::IsRecordSection(const std::string& section) const {
   std::string lower = sys::LowerCase(section);
@@ -100,31 +98,6 @@ void UndoHistory::EraseRecordSection(const std::string& section) {
   index_.EraseSections({section});
 }
 
-void UndoHistory::Rebuild() {
-  // The item being clicked runs its handler still: it is hidden now and deleted with the next rebuild.
-  delete retired_;
-  retired_ = nullptr;
-  std::vector<ui::MenuItem*> items = menu_.Items().Items();
-  for (ui::MenuItem* item : items) {
-    if (item == clicking_) {
-      item->SetVisible(false);
-      retired_ = item;
-    } else {
-      delete item;
-    }
-  }
-  for (const std::string& section : sections_) {
-    auto* item = new ui::MenuItem(menu_, {}, UndoItemCaption(index_, section));
-    item->SetHint(section);
-    item->OnClick = [this, item] {
-      clicking_ = item;
-      UndoSection(item->Hint());
-      clicking_ = nullptr;
-    };
-  }
-  if (onEnable) onEnable(!sections_.empty());
-}
-
 void UndoHistory::Load() {
   sections_.clear();
   std::vector<std::string> stale;
@@ -137,7 +110,7 @@ void UndoHistory::Load() {
       stale.push_back(section);
   }
   index_.EraseSections(stale);
-  Rebuild();
+  user_.RecordsChanged(*this);
 }
 
 bool UndoHistory::RecordRegistry(const PluginFile& plugin, bool allUsersMode, const std::string& timeStamp) {
@@ -145,7 +118,7 @@ bool UndoHistory::RecordRegistry(const PluginFile& plugin, bool allUsersMode, co
   std::string file = undoFolder_ + "\\" + n + ".reg";
   std::string error;
   if (!WritePluginSnapshot(file, plugin, allUsersMode, false, true, log, &error)) {
-    ui::ShowMessage(Message(87) + "\n" + error + "\n" + Message(88));
+    user_.Failed(UndoFailure::kRecordNotWritten, error);
     return false;
   }
   AddRecord(n, "Registry", file, plugin, timeStamp);
@@ -156,10 +129,10 @@ bool UndoHistory::RecordIni(const PluginFile& plugin, const std::string& timeSta
   std::string n = index_.ReadString(kMainSection, kCount, "0");
   std::string file = undoFolder_ + "\\" + n + ".ini";
   std::string target;
-  if (!CopyIniForUndo(file, plugin, target, log)) {
+  if (!CopyIniForUndo(file, plugin, places_, target, log)) {
     // No copy, no record: undoing it could not restore anything.
     if (sys::FileExists(target))
-      ui::ShowMessage(Message(89) + "\n" + file + ": " + sys::ErrorText(GetLastError()));
+      user_.Failed(UndoFailure::kCopyNotWritten, file + ": " + sys::ErrorText(GetLastError()));
     return false;
   }
   AddRecord(n, "Ini", file, plugin, timeStamp);
@@ -185,7 +158,7 @@ void UndoHistory::AddRecord(const std::string& n, const std::string& type, const
   index_.WriteString(n, "PluginFile", plugin.FileName());
   sections_.erase(std::remove(sections_.begin(), sections_.end(), n), sections_.end());
   sections_.insert(sections_.begin(), n);
-  Rebuild();
+  user_.RecordsChanged(*this);
 }
 
 void UndoHistory::RemoveRecord(const std::string& section) {
@@ -199,18 +172,16 @@ void UndoHistory::Limit(bool limited, int limitCount) {
   std::string file = OwnUndoFile(oldest);
   RemoveRecord(oldest);
   DeleteUndoFile(file);
-  Rebuild();
+  user_.RecordsChanged(*this);
 }
-
-bool UndoHistory::Undo(const ui::MenuItem& item) { return UndoSection(item.Hint()); }
 
 bool UndoHistory::UndoSection(const std::string& section) {
   std::string named = index_.ReadString(section, "undofile", "");
   std::string file = OwnUndoFile(section);
   if (file != named) {
-    ui::ShowMessage("This undo record names a file outside the undo folder and was dropped: " + named);
+    user_.Failed(UndoFailure::kRecordDropped, named);
     RemoveRecord(section);
-    Rebuild();
+    user_.RecordsChanged(*this);
     return false;
   }
   std::string type = sys::LowerCase(index_.ReadString(section, "type", ""));
@@ -218,16 +189,14 @@ bool UndoHistory::UndoSection(const std::string& section) {
 
   if (type == "registry" && sys::FileExists(file)) {
     if (!sys::CurrentLauncher().StartAndWait(editorCommand + "\"" + file + "\"", SW_HIDE)) {
-      ui::ShowMessage("The registry editor could not be started, so the change was not undone.\n"
-                      "The undo record and its file are kept: " + file);
+      user_.Failed(UndoFailure::kEditorNotStarted, file);
       return false;
     }
   } else if (type == "ini" && sys::FileExists(file)) {
-    std::string target = IniTargetPath(pluginIni.ReadString("main", "inifilename", ""));
-    PluginFile restored(pluginIni, "english", Program().osCode);
+    std::string target = IniTargetPath(pluginIni.ReadString("main", "inifilename", ""), places_);
+    PluginFile restored(pluginIni, "english", osCode_);
     if (target.empty() || !CopyOverKeepingAttributes(file, target, &restored)) {
-      ui::ShowMessage("The INI file could not be restored, so the change was not undone.\n"
-                      "The undo record and its file are kept: " + file);
+      user_.Failed(UndoFailure::kIniNotRestored, file);
       return false;
     }
     std::wstring wide = sys::Widen(file);
@@ -235,11 +204,11 @@ bool UndoHistory::UndoSection(const std::string& section) {
     if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(wide.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
   }
   DeleteUndoFile(file);
-  PluginFile plugin(pluginIni, "english", Program().osCode);
+  PluginFile plugin(pluginIni, "english", osCode_);
   RunExecuteSection(plugin);
   RemoveRecord(section);
-  Rebuild();
-  if (onRestored) onRestored();
+  user_.RecordsChanged(*this);
+  user_.Restored();
   return true;
 }
 
@@ -249,10 +218,8 @@ bool UndoHistory::UndoLast() {
   return UndoSection(newest);
 }
 
-UndoHistory::~UndoHistory() = default;
-
 void UndoHistory::Clear() {
-  if (ui::CurrentDialogs().MessageDialog(Message(17), Message(9), MB_ICONQUESTION | MB_YESNO) != IDYES) return;
+  if (!user_.ConfirmClear()) return;
   std::vector<std::string> records;
   for (const std::string& section : index_.ReadSections()) {
     if (!IsRecordSection(section)) continue;
@@ -262,7 +229,7 @@ void UndoHistory::Clear() {
   index_.EraseSections(records);
   index_.DeleteKey(kMainSection, kCount);
   sections_.clear();
-  Rebuild();
+  user_.RecordsChanged(*this);
 }
 
 }  // namespace tweakmanager

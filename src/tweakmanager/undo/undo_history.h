@@ -1,5 +1,6 @@
-// Undo records: the index file (telquara_undo.ini) with one section per record, the undo files beside it,
-// and the history pop-up menu that lists the records, newest first.
+// Undo records: the index file (telquara_undo.ini) with one section per record and the undo files beside
+// it, newest record first. The history tells its user (the main window) what changed and what failed
+// through UndoUser; it shows nothing itself.
 #pragma once
 
 #include <functional>
@@ -8,7 +9,7 @@
 
 #include "sys/ini.h"
 #include "tweakmanager/model/plugin_format.h"
-#include "ui/menu.h"
+#include "tweakmanager/model/plugin_paths.h"
 
 namespace tweakmanager {
 
@@ -23,18 +24,39 @@ bool WritePluginSnapshot(const std::string& file, const PluginFile& plugin, bool
 // The caption of a history item: type - name - time and date.
 std::string UndoItemCaption(const sys::IniSource& index, const std::string& section);
 
+class UndoHistory;
+
+// What went wrong with a record; the detail names the file (and the reason where there is one).
+enum class UndoFailure {
+  kRecordNotWritten,  // a registry record could not be written: the change is not applied
+  kCopyNotWritten,    // the copy of an ini plug-in's file could not be written
+  kRecordDropped,     // the record names a file outside the undo folder
+  kEditorNotStarted,  // the registry editor could not be started: record and file are kept
+  kIniNotRestored,    // the INI file could not be restored: record and file are kept
+};
+
+// The history's user: it shows the records, asks before they are cleared and tells of failures.
+class UndoUser {
+ public:
+  virtual ~UndoUser() = default;
+  // The records listed changed (history.Sections(), newest first; none listed when there are none).
+  virtual void RecordsChanged(UndoHistory& history) = 0;
+  // An undo restored values: what shows them is to read them again.
+  virtual void Restored() = 0;
+  // Whether every record is to go.
+  virtual bool ConfirmClear() = 0;
+  virtual void Failed(UndoFailure failure, const std::string& detail) = 0;
+};
+
 class UndoHistory {
  public:
-  // index: the open undo index; undoFolder without a trailing backslash; menu: the history pop-up.
-  UndoHistory(sys::IniFile& index, std::string undoFolder, ui::PopupMenu& menu);
-  ~UndoHistory();
+  // index: the open undo index; undoFolder without a trailing backslash. Plug-ins of undone records are
+  // read for osCode, and their INI files found through places; both are the program's, read when used.
+  UndoHistory(sys::IniFile& index, std::string undoFolder, UndoUser& user, PluginPlaces places,
+              const std::string& osCode);
   UndoHistory(const UndoHistory&) = delete;
   UndoHistory& operator=(const UndoHistory&) = delete;
 
-  // Whether the undo commands are enabled: called with true exactly when records are listed.
-  std::function<void(bool)> onEnable;
-  // After an undo: the plug-in window shows the restored values.
-  std::function<void()> onRestored;
   // The writing log; empty when writing is not logged.
   UndoLog log;
   // The registry editor command for an undo file (tests name the editor by path).
@@ -54,17 +76,17 @@ class UndoHistory {
   std::string RecordProgram(const PluginFile& plugin, const std::string& timeStamp);
   // With limited on and more records than limitCount, drops the oldest record and its file.
   void Limit(bool limited, int limitCount);
-  // Undoes the record of the item (its hint names the section). Registry undo files are imported by the
-  // registry editor; when it cannot be started the record and its file stay and the user is told.
-  bool Undo(const ui::MenuItem& item);
+  // Undoes the record of the section. Registry undo files are imported by the registry editor; when it
+  // cannot be started the record and its file stay and the user is told.
   bool UndoSection(const std::string& section);
   // The newest record; nothing when the history is empty.
   bool UndoLast();
   // Asks, then removes every record and its file; the first-run snapshot stays.
   void Clear();
 
-  // Record sections, newest first.
+  // Record sections, newest first, and the caption of one.
   const std::vector<std::string>& Sections() const { return sections_; }
+  std::string Caption(const std::string& section) const { return UndoItemCaption(index_, section); }
 
  private:
   bool IsRecordSection(const std::string& section) const;
@@ -78,14 +100,13 @@ class UndoHistory {
   void RemoveRecord(const std::string& section);
   void AddRecord(const std::string& n, const std::string& type, const std::string& file, const PluginFile& plugin,
                  const std::string& timeStamp);
-  void Rebuild();
 
   sys::IniFile& index_;
   std::string undoFolder_;
-  ui::PopupMenu& menu_;
+  UndoUser& user_;
+  PluginPlaces places_;
+  const std::string& osCode_;
   std::vector<std::string> sections_;
-  ui::MenuItem* clicking_ = nullptr;  // the item whose click runs
-  ui::MenuItem* retired_ = nullptr;   // the clicked item of the last rebuild, hidden
 };
 
 }  // namespace tweakmanager

@@ -4,6 +4,7 @@
 #include "shared/language.h"
 #include "shared/language_applier.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/startup.h"
 #include "ui/application.h"
 

@@ -4,10 +4,12 @@
 
 #include "shared/split_list.h"
 #include "sys/files.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/editobjectform.h"
 #include "tweakmanager/windows/editor_parts.h"
-#include "tweakmanager/program.h"
+#include "tweakmanager/windows/mainform.h"
+#include "tweakmanager/windows/subjform.h"
 #include "ui/dialogs.h"
 
 namespace tweakmanager {
@@ -142,7 +144,7 @@ void TEditForm::NewPlugin() {
   createdFile_.clear();
   if (!sys::FileExists(path)) {
     if (!sys::IniFile(path).WriteString("main", "PluginType", "")) {
-      ui::ShowMessage("Не удаётся создать файл плагина:\r\n" + path);
+      ReportFailure(132, "\r\n" + path);
       return;
     }
     createdFile_ = path;
@@ -190,9 +192,9 @@ void TEditForm::LoadPluginIntoEditor() {
   EditorLoadResult result = LoadPluginFields(*file_, CurrentLanguage().Name(), TodayDate(), fields);
   ShowFields(fields);
   if (!result.hasMain)
-    ui::ShowMessage("В файле нет раздела [main]: это не плагин.\r\n" + file_->FileName());
+    ReportFailure(133, "\r\n" + file_->FileName());
   else if (!result.badDate.empty())
-    ui::ShowMessage("Дата \"" + result.badDate + "\" записана не в виде дд.мм.гггг; показана сегодняшняя дата.");
+    ReportFailure(134, " \"" + result.badDate + "\"");
 }
 
 void TEditForm::ShowFields(const PluginEditorFields& f) {
@@ -256,8 +258,7 @@ bool TEditForm::SavePluginFromEditor() {
     case EditorSaveStop::NoTheme: return fail("Нет ни одной темы!", ListBox3);
     case EditorSaveStop::NoName: return fail("Не введено название плагина!", Edit1);
     case EditorSaveStop::WriteFailed:
-      return fail("Не удаётся записать файл плагина (он только для чтения или диск полон):\r\n" + file_->FileName(),
-                  BitBtn4);
+      return fail(Message(135) + "\r\n" + file_->FileName(), BitBtn4);
     case EditorSaveStop::None: break;
   }
   saved_ = true;

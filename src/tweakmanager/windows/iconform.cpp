@@ -5,6 +5,7 @@
 #include "sys/files.h"
 #include "sys/text.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/windows/commands.h"
 #include "ui/dialogs.h"
 #include "ui/icon_file.h"
 #include "ui/icon_save.h"
@@ -118,7 +119,7 @@ TForm3::TForm3(ui::Component* owner) : ui::Form(owner, "Form3") {
 void TForm3::FileChosen() {
   std::string path = FileListBox1->FileName();
   if (path.empty()) return;
-  if (LoadIcons(path) == 0) ui::ShowMessage("В файле нет иконок:\r\n" + path);
+  if (LoadIcons(path) == 0) ReportFailure(136, "\r\n" + path);
 }
 
 int TForm3::LoadIcons(const std::string& path) {
@@ -167,7 +168,7 @@ void TForm3::SpeedButton3Click() {
   if (!ui::CurrentDialogs().SaveFile(options)) return;
   bool saved = options.filterIndex == 2 ? ui::SaveIconBitmap(icon, WithExtension(options.fileName, ".bmp"))
                                         : ui::SaveIconFile(icon, WithExtension(options.fileName, ".ico"));
-  if (!saved) ui::ShowMessage("Не удаётся сохранить иконку:\r\n" + options.fileName);
+  if (!saved) ReportFailure(137, "\r\n" + options.fileName);
 }
 
 }  // namespace tweakmanager

@@ -1,6 +1,7 @@
 #include "tweakmanager/windows/logform.h"
 
 #include "tweakmanager/program.h"
+#include "tweakmanager/windows/mainform.h"
 
 namespace tweakmanager {
 

@@ -3,15 +3,16 @@
 #include <memory>
 
 #include "maindll/maindll.h"
+#include "shared/log_file.h"
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
-#include "shared/log_file.h"
-#include "tweakmanager/windows/commands.h"
-#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/model/plugin_format.h"
-#include "tweakmanager/program.h"
 #include "tweakmanager/model/work_folders.h"
+#include "tweakmanager/program.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/forms.h"
+#include "tweakmanager/windows/main_tree.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -347,6 +348,8 @@ shared::LogFile& Log() {
 }  // namespace
 
 void WriteLog(const std::string& line) { Log().WriteLog(line); }
+
+void ReportFailure(int message, const std::string& detail) { ui::ShowMessage(Message(message) + detail); }
 
 void WriteStartLine() { Log().WriteStartLine(); }
 

@@ -4,12 +4,14 @@
 
 #include "sys/files.h"
 #include "sys/text.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/model/favorites.h"
-#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/main_tree.h"
+#include "tweakmanager/windows/mainform.h"
+#include "tweakmanager/windows/settform.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -22,6 +24,9 @@ constexpr size_t kFixedFavoriteItems = 4;  // add, load all, edit, separator
 TreeState& View() { return Program().tree; }
 
 Tmainform* MainForm() { return Forms().mainform.IfCreated(); }
+
+// The view's item of each node of the model shown.
+std::unordered_map<const TreeNode*, ui::TreeItem>& Items() { return Forms().mainform->treeItems; }
 
 class LoadingScope {
  public:
@@ -40,13 +45,13 @@ void AddItems(ui::TreeView& tree, ui::TreeItem parent, const PluginTree::Nodes& 
         tree.Add(parent, node->text, node->imageIndex, node->selectedIndex, node->stateIndex, node.get());
     if (!node->data.IsFolder() && (node->data.danger || node->data.isNew))
       tree.SetItemOverlay(item, node->data.danger ? Tmainform::kDangerOverlay : Tmainform::kNewOverlay);
-    View().items[node.get()] = item;
+    Items()[node.get()] = item;
     AddItems(tree, item, node->children);
   }
 }
 
 void ForgetItems(const TreeNode& node) {
-  View().items.erase(&node);
+  Items().erase(&node);
   for (const auto& child : node.children) ForgetItems(*child);
 }
 
@@ -59,15 +64,15 @@ void ShowModel(Tmainform& main, PluginTree model) {
     ~End() { tree.EndUpdate(); }
   } end{tree};
   tree.Clear();
-  View().items.clear();
+  Items().clear();
   View().model = std::move(model);
   AddItems(tree, nullptr, View().model.Roots());
 }
 
 void SelectNode(const TreeNode* node) {
   Tmainform* main = MainForm();
-  auto it = node ? View().items.find(node) : View().items.end();
-  main->PluginsTree->Select(it == View().items.end() ? nullptr : it->second);
+  auto it = node ? Items().find(node) : Items().end();
+  main->PluginsTree->Select(it == Items().end() ? nullptr : it->second);
 }
 
 // The commands that need a node, off when the tree is empty.
@@ -157,8 +162,8 @@ void SelectTreePath(const std::string& path) {
 
 void RemoveTreeNode(TreeNode* node) {
   if (!node) return;
-  auto it = View().items.find(node);
-  if (it != View().items.end()) MainForm()->PluginsTree->Delete(it->second);
+  auto it = Items().find(node);
+  if (it != Items().end()) MainForm()->PluginsTree->Delete(it->second);
   ForgetItems(*node);
   View().model.Remove(node);
 }
@@ -167,8 +172,8 @@ namespace {
 
 // The view's children of the node's item, and every level below, in the model's order.
 void ShowChildOrder(ui::TreeView& tree, const TreeNode& node) {
-  auto item = View().items.find(&node);
-  if (item == View().items.end()) return;
+  auto item = Items().find(&node);
+  if (item == Items().end()) return;
   std::unordered_map<const void*, size_t> place;
   for (size_t i = 0; i < node.children.size(); ++i) place[node.children[i].get()] = i;
   tree.SortChildren(item->second, [&place](const void* a, const void* b) { return place[a] < place[b]; });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "ui/button.h"
 #include "ui/edit.h"
@@ -21,6 +22,8 @@
 
 namespace tweakmanager {
 
+struct TreeNode;
+
 // The program's icon resources behind the image lists, in the lists' order: the tool buttons', the
 // tree's pictures (folder, open folder, plug-in twice, unsupported plug-in twice, then the danger and
 // new overlays) and the plug-in kinds' state pictures from 1 on (registry, wizard, ini, dll).
@@ -38,6 +41,7 @@ class Tmainform : public ui::Form {
 
   // Window parts.
   ui::TreeView* PluginsTree;
+  std::unordered_map<const TreeNode*, ui::TreeItem> treeItems;  // the item of each node of the tree model
   ui::ImageList* ImageList1;  // tree pictures
   ui::ImageList* ImageList2;  // tree state pictures: the plug-in kind
   ui::ImageList* ImageList3;  // tool buttons, medium

@@ -57,7 +57,7 @@ void TForm7::Button1Click() {
     ui::ShowMessage(Message(23));
     return;
   }
-  Program().lockPassword = HashPassword(Edit2->Text());
+  Program().lockPassword = HashPassword(Edit2->Text(), Program().Language().Messages());
   ClearEdits();
   SetModalResult(ui::ModalResult::Ok);
 }

@@ -1,6 +1,7 @@
 #include "tweakmanager/windows/program_steps.h"
 
 #include "tweakmanager/program.h"
+#include "tweakmanager/windows/tipsform.h"
 
 namespace tweakmanager {
 

@@ -3,10 +3,13 @@
 #include <array>
 
 #include "sys/text.h"
-#include "tweakmanager/windows/commands.h"
-#include "tweakmanager/model/password.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/favform.h"
+#include "tweakmanager/windows/password_prompt.h"
+#include "tweakmanager/windows/settings_window.h"
+#include "tweakmanager/windows/themes.h"
 #include "tweakmanager/windows/tools_menu.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"

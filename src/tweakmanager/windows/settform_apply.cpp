@@ -6,12 +6,15 @@
 #include "shared/language_applier.h"
 #include "sys/files.h"
 #include "sys/text.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/settform.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/windows/themes.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/logform.h"
+#include "tweakmanager/windows/mainform.h"
+#include "tweakmanager/windows/settform.h"
+#include "tweakmanager/windows/settings_window.h"
 #include "tweakmanager/windows/startup.h"
+#include "tweakmanager/windows/themes.h"
 #include "ui/application.h"
 
 namespace tweakmanager {

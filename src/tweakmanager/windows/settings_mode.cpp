@@ -2,9 +2,13 @@
 #include <algorithm>
 
 #include "sys/text.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/logform.h"
+#include "tweakmanager/windows/mainform.h"
+#include "tweakmanager/windows/settform.h"
+#include "tweakmanager/windows/settings_window.h"
 
 namespace tweakmanager {
 namespace {

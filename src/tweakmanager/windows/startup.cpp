@@ -8,13 +8,16 @@
 #include "maindll/maindll.h"
 #include "shared/running_copy.h"
 #include "sys/files.h"
-#include "tweakmanager/windows/commands.h"
-#include "tweakmanager/model/password.h"
+#include "tweakmanager/windows/password_prompt.h"
 #include "tweakmanager/model/plugin_paths.h"
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/mainform.h"
+#include "tweakmanager/windows/osform.h"
 #include "tweakmanager/windows/program_steps.h"
 #include "tweakmanager/windows/splash.h"
+#include "tweakmanager/windows/themes.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -30,7 +33,7 @@ void Progress(int message) {
 void StartUpSteps(Tmainform& form) {
   TweakManager& p = Program();
   const WorkFolders& folders = p.Folders();
-  LoadFolderList();
+  p.LoadFolderList();
   Progress(59);
   p.osCode = p.queryOs();
   p.settingsFile = std::make_unique<sys::IniFile>(folders.programFolder + "telquara.ini");

@@ -1,7 +1,8 @@
 #include "tweakmanager/windows/subjform.h"
 
-#include "tweakmanager/windows/editform.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/windows/editform.h"
+#include "tweakmanager/windows/mainform.h"
 
 namespace tweakmanager {
 namespace {

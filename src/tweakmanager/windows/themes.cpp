@@ -10,16 +10,17 @@
 #include "sys/files.h"
 #include "sys/ini.h"
 #include "sys/text.h"
+#include "tweakmanager/model/theme_list.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/main_tree.h"
-#include "tweakmanager/program.h"
+#include "tweakmanager/windows/mainform.h"
+#include "tweakmanager/windows/settform.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
 namespace tweakmanager {
 namespace {
-
-constexpr const char* kThemesSection = "themes";
 
 std::vector<std::string>& ThemeList() { return Program().themeList; }
 
@@ -57,12 +58,7 @@ std::string ThemesFile() {
 
 void LoadThemeList() {
   std::vector<std::string>& rows = ThemeList();
-  rows.clear();
-  const sys::IniReader& file = CurrentLanguage().File();
-  for (const std::string& key : file.ReadSection(kThemesSection)) {
-    std::string value = file.ReadString(kThemesSection, key, "");
-    if (!value.empty()) rows.push_back(value);
-  }
+  rows = ReadThemesSection(CurrentLanguage().File());
   rows.push_back(Message(14));
   FillThemesPanel();
   if (TForm1* chooser = Forms().Form1.IfCreated()) chooser->ShowThemeList();
@@ -70,11 +66,8 @@ void LoadThemeList() {
 
 bool WriteThemeList(const std::vector<std::string>& themes) {
   sys::IniFile file(ThemesFile());
-  file.EraseSection(kThemesSection);
-  bool written = true;
-  for (size_t i = 0; i < themes.size(); ++i)
-    written = file.WriteString(kThemesSection, std::to_string(i), themes[i]) && written;
-  if (!written) ui::ShowMessage(Message(79) + "\r\n" + file.FileName());
+  bool written = WriteThemesSection(file, themes);
+  if (!written) ReportFailure(79, "\r\n" + file.FileName());
   std::vector<std::string>& rows = ThemeList();
   rows = themes;
   rows.push_back(Message(14));
@@ -364,11 +357,7 @@ void Taddthemeform::FormShow() {
   if (ThemeList().empty()) LoadThemeList();
   ListBox1->SetItems(WithoutLastRow(ThemeList()));
   std::vector<std::string> own;
-  if (PluginFile* plugin = CurrentPlugin()) {
-    sys::IniFile file(plugin->FileName());
-    for (const auto& [key, value] : file.ReadSectionValues(CurrentLanguage().Name() + "_subjects"))
-      own.push_back(value);
-  }
+  if (PluginFile* plugin = CurrentPlugin()) own = ReadPluginThemes(sys::IniFile(plugin->FileName()), CurrentLanguage().Name());
   ListBox2->SetItems(own);
 }
 
@@ -402,13 +391,8 @@ void Taddthemeform::BitBtn5Click() {
     return;
   }
   std::string path = plugin->FileName();
-  std::string section = CurrentLanguage().Name() + "_subjects";
   sys::IniFile file(path);
-  file.EraseSection(section);
-  bool written = true;
-  std::vector<std::string> rows = ListBox2->Items();
-  for (size_t i = 0; i < rows.size(); ++i) written = file.WriteString(section, std::to_string(i), rows[i]) && written;
-  if (!written) ui::ShowMessage(Message(80) + "\r\n" + path);
+  if (!WritePluginThemes(file, CurrentLanguage().Name(), ListBox2->Items())) ReportFailure(80, "\r\n" + path);
   SetModalResult(ui::ModalResult::Ok);
   PluginsTreeChange(SelectedNode());
 }

@@ -141,7 +141,7 @@ void TTooleditform::BitBtn1Click() {
       savedEntry = shared::SaveToolEntry(*tools, entry, edited) ? entry : 0;
     else
       savedEntry = shared::AddToolEntry(*tools, edited);
-    if (!savedEntry) ui::ShowMessage(Message(81) + "\r\n" + tools->FileName());
+    if (!savedEntry) ReportFailure(81, "\r\n" + tools->FileName());
   }
   SetModalResult(savedEntry ? ui::ModalResult::Ok : ui::ModalResult::Cancel);
   Close();

@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "shared/run_command_line.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/mainform.h"
+#include "tweakmanager/windows/settform.h"
 
 namespace tweakmanager {
 

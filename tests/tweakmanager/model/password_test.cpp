@@ -9,7 +9,9 @@
 #include "support/scripted_dialogs.h"
 #include "sys/text.h"
 #include "tweakmanager/model/password.h"
+#include "tweakmanager/windows/password_prompt.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/windows/forms.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 

@@ -13,14 +13,15 @@
 #include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/text.h"
-#include "tweakmanager/windows/commands.h"
-#include "tweakmanager/plugin_window/dll_plugin.h"
-#include "tweakmanager/undo/exports.h"
 #include "tweakmanager/model/ini_plugin.h"
-#include "tweakmanager/plugin_window/picture_menu.h"
 #include "tweakmanager/model/plugin_paths.h"
 #include "tweakmanager/model/plugin_tree.h"
+#include "tweakmanager/plugin_window/dll_plugin.h"
+#include "tweakmanager/plugin_window/picture_menu.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/undo/exports.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/undo_commands.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
@@ -237,7 +238,7 @@ TEST_F(IniPluginTest, CopiesAreNamedAfterTheFileNamePartOnly) {
   options.osCode = "XP";
   PluginTree tree = tweakmanager::BuildTreeFromList({sys::LowerCase(plugin.FileName())}, options, {});
   std::string exported = folder_.Path() + "\\saved.reg";
-  ASSERT_TRUE(ExportTreeToReg(exported, tree, false));
+  ASSERT_TRUE(ExportTreeToReg(exported, tree, false, ProgramExportSource()));
   EXPECT_EQ(sys::IniFile(folder_.Path() + "\\saved - target.ini").ReadString("opts", "TextXP", ""), "kept");
 }
 
@@ -396,7 +397,7 @@ TEST_F(IniPluginTest, PictureCommandsChangeOrClearOnlyAfterABackup) {
 
 // win.ini's [Desktop] lives in the registry on the NT family: Apply writes there, and undo puts it back.
 TEST_F(IniPluginTest, UndoRestoresKeysTheSystemKeepsInTheRegistry) {
-  LoadFolderList();
+  Program().LoadFolderList();
   auto menuDelay = [] {
     wchar_t value[64] = {};
     DWORD size = sizeof value;
@@ -423,10 +424,10 @@ TEST_F(IniPluginTest, UndoRestoresKeysTheSystemKeepsInTheRegistry) {
 }
 
 TEST_F(IniPluginTest, ANameWithoutFolderIsTheWindowsFoldersAndNoNameWritesNothing) {
-  LoadFolderList();
-  EXPECT_EQ(IniTargetPath("zarnik_test.ini"), Program().systemFolders[kWindowsFolder] + "\\zarnik_test.ini");
-  EXPECT_EQ(IniTargetPath("C:\\x\\y.ini"), "C:\\x\\y.ini");
-  EXPECT_EQ(IniTargetPath(""), "");
+  Program().LoadFolderList();
+  EXPECT_EQ(IniTargetPath("zarnik_test.ini", Program().Places()), Program().systemFolders[kWindowsFolder] + "\\zarnik_test.ini");
+  EXPECT_EQ(IniTargetPath("C:\\x\\y.ini", Program().Places()), "C:\\x\\y.ini");
+  EXPECT_EQ(IniTargetPath("", Program().Places()), "");
 
   std::string winIni = sys::ReadFileBytes(Program().systemFolders[kWindowsFolder] + "\\win.ini").value_or("");
   Select(folder_.Write("Plugins\\none.plg", "[main]\nversion=1\nPluginType=ini\nobjects=text\n"

@@ -8,16 +8,17 @@
 #include <fstream>
 #include <memory>
 
+#include "support/scripted_dialogs.h"
 #include "sys/text.h"
-#include "tweakmanager/windows/commands.h"
-#include "tweakmanager/plugin_window/plugin_controls.h"
 #include "tweakmanager/model/plugin_tree.h"
+#include "tweakmanager/model/registry_object.h"
+#include "tweakmanager/plugin_window/plugin_controls.h"
 #include "tweakmanager/plugin_window/plugin_window.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/model/registry_object.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/undo_commands.h"
 #include "ui/application.h"
-#include "support/scripted_dialogs.h"
 
 namespace fs = std::filesystem;
 using namespace tweakmanager;

@@ -49,9 +49,10 @@ class UndoTest : public testing_support::RegistryObjectFixture {
       : undoFolder_(folder_.Path() + "\\Undo\\Telquara"),
         index_((sys::ForceDirectories(undoFolder_), undoFolder_ + "\\telquara_undo.ini")),
         menu_(nullptr, "PopupMenu2"),
-        history_(index_, undoFolder_, menu_) {
-    history_.onEnable = [this](bool enabled) { enabled_ = enabled; };
-    history_.onRestored = [this] { ++restored_; };
+        user_(menu_),
+        history_(index_, undoFolder_, user_, Program().Places(), Program().osCode) {
+    user_.onEnable = [this](bool enabled) { enabled_ = enabled; };
+    user_.onRestored = [this] { ++restored_; };
   }
 
   void PrepareRegistry() {
@@ -85,6 +86,7 @@ class UndoTest : public testing_support::RegistryObjectFixture {
   std::string undoFolder_;
   sys::IniFile index_;
   ui::PopupMenu menu_;
+  UndoMenu user_;
   UndoHistory history_;
   bool enabled_ = false;
   int restored_ = 0;
@@ -248,10 +250,10 @@ TEST_F(UndoTest, ExportingTwiceAppendsWithoutASecondHeader) {
   options.osCode = "XP";
   PluginTree tree = BuildTreeFromList({plugin_->FileName(), second}, options, {});
   std::string file = folder_.Path() + "\\Tweak Manager export.reg";
-  ASSERT_TRUE(ExportTreeToReg(file, tree, false));
+  ASSERT_TRUE(ExportTreeToReg(file, tree, false, ProgramExportSource()));
   std::string once = FileText(file);
   EXPECT_EQ(Occurrences(once, "\"Text\"=\"orig\""), 2u);  // both plug-ins
-  ASSERT_TRUE(ExportTreeToReg(file, tree, false));
+  ASSERT_TRUE(ExportTreeToReg(file, tree, false, ProgramExportSource()));
   std::string twice = FileText(file);
   EXPECT_EQ(Occurrences(twice, "REGEDIT4"), 1u);
   ASSERT_EQ(once.rfind(RegSnapshotHeader(), 0), 0u);

@@ -13,9 +13,10 @@
 #include "support/temp_folder.h"
 #include "sys/text.h"
 #include "tweakmanager/model/messages.h"
-#include "tweakmanager/program.h"
-#include "tweakmanager/windows/startup.h"
 #include "tweakmanager/model/work_folders.h"
+#include "tweakmanager/program.h"
+#include "tweakmanager/windows/forms.h"
+#include "tweakmanager/windows/startup.h"
 #include "ui/application.h"
 #include "ui/edit.h"
 

@@ -9,10 +9,11 @@
 #include "support/temp_folder.h"
 #include "sys/ini.h"
 #include "sys/text.h"
-#include "tweakmanager/windows/commands.h"
-#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/model/plugin_search.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/forms.h"
+#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/searchform.h"
 
 using namespace tweakmanager;

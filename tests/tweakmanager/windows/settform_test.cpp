@@ -7,9 +7,11 @@
 
 #include "support/temp_folder.h"
 #include "sys/ini.h"
+#include "tweakmanager/model/work_folders.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/model/work_folders.h"
+#include "tweakmanager/windows/forms.h"
+#include "tweakmanager/windows/settings_window.h"
 #include "ui/application.h"
 
 using namespace tweakmanager;

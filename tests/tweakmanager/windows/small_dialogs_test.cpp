@@ -14,10 +14,11 @@
 #include "sys/ini.h"
 #include "sys/text.h"
 #include "tweakmanager/model/plugin_tree.h"
-#include "tweakmanager/program.h"
 #include "tweakmanager/model/statistics.h"
-#include "tweakmanager/windows/startup.h"
 #include "tweakmanager/model/work_folders.h"
+#include "tweakmanager/program.h"
+#include "tweakmanager/windows/forms.h"
+#include "tweakmanager/windows/startup.h"
 #include "ui/icon_file.h"
 #include "ui/icon_save.h"
 

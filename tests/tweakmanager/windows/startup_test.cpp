@@ -15,6 +15,7 @@
 #include "sys/text.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/model/password.h"
+#include "tweakmanager/windows/password_prompt.h"
 
 namespace fs = std::filesystem;
 

@@ -10,9 +10,10 @@
 #include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/ini.h"
-#include "tweakmanager/windows/commands.h"
-#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/forms.h"
+#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/themes.h"
 
 using namespace tweakmanager;

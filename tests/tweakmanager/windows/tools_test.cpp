@@ -7,15 +7,16 @@
 #include <string>
 
 #include "fixtures.h"
-#include "support/temp_folder.h"
 #include "shared/tool_list_file.h"
-#include "sys/ini.h"
 #include "support/recording_launcher.h"
+#include "support/temp_folder.h"
+#include "sys/ini.h"
 #include "sys/launcher.h"
+#include "tweakmanager/program.h"
 #include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/tooleditform.h"
 #include "tweakmanager/windows/tools_menu.h"
-#include "tweakmanager/program.h"
 #include "ui/application.h"
 #include "ui/menu.h"
 

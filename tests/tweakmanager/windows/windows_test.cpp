@@ -8,12 +8,13 @@
 #include <memory>
 #include <regex>
 
-#include "sys/text.h"
-#include "tweakmanager/program.h"
-#include "tweakmanager/windows/startup.h"
-#include "tweakmanager/model/work_folders.h"
-#include "ui/application.h"
 #include "support/scripted_dialogs.h"
+#include "sys/text.h"
+#include "tweakmanager/model/work_folders.h"
+#include "tweakmanager/program.h"
+#include "tweakmanager/windows/forms.h"
+#include "tweakmanager/windows/startup.h"
+#include "ui/application.h"
 
 namespace fs = std::filesystem;
 using namespace tweakmanager;

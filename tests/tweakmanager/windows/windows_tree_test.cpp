@@ -8,16 +8,17 @@
 #include <sstream>
 
 #include "support/recording_launcher.h"
+#include "support/scripted_dialogs.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
-#include "tweakmanager/windows/commands.h"
-#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/model/plugin_tree.h"
-#include "tweakmanager/program.h"
-#include "tweakmanager/windows/startup.h"
 #include "tweakmanager/model/work_folders.h"
+#include "tweakmanager/program.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/forms.h"
+#include "tweakmanager/windows/main_tree.h"
+#include "tweakmanager/windows/startup.h"
 #include "ui/application.h"
-#include "support/scripted_dialogs.h"
 
 namespace fs = std::filesystem;
 using namespace tweakmanager;
