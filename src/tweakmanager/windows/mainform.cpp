@@ -8,25 +8,6 @@
 #include "ui/application.h"
 
 namespace tweakmanager {
-namespace {
-
-ui::MenuItem* Item(ui::MenuItem* parent, const char* name, const char* caption, const char* shortCut = nullptr) {
-  auto* item = new ui::MenuItem(parent, name, caption);
-  if (shortCut) item->SetShortCut(shortCut);
-  return item;
-}
-
-ui::MenuItem* TopItem(ui::Menu& menu, const char* name, const char* caption) {
-  return new ui::MenuItem(menu, name, caption);
-}
-
-ui::MenuItem* CheckItem(ui::MenuItem* parent, const char* name, const char* caption, const char* shortCut = nullptr) {
-  ui::MenuItem* item = Item(parent, name, caption, shortCut);
-  item->SetAutoCheck(true);
-  return item;
-}
-
-}  // namespace
 
 Tmainform::Tmainform(ui::Component* owner) : ui::Form(owner, "mainform") {
   SetCaption(kCaption);
@@ -53,155 +34,200 @@ Tmainform::Tmainform(ui::Component* owner) : ui::Form(owner, "mainform") {
 
 void Tmainform::BuildMenus() {
   MainMenu1 = new ui::MainMenu(this, "MainMenu1");
-  ui::Menu& m = *MainMenu1;
-
-  File1 = TopItem(m, "File1", "File");
-  Savecurrentsystemstate1 = Item(File1, "Savecurrentsystemstate1", "Save plugins in tree to *.reg", "F2");
-  Savesettingtofile1 = Item(File1, "Savesettingtofile1", "Save setting to file...", "Ctrl+S");
-  Connect1 = Item(File1, "Connect1", "Connect with remoute computer...");
-  Connect1->SetVisible(false);
-  Item(File1, "N5", "-");
-  Exit1 = Item(File1, "Exit1", "Exit");
-  Exit1->OnClick = [this] { Close(); };
-
-  View1 = TopItem(m, "View1", "View");
-  Language1 = Item(View1, "Language1", "Language...");
-  Language1->SetVisible(false);
-  ToolbarMenu = Item(View1, "ToolbarMenu", "Toolbar");
-  Settings1 = Item(ToolbarMenu, "Settings1", "Customize ToolBar...");
-  Filter1 = Item(View1, "Filter1", "Filter");
-  show_only_support = CheckItem(Filter1, "show_only_support", "Show only system supported");
-  show_only_favorites = CheckItem(Filter1, "show_only_favorites", "Show only Favorites");
-  show_only_new = CheckItem(Filter1, "show_only_new", "Show only new");
-  show_only_danger = CheckItem(Filter1, "show_only_danger", "Hide Danger plugins");
-  notpath = CheckItem(View1, "notpath", "Load in tree without paths");
-  Skins1 = Item(View1, "Skins1", "Skins");
-  Skins1->SetVisible(false);
-  Item(View1, "N6", "-");
-  Prof = CheckItem(View1, "Prof", "PROFY mode", "F11");
-  AllUsersmode1 = Item(View1, "AllUsersmode1", "All Users mode", "F12");
-  Item(View1, "N7", "-");
-  ShowToolbar1 = CheckItem(View1, "ShowToolbar1", "Show Toolbar", "Ctrl+B");
+  MainMenu1->Items().Add(
+      {{.name = "File1",
+        .caption = "File",
+        .item = &File1,
+        .items =
+            {{.name = "Savecurrentsystemstate1",
+              .caption = "Save plugins in tree to *.reg",
+              .shortCut = "F2",
+              .item = &Savecurrentsystemstate1},
+             {.name = "Savesettingtofile1",
+              .caption = "Save setting to file...",
+              .shortCut = "Ctrl+S",
+              .item = &Savesettingtofile1},
+             {.name = "Connect1", .caption = "Connect with remoute computer...", .visible = false, .item = &Connect1},
+             {.name = "N5", .caption = "-"},
+             {.name = "Exit1", .caption = "Exit", .item = &Exit1, .onClick = [this] { Close(); }}}},
+       {.name = "View1",
+        .caption = "View",
+        .item = &View1,
+        .items =
+            {{.name = "Language1", .caption = "Language...", .visible = false, .item = &Language1},
+             {.name = "ToolbarMenu",
+              .caption = "Toolbar",
+              .item = &ToolbarMenu,
+              .items = {{.name = "Settings1", .caption = "Customize ToolBar...", .item = &Settings1}}},
+             {.name = "Filter1",
+              .caption = "Filter",
+              .item = &Filter1,
+              .items =
+                  {{.name = "show_only_support",
+                    .caption = "Show only system supported",
+                    .autoCheck = true,
+                    .item = &show_only_support},
+                   {.name = "show_only_favorites",
+                    .caption = "Show only Favorites",
+                    .autoCheck = true,
+                    .item = &show_only_favorites},
+                   {.name = "show_only_new", .caption = "Show only new", .autoCheck = true, .item = &show_only_new},
+                   {.name = "show_only_danger",
+                    .caption = "Hide Danger plugins",
+                    .autoCheck = true,
+                    .item = &show_only_danger}}},
+             {.name = "notpath", .caption = "Load in tree without paths", .autoCheck = true, .item = &notpath},
+             {.name = "Skins1", .caption = "Skins", .visible = false, .item = &Skins1},
+             {.name = "N6", .caption = "-"},
+             {.name = "Prof", .caption = "PROFY mode", .shortCut = "F11", .autoCheck = true, .item = &Prof},
+             {.name = "AllUsersmode1", .caption = "All Users mode", .shortCut = "F12", .item = &AllUsersmode1},
+             {.name = "N7", .caption = "-"},
+             {.name = "ShowToolbar1",
+              .caption = "Show Toolbar",
+              .shortCut = "Ctrl+B",
+              .autoCheck = true,
+              .item = &ShowToolbar1},
+             {.name = "ShowInfo",
+              .caption = "Show description",
+              .shortCut = "Ctrl+I",
+              .autoCheck = true,
+              .item = &ShowInfo},
+             {.name = "Showplugininfo1", .caption = "Show plugin info", .autoCheck = true, .item = &Showplugininfo1},
+             {.name = "ShowThemesPanel1", .caption = "Show Themes Panel", .autoCheck = true, .item = &ShowThemesPanel1},
+             {.name = "Showlogwindow1", .caption = "Show log window", .autoCheck = true, .item = &Showlogwindow1},
+             {.name = "Showseachbar1", .caption = "Show seach bar", .autoCheck = true, .item = &Showseachbar1},
+             {.name = "N8", .caption = "-"},
+             {.name = "CopyInfotoclipboard1",
+              .caption = "Copy Info to clipboard...",
+              .shortCut = "Ctrl+F2",
+              .item = &CopyInfotoclipboard1}}},
+       {.name = "Undo1",
+        .caption = "Undo",
+        .item = &Undo1,
+        .items =
+            {{.name = "Rec", .caption = "Record mode on/off", .shortCut = "Shift+F9", .autoCheck = true, .item = &Rec},
+             {.name = "LogFile1", .caption = "Ebl/Dbl LogFile", .autoCheck = true, .item = &LogFile1},
+             {.name = "N11", .caption = "-"},
+             {.name = "Cancellastchange1",
+              .caption = "Cancel last change",
+              .shortCut = "Ctrl+Z",
+              .item = &Cancellastchange1},
+             {.name = "Cancelchange1", .caption = "Cancel change...", .item = &Cancelchange1},
+             {.name = "ClearUndohistory1", .caption = "Clear Undo history", .item = &ClearUndohistory1},
+             {.name = "N12", .caption = "-"},
+             {.name = "Fisrt1", .caption = "Restore system before first run", .item = &Fisrt1}}},
+       {.name = "SearchMenu",
+        .caption = "Search",
+        .item = &SearchMenu,
+        .items = {{.name = "Search", .caption = "Search...", .shortCut = "Ctrl+F", .item = &Search},
+                  {.name = "ShowStatistic1", .caption = "Show Statistics", .item = &ShowStatistic1}}},
+       {.name = "Action1",
+        .caption = "Action",
+        .item = &Action1,
+        .items =
+            {{.name = "Apply", .caption = "Apply", .shortCut = "F5", .item = &Apply},
+             {.name = "Refreshall", .caption = "Reread all plugins", .shortCut = "Shift+F6", .item = &Refreshall},
+             {.name = "N10", .caption = "Choose theme...", .shortCut = "F3", .item = &N10},
+             {.name = "N13", .caption = "-"},
+             {.name = "N22", .caption = "Expand current key", .item = &N22},
+             {.name = "N23", .caption = "Collapse current key", .item = &N23},
+             {.name = "N26", .caption = "Delete from Tree", .shortCut = "Ctrl+F8", .item = &N26},
+             {.name = "N27", .caption = "Delete", .shortCut = "Shift+F8", .item = &N27},
+             {.name = "N18", .caption = "-"},
+             {.name = "newplugin",
+              .caption = "Create new plugin",
+              .shortCut = "F7",
+              .visible = false,
+              .item = &newplugin},
+             {.name = "Editplugin", .caption = "Edit plugin", .shortCut = "F4", .visible = false, .item = &Editplugin},
+             {.name = "N25", .caption = "Edit source", .item = &N25},
+             {.name = "Addtotheme2", .caption = "Add/Delete from theme...", .item = &Addtotheme2},
+             {.name = "N21", .caption = "-"},
+             {.name = "Recommended1", .caption = "Set to Recommended", .shortCut = "Shift+F3", .item = &Recommended1},
+             {.name = "SystemDefault1", .caption = "Set to system Default", .item = &SystemDefault1},
+             {.name = "SetRecommendedtoall1",
+              .caption = "Set Recommended to all",
+              .visible = false,
+              .item = &SetRecommendedtoall1},
+             {.name = "Setalltosystemdefault1",
+              .caption = "Set all to system default",
+              .visible = false,
+              .item = &Setalltosystemdefault1},
+             {.name = "N24", .caption = "-"},
+             {.name = "Changesystem", .caption = "Change system!!!", .item = &Changesystem}}},
+       {.name = "Favorities1",
+        .caption = "Favorities",
+        .item = &Favorities1,
+        .items =
+            {{.name = "addfavorites", .caption = "Add to Favorites", .shortCut = "Ctrl+Space", .item = &addfavorites},
+             {.name = "Loadallfavoritiesintree1",
+              .caption = "Load all favorities in tree",
+              .item = &Loadallfavoritiesintree1},
+             {.name = "Editfavorities1", .caption = "Edit favorities", .item = &Editfavorities1},
+             {.name = "N28", .caption = "-"}}},
+       {.name = "Restart1",
+        .caption = "Restart",
+        .item = &Restart1,
+        .items = {{.name = "ReloadExplorer1", .caption = "Reload Explorer", .item = &ReloadExplorer1},
+                  {.name = "Logoff1", .caption = "Logoff", .item = &Logoff1},
+                  {.name = "RebootComputer2", .caption = "Reboot Computer", .item = &RebootComputer2},
+                  {.name = "RestartWindows1", .caption = "Restart Windows", .item = &RestartWindows1},
+                  {.name = "ShutdownComputer2", .caption = "Shutdown Computer", .item = &ShutdownComputer2}}},
+       {.name = "Tools1", .caption = "Tools", .visible = false, .item = &Tools1},
+       {.name = "Options1",
+        .caption = "Options",
+        .item = &Options1,
+        .items = {{.name = "N9", .caption = "Preference", .item = &N9}}},
+       {.name = "N2",
+        .caption = "?",
+        .item = &N2,
+        .items = {{.name = "N3", .caption = "Help", .item = &N3},
+                  {.name = "Tips1", .caption = "Tips", .item = &Tips1},
+                  {.name = "N4", .caption = "-"},
+                  {.name = "About1", .caption = "About", .item = &About1}}}});
   ShowToolbar1->SetChecked(true);
-  ShowInfo = CheckItem(View1, "ShowInfo", "Show description", "Ctrl+I");
   ShowInfo->SetChecked(true);
-  Showplugininfo1 = CheckItem(View1, "Showplugininfo1", "Show plugin info");
   Showplugininfo1->SetChecked(true);
-  ShowThemesPanel1 = CheckItem(View1, "ShowThemesPanel1", "Show Themes Panel");
-  Showlogwindow1 = CheckItem(View1, "Showlogwindow1", "Show log window");
-  Showseachbar1 = CheckItem(View1, "Showseachbar1", "Show seach bar");
   Showseachbar1->SetChecked(true);
-  Item(View1, "N8", "-");
-  CopyInfotoclipboard1 = Item(View1, "CopyInfotoclipboard1", "Copy Info to clipboard...", "Ctrl+F2");
-
-  Undo1 = TopItem(m, "Undo1", "Undo");
-  Rec = CheckItem(Undo1, "Rec", "Record mode on/off", "Shift+F9");
   Rec->SetChecked(true);
-  LogFile1 = CheckItem(Undo1, "LogFile1", "Ebl/Dbl LogFile");
   LogFile1->SetChecked(true);
-  Item(Undo1, "N11", "-");
-  Cancellastchange1 = Item(Undo1, "Cancellastchange1", "Cancel last change", "Ctrl+Z");
-  Cancelchange1 = Item(Undo1, "Cancelchange1", "Cancel change...");
-  ClearUndohistory1 = Item(Undo1, "ClearUndohistory1", "Clear Undo history");
-  Item(Undo1, "N12", "-");
-  Fisrt1 = Item(Undo1, "Fisrt1", "Restore system before first run");
-
-  SearchMenu = TopItem(m, "SearchMenu", "Search");
-  Search = Item(SearchMenu, "Search", "Search...", "Ctrl+F");
-  ShowStatistic1 = Item(SearchMenu, "ShowStatistic1", "Show Statistics");
-
-  Action1 = TopItem(m, "Action1", "Action");
-  Apply = Item(Action1, "Apply", "Apply", "F5");
-  Refreshall = Item(Action1, "Refreshall", "Reread all plugins", "Shift+F6");
-  N10 = Item(Action1, "N10", "Choose theme...", "F3");
-  Item(Action1, "N13", "-");
-  N22 = Item(Action1, "N22", "Expand current key");
-  N23 = Item(Action1, "N23", "Collapse current key");
-  N26 = Item(Action1, "N26", "Delete from Tree", "Ctrl+F8");
-  N27 = Item(Action1, "N27", "Delete", "Shift+F8");
-  Item(Action1, "N18", "-");
-  newplugin = Item(Action1, "newplugin", "Create new plugin", "F7");
-  newplugin->SetVisible(false);
-  Editplugin = Item(Action1, "Editplugin", "Edit plugin", "F4");
-  Editplugin->SetVisible(false);
-  N25 = Item(Action1, "N25", "Edit source");
-  Addtotheme2 = Item(Action1, "Addtotheme2", "Add/Delete from theme...");
-  Item(Action1, "N21", "-");
-  Recommended1 = Item(Action1, "Recommended1", "Set to Recommended", "Shift+F3");
-  SystemDefault1 = Item(Action1, "SystemDefault1", "Set to system Default");
-  SetRecommendedtoall1 = Item(Action1, "SetRecommendedtoall1", "Set Recommended to all");
-  SetRecommendedtoall1->SetVisible(false);
-  Setalltosystemdefault1 = Item(Action1, "Setalltosystemdefault1", "Set all to system default");
-  Setalltosystemdefault1->SetVisible(false);
-  Item(Action1, "N24", "-");
-  Changesystem = Item(Action1, "Changesystem", "Change system!!!");
-
-  Favorities1 = TopItem(m, "Favorities1", "Favorities");
-  addfavorites = Item(Favorities1, "addfavorites", "Add to Favorites", "Ctrl+Space");
-  Loadallfavoritiesintree1 = Item(Favorities1, "Loadallfavoritiesintree1", "Load all favorities in tree");
-  Editfavorities1 = Item(Favorities1, "Editfavorities1", "Edit favorities");
-  Item(Favorities1, "N28", "-");
-
-  Restart1 = TopItem(m, "Restart1", "Restart");
-  ReloadExplorer1 = Item(Restart1, "ReloadExplorer1", "Reload Explorer");
-  Logoff1 = Item(Restart1, "Logoff1", "Logoff");
-  RebootComputer2 = Item(Restart1, "RebootComputer2", "Reboot Computer");
-  RestartWindows1 = Item(Restart1, "RestartWindows1", "Restart Windows");
-  ShutdownComputer2 = Item(Restart1, "ShutdownComputer2", "Shutdown Computer");
-
-  Tools1 = TopItem(m, "Tools1", "Tools");
-  Tools1->SetVisible(false);
-
-  Options1 = TopItem(m, "Options1", "Options");
-  N9 = Item(Options1, "N9", "Preference");
-
-  N2 = TopItem(m, "N2", "?");
-  N3 = Item(N2, "N3", "Help");
-  Tips1 = Item(N2, "Tips1", "Tips");
-  Item(N2, "N4", "-");
-  About1 = Item(N2, "About1", "About");
   SetMenu(MainMenu1);
 
   PopupMenu1 = new ui::PopupMenu(this, "PopupMenu1");
-  ui::Menu& tree = *PopupMenu1;
-  N14 = TopItem(tree, "N14", "Expand");
-  N15 = TopItem(tree, "N15", "Colapce");
-  TopItem(tree, "N29", "-");
-  Newplugin1 = TopItem(tree, "Newplugin1", "New plugin");
-  Newplugin1->SetVisible(false);
-  N16 = TopItem(tree, "N16", "Edit");
-  N16->SetVisible(false);
-  N17 = TopItem(tree, "N17", "Edit source");
-  N20 = TopItem(tree, "N20", "Delete");
-  N20->SetShortCut("Ctrl+F8");
-  N19 = TopItem(tree, "N19", "Delete source");
-  N19->SetShortCut("Shift+F8");
-  Addtotheme1 = TopItem(tree, "Addtotheme1", "Add/Delete from theme...");
-  TopItem(tree, "N30", "-");
-  N1 = TopItem(tree, "N1", "Add favorites");
-  N1->SetShortCut("Ctrl+Space");
-  Savesettingstofile1 = TopItem(tree, "Savesettingstofile1", "Save settings to file...");
-  Savesettingstofile1->SetShortCut("Ctrl+S");
+  PopupMenu1->Items().Add({{.name = "N14", .caption = "Expand", .item = &N14},
+                           {.name = "N15", .caption = "Colapce", .item = &N15},
+                           {.name = "N29", .caption = "-"},
+                           {.name = "Newplugin1", .caption = "New plugin", .visible = false, .item = &Newplugin1},
+                           {.name = "N16", .caption = "Edit", .visible = false, .item = &N16},
+                           {.name = "N17", .caption = "Edit source", .item = &N17},
+                           {.name = "N20", .caption = "Delete", .shortCut = "Ctrl+F8", .item = &N20},
+                           {.name = "N19", .caption = "Delete source", .shortCut = "Shift+F8", .item = &N19},
+                           {.name = "Addtotheme1", .caption = "Add/Delete from theme...", .item = &Addtotheme1},
+                           {.name = "N30", .caption = "-"},
+                           {.name = "N1", .caption = "Add favorites", .shortCut = "Ctrl+Space", .item = &N1},
+                           {.name = "Savesettingstofile1",
+                            .caption = "Save settings to file...",
+                            .shortCut = "Ctrl+S",
+                            .item = &Savesettingstofile1}});
 
   PopupMenu2 = new ui::PopupMenu(this, "PopupMenu2");
 
   PopupMenu3 = new ui::PopupMenu(this, "PopupMenu3");
-  ui::Menu& restart = *PopupMenu3;
-  ReloadExplorer2 = TopItem(restart, "ReloadExplorer2", "Reload Explorer");
-  Logoff2 = TopItem(restart, "Logoff2", "Logoff");
-  RebootComputer1 = TopItem(restart, "RebootComputer1", "Reboot Computer");
-  RestartWindows2 = TopItem(restart, "RestartWindows2", "Restart Windows");
-  ShutdownComputer1 = TopItem(restart, "ShutdownComputer1", "Shutdown Computer");
+  PopupMenu3->Items().Add({{.name = "ReloadExplorer2", .caption = "Reload Explorer", .item = &ReloadExplorer2},
+                           {.name = "Logoff2", .caption = "Logoff", .item = &Logoff2},
+                           {.name = "RebootComputer1", .caption = "Reboot Computer", .item = &RebootComputer1},
+                           {.name = "RestartWindows2", .caption = "Restart Windows", .item = &RestartWindows2},
+                           {.name = "ShutdownComputer1", .caption = "Shutdown Computer", .item = &ShutdownComputer1}});
 
   PopupMenu4 = new ui::PopupMenu(this, "PopupMenu4");
-  hidebutton = TopItem(*PopupMenu4, "hidebutton", "Hide Button");
-  ChangeToolBar = TopItem(*PopupMenu4, "ChangeToolBar", "Customize ToolBar...");
+  PopupMenu4->Items().Add({{.name = "hidebutton", .caption = "Hide Button", .item = &hidebutton},
+                           {.name = "ChangeToolBar", .caption = "Customize ToolBar...", .item = &ChangeToolBar}});
 
   ImageMenu = new ui::PopupMenu(this, "ImageMenu");
-  Change1 = TopItem(*ImageMenu, "Change1", "Change");
-  View2 = TopItem(*ImageMenu, "View2", "View");
-  Clear1 = TopItem(*ImageMenu, "Clear1", "Clear");
-  Restore1 = TopItem(*ImageMenu, "Restore1", "Restore");
+  ImageMenu->Items().Add({{.name = "Change1", .caption = "Change", .item = &Change1},
+                          {.name = "View2", .caption = "View", .item = &View2},
+                          {.name = "Clear1", .caption = "Clear", .item = &Clear1},
+                          {.name = "Restore1", .caption = "Restore", .item = &Restore1}});
 }
 
 void Tmainform::BuildParts() {

@@ -19,43 +19,11 @@ namespace {
 
 constexpr int kRow = 24;
 
-ui::CheckBox* Box(ui::Component* owner, ui::Control* page, const char* name, const char* caption, int x, int y,
-                  int width = 380) {
-  auto* box = new ui::CheckBox(owner, page, name);
-  box->SetCaption(caption);
-  box->SetBounds(x, y, width, 17);
-  return box;
-}
-
-ui::Label* MakeLabel(ui::Component* owner, ui::Control* page, const char* name, const char* caption, int x, int y) {
-  auto* label = new ui::Label(owner, page, name);
-  label->SetCaption(caption);
-  label->SetLeft(x);
-  label->SetTop(y);
-  return label;
-}
-
-ui::Button* Btn(ui::Component* owner, ui::Control* parent, const char* name, const char* caption, int x, int y,
-                int width = 75) {
-  auto* button = new ui::Button(owner, parent, name);
-  button->SetCaption(caption);
-  button->SetBounds(x, y, width, 25);
-  return button;
-}
-
 ui::SpinEdit* Spin(ui::Component* owner, ui::Control* page, const char* name, int x, int y, int minimum, int maximum) {
   auto* spin = new ui::SpinEdit(owner, page, name);
   spin->SetRange(minimum, maximum);
   spin->SetBounds(x, y, 80, 21);
   return spin;
-}
-
-ui::ComboBox* List(ui::Component* owner, ui::Control* page, const char* name, std::vector<std::string> items, int x,
-                   int y, int width = 145) {
-  auto* combo = new ui::ComboBox(owner, page, name);
-  combo->SetBounds(x, y, width, 21);
-  combo->SetItems(items);
-  return combo;
 }
 
 }  // namespace
@@ -72,10 +40,10 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
   Panel1->SetBevelOuter(ui::Bevel::None);
   Panel1->SetHeight(41);
   Panel1->SetAlign(ui::Align::Bottom);
-  BitBtn6 = Btn(this, Panel1, "BitBtn6", "OK", 70, 8);
-  BitBtn4 = Btn(this, Panel1, "BitBtn4", "Apply", 150, 8);
-  BitBtn5 = Btn(this, Panel1, "BitBtn5", "Cancel", 230, 8);
-  BitBtn1 = Btn(this, Panel1, "BitBtn1", "Default", 310, 8);
+  BitBtn6 = ui::Make<ui::Button>(this, Panel1, {.name = "BitBtn6", .caption = "OK", .bounds = {70, 8, 75, 25}});
+  BitBtn4 = ui::Make<ui::Button>(this, Panel1, {.name = "BitBtn4", .caption = "Apply", .bounds = {150, 8, 75, 25}});
+  BitBtn5 = ui::Make<ui::Button>(this, Panel1, {.name = "BitBtn5", .caption = "Cancel", .bounds = {230, 8, 75, 25}});
+  BitBtn1 = ui::Make<ui::Button>(this, Panel1, {.name = "BitBtn1", .caption = "Default", .bounds = {310, 8, 75, 25}});
   BitBtn6->SetDefault(true);
   BitBtn5->SetCancel(true);
 
@@ -264,84 +232,121 @@ void TSettForm::BuildPages() {
 
   ui::TabSheet* p = TabSheet1;
   int y = 8;
-  CheckBox1 = Box(this, p, "CheckBox1", "Remember the last window position", 8, y);
-  Tipsbox = Box(this, p, "Tipsbox", "Show tips next time", 8, y += kRow);
-  treeadv = Box(this, p, "treeadv", "Show tree in advanced mode", 8, y += kRow);
-  Label5 = MakeLabel(this, p, "Label5", "View", 8, y += kRow);
-  support = Box(this, p, "support", "Show only supported plugins", 16, y += 18);
-  favorites = Box(this, p, "favorites", "Show only favorities plugins", 16, y += kRow);
-  newBox = Box(this, p, "new", "Show only new plugins", 16, y += kRow);
-  danger = Box(this, p, "danger", "Hide danger plugins", 16, y += kRow);
-  nopaths = Box(this, p, "nopaths", "Don't show folders in tree", 16, y += kRow);
-  showtoolbar = Box(this, p, "showtoolbar", "Show ToolBar", 16, y += kRow);
-  Showthemespanel = Box(this, p, "Showthemespanel", "Show Themes Panel", 16, y += kRow);
-  CheckBox6 = Box(this, p, "CheckBox6", "Show search bar", 16, y += kRow);
-  Label18 = MakeLabel(this, p, "Label18", "Plugins tree position", 8, (y += kRow) + 3);
-  ComboBox4 = List(this, p, "ComboBox4", {"Left", "Right"}, 160, y);
-  BitBtn2 = Btn(this, p, "BitBtn2", "Toolbar settings", 8, y += 30, 150);
+  CheckBox1 = ui::Make<ui::CheckBox>(
+      this, p, {.name = "CheckBox1", .caption = "Remember the last window position", .bounds = {8, y, 380, 17}});
+  Tipsbox = ui::Make<ui::CheckBox>(
+      this, p, {.name = "Tipsbox", .caption = "Show tips next time", .bounds = {8, y += kRow, 380, 17}});
+  treeadv = ui::Make<ui::CheckBox>(
+      this, p, {.name = "treeadv", .caption = "Show tree in advanced mode", .bounds = {8, y += kRow, 380, 17}});
+  Label5 = ui::Make<ui::Label>(this, p, {.name = "Label5", .caption = "View", .bounds = {8, y += kRow}});
+  support = ui::Make<ui::CheckBox>(
+      this, p, {.name = "support", .caption = "Show only supported plugins", .bounds = {16, y += 18, 380, 17}});
+  favorites = ui::Make<ui::CheckBox>(
+      this, p, {.name = "favorites", .caption = "Show only favorities plugins", .bounds = {16, y += kRow, 380, 17}});
+  newBox = ui::Make<ui::CheckBox>(
+      this, p, {.name = "new", .caption = "Show only new plugins", .bounds = {16, y += kRow, 380, 17}});
+  danger = ui::Make<ui::CheckBox>(
+      this, p, {.name = "danger", .caption = "Hide danger plugins", .bounds = {16, y += kRow, 380, 17}});
+  nopaths = ui::Make<ui::CheckBox>(
+      this, p, {.name = "nopaths", .caption = "Don't show folders in tree", .bounds = {16, y += kRow, 380, 17}});
+  showtoolbar = ui::Make<ui::CheckBox>(
+      this, p, {.name = "showtoolbar", .caption = "Show ToolBar", .bounds = {16, y += kRow, 380, 17}});
+  Showthemespanel = ui::Make<ui::CheckBox>(
+      this, p, {.name = "Showthemespanel", .caption = "Show Themes Panel", .bounds = {16, y += kRow, 380, 17}});
+  CheckBox6 = ui::Make<ui::CheckBox>(
+      this, p, {.name = "CheckBox6", .caption = "Show search bar", .bounds = {16, y += kRow, 380, 17}});
+  Label18 = ui::Make<ui::Label>(
+      this, p, {.name = "Label18", .caption = "Plugins tree position", .bounds = {8, (y += kRow) + 3}});
+  ComboBox4 =
+      ui::Make<ui::ComboBox>(this, p, {.name = "ComboBox4", .bounds = {160, y, 145, 21}, .items = {"Left", "Right"}});
+  BitBtn2 = ui::Make<ui::Button>(this, p,
+                                 {.name = "BitBtn2", .caption = "Toolbar settings", .bounds = {8, y += 30, 150, 25}});
 
   p = TabSheet2;
-  Label8 = MakeLabel(this, p, "Label8", "External plugins editor", 8, 8);
+  Label8 = ui::Make<ui::Label>(this, p, {.name = "Label8", .caption = "External plugins editor", .bounds = {8, 8}});
   ExtPluginEditor = new ui::Edit(this, p, "ExtPluginEditor");
   ExtPluginEditor->SetBounds(8, 26, 360, 21);
-  BitBtn14 = Btn(this, p, "BitBtn14", "..", 372, 24, 25);
+  BitBtn14 = ui::Make<ui::Button>(this, p, {.name = "BitBtn14", .caption = "..", .bounds = {372, 24, 25, 25}});
 
   p = TabSheet3;
-  Label4 = MakeLabel(this, p, "Label4", "Choose you language", 8, 8);
+  Label4 = ui::Make<ui::Label>(this, p, {.name = "Label4", .caption = "Choose you language", .bounds = {8, 8}});
   ListView1 = new ui::ListView(this, p, "ListView1");
   ListView1->SetBounds(8, 26, 420, 200);
   ListView1->AddColumn("Name", 150);
   ListView1->AddColumn("File", 250);
-  BitBtn8 = Btn(this, p, "BitBtn8", "Edit language file", 8, 234, 150);
+  BitBtn8 =
+      ui::Make<ui::Button>(this, p, {.name = "BitBtn8", .caption = "Edit language file", .bounds = {8, 234, 150, 25}});
 
   p = TabSheet4;
-  Shutdown = Box(this, p, "Shutdown", "Show confirm when the system or computer restart or shutdown", 8, 8, 420);
-  confirm_support = Box(this, p, "confirm_support", "Show confirm for unsupported plugins", 8, 8 + kRow);
-  confirm_danger = Box(this, p, "confirm_danger", "Show confirm for danger plugins", 8, 8 + 2 * kRow);
+  Shutdown = ui::Make<ui::CheckBox>(this, p,
+                                    {.name = "Shutdown",
+                                     .caption = "Show confirm when the system or computer restart or shutdown",
+                                     .bounds = {8, 8, 420, 17}});
+  confirm_support = ui::Make<ui::CheckBox>(
+      this, p,
+      {.name = "confirm_support", .caption = "Show confirm for unsupported plugins", .bounds = {8, 8 + kRow, 380, 17}});
+  confirm_danger = ui::Make<ui::CheckBox>(
+      this, p,
+      {.name = "confirm_danger", .caption = "Show confirm for danger plugins", .bounds = {8, 8 + 2 * kRow, 380, 17}});
 
-  BitBtn10 = Btn(this, TabSheet5, "BitBtn10", "Change password", 8, 8, 150);
+  BitBtn10 = ui::Make<ui::Button>(this, TabSheet5,
+                                  {.name = "BitBtn10", .caption = "Change password", .bounds = {8, 8, 150, 25}});
   BitBtn10->OnClick = ChangePasswordClick;
 
   p = TabSheet6;
   y = 8;
-  rec = Box(this, p, "rec", "Record Mode (enbl/disbl)", 8, y);
-  Label7 = MakeLabel(this, p, "Label7", "Limiting Undo", 8, (y += kRow) + 3);
-  ComboBox1 = List(this, p, "ComboBox1", {"Don't Limited", "Limited"}, 120, y);
-  Label6 = MakeLabel(this, p, "Label6", "Undo count", 280, y + 3);
+  rec = ui::Make<ui::CheckBox>(this, p,
+                               {.name = "rec", .caption = "Record Mode (enbl/disbl)", .bounds = {8, y, 380, 17}});
+  Label7 = ui::Make<ui::Label>(this, p, {.name = "Label7", .caption = "Limiting Undo", .bounds = {8, (y += kRow) + 3}});
+  ComboBox1 = ui::Make<ui::ComboBox>(
+      this, p, {.name = "ComboBox1", .bounds = {120, y, 145, 21}, .items = {"Don't Limited", "Limited"}});
+  Label6 = ui::Make<ui::Label>(this, p, {.name = "Label6", .caption = "Undo count", .bounds = {280, y + 3}});
   SpinEdit2 = Spin(this, p, "SpinEdit2", 350, y, 1, 10000);
-  autoapply = Box(this, p, "autoapply", "Auto Apply on plugin's tree changing", 8, y += 30);
-  CheckBox3 = Box(this, p, "CheckBox3", "Enable logfile", 8, y += kRow);
-  CheckBox8 = Box(this, p, "CheckBox8", "Log registry reading", 24, y += kRow);
-  CheckBox9 = Box(this, p, "CheckBox9", "Log registry writing", 24, y += kRow);
-  CheckBox4 = Box(this, p, "CheckBox4", "Show log window", 24, y += kRow);
-  CheckBox5 = Box(this, p, "CheckBox5", "Restrict log file size", 24, y += kRow, 200);
+  autoapply = ui::Make<ui::CheckBox>(
+      this, p,
+      {.name = "autoapply", .caption = "Auto Apply on plugin's tree changing", .bounds = {8, y += 30, 380, 17}});
+  CheckBox3 = ui::Make<ui::CheckBox>(
+      this, p, {.name = "CheckBox3", .caption = "Enable logfile", .bounds = {8, y += kRow, 380, 17}});
+  CheckBox8 = ui::Make<ui::CheckBox>(
+      this, p, {.name = "CheckBox8", .caption = "Log registry reading", .bounds = {24, y += kRow, 380, 17}});
+  CheckBox9 = ui::Make<ui::CheckBox>(
+      this, p, {.name = "CheckBox9", .caption = "Log registry writing", .bounds = {24, y += kRow, 380, 17}});
+  CheckBox4 = ui::Make<ui::CheckBox>(
+      this, p, {.name = "CheckBox4", .caption = "Show log window", .bounds = {24, y += kRow, 380, 17}});
+  CheckBox5 = ui::Make<ui::CheckBox>(
+      this, p, {.name = "CheckBox5", .caption = "Restrict log file size", .bounds = {24, y += kRow, 200, 17}});
   SpinEdit3 = Spin(this, p, "SpinEdit3", 230, y - 2, 1, 1000000);
-  Label9 = MakeLabel(this, p, "Label9", "file size in Kb", 316, y + 1);
-  Label11 = MakeLabel(this, p, "Label11", "Log window alphablend", 24, y += kRow);
-  Label2 = MakeLabel(this, p, "Label2", "0%", 24, y + 22);
+  Label9 = ui::Make<ui::Label>(this, p, {.name = "Label9", .caption = "file size in Kb", .bounds = {316, y + 1}});
+  Label11 =
+      ui::Make<ui::Label>(this, p, {.name = "Label11", .caption = "Log window alphablend", .bounds = {24, y += kRow}});
+  Label2 = ui::Make<ui::Label>(this, p, {.name = "Label2", .caption = "0%", .bounds = {24, y + 22}});
   TrackBar1 = new ui::TrackBar(this, p, "TrackBar1");
   TrackBar1->SetBounds(50, y + 16, 330, 30);
   TrackBar1->SetRange(0, 255);
   TrackBar1->SetFrequency(5);
-  Label10 = MakeLabel(this, p, "Label10", "100%", 384, y + 22);
+  Label10 = ui::Make<ui::Label>(this, p, {.name = "Label10", .caption = "100%", .bounds = {384, y + 22}});
 
   p = TabSheet7;
   StringGrid1 = new ui::ListView(this, p, "StringGrid1");
   StringGrid1->SetBounds(8, 8, 420, 220);
   StringGrid1->AddColumn("Name", 150);
   StringGrid1->AddColumn("Command", 250);
-  BitBtn11 = Btn(this, p, "BitBtn11", "Add", 8, 236);
-  BitBtn13 = Btn(this, p, "BitBtn13", "Edit", 88, 236);
-  BitBtn12 = Btn(this, p, "BitBtn12", "Delete", 168, 236);
+  BitBtn11 = ui::Make<ui::Button>(this, p, {.name = "BitBtn11", .caption = "Add", .bounds = {8, 236, 75, 25}});
+  BitBtn13 = ui::Make<ui::Button>(this, p, {.name = "BitBtn13", .caption = "Edit", .bounds = {88, 236, 75, 25}});
+  BitBtn12 = ui::Make<ui::Button>(this, p, {.name = "BitBtn12", .caption = "Delete", .bounds = {168, 236, 75, 25}});
   BitBtn12->SetVisible(false);
 
   p = TabSheet8;
-  Label1 = MakeLabel(this, p, "Label1", "Number of days for new plugins", 8, 11);
+  Label1 =
+      ui::Make<ui::Label>(this, p, {.name = "Label1", .caption = "Number of days for new plugins", .bounds = {8, 11}});
   SpinEdit1 = Spin(this, p, "SpinEdit1", 220, 8, 0, 100000);
-  CheckBox10 = Box(this, p, "CheckBox10", "Check new version every", 8, 40, 200);
-  ComboBox2 = List(this, p, "ComboBox2", {"1", "2", "3", "4", "5", "10", "15", "20", "30"}, 220, 38, 60);
-  Label12 = MakeLabel(this, p, "Label12", "days", 290, 41);
-  Label21 = MakeLabel(this, p, "Label21", "Update url", 8, 72);
+  CheckBox10 = ui::Make<ui::CheckBox>(
+      this, p, {.name = "CheckBox10", .caption = "Check new version every", .bounds = {8, 40, 200, 17}});
+  ComboBox2 = ui::Make<ui::ComboBox>(
+      this, p,
+      {.name = "ComboBox2", .bounds = {220, 38, 60, 21}, .items = {"1", "2", "3", "4", "5", "10", "15", "20", "30"}});
+  Label12 = ui::Make<ui::Label>(this, p, {.name = "Label12", .caption = "days", .bounds = {290, 41}});
+  Label21 = ui::Make<ui::Label>(this, p, {.name = "Label21", .caption = "Update url", .bounds = {8, 72}});
   Edit5 = new ui::Edit(this, p, "Edit5");
   Edit5->SetBounds(8, 90, 400, 21);
 
@@ -349,13 +354,22 @@ void TSettForm::BuildPages() {
   temaEdit = new ui::Edit(this, p, "temaEdit");
   temaEdit->SetBounds(8, 8, 360, 21);
   temaEdit->SetReadOnly(true);
-  BitBtn3 = Btn(this, p, "BitBtn3", "..", 372, 6, 25);
-  CheckBox2 = Box(this, p, "CheckBox2", "Remember last Theme", 8, 40);
-  RunTheme = Box(this, p, "RunTheme", "Run Theme selector at startup", 8, 40 + kRow);
-  Label13 = MakeLabel(this, p, "Label13", "Themes panel position", 8, 40 + 2 * kRow + 3);
-  ComboBox3 = List(this, p, "ComboBox3", {"Top", "Bottom", "Left", "Right"}, 160, 40 + 2 * kRow);
-  CheckBox11 = Box(this, p, "CheckBox11", "Don't flat buttons on themes panel", 8, 40 + 3 * kRow + 6);
-  BitBtn15 = Btn(this, p, "BitBtn15", "Favorities editor", 8, 40 + 4 * kRow + 10, 150);
+  BitBtn3 = ui::Make<ui::Button>(this, p, {.name = "BitBtn3", .caption = "..", .bounds = {372, 6, 25, 25}});
+  CheckBox2 = ui::Make<ui::CheckBox>(
+      this, p, {.name = "CheckBox2", .caption = "Remember last Theme", .bounds = {8, 40, 380, 17}});
+  RunTheme = ui::Make<ui::CheckBox>(
+      this, p, {.name = "RunTheme", .caption = "Run Theme selector at startup", .bounds = {8, 40 + kRow, 380, 17}});
+  Label13 = ui::Make<ui::Label>(
+      this, p, {.name = "Label13", .caption = "Themes panel position", .bounds = {8, 40 + 2 * kRow + 3}});
+  ComboBox3 = ui::Make<ui::ComboBox>(
+      this, p,
+      {.name = "ComboBox3", .bounds = {160, 40 + 2 * kRow, 145, 21}, .items = {"Top", "Bottom", "Left", "Right"}});
+  CheckBox11 = ui::Make<ui::CheckBox>(this, p,
+                                      {.name = "CheckBox11",
+                                       .caption = "Don't flat buttons on themes panel",
+                                       .bounds = {8, 40 + 3 * kRow + 6, 380, 17}});
+  BitBtn15 = ui::Make<ui::Button>(
+      this, p, {.name = "BitBtn15", .caption = "Favorities editor", .bounds = {8, 40 + 4 * kRow + 10, 150, 25}});
 
   p = TabSheet10;
   const std::array<const char*, 4> labels = {"Plugin window font", "Tree font", "Info window font", "Toolbars font"};
@@ -365,22 +379,27 @@ void TSettForm::BuildPages() {
   std::array<ui::Button**, 4> buttonSlots = {&BitBtn16, &BitBtn17, &BitBtn18, &BitBtn19};
   for (int i = 0; i < 4; ++i) {
     int top = 8 + i * 56;
-    *labelSlots[i] = MakeLabel(this, p, labelNames[i], labels[i], 8, top);
+    *labelSlots[i] = ui::Make<ui::Label>(this, p, {.name = labelNames[i], .caption = labels[i], .bounds = {8, top}});
     auto* edit = new ui::Edit(this, p, "Edit" + std::to_string(i + 1));
     edit->SetBounds(8, top + 22, 360, 21);
     edit->SetReadOnly(true);
     *editSlots[i] = edit;
-    *buttonSlots[i] = Btn(this, p, ("BitBtn" + std::to_string(16 + i)).c_str(), "..", 372, top + 20, 25);
+    *buttonSlots[i] = ui::Make<ui::Button>(
+        this, p,
+        {.name = ("BitBtn" + std::to_string(16 + i)).c_str(), .caption = "..", .bounds = {372, top + 20, 25, 25}});
   }
-  BitBtn20 = Btn(this, p, "BitBtn20", "Reset", 8, 232);
+  BitBtn20 = ui::Make<ui::Button>(this, p, {.name = "BitBtn20", .caption = "Reset", .bounds = {8, 232, 75, 25}});
 
   p = TabSheet11;
-  Label19 = MakeLabel(this, p, "Label19", "Hint pause in msec", 8, 11);
+  Label19 = ui::Make<ui::Label>(this, p, {.name = "Label19", .caption = "Hint pause in msec", .bounds = {8, 11}});
   SpinEdit4 = Spin(this, p, "SpinEdit4", 220, 8, 0, 100000);
-  Label20 = MakeLabel(this, p, "Label20", "Show hint pause in msec", 8, 11 + 30);
+  Label20 =
+      ui::Make<ui::Label>(this, p, {.name = "Label20", .caption = "Show hint pause in msec", .bounds = {8, 11 + 30}});
   SpinEdit5 = Spin(this, p, "SpinEdit5", 220, 38, 0, 1000000);
-  showinfo = Box(this, p, "showinfo", "Show info window", 8, 72);
-  CheckBox7 = Box(this, p, "CheckBox7", "Show plugin info", 8, 72 + kRow);
+  showinfo =
+      ui::Make<ui::CheckBox>(this, p, {.name = "showinfo", .caption = "Show info window", .bounds = {8, 72, 380, 17}});
+  CheckBox7 = ui::Make<ui::CheckBox>(
+      this, p, {.name = "CheckBox7", .caption = "Show plugin info", .bounds = {8, 72 + kRow, 380, 17}});
   PageControl1->SetActivePage(TabSheet1);
 }
 
