@@ -15,16 +15,12 @@ TFavForm::TFavForm(ui::Component* owner) : ui::Form(owner, "FavForm") {
   Panel1->SetAlign(ui::Align::Bottom);
   Panel1->SetHeight(36);
   Panel1->SetBevelOuter(ui::Bevel::None);
-  auto button = [this](const char* name, const char* caption, int left) {
-    auto* b = new ui::Button(this, Panel1, name);
-    b->SetCaption(caption);
-    b->SetBounds(left, 6, 95, 25);
-    return b;
-  };
-  BitBtn7 = button("BitBtn7", "Save", 8);
-  BitBtn6 = button("BitBtn6", "Clear all", 108);
-  BitBtn5 = button("BitBtn5", "Delete", 208);
-  BitBtn4 = button("BitBtn4", "Cancel", 308);
+  BitBtn7 = ui::Make<ui::Button>(this, Panel1,
+                                 {.name = "BitBtn7", .caption = "Save", .bounds = {8, 6, 95, 25}, .isDefault = true});
+  BitBtn6 = ui::Make<ui::Button>(this, Panel1, {.name = "BitBtn6", .caption = "Clear all", .bounds = {108, 6, 95, 25}});
+  BitBtn5 = ui::Make<ui::Button>(this, Panel1, {.name = "BitBtn5", .caption = "Delete", .bounds = {208, 6, 95, 25}});
+  BitBtn4 = ui::Make<ui::Button>(
+      this, Panel1, {.name = "BitBtn4", .caption = "Cancel", .bounds = {308, 6, 95, 25}, .isCancel = true});
   ListView1 = new ui::ListView(this, this, "ListView1");
   ListView1->SetAlign(ui::Align::Client);
   ListView1->AddColumn("Name", 220);
@@ -39,15 +35,6 @@ TFavForm::TFavForm(ui::Component* owner) : ui::Form(owner, "FavForm") {
     if (key == VK_DELETE) {
       DeleteSelected();
       key = 0;
-    }
-  };
-  OnKeyDown = [this](WORD& key, ui::ShiftState) {
-    if (key == VK_RETURN) {
-      key = 0;
-      SaveFavouritesList();
-    } else if (key == VK_ESCAPE) {
-      key = 0;
-      Close();
     }
   };
   OnShow = [this] {

@@ -84,27 +84,15 @@ TForm3::TForm3(ui::Component* owner) : ui::Form(owner, "Form3") {
   Label4->SetCaption("0");
   Label4->SetLeft(350);
   Label4->SetTop(102);
-  auto button = [this](const char* name, const char* caption, int top) {
-    auto* b = new ui::Button(this, this, name);
-    b->SetCaption(caption);
-    b->SetBounds(350, top, 142, 25);
-    return b;
-  };
-  SpeedButton1 = button("SpeedButton1", "Ok", 240);
-  SpeedButton2 = button("SpeedButton2", "Отмена", 270);
-  SpeedButton3 = button("SpeedButton3", "Сохранить как...", 300);
+  SpeedButton1 = ui::Make<ui::Button>(
+      this, this, {.name = "SpeedButton1", .caption = "Ok", .bounds = {350, 240, 142, 25}, .isDefault = true});
+  SpeedButton2 = ui::Make<ui::Button>(
+      this, this, {.name = "SpeedButton2", .caption = "Отмена", .bounds = {350, 270, 142, 25}, .isCancel = true});
+  SpeedButton3 = ui::Make<ui::Button>(
+      this, this, {.name = "SpeedButton3", .caption = "Сохранить как...", .bounds = {350, 300, 142, 25}});
   SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
   SpeedButton2->OnClick = [this] { Close(); };
   SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
-  OnKeyDown = [this](WORD& key, ui::ShiftState) {
-    if (key == VK_RETURN) {
-      key = 0;
-      SpeedButton1Click();
-    } else if (key == VK_ESCAPE) {
-      key = 0;
-      Close();
-    }
-  };
   OnShow = [this] {
     ChosenIcon.clear();
     if (!file_.empty()) LoadIcons(file_);

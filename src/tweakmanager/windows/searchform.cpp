@@ -17,22 +17,6 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kColumnTitleKeys[kColumns] = {16, 14, 15, 13};  // keys of columns 0 to 3
 
-ui::CheckBox* Box(ui::Form* form, ui::Control* parent, const char* name, const char* caption, int left, int top,
-                  bool checked) {
-  auto* box = new ui::CheckBox(form, parent, name);
-  box->SetCaption(caption);
-  box->SetBounds(left, top, 150, 20);
-  box->SetChecked(checked);
-  return box;
-}
-
-ui::Button* CommandButton(ui::Form* form, ui::Control* parent, const char* name, const char* caption, int left) {
-  auto* button = new ui::Button(form, parent, name);
-  button->SetCaption(caption);
-  button->SetBounds(left, 24, 130, 26);
-  return button;
-}
-
 }  // namespace
 
 TForm8::TForm8(ui::Component* owner) : ui::Form(owner, "Form8") {
@@ -60,25 +44,44 @@ TForm8::TForm8(ui::Component* owner) : ui::Form(owner, "Form8") {
   GroupBox1 = new ui::GroupBox(this, Panel1, "GroupBox1");
   GroupBox1->SetCaption("Options");
   GroupBox1->SetBounds(8, 36, 170, 90);
-  CheckBox2 = Box(this, GroupBox1, "CheckBox2", "Case sensitive", 10, 22, s.searchCase);
-  CheckBox8 = Box(this, GroupBox1, "CheckBox8", "Dinamic search", 10, 48, s.searchDinamic);
+  CheckBox2 = ui::Make<ui::CheckBox>(
+      this, GroupBox1,
+      {.name = "CheckBox2", .caption = "Case sensitive", .bounds = {10, 22, 150, 20}, .checked = s.searchCase});
+  CheckBox8 = ui::Make<ui::CheckBox>(
+      this, GroupBox1,
+      {.name = "CheckBox8", .caption = "Dinamic search", .bounds = {10, 48, 150, 20}, .checked = s.searchDinamic});
   GroupBox2 = new ui::GroupBox(this, Panel1, "GroupBox2");
   GroupBox2->SetCaption("Where");
   GroupBox2->SetBounds(186, 36, 340, 90);
-  CheckBox3 = Box(this, GroupBox2, "CheckBox3", "In plugin names", 10, 22, s.searchInPluginNames);
-  CheckBox4 = Box(this, GroupBox2, "CheckBox4", "In parametr names", 10, 48, s.searchInParamNames);
-  CheckBox6 = Box(this, GroupBox2, "CheckBox6", "In sources", 175, 22, s.searchInSource);
-  CheckBox7 = Box(this, GroupBox2, "CheckBox7", "In descriptions", 175, 48, s.searchInInfo);
+  CheckBox3 = ui::Make<ui::CheckBox>(this, GroupBox2,
+                                     {.name = "CheckBox3",
+                                      .caption = "In plugin names",
+                                      .bounds = {10, 22, 150, 20},
+                                      .checked = s.searchInPluginNames});
+  CheckBox4 = ui::Make<ui::CheckBox>(this, GroupBox2,
+                                     {.name = "CheckBox4",
+                                      .caption = "In parametr names",
+                                      .bounds = {10, 48, 150, 20},
+                                      .checked = s.searchInParamNames});
+  CheckBox6 = ui::Make<ui::CheckBox>(
+      this, GroupBox2,
+      {.name = "CheckBox6", .caption = "In sources", .bounds = {175, 22, 150, 20}, .checked = s.searchInSource});
+  CheckBox7 = ui::Make<ui::CheckBox>(
+      this, GroupBox2,
+      {.name = "CheckBox7", .caption = "In descriptions", .bounds = {175, 48, 150, 20}, .checked = s.searchInInfo});
 
   Panel2 = new ui::Panel(this, this, "Panel2");
   Panel2->SetAlign(ui::Align::Bottom);
   Panel2->SetHeight(58);
   Label2 = new ui::Label(this, Panel2, "Label2");
   Label2->SetBounds(8, 4, 400, 16);
-  Button1 = CommandButton(this, Panel2, "Button1", "Start", 8);
-  Button2 = CommandButton(this, Panel2, "Button2", "Clear seach history", 146);
-  Button3 = CommandButton(this, Panel2, "Button3", "Go to selected...", 284);
-  Button4 = CommandButton(this, Panel2, "Button4", "Selected from tree", 422);
+  Button1 = ui::Make<ui::Button>(this, Panel2, {.name = "Button1", .caption = "Start", .bounds = {8, 24, 130, 26}});
+  Button2 = ui::Make<ui::Button>(this, Panel2,
+                                 {.name = "Button2", .caption = "Clear seach history", .bounds = {146, 24, 130, 26}});
+  Button3 = ui::Make<ui::Button>(this, Panel2,
+                                 {.name = "Button3", .caption = "Go to selected...", .bounds = {284, 24, 130, 26}});
+  Button4 = ui::Make<ui::Button>(this, Panel2,
+                                 {.name = "Button4", .caption = "Selected from tree", .bounds = {422, 24, 130, 26}});
 
   StringGrid1 = new ui::ListView(this, this, "StringGrid1");
   StringGrid1->SetAlign(ui::Align::Client);

@@ -185,18 +185,13 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   Panel1->SetAlign(ui::Align::Left);
   Panel1->SetWidth(110);
   SubjList->OnDblClick = [this] { BitBtn1Click(); };
-  auto button = [this](const char* name, const char* caption, int top) {
-    auto* b = new ui::Button(this, Panel1, name);
-    b->SetCaption(caption);
-    b->SetBounds(8, top, 94, 26);
-    return b;
-  };
-  BitBtn1 = button("BitBtn1", "OK", 8);
-  BitBtn2 = button("BitBtn2", "Cancel", 40);
-  BitBtn3 = button("BitBtn3", "New", 88);
-  BitBtn4 = button("BitBtn4", "Delete", 120);
-  BitBtn5 = button("BitBtn5", "Apply", 168);
-  BitBtn6 = button("BitBtn6", "All Themes", 200);
+  BitBtn1 = ui::Make<ui::Button>(this, Panel1, {.name = "BitBtn1", .caption = "OK", .bounds = {8, 8, 94, 26}});
+  BitBtn2 = ui::Make<ui::Button>(this, Panel1, {.name = "BitBtn2", .caption = "Cancel", .bounds = {8, 40, 94, 26}});
+  BitBtn3 = ui::Make<ui::Button>(this, Panel1, {.name = "BitBtn3", .caption = "New", .bounds = {8, 88, 94, 26}});
+  BitBtn4 = ui::Make<ui::Button>(this, Panel1, {.name = "BitBtn4", .caption = "Delete", .bounds = {8, 120, 94, 26}});
+  BitBtn5 = ui::Make<ui::Button>(this, Panel1, {.name = "BitBtn5", .caption = "Apply", .bounds = {8, 168, 94, 26}});
+  BitBtn6 =
+      ui::Make<ui::Button>(this, Panel1, {.name = "BitBtn6", .caption = "All Themes", .bounds = {8, 200, 94, 26}});
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
   BitBtn2->OnClick = [this] { Close(); };
   BitBtn3->OnClick = [this] { BitBtn3Click(); };
@@ -299,16 +294,10 @@ Taddthemeform::Taddthemeform(ui::Component* owner) : ui::Form(owner, "addthemefo
   ListBox2 = new DragListBox(this, this, "ListBox2");
   ListBox2->SetBounds(262, 26, 200, 214);
   ListBox2->SetMultiSelect(true);
-  auto button = [this](const char* name, const char* caption, int top) {
-    auto* b = new ui::Button(this, this, name);
-    b->SetCaption(caption);
-    b->SetBounds(216, top, 38, 26);
-    return b;
-  };
-  BitBtn3 = button("BitBtn3", ">", 40);
-  BitBtn1 = button("BitBtn1", "<", 72);
-  BitBtn2 = button("BitBtn2", "+", 120);
-  BitBtn4 = button("BitBtn4", "<<", 152);
+  BitBtn3 = ui::Make<ui::Button>(this, this, {.name = "BitBtn3", .caption = ">", .bounds = {216, 40, 38, 26}});
+  BitBtn1 = ui::Make<ui::Button>(this, this, {.name = "BitBtn1", .caption = "<", .bounds = {216, 72, 38, 26}});
+  BitBtn2 = ui::Make<ui::Button>(this, this, {.name = "BitBtn2", .caption = "+", .bounds = {216, 120, 38, 26}});
+  BitBtn4 = ui::Make<ui::Button>(this, this, {.name = "BitBtn4", .caption = "<<", .bounds = {216, 152, 38, 26}});
   BitBtn3->SetHint("Add the selected theme to the plug-in");
   BitBtn1->SetHint("Remove the selected themes from the plug-in");
   BitBtn2->SetHint("A new theme of the plug-in");

@@ -34,24 +34,14 @@ TFormTips::TFormTips(ui::Component* owner) : ui::Form(owner, "FormTips") {
   CheckBox1->SetCaption("Show tips next time");
   CheckBox1->SetBounds(200, 164, 212, 17);
   CheckBox1->SetChecked(true);
-  auto button = [this](const char* name, const char* caption, int left) {
-    auto* b = new ui::Button(this, this, name);
-    b->SetCaption(caption);
-    b->SetBounds(left, 196, 95, 25);
-    return b;
-  };
-  BitBtn1 = button("BitBtn1", "<< Preview", 114);
-  BitBtn2 = button("BitBtn2", "Next >>", 214);
-  BitBtn3 = button("BitBtn3", "Close", 317);
+  BitBtn1 =
+      ui::Make<ui::Button>(this, this, {.name = "BitBtn1", .caption = "<< Preview", .bounds = {114, 196, 95, 25}});
+  BitBtn2 = ui::Make<ui::Button>(this, this, {.name = "BitBtn2", .caption = "Next >>", .bounds = {214, 196, 95, 25}});
+  BitBtn3 = ui::Make<ui::Button>(
+      this, this, {.name = "BitBtn3", .caption = "Close", .bounds = {317, 196, 95, 25}, .isCancel = true});
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
   BitBtn2->OnClick = [this] { BitBtn2Click(); };
   BitBtn3->OnClick = [this] { Close(); };
-  OnKeyDown = [this](WORD& key, ui::ShiftState) {
-    if (key == VK_ESCAPE) {
-      key = 0;
-      Close();
-    }
-  };
   OnShow = [this] { FormShow(); };
   OnClose = [this](ui::CloseAction&) { FormClose(); };
 }

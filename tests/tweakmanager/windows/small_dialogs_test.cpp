@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "support/pump.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
@@ -128,6 +129,39 @@ TEST_F(SmallDialogs, StatisticsCountTheSixteenFigures) {
   ASSERT_TRUE(sys::RemoveFolderTree(Program().Folders().pluginsFolder));
   form.ShowStatistics();
   for (ui::Label* label : form.ValueLabels) EXPECT_EQ(label->Caption(), "0");
+}
+
+TEST_F(SmallDialogs, EnterAndEscReachTheOkAndCancelButtons) {
+  // Enter in the icon list takes the icon and closes the chooser.
+  TForm3& chooser = *Forms().Form3;
+  std::string shell32 = "C:\\windows\\system32\\shell32.dll";
+  chooser.Show();
+  ASSERT_GT(chooser.LoadIcons(shell32), 3);
+  chooser.ListBox1->SetItemIndex(2);
+  chooser.ListBox1->SetFocus();
+  uitest::PostKey(chooser.ListBox1->Handle(), VK_RETURN);
+  uitest::Pump();
+  EXPECT_EQ(chooser.ChosenIcon, shell32 + ",2");
+  EXPECT_FALSE(chooser.Visible());
+
+  // Esc closes each of them, whichever control has the focus, and the chooser then gives no icon.
+  TFormTips& tips = *Forms().FormTips;
+  TFavForm& favourites = *Forms().FavForm;
+  struct Case {
+    ui::Form* form;
+    ui::Control* focus;
+  } cases[] = {{&chooser, chooser.Edit1}, {&tips, tips.BitBtn2}, {&favourites, favourites.ListView1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form->Name());
+    c.form->Show();
+    uitest::Pump();
+    ASSERT_TRUE(c.form->Visible());
+    c.focus->SetFocus();
+    uitest::PostKey(c.focus->Handle(), VK_ESCAPE);
+    uitest::Pump();
+    EXPECT_FALSE(c.form->Visible());
+  }
+  EXPECT_EQ(chooser.ChosenIcon, "");
 }
 
 TEST_F(SmallDialogs, IconChooserListsTheIconsOfAFileAndGivesItsChoice) {
