@@ -4,22 +4,34 @@
 
 #include "maindll/maindll.h"
 #include "sys/text.h"
-#include "tweakmanager/commands.h"
-#include "tweakmanager/messages.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/forms.h"
+#include "tweakmanager/windows/settings_window.h"
+#include "tweakmanager/model/messages.h"
 
 namespace tweakmanager {
 
-bool IsKnownOsCode(const std::string& code) { return OsCodeRow(code) >= 0; }
-
-int OsCodeRow(const std::string& code) {
-  for (int i = 0; i < static_cast<int>(std::size(kOsCodes)); ++i)
-    if (code == kOsCodes[i]) return i;
-  return -1;
-}
-
-bool IsNtFamily(const std::string& code) {
-  return code == "NT" || code == "2000" || code == "XP" || code == "2003";
-}
+TweakForms::TweakForms(shared::ProgramBase& program)
+    : mainform(program),
+      EditForm(program),
+      SubjForm(program),
+      Form1(program),
+      SettForm(program),
+      EditObjectForm(program),
+      FormTips(program),
+      StatisticForm(program),
+      Form3(program),
+      Form7(program),
+      addthemeform(program),
+      Form8(program),
+      Tooleditform(program),
+      OSForm(program),
+      os_Form(program),
+      NetForm(program),
+      ToolBarForm(program),
+      LogForm(program),
+      FavForm(program),
+      ViewForm(program) {}
 
 TweakManager::TweakManager()
     : ProgramBase(kApplicationTitle, kLanguagePrefix, DefaultMessages(), AddedMessages()), forms(*this) {
@@ -31,14 +43,20 @@ TweakManager::TweakManager()
 }
 
 TweakManager::~TweakManager() {
-  // The history holds the main window's pop-up menu; the windows go before what they show.
+  // The history's user holds the main window's pop-up menu; the windows go before what they show.
   history.reset();
+  undoUser.reset();
   DestroyForms();
 }
 
 void TweakManager::SetFolders(WorkFolders folders) {
   folders_ = std::move(folders);
   SetFolder(folders_.programFolder);
+}
+
+void TweakManager::LoadFolderList() {
+  if (!registry) registry = std::make_unique<sys::Registry>();
+  systemFolders = ReadSystemFolders(*registry);
 }
 
 void TweakManager::SettingsChanged() {

@@ -1,5 +1,6 @@
-// The tweak manager as one object: its folders, files, settings, windows, language, plug-in tree, the
-// plug-in shown, the undo history and the log. The program body makes one and installs it for its run;
+// The tweak manager as one object: its state (folders, files, settings, language, the plug-in tree, the
+// plug-in shown, the undo history and the log) and its windows, declared here and made in program.cpp, so
+// that what includes the state includes no window. The program body makes one and installs it for its run;
 // a test makes a fresh one, so nothing of one run reaches the next.
 #pragma once
 
@@ -8,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,32 +17,44 @@
 #include "shared/program_base.h"
 #include "sys/ini.h"
 #include "sys/registry.h"
-#include "tweakmanager/forms.h"
-#include "tweakmanager/plugin_format.h"
-#include "tweakmanager/plugin_paths.h"
-#include "tweakmanager/plugin_tree.h"
+#include "tweakmanager/model/plugin_format.h"
+#include "tweakmanager/model/plugin_paths.h"
+#include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/undo_history.h"
-#include "tweakmanager/work_folders.h"
-#include "ui/treeview.h"
+#include "tweakmanager/undo/undo_history.h"
+#include "tweakmanager/model/work_folders.h"
+#include "tweakmanager/model/os_codes.h"
 
 namespace tweakmanager {
 
+// The windows (windows/forms.h).
+class Tmainform;
+class TEditForm;
+class TSubjForm;
+class TForm1;
+class TSettForm;
+class TEditObjectForm;
+class TFormTips;
+class TStatisticForm;
+class TForm3;
+class TForm7;
+class Taddthemeform;
+class TForm8;
+class TTooleditform;
+class TOSForm;
+class Tos_Form;
+class TNetForm;
+class TToolBarForm;
+class TLogForm;
+class TFavForm;
+class TViewForm;
 class TSplash;
 
 inline constexpr const char* kApplicationTitle = "Tweak Manager";
 
-// The operating-system codes that plug-ins and tool lists know, in the OS dialog's row order.
-inline constexpr const char* kOsCodes[] = {"95", "98", "ME", "NT", "2000", "XP", "2003"};
-bool IsKnownOsCode(const std::string& code);
-// Row of the code in the OS dialog's radio group; -1 for an unknown code.
-int OsCodeRow(const std::string& code);
-bool IsNtFamily(const std::string& code);
-
-// The tree model and the view's item of each of its nodes.
+// The tree model.
 struct TreeState {
   PluginTree model;
-  std::unordered_map<const TreeNode*, ui::TreeItem> items;
   bool loading = false;  // the tree is being filled
 };
 
@@ -54,6 +66,33 @@ struct LoadedPlugin {
 
 // One caption (or "-") and command per entry of the tools file, as the settings page's grid shows them.
 using ToolGridRows = std::vector<std::pair<std::string, std::string>>;
+
+// Every window of the program, in the order the program body creates them (the first is the main
+// window); each is created when first needed.
+struct TweakForms {
+  explicit TweakForms(shared::ProgramBase& program);
+
+  shared::FormSlot<Tmainform> mainform;
+  shared::FormSlot<TEditForm> EditForm;
+  shared::FormSlot<TSubjForm> SubjForm;
+  shared::FormSlot<TForm1> Form1;
+  shared::FormSlot<TSettForm> SettForm;
+  shared::FormSlot<TEditObjectForm> EditObjectForm;
+  shared::FormSlot<TFormTips> FormTips;
+  shared::FormSlot<TStatisticForm> StatisticForm;
+  shared::FormSlot<TForm3> Form3;
+  shared::FormSlot<TForm7> Form7;
+  shared::FormSlot<Taddthemeform> addthemeform;
+  shared::FormSlot<TForm8> Form8;
+  shared::FormSlot<TTooleditform> Tooleditform;
+  shared::FormSlot<TOSForm> OSForm;
+  shared::FormSlot<Tos_Form> os_Form;
+  shared::FormSlot<TNetForm> NetForm;
+  shared::FormSlot<TToolBarForm> ToolBarForm;
+  shared::FormSlot<TLogForm> LogForm;
+  shared::FormSlot<TFavForm> FavForm;
+  shared::FormSlot<TViewForm> ViewForm;
+};
 
 class TweakManager : public shared::ProgramBase {
  public:
@@ -94,6 +133,7 @@ class TweakManager : public shared::ProgramBase {
 
   TreeState tree;
   std::unique_ptr<LoadedPlugin> currentPlugin;
+  std::unique_ptr<UndoUser> undoUser;  // what the history tells and asks: the main window's undo menu
   std::unique_ptr<UndoHistory> history;
   std::unique_ptr<shared::LogFile> log;
   std::vector<std::string> logLines;  // every line logged in this run, for the log window
@@ -104,6 +144,11 @@ class TweakManager : public shared::ProgramBase {
   bool shown = false;         // the main window's first showing ran the start-up steps
 
   TweakForms forms;
+
+  // Where plug-in file names lead: the folder list and the Plugins folder.
+  PluginPlaces Places() const { return {systemFolders, folders_.pluginsFolder}; }
+  // Builds the folder list (start-up), with the registry object when there is none yet.
+  void LoadFolderList();
 
   // The options changed by the program rather than in the settings dialog: the dialog, when it exists,
   // shows them again.

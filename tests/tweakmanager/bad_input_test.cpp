@@ -11,8 +11,8 @@
 #include "sys/files.h"
 #include "sys/ini.h"
 #include "sys/text.h"
-#include "tweakmanager/favorites.h"
-#include "tweakmanager/plugin_tree.h"
+#include "tweakmanager/model/favorites.h"
+#include "tweakmanager/model/plugin_tree.h"
 
 using namespace tweakmanager;
 using testing_support::Fixture;

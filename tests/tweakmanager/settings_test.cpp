@@ -6,17 +6,19 @@
 #include <memory>
 
 #include "shared/window_placement.h"
-#include "support/temp_folder.h"
 #include "support/recording_launcher.h"
-#include "sys/launcher.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/ini.h"
+#include "sys/launcher.h"
 #include "sys/registry.h"
-#include "tweakmanager/commands.h"
+#include "tweakmanager/model/work_folders.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/work_folders.h"
-#include "support/scripted_dialogs.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/forms.h"
+#include "tweakmanager/windows/settings_window.h"
 
 using namespace tweakmanager;
 

@@ -1,0 +1,24 @@
+#include "tweakmanager/windows/logform.h"
+
+#include "tweakmanager/program.h"
+#include "tweakmanager/windows/mainform.h"
+
+namespace tweakmanager {
+
+TLogForm::TLogForm(ui::Component* owner) : ui::Form(owner, "LogForm") {
+  SetCaption(kDesignCaption);
+  SetClientSize(600, 80);
+  SetStayOnTop(true);
+  SetBorderIcons(true, false, false);
+  Memo1 = new ui::Memo(this, this, "Memo1");
+  Memo1->SetAlign(ui::Align::Client);
+  Memo1->SetReadOnly(true);
+  Memo1->SetScrollBars(ui::ScrollBars::Vertical);
+  OnClose = [](ui::CloseAction&) {
+    Settings().showLogWindow = false;
+    Program().SettingsChanged();
+    if (Tmainform* main = Forms().mainform.IfCreated()) main->Showlogwindow1->SetChecked(false);
+  };
+}
+
+}  // namespace tweakmanager

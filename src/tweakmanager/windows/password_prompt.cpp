@@ -1,0 +1,96 @@
+// The start-up password's prompts: the lock at start-up and the settings dialog's change of it.
+#include "tweakmanager/windows/password_prompt.h"
+
+#include <windows.h>
+
+#include "tweakmanager/model/password.h"
+#include "tweakmanager/program.h"
+#include "tweakmanager/windows/passform.h"
+#include "ui/button.h"
+#include "ui/dialogs.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+
+namespace tweakmanager {
+namespace {
+
+void Wipe(std::string& text) {
+  SecureZeroMemory(text.data(), text.size());
+  text.clear();
+}
+
+}  // namespace
+
+void LoadPassword() { Program().lockPassword = ReadStoredPassword(); }
+
+void SavePassword() {
+  std::string& stored = Program().lockPassword;
+  // The scrambled form of an earlier version becomes a hash of the same password.
+  if (!stored.empty() && !IsPasswordHash(stored)) stored = HashPassword(UnscramblePassword(stored), Program().Language().Messages());
+  WriteStoredPassword(stored);
+}
+
+bool AskPassword(const std::string& prompt, std::string& text) {
+  ui::Form form(nullptr, "PasswordDialog");
+  form.SetCaption(prompt);
+  form.SetBorderStyle(ui::BorderStyle::Dialog);
+  form.SetClientSize(240, 100);
+  form.SetPosition(ui::FormPosition::ScreenCenter);
+  form.SetFont(ui::Font{.name = "Arial", .size = 8});
+  auto* edit = new ui::Edit(&form, &form, "Edit1");
+  edit->SetBounds(15, 15, 210, 21);
+  edit->SetMaxLength(255);
+  edit->SetPasswordChar(L'*');
+  edit->SetText(text);
+  edit->SelectAll();
+  auto* ok = new ui::Button(&form, &form, "Ok");
+  ok->SetCaption("Ok");
+  ok->SetBounds(15, 55, 100, 30);
+  ok->SetDefault(true);
+  ok->SetModalResult(ui::ModalResult::Ok);
+  auto* cancel = new ui::Button(&form, &form, "Cancel");
+  cancel->SetCaption("Cancel");
+  cancel->SetBounds(125, 55, 100, 30);
+  cancel->SetCancel(true);
+  cancel->SetModalResult(ui::ModalResult::Cancel);
+  bool accepted = ui::CurrentDialogs().ShowModal(form) == ui::ModalResult::Ok;
+  if (accepted) text = edit->Text();
+  edit->SetText({});
+  return accepted;
+}
+
+bool CheckStartupPassword() {
+  const std::string& stored = Program().lockPassword;
+  if (stored.empty()) return true;
+  std::string entry;
+  for (;;) {
+    if (!AskPassword(Message(21), entry)) {
+      Wipe(entry);
+      return false;
+    }
+    if (PasswordMatches(stored, entry, Program().Language().Messages())) {
+      Wipe(entry);
+      return true;
+    }
+    if (ui::CurrentDialogs().MessageDialog(Message(22), "", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+      Wipe(entry);
+      return false;
+    }
+  }
+}
+
+void ChangePasswordClick() {
+  std::string entry;
+  while (!Program().lockPassword.empty()) {
+    if (!AskPassword(Message(24), entry)) {
+      Wipe(entry);
+      return;
+    }
+    if (PasswordMatches(Program().lockPassword, entry, Program().Language().Messages())) break;
+    ui::ShowMessage(Message(22));
+  }
+  Wipe(entry);
+  ui::CurrentDialogs().ShowModal(*Forms().Form7);
+}
+
+}  // namespace tweakmanager

@@ -1,0 +1,314 @@
+// The settings dialog's Apply, Default, the handlers that act at once, its texts, and the tool-bar
+// settings dialog.
+#include <array>
+
+#include "shared/language.h"
+#include "shared/language_applier.h"
+#include "sys/files.h"
+#include "sys/text.h"
+#include "tweakmanager/program.h"
+#include "tweakmanager/settings.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/logform.h"
+#include "tweakmanager/windows/mainform.h"
+#include "tweakmanager/windows/settform.h"
+#include "tweakmanager/windows/settings_window.h"
+#include "tweakmanager/windows/startup.h"
+#include "tweakmanager/windows/themes.h"
+#include "ui/application.h"
+
+namespace tweakmanager {
+namespace {
+
+constexpr const char* kSeparatorRow = "---------------------------------------------";
+
+void ShowLogWindow(bool show) {
+  if (show)
+    Forms().LogForm->Show();
+  else if (TLogForm* log = Forms().LogForm.IfCreated())
+    log->Hide();
+}
+
+}  // namespace
+
+void TSettForm::BitBtn4Click() {
+  ui::HourglassCursor hourglass;
+  TweakManager& p = Program();
+  TweakSettings& s = p.settings;
+  Tmainform* main = p.forms.mainform.IfCreated();
+  // Fonts.
+  if (main) {
+    auto* pluginPanel = dynamic_cast<ui::Control*>(MainPart("Panel1"));
+    (pluginPanel ? pluginPanel : main->plugin_window)->SetFont(Label3->GetFont());
+    main->PluginsTree->SetFont(Label14->GetFont());
+    main->ScrollBox1->SetFont(Label15->GetFont());
+    main->Panel4->SetFont(Label16->GetFont());
+    main->ToolBar2->SetFont(Label16->GetFont());
+  }
+  // Filters and the description.
+  SetMirror("show_only_support", "ToolButton10", s.onlySupported);
+  SetMirror("ShowInfo", "ToolButton3", s.showInfo);
+  if (main) main->ScrollBox1->SetVisible(s.showInfo);
+  SetMirror("show_only_new", "ToolButton8", s.onlyNew);
+  SetMirror("show_only_favorites", "ToolButton7", s.onlyFavorites);
+  SetMirror("show_only_danger", "ToolButton9", s.hideDanger);
+  SetMirror("notpath", "ToolButton12", s.noPaths);
+  // Log.
+  SetMirror("LogFile1", "", CheckBox3->Checked());
+  s.logEnabled = CheckBox3->Checked();
+  s.logWriting = CheckBox9->Checked();
+  s.logReading = CheckBox8->Checked();
+  SetMirror("Showlogwindow1", "", s.showLogWindow);
+  ShowLogWindow(s.showLogWindow);
+  // Record mode and the undo commands.
+  SetMirror("Rec", "recbutton", rec->Checked());
+  s.recordMode = rec->Checked();
+  auto* cancel = dynamic_cast<ui::ToolButton*>(MainPart("ToolButton14"));
+  bool undoItems = cancel && cancel->Enabled();
+  for (const char* item : {"Cancellastchange1", "Cancelchange1", "ClearUndohistory1"}) EnablePart(item, undoItems);
+  // Tool bars.
+  if (main) {
+    main->ToolBar1->SetVisible(s.showToolbar);
+    main->ToolBar2->SetVisible(s.showThemesPanel);
+  }
+  SetMirror("ShowToolbar1", "", s.showToolbar);
+  SetMirror("ShowThemesPanel1", "", s.showThemesPanel);
+  // Language.
+  const shared::ProgramLanguage& language = CurrentLanguage();
+  std::string languageBefore = language.Name();
+  int row = ListView1->ItemIndex();
+  if (ListView1->Count() > 0 && row >= 0) {
+    std::string file = ListView1->ItemText(row, 1);
+    if (!sys::SameText(file, language.File().FileName())) {
+      if (p.settingsFile) p.settingsFile->WriteString(kPreference, "langfile", sys::ExtractFileName(file));
+      p.LoadLanguage(p.queryLanguage ? p.queryLanguage() : language.Name(), [] { ui::App().ProcessMessages(); });
+      tweakmanager::ApplyLanguage();
+      LoadToolBarButtons();
+      LoadThemeList();
+      if (CurrentLanguage().Name() != languageBefore) {
+        p.currentTheme.clear();
+        UpdateThemeCaption();
+      }
+    }
+  }
+  temaEdit->SetCaption(p.currentTheme);
+  // Tree, tools and favourites.
+  ReloadPluginsTree();
+  LoadTools();
+  LoadFavorites();
+  ApplyAutoApply(s.autoApply);
+  ShowPluginInfo(s.showPluginInfo);
+  SetMirror("Showseachbar1", "", s.showSearchBar);
+  if (main) main->Panel4->SetVisible(s.showSearchBar);
+  ShowSettings();
+  ui::App().SetHintPause(s.hintPause);
+  ui::App().SetHintHidePause(s.hintHidePause);
+}
+
+void TSettForm::BitBtn1Click() {
+  TweakManager& p = Program();
+  TweakSettings& s = p.settings;
+  s.saveScreenPos = true;
+  s.onlySupported = true;
+  s.onlyFavorites = false;
+  s.onlyNew = false;
+  s.hideDanger = true;
+  s.showInfo = true;
+  s.noPaths = false;
+  s.advancedTree = false;
+  s.showToolbar = true;
+  s.showThemesPanel = false;
+  s.showPluginInfo = true;
+  s.showSearchBar = true;
+  s.newDays = 7;
+  s.showTips = true;
+  s.externalEditor.clear();
+  s.confirmShutdown = true;
+  s.confirmSupport = true;
+  s.confirmDanger = true;
+  s.treePosition = 0;
+  ComboBox4Change();
+  s.autoApply = false;
+  rec->SetChecked(true);
+  s.limitUndo = 1;
+  s.limitCount = 30;
+  CheckBox3->SetChecked(true);
+  CheckBox8->SetChecked(true);
+  CheckBox9->SetChecked(true);
+  s.showLogWindow = false;
+  s.logWindowAlpha = 255;
+  TrackBar1Change();
+  s.restrictLogSize = true;
+  s.logSize = 500;
+  s.checkNewVersion = false;
+  s.checkNewVersionDays = 4;
+  s.rememberTheme = true;
+  p.currentTheme.clear();
+  UpdateThemeCaption();
+  s.themesBarPos = 2;
+  ComboBox3Change();
+  s.themesBarFlatButtons = true;
+  CheckBox11Click();
+  s.showThemeSelector = false;
+  BitBtn20Click();
+  s.hintPause = 500;
+  s.hintHidePause = 2500;
+  s.updateUrl = kDefaultUpdateUrl;
+  ShowSettings();
+  recClick();
+  ComboBox1Change();
+  CheckBox3Click();
+  s.toolBarButtons.fill(true);
+  for (int i = 0; i < kToolBarControlCount; ++i) ShowToolBarButton(i, true);
+  s.toolBarIconSize = 2;
+  if (TToolBarForm* bar = p.forms.ToolBarForm.IfCreated()) {
+    bar->ShowSettings();
+    bar->ComboBox1Change();
+  } else {
+    ApplyToolBarIconSize(s.toolBarIconSize);
+  }
+  BitBtn4Click();
+}
+
+void TSettForm::TrackBar1Change() { SetLogWindowAlpha(Settings().logWindowAlpha); }
+
+void TSettForm::ComboBox3Change() { AlignThemesPanel(Settings().themesBarPos); }
+
+void TSettForm::CheckBox11Click() { ApplyThemesBarFlat(Settings().themesBarFlatButtons); }
+
+void TSettForm::ComboBox4Change() { AlignPluginsTree(Settings().treePosition); }
+
+void TSettForm::ApplyLanguage(const sys::IniSource& file) {
+  struct Key {
+    int key;
+    ui::Component* component;
+  };
+  const Key keys[] = {
+      {1, TabSheet1},       {2, TabSheet2},       {3, TabSheet3},        {4, CheckBox1},    {5, CheckBox2},
+      {6, TabSheet9},       {7, Label1},          {11, Label4},          {12, BitBtn6},     {13, BitBtn4},
+      {14, BitBtn5},        {15, Tipsbox},        {16, RunTheme},        {17, treeadv},     {18, TabSheet4},
+      {19, Shutdown},       {23, TabSheet5},      {24, BitBtn10},        {27, Label7},      {28, Label6},
+      {29, autoapply},      {30, confirm_support}, {33, BitBtn11},       {34, BitBtn12},    {35, BitBtn13},
+      {36, confirm_danger}, {37, Label8},         {38, CheckBox5},       {39, Label9},      {40, CheckBox8},
+      {41, CheckBox9},      {42, Label11},        {43, TabSheet8},       {44, CheckBox10},  {45, Label12},
+      {46, BitBtn1},        {47, Label13},        {48, CheckBox11},      {53, TabSheet10},  {54, Label3},
+      {55, Label14},        {56, Label15},        {57, Label16},         {58, BitBtn20},    {60, TabSheet11},
+      {61, Label19},        {62, Label20},        {63, Label21},         {64, Label18},
+  };
+  const char* section = "Settings Form";
+  for (const Key& k : keys)
+    k.component->SetCaption(shared::ReadCaption(file, section, k.key, k.component->Caption()));
+  auto items = [&](ui::ComboBox* box, int firstKey) {
+    int chosen = box->ItemIndex();
+    box->SetItems(shared::LanguageApplier(file).Items(section, firstKey, box->Items()));
+    box->SetItemIndex(chosen);
+  };
+  items(ComboBox1, 25);
+  items(ComboBox3, 49);
+  items(ComboBox4, 65);
+  for (int column = 0; column < 2; ++column)
+    StringGrid1->SetColumnCaption(column,
+                                  shared::ReadCaption(file, section, 31 + column, StringGrid1->ColumnCaption(column)));
+  // Keys beyond the designed ones: the language list's column titles and its button.
+  for (int column = 0; column < 2; ++column)
+    ListView1->SetColumnCaption(column,
+                                shared::ReadCaption(file, section, 67 + column, ListView1->ColumnCaption(column)));
+  BitBtn8->SetCaption(shared::ReadCaption(file, section, 69, BitBtn8->Caption()));
+  // Texts copied from the main menu.
+  const std::pair<ui::Component*, const char*> copies[] = {
+      {TabSheet6, "Undo1"},         {TabSheet7, "Tools1"},           {rec, "Rec"},
+      {Label5, "View1"},            {support, "show_only_support"},  {favorites, "show_only_favorites"},
+      {newBox, "show_only_new"},    {danger, "show_only_danger"},    {showinfo, "ShowInfo"},
+      {nopaths, "notpath"},         {showtoolbar, "ShowToolbar1"},   {Showthemespanel, "ShowThemesPanel1"},
+      {CheckBox3, "LogFile1"},      {CheckBox4, "Showlogwindow1"},   {CheckBox6, "Showseachbar1"},
+      {CheckBox7, "Showplugininfo1"}, {BitBtn2, "Settings1"},        {BitBtn15, "Editfavorities1"},
+  };
+  for (const auto& [to, from] : copies)
+    if (ui::Component* source = MainPart(from)) to->SetCaption(source->Caption());
+}
+
+TToolBarForm::TToolBarForm(ui::Component* owner) : ui::Form(owner, "ToolBarForm") {
+  SetCaption(kDesignCaption);
+  SetBorderStyle(ui::BorderStyle::Dialog);
+  SetPosition(ui::FormPosition::MainFormCenter);
+  SetClientSize(300, 360);
+  Panel1 = new ui::Panel(this, this, "Panel1");
+  Panel1->SetBevelOuter(ui::Bevel::None);
+  Panel1->SetHeight(64);
+  Panel1->SetAlign(ui::Align::Bottom);
+  Label1 = new ui::Label(this, Panel1, "Label1");
+  Label1->SetCaption("Button size");
+  Label1->SetBounds(8, 8, 0, 0);
+  ComboBox1 = new ui::ComboBox(this, Panel1, "ComboBox1");
+  ComboBox1->SetBounds(8, 26, 160, 21);
+  ComboBox1->SetItems({"Small    (16x16)", "Normal (24x24)", "Large   (32x32)"});
+  ComboBox1->SetItemIndex(2);
+  BitBtn1 = new ui::Button(this, Panel1, "BitBtn1");
+  BitBtn1->SetCaption("Default");
+  BitBtn1->SetBounds(200, 24, 80, 25);
+  ListView1 = new ui::ListView(this, this, "ListView1");
+  ListView1->SetAlign(ui::Align::Client);
+  ListView1->SetCheckBoxes(true);
+  ListView1->SetShowColumnHeaders(false);
+  ListView1->AddColumn("", 260);
+  ComboBox1->OnChange = [this] {
+    Settings().toolBarIconSize = ComboBox1->ItemIndex();
+    ComboBox1Change();
+  };
+  ListView1->OnItemChecked = [this](int row) { ListView1Change(row); };
+  BitBtn1->OnClick = [this] { BitBtn1Click(); };
+}
+
+void TToolBarForm::FillRows() {
+  ListView1->Clear();
+  Tmainform* main = Forms().mainform.IfCreated();
+  if (main) ListView1->SetSmallImages(main->ImageList4);
+  for (int i = 0; i < kToolBarControlCount; ++i) {
+    const char* name = kToolBarControls[i];
+    auto* button = name && main ? dynamic_cast<ui::ToolButton*>(main->FindComponent(name)) : nullptr;
+    std::string caption = button ? button->Caption() : std::string(name ? name : "");
+    if (caption.empty() && button) caption = button->Hint();
+    ListView1->AddItem(name ? caption : kSeparatorRow, {}, button ? button->ImageIndex() : -1);
+  }
+  ShowSettings();
+}
+
+void TToolBarForm::ShowSettings() {
+  const TweakSettings& s = Settings();
+  for (int i = 0; i < ListView1->Count() && i < kToolBarControlCount; ++i) ListView1->SetChecked(i, s.toolBarButtons[i]);
+  ComboBox1->SetItemIndex(s.toolBarIconSize);
+}
+
+void TToolBarForm::ComboBox1Change() {
+  ApplyToolBarIconSize(ComboBox1->ItemIndex());
+  if (ListView1->CanFocus()) ListView1->SetFocus();
+  ListView1->SetItemIndex(ListView1->Count() > 0 ? 0 : -1);
+}
+
+void TToolBarForm::ListView1Change(int row) {
+  if (row >= 0 && row < kToolBarControlCount) Settings().toolBarButtons[row] = ListView1->Checked(row);
+  ShowToolBarButton(row, ListView1->Checked(row));
+}
+
+void TToolBarForm::BitBtn1Click() {
+  Settings().toolBarIconSize = 2;
+  ComboBox1->SetItemIndex(2);
+  ComboBox1Change();
+  Program().toolButtonSize.cx = 32;
+  ApplyToolButtonSize();
+  for (int i = 0; i < ListView1->Count(); ++i) {
+    ListView1->SetChecked(i, true);
+    ListView1Change(i);
+  }
+}
+
+void TToolBarForm::ApplyLanguage(const sys::IniSource& file) {
+  Label1->SetCaption(shared::ReadCaption(file, "ToolBarForm", 1, Label1->Caption()));
+  BitBtn1->SetCaption(shared::ReadCaption(file, "ToolBarForm", 2, BitBtn1->Caption()));
+  // Keys beyond the designed ones: the three button sizes.
+  int chosen = ComboBox1->ItemIndex();
+  ComboBox1->SetItems(shared::LanguageApplier(file).Items("ToolBarForm", 3, ComboBox1->Items()));
+  ComboBox1->SetItemIndex(chosen);
+}
+
+}  // namespace tweakmanager

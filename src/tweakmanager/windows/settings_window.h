@@ -1,0 +1,55 @@
+// The settings carried into the windows at start-up and back at close, the tool-bar button choice, the
+// expert ("PROFY") mode switch, and the main-window parts the settings steer.
+#pragma once
+
+#include <string_view>
+
+#include "sys/ini.h"
+#include "ui/component.h"
+
+namespace tweakmanager {
+
+class TForm1;
+class TForm8;
+
+// ReadSettings, SaveSettings, SelectLastPosition and ProfClick are in commands.h.
+
+// The main window's size when none is remembered: this share of the screen in each direction, centred.
+inline constexpr double kMainWindowScreenShare = 0.8;
+// The theme chooser's size and the search window's place from the settings, where they hold one.
+void PlaceThemeChooser(TForm1& form);
+void PlaceSearchWindow(TForm8& form);
+
+// Fills the tool-bar choice from [ToolBarButtons] of the file (simple mode hides the expert buttons)
+// and shows the chosen buttons.
+void LoadToolBarButtons(const sys::IniSource& file);
+void LoadToolBarButtons();
+// sender: the "PROFY mode" menu item, or null from the settings load (which passes the file it read).
+void ApplyExpertMode(const void* sender);
+void ApplyExpertMode(const void* sender, const sys::IniSource& file);
+// True in expert mode (the "PROFY mode" menu item checked).
+bool ExpertMode();
+
+// The main window's component of that name, null when it has none (or no main window exists).
+ui::Component* MainPart(std::string_view name);
+// Checks the main menu's item and holds the tool button down, where they exist.
+void SetMirror(std::string_view menuItem, std::string_view toolButton, bool checked);
+void EnablePart(std::string_view name, bool enabled);
+// The tree on side 0 (left) or 1 (right) with its splitter; the themes panel on side 0..3.
+void AlignPluginsTree(int side);
+void AlignThemesPanel(int side);
+// The plug-in window's Apply button hidden with auto-apply, and the button panel's height.
+void ApplyAutoApply(bool autoApply);
+// Shows or hides the plug-in information memo and its splitter, with the menu check.
+void ShowPluginInfo(bool show);
+void ShowToolBarButton(int index, bool show);
+// Gives the tool buttons of both tool bars the chosen size.
+void ApplyToolButtonSize();
+// The button size of index 0..2 (small, normal, large), given to the tool bar.
+void ApplyToolBarIconSize(int index);
+// The log window's opacity: 255 switches layering off.
+void SetLogWindowAlpha(int alpha);
+// The themes panel's buttons flat unless the option says otherwise.
+void ApplyThemesBarFlat(bool notFlat);
+
+}  // namespace tweakmanager

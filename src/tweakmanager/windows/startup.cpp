@@ -1,0 +1,146 @@
+#include "tweakmanager/windows/startup.h"
+
+#include <windows.h>
+
+#include <exception>
+#include <memory>
+
+#include "maindll/maindll.h"
+#include "shared/running_copy.h"
+#include "sys/files.h"
+#include "tweakmanager/windows/password_prompt.h"
+#include "tweakmanager/model/plugin_paths.h"
+#include "tweakmanager/model/plugin_tree.h"
+#include "tweakmanager/program.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/mainform.h"
+#include "tweakmanager/windows/osform.h"
+#include "tweakmanager/windows/program_steps.h"
+#include "tweakmanager/windows/splash.h"
+#include "tweakmanager/windows/themes.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace tweakmanager {
+namespace {
+
+void Progress(int message) {
+  if (TSplash* splash = Program().splash) splash->Progress(Message(message));
+  ui::App().ProcessMessages();
+}
+
+// Steps 1 to 15 of the first showing of the main window.
+void StartUpSteps(Tmainform& form) {
+  TweakManager& p = Program();
+  const WorkFolders& folders = p.Folders();
+  p.LoadFolderList();
+  Progress(59);
+  p.osCode = p.queryOs();
+  p.settingsFile = std::make_unique<sys::IniFile>(folders.programFolder + "telquara.ini");
+  p.toolsFile = std::make_unique<sys::IniFile>(folders.programFolder + "telquara_tools.ini");
+  if (!IsKnownOsCode(p.osCode)) ui::CurrentDialogs().ShowModal(*p.forms.OSForm);
+  int row = OsCodeRow(p.osCode);
+  if (TOSForm* os = p.forms.OSForm.IfCreated(); os && row >= 0) os->RadioGroup1->SetItemIndex(row);
+  form.UpdateRestartCommands();
+  p.undoIndex = std::make_unique<sys::IniFile>(folders.undoFolder + "\\telquara_undo.ini");
+  LoadUndoHistory();
+  Progress(60);
+  LoadTools();
+  Progress(61);
+  LoadFavorites();
+  Progress(62);
+  ReadSettings();
+  LoadThemeList();
+  p.objectNames.clear();
+  Progress(63);
+  ReloadPluginsTree();
+  SelectLastPosition();
+  recClick();
+}
+
+}  // namespace
+
+void CreateSplash() {
+  TweakManager& p = Program();
+  p.splash = new TSplash(&ui::App());
+  p.splash->Progress(Message(58));
+  // Not activated: the main window takes the activation once, when it comes.
+  p.splash->ShowInactive();
+  p.splash->Progress(Message(58));
+}
+
+void FreeSplash() {
+  TweakManager& p = Program();
+  if (!p.splash) return;
+  p.splash->Free();
+  p.splash = nullptr;
+}
+
+void CreateForms() { Program().forms.mainform.Get(); }
+
+int RunTweakManager() {
+  TweakManager program;
+  ProgramScope scope(program);
+  program.startTick = GetTickCount();
+  ui::Application& app = ui::App();
+  app.SetTitle(kApplicationTitle);
+  app.SetHelpFile("");
+  shared::ActivateRunningCopy(kApplicationTitle, app.Handle());
+  mutex();
+  program.SetFolders(CreateWorkFolders(ExecutablePath()));
+  program.LoadLanguage(program.queryLanguage(), [] { ui::App().ProcessMessages(); });
+  CreateSplash();
+  CreateForms();
+  if (program.startRefused) {
+    // No window and nothing saved.
+    FreeSplash();
+    return 0;
+  }
+  ApplyLanguage();
+  app.Run();
+  return 0;
+}
+
+void MainFormCreate(Tmainform& form) {
+  Program().registry = std::make_unique<sys::Registry>();
+  LoadPassword();
+  if (!CheckStartupPassword()) Program().startRefused = true;
+}
+
+void MainFormShow(Tmainform& form) {
+  TweakManager& p = Program();
+  if (p.shown) return;
+  p.shown = true;
+  std::exception_ptr error;
+  try {
+    StartUpSteps(form);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  FreeSplash();
+  SetForegroundWindow(form.Handle());
+  DWORD elapsed = GetTickCount() - p.startTick;
+  form.SetCaption(form.Caption() + "  [ " + Message(65) + " " + std::to_string(elapsed) + " " + Message(66) + " ]");
+  if (error) ui::App().HandleException(error);
+}
+
+void MainFormClose(Tmainform& form) {
+  TweakManager& p = Program();
+  TreeNode* node = SelectedNode();
+  if (p.settings.autoApply && node && !node->data.IsFolder()) ApplyClick();
+  SaveSettings();
+  p.undoIndex.reset();
+  p.settingsFile.reset();
+  p.objectNames.clear();
+}
+
+void MainTimer2(Tmainform& form) {
+  // While the main window is not active the timer keeps firing.
+  if (GetActiveWindow() != form.Handle()) return;
+  form.Timer2->SetEnabled(false);
+  if (ShowTipsNextTime() &&
+      sys::FileExists(Program().Folders().languageFolder + "\\telquara_" + CurrentLanguage().Name() + ".lng"))
+    ShowTips();
+}
+
+}  // namespace tweakmanager

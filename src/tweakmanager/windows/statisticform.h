@@ -1,0 +1,23 @@
+// The statistics window: the sixteen counts of the plug-ins, counted anew at every showing.
+#pragma once
+
+#include <array>
+
+#include "tweakmanager/model/statistics.h"
+#include "ui/form.h"
+#include "ui/label.h"
+
+namespace tweakmanager {
+
+class TStatisticForm : public ui::Form {
+ public:
+  explicit TStatisticForm(ui::Component* owner);
+  static constexpr const char* kDesignCaption = "Statistic";
+
+  std::array<ui::Label*, kStatisticCounts> CaptionLabels;  // Label1, Label3, ...
+  std::array<ui::Label*, kStatisticCounts> ValueLabels;    // Label2, Label4, ...
+
+  void ShowStatistics();
+};
+
+}  // namespace tweakmanager

@@ -1,0 +1,169 @@
+#include "tweakmanager/windows/tooleditform.h"
+
+#include "sys/text.h"
+#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/program.h"
+#include "ui/dialogs.h"
+
+namespace tweakmanager {
+namespace {
+
+constexpr const char* kSystemNames[] = {"Windows 95",   "Windows 98", "Windows ME",         "Windows NT",
+                                        "Windows 2000", "Windows XP", "Windows 2003 server"};
+constexpr int kRowHeight = 24;
+
+}  // namespace
+
+TTooleditform::TTooleditform(ui::Component* owner) : ui::Form(owner, "Tooleditform") {
+  SetCaption(kDesignCaption);
+  SetBorderStyle(ui::BorderStyle::Dialog);
+  SetPosition(ui::FormPosition::MainFormCenter);
+
+  CheckBox2 = new ui::CheckBox(this, this, "CheckBox2");
+  CheckBox2->SetCaption("Separator");
+  CheckBox1 = new ui::CheckBox(this, this, "CheckBox1");
+  CheckBox1->SetCaption("Enabled");
+  Label1 = new ui::Label(this, this, "Label1");
+  Label1->SetCaption("Name");
+  StringGrid1 = new ui::Panel(this, this, "StringGrid1");
+  StringGrid1->SetCaption("");
+  Label3 = new ui::Label(this, this, "Label3");
+  Label3->SetCaption("Main command");
+  Edit1 = new ui::Edit(this, this, "Edit1");
+  Label2 = new ui::Label(this, this, "Label2");
+  Label2->SetCaption("Supported systems");
+  for (size_t i = 0; i < SystemBoxes.size(); ++i) {
+    SystemBoxes[i] = new ui::CheckBox(this, this, "CheckBox" + std::to_string(i + 3));
+    SystemBoxes[i]->SetCaption(std::string(shared::kToolSystems[i]));
+  }
+  Label4 = new ui::Label(this, this, "Label4");
+  Label4->SetCaption("Additional commands");
+  for (size_t i = 0; i < SystemEdits.size(); ++i) {
+    SystemLabels[i] = new ui::Label(this, this, "Label" + std::to_string(i + 5));
+    SystemLabels[i]->SetCaption(kSystemNames[i]);
+    SystemEdits[i] = new ui::Edit(this, this, "Edit" + std::to_string(i + 2));
+  }
+  BitBtn1 = new ui::Button(this, this, "BitBtn1");
+  BitBtn1->SetCaption("Ok");
+  BitBtn1->SetDefault(true);
+  BitBtn1->OnClick = [this] { BitBtn1Click(); };
+  BitBtn2 = new ui::Button(this, this, "BitBtn2");
+  BitBtn2->SetCaption("Cancel");
+  BitBtn2->SetCancel(true);
+  BitBtn2->OnClick = [this] {
+    SetModalResult(ui::ModalResult::Cancel);
+    Close();
+  };
+  OnShow = [this] {
+    if (Program().toolsFile) LoadToolEntry(*Program().toolsFile);
+  };
+  Layout();
+}
+
+void TTooleditform::Layout() {
+  constexpr int kWidth = 480;
+  CheckBox2->SetBounds(8, 8, 120, 20);
+  CheckBox1->SetBounds(140, 8, 120, 20);
+  Label1->SetBounds(8, 36, 200, 16);
+  int gridHeight = NameRows() * kRowHeight + 4;
+  StringGrid1->SetBounds(8, 54, kWidth - 16, gridHeight);
+  int top = 54 + gridHeight + 8;
+  Label3->SetBounds(8, top, 200, 16);
+  Edit1->SetBounds(8, top + 18, kWidth - 16, 21);
+  top += 48;
+  Label2->SetBounds(8, top, 200, 16);
+  for (size_t i = 0; i < SystemBoxes.size(); ++i) SystemBoxes[i]->SetBounds(8 + static_cast<int>(i) * 66, top + 18, 62, 20);
+  top += 46;
+  Label4->SetBounds(8, top, 200, 16);
+  top += 20;
+  for (size_t i = 0; i < SystemEdits.size(); ++i, top += kRowHeight) {
+    SystemLabels[i]->SetBounds(8, top + 3, 130, 16);
+    SystemEdits[i]->SetBounds(140, top, kWidth - 148, 21);
+  }
+  top += 8;
+  BitBtn1->SetBounds(kWidth - 168, top, 75, 25);
+  BitBtn2->SetBounds(kWidth - 83, top, 75, 25);
+  SetClientSize(kWidth, top + 33);
+}
+
+void TTooleditform::SetNameRows(const std::vector<std::pair<std::string, std::string>>& names) {
+  for (ui::Label* label : nameLabels_) delete label;
+  for (ui::Edit* edit : nameEdits_) delete edit;
+  nameLabels_.clear();
+  nameEdits_.clear();
+  int top = 2;
+  for (const auto& [language, caption] : names) {
+    auto* label = new ui::Label(StringGrid1);
+    label->SetCaption(language);
+    label->SetBounds(4, top + 3, 150, 16);
+    auto* edit = new ui::Edit(StringGrid1);
+    edit->SetText(caption);
+    edit->SetBounds(158, top, StringGrid1->Width() - 162, 21);
+    nameLabels_.push_back(label);
+    nameEdits_.push_back(edit);
+    top += kRowHeight;
+  }
+  Layout();
+  for (ui::Edit* edit : nameEdits_) edit->SetWidth(StringGrid1->Width() - 162);
+}
+
+void TTooleditform::LoadToolEntry(const sys::IniSource& file) {
+  shared::ToolEntryEdit loaded = shared::LoadToolEntry(file, entry, languages);
+  CheckBox2->SetChecked(loaded.separator);
+  CheckBox1->SetChecked(loaded.enabled);
+  SetNameRows(loaded.names);
+  for (size_t i = 0; i < SystemBoxes.size(); ++i) {
+    SystemBoxes[i]->SetChecked(loaded.systems[i]);
+    SystemEdits[i]->SetText(loaded.systemPaths[i]);
+  }
+  Edit1->SetText(loaded.path);
+}
+
+shared::ToolEntryEdit TTooleditform::EditedEntry() const {
+  shared::ToolEntryEdit edited;
+  edited.separator = CheckBox2->Checked();
+  edited.enabled = CheckBox1->Checked();
+  for (size_t row = 0; row < nameLabels_.size(); ++row)
+    edited.names.emplace_back(nameLabels_[row]->Caption(), nameEdits_[row]->Text());
+  for (size_t i = 0; i < SystemBoxes.size(); ++i) {
+    edited.systems[i] = SystemBoxes[i]->Checked();
+    edited.systemPaths[i] = SystemEdits[i]->Text();
+  }
+  edited.path = Edit1->Text();
+  return edited;
+}
+
+void TTooleditform::BitBtn1Click() {
+  savedEntry = 0;
+  if (sys::IniFile* tools = Program().toolsFile.get()) {
+    shared::ToolEntryEdit edited = EditedEntry();
+    if (Tag() == 1)
+      savedEntry = shared::SaveToolEntry(*tools, entry, edited) ? entry : 0;
+    else
+      savedEntry = shared::AddToolEntry(*tools, edited);
+    if (!savedEntry) ReportFailure(81, "\r\n" + tools->FileName());
+  }
+  SetModalResult(savedEntry ? ui::ModalResult::Ok : ui::ModalResult::Cancel);
+  Close();
+  LoadTools();
+}
+
+int ShowToolEditor(int tag, int entry) {
+  TTooleditform* editor = &*Forms().Tooleditform;
+  editor->SetTag(tag);
+  editor->entry = entry;
+  editor->languages = CurrentLanguage().List().names;
+  editor->savedEntry = 0;
+  ui::CurrentDialogs().ShowModal(*editor);
+  return editor->savedEntry;
+}
+
+bool DeleteTool(int entry) {
+  sys::IniFile* tools = Program().toolsFile.get();
+  if (!tools) return false;
+  bool deleted = shared::DeleteToolEntry(*tools, entry);
+  LoadTools();
+  return deleted;
+}
+
+}  // namespace tweakmanager

@@ -1,0 +1,65 @@
+// The main window's undo commands over the program's undo history: the history's pop-up menu and the
+// words for what the history tells, Apply with recording's limit, clearing, the exports, the first-run
+// snapshot and its restore.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "sys/ini.h"
+#include "tweakmanager/undo/exports.h"
+#include "tweakmanager/undo/undo_history.h"
+#include "ui/menu.h"
+
+namespace tweakmanager {
+
+// The window side of the history: one item of the pop-up menu per record, newest first (a click undoes
+// it), and the program's messages for the history's questions and failures.
+class UndoMenu final : public UndoUser {
+ public:
+  explicit UndoMenu(ui::PopupMenu& menu) : menu_(menu) {}
+
+  // Whether the undo commands are enabled: called with true exactly when records are listed.
+  std::function<void(bool)> onEnable;
+  // After an undo: the plug-in window shows the restored values.
+  std::function<void()> onRestored;
+
+  void RecordsChanged(UndoHistory& history) override;
+  void Restored() override;
+  bool ConfirmClear() override;
+  void Failed(UndoFailure failure, const std::string& detail) override;
+
+ private:
+  ui::PopupMenu& menu_;
+  ui::MenuItem* clicking_ = nullptr;  // the item whose click runs
+  ui::MenuItem* retired_ = nullptr;   // the clicked item of the last rebuild, hidden
+};
+
+// The program's history; null until LoadUndoHistory (or InstallUndoHistory) ran.
+UndoHistory* History();
+// Makes the history over an index and a pop-up menu; the undo commands of the main window follow it.
+void InstallUndoHistory(sys::IniFile& index, const std::string& undoFolder, ui::PopupMenu& menu);
+// The settings' limit (ComboBox1 "Limited", SpinEdit2; "Limited" and 20 without the dialog).
+void LimitUndoHistory();
+// The writing log when writing is logged; empty otherwise.
+UndoLog WritingLog();
+// The time stamp of a record made now.
+std::string UndoTimeStamp();
+// What the exports read the plug-ins with: the language, the OsCode, the program's folders, the log.
+ExportSource ProgramExportSource();
+
+void ToolButton14Click();  // cancel the last change
+void Cancelchange1Click();
+void ClearUndohistory1Click();
+// "Save plugins in tree to *.reg" (F2) and "Save settings to file..." (Ctrl+S) with their save dialogs.
+void Savecurrentsystemstate1Click();
+void Savesettingstofile1Click();
+
+// The first-run snapshot of every registry plug-in into snapshot (appended, after removing an old one);
+// message 26 only when every plug-in was recorded. False when nothing or not everything was recorded.
+bool WriteFirstUndo(const std::string& snapshot);
+// "Restore system before first run": asks, imports the snapshot and copies the INI backups back; asks to
+// restart only when the import ran. False when nothing was restored.
+bool RestoreFirstRun();
+
+}  // namespace tweakmanager
