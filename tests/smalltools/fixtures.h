@@ -13,6 +13,9 @@
 
 #include "smalltools/app_paths.h"
 #include "smalltools/run_policy.h"
+#include "support/language_check.h"
+#include "support/temp_folder.h"
+#include "sys/ini.h"
 #include "sys/text.h"
 
 namespace smalltools_test {
@@ -126,6 +129,24 @@ class AppPathsGuard {
 
  private:
   std::vector<std::string> names_;
+};
+
+// A program folder whose suite settings choose the language and whose Language folder holds the
+// shipped file of that language.
+class ShippedLanguage {
+ public:
+  ShippedLanguage(std::string_view prefix, std::string_view language)
+      : reader_(testing_support::ShippedLanguageFile(prefix, language)), texts_(reader_) {
+    folder_.Write("ralvinto.ini", "[Main]\r\nlanguage=" + std::string(language) + "\r\n");
+    testing_support::CopyShippedLanguageFile(Folder(), prefix, language);
+  }
+  std::string Folder() const { return folder_.Path() + "\\"; }
+  const testing_support::FileTexts& Texts() const { return texts_; }
+
+ private:
+  testing_support::TempFolder folder_;
+  sys::IniReader reader_;
+  testing_support::FileTexts texts_;
 };
 
 }  // namespace smalltools_test
