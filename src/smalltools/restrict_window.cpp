@@ -147,6 +147,9 @@ void RestrictWindow::SavePolicyList() {
 
 bool RestrictWindow::ApplyPolicy() {
   RunPolicyMode mode = Mode();
+  // The question and notices belong to the main window even when the close comes while it is not active
+  // (a close from outside, the end of the session): an unowned box may never come to the front.
+  ui::DialogOwnerScope owner(Handle());
   ui::Dialogs& dialogs = ui::CurrentDialogs();
   bool applied = false;
   if (mode != RunPolicyMode::AllowOnlyListed ||

@@ -54,12 +54,7 @@ TEST_F(SmallToolLayout, ThePathsManagerHoldsItsLayout) {
   testing_support::AtBothResolutions([&] {
     for (std::string_view language : testing_support::kShippedLanguages) {
       ShippedLanguage shipped("gandrupe_", language);
-      PathsSetup setup;
-      setup.programFolder = shipped.Folder();
-      setup.settingsFile = setup.programFolder + "gandrupe.ini";
-      setup.texts = OpenToolTexts(setup.programFolder, "gandrupe_", ReadLanguageName(setup.programFolder));
-      setup.messages = PathsMessages::Read(setup.texts);
-      auto window = std::make_unique<PathsWindow>(nullptr, std::move(setup));
+      auto window = std::make_unique<PathsWindow>(nullptr, shipped.PathsSetup());
       window->ScaleBy(ui::ScreenPixelsPerInch(), window->PixelsPerInch());
       window->Init();
       auto dialog = std::make_unique<PathEditDialog>(nullptr, *window);
