@@ -15,7 +15,8 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1"), program_(Progra
   program_.mainForm = this;
   SetCaption(kDesignCaption);
   SetBounds(0, 0, 760, 560);
-  SetMinSize(320, 240);
+  // The size at which the launcher buttons and the descriptions, wrapped, still show whole.
+  SetMinSize(kMinimumWidth, kMinimumHeight);
   Action1 = new ui::Action(this, "Action1", "Clean and Repair");
   Action2 = new ui::Action(this, "Action2", "Tweak and Customize");
   Action3 = new ui::Action(this, "Action3", "Protect and Administer");
@@ -129,8 +130,9 @@ void TForm1::BuildParts() {
   Action9->Bind(*bsSkinButton9);
 
   // Each program's picture, button and description, in the first or second row of its group.
-  const ui::Bounds picture0{14, 24, 32, 32}, button0{56, 28, 180, 25}, description0{56, 60, 440, 60};
-  const ui::Bounds picture1{14, 134, 32, 32}, button1{56, 138, 180, 25}, description1{56, 170, 440, 60};
+  // The descriptions take the group's width, wrapped, as the window changes size.
+  const ui::Bounds picture0{14, 24, 32, 32}, button0{56, 28, 180, 25}, description0{56, 60, 496, 70};
+  const ui::Bounds picture1{14, 134, 32, 32}, button1{56, 138, 180, 25}, description1{56, 170, 496, 70};
   bsSkinGroupBox1 = ui::Make<ui::GroupBox>(
       this, {.name = "bsSkinGroupBox1", .caption = "Clean and Repair", .align = ui::Align::Client});
   Image3 = ui::Make<ui::Image>(bsSkinGroupBox1, {.name = "Image3", .bounds = picture0});
@@ -140,6 +142,7 @@ void TForm1::BuildParts() {
                         .caption = "This manager help's you to cleanup your system: clean registry, temp folders and "
                                    "files, clean Add/Remove programms and others MRU lists.",
                         .bounds = description0,
+                        .anchors = ui::kAnchorLeftRight,
                         .wordWrap = true});
   Image4 = ui::Make<ui::Image>(bsSkinGroupBox1, {.name = "Image4", .bounds = picture1});
   bsSkinButton5 = ui::Make<ui::Button>(bsSkinGroupBox1, {.name = "bsSkinButton5", .bounds = button1});
@@ -149,6 +152,7 @@ void TForm1::BuildParts() {
                                    "remove, dis\xD0\xB0"
                                    "ble any programm or service which is run at Windows startup. ",
                         .bounds = description1,
+                        .anchors = ui::kAnchorLeftRight,
                         .wordWrap = true});
   bsSkinGroupBox3 = ui::Make<ui::GroupBox>(
       this, {.name = "bsSkinGroupBox3", .caption = "Tweak and Customize", .align = ui::Align::Client});
@@ -160,6 +164,7 @@ void TForm1::BuildParts() {
                                    "a whole, expose different forbid and restrictions, speedup working the file "
                                    "system, speedup internet and LAN connections.",
                         .bounds = description0,
+                        .anchors = ui::kAnchorLeftRight,
                         .wordWrap = true});
   Image7 = ui::Make<ui::Image>(bsSkinGroupBox3, {.name = "Image7", .bounds = picture1});
   bsSkinButton7 = ui::Make<ui::Button>(bsSkinGroupBox3, {.name = "bsSkinButton7", .bounds = button1});
@@ -169,6 +174,7 @@ void TForm1::BuildParts() {
                                    "Example: For instance to in any program when entering the command w was opened "
                                    "Microsoft Word",
                         .bounds = description1,
+                        .anchors = ui::kAnchorLeftRight,
                         .wordWrap = true});
   bsSkinGroupBox4 = ui::Make<ui::GroupBox>(
       this, {.name = "bsSkinGroupBox4", .caption = "Protect and Administer", .align = ui::Align::Client});
@@ -179,6 +185,7 @@ void TForm1::BuildParts() {
       {.name = "bsSkinStdLabel5",
        .caption = "This program will  help you to allow to Disable/Enable the programs on your computer",
        .bounds = description0,
+       .anchors = ui::kAnchorLeftRight,
        .wordWrap = true});
   bsSkinGroupBox5 =
       ui::Make<ui::GroupBox>(this, {.name = "bsSkinGroupBox5", .caption = "System tools", .align = ui::Align::Client});
@@ -193,6 +200,9 @@ void TForm1::BuildParts() {
   ui::Action* actions[] = {Action4, Action5, Action6, Action7, Action8};
   ui::Button* buttons[] = {bsSkinButton4, bsSkinButton5, bsSkinButton6, bsSkinButton7, bsSkinButton8};
   for (size_t i = 0; i < std::size(actions); ++i) actions[i]->Bind(*buttons[i]);
+  // The window opens on the first launcher button: the language list would take a first arrow key as a
+  // change of the suite's language.
+  SetActiveControl(bsSkinButton1);
 }
 
 TForm1::~TForm1() {

@@ -42,6 +42,8 @@ class TForm1 : public ui::Form {
   ~TForm1() override;
 
   static constexpr const char* kDesignCaption = "Zarnik Utilities - Control Center";
+  // The smallest window, in designed pixels.
+  static constexpr int kMinimumWidth = 640, kMinimumHeight = 420;
 
   // The groups and the five programs.
   ui::Action *Action1, *Action2, *Action3, *Action9;

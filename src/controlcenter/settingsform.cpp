@@ -8,7 +8,8 @@ namespace controlcenter {
 TForm3::TForm3(ui::Component* owner) : ui::Form(owner, "Form3"), settings_(Program().settings) {
   SetCaption("Settins");
   SetBorderStyle(ui::BorderStyle::ToolWindow);
-  SetBorderIcons(false, false, false);
+  // The caption's close button, as Esc, closes through "Ok", the dialog's one way out.
+  SetBorderIcons(true, false, false);
   SetPosition(ui::FormPosition::MainFormCenter);
   SetClientSize(370, 210);
   bsSkinPageControl1 = ui::Make<ui::PageControl>(this, {.name = "bsSkinPageControl1", .bounds = {8, 8, 354, 156}});
@@ -40,6 +41,7 @@ TForm3::TForm3(ui::Component* owner) : ui::Form(owner, "Form3"), settings_(Progr
                                               .bounds = {282, 174, 80, 26},
                                               .isDefault = true,
                                               .onClick = [this] { bsSkinButton1Click(); }});
+  SetCloseButton(bsSkinButton1);
 }
 
 void TForm3::ShowSettings(const ControlCenterSettings& settings) {

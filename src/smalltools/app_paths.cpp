@@ -42,6 +42,18 @@ std::string LongPathOf(std::string_view path) {
   return sys::Narrow(buffer);
 }
 
+// The path as the system takes it: made whole from the current folder, with the trailing dots and blanks of
+// its parts dropped ("C:\Tools\trail.exe." names the file trail.exe).
+std::string FullPathOf(std::string_view path) {
+  std::wstring wide = sys::Widen(path);
+  DWORD n = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (!n) return std::string(path);
+  std::wstring buffer(n, L'\0');
+  n = GetFullPathNameW(wide.c_str(), n, buffer.data(), nullptr);
+  buffer.resize(n);
+  return sys::Narrow(buffer);
+}
+
 }  // namespace
 
 std::vector<AppPathsEntry> ReadAppPaths() {
@@ -109,10 +121,12 @@ bool CommandFileExists(std::string_view command) {
 
 std::optional<CommandLineRegistration> RegistrationFor(std::string_view argument) {
   if (argument.empty() || !sys::FileExists(argument)) return std::nullopt;
+  // The alias is named as the file is, and its command and folder name that file.
+  std::string path = FullPathOf(argument);
   std::string command(1, '"');
-  command.append(argument).push_back('"');
-  return CommandLineRegistration{sys::ExtractFileName(argument), std::move(command),
-                                 sys::IncludeTrailingBackslash(sys::ExtractFilePath(argument))};
+  command.append(path).push_back('"');
+  return CommandLineRegistration{sys::ExtractFileName(path), std::move(command),
+                                 sys::IncludeTrailingBackslash(sys::ExtractFilePath(path))};
 }
 
 }  // namespace smalltools

@@ -38,7 +38,8 @@ bool DeleteAppPath(std::string_view name);
 bool CommandFileExists(std::string_view command);
 
 // The command-line registration of a program file: the alias is its file name, the command the path in
-// double quotes, the working folder its folder with a trailing backslash.
+// double quotes, the working folder its folder with a trailing backslash; the path taken whole and as
+// the system reads it (a trailing dot or blank of the name dropped).
 struct CommandLineRegistration {
   std::string name, command, folder;
 };

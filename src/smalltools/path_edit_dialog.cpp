@@ -78,21 +78,27 @@ void PathEditDialog::BrowseFolder() {
   if (!folder.empty()) FolderEdit->SetText(folder);
 }
 
-void PathEditDialog::Notice(const std::string& text) { ui::CurrentDialogs().MessageDialog(text, main_.Caption(), MB_OK); }
+void PathEditDialog::Notice(const std::string& text) {
+  ui::DialogOwnerScope owner(main_.Handle());
+  ui::CurrentDialogs().MessageDialog(text, main_.Caption(), MB_OK);
+}
+
+void PathEditDialog::Refuse(const std::string& text, ui::Edit& field) {
+  Notice(text);
+  KeepOpen(field);
+}
 
 void PathEditDialog::SavePathEntry() {
   const PathsMessages& m = main_.Setup().messages;
   std::string name = NameEdit->Text();
-  if (name.empty()) {
-    Notice(m.emptyName);
-    return;
-  }
+  if (name.empty()) return Refuse(m.emptyName, *NameEdit);
+  // An alias without a command would start nothing.
+  if (sys::Trim(CommandEdit->Text()).empty()) return Refuse(m.emptyCommand, *CommandEdit);
   // A name taken by another entry is refused: writing would change that entry.
   bool renamed = mode_ == Mode::New || !sys::SameText(name, oldName_);
   if (renamed && (main_.FindRow(name) >= 0 || AppPathExists(name))) {
-    Notice(m.nameExists);
     main_.SelectEntry(name, false);
-    return;
+    return Refuse(m.nameExists, *NameEdit);
   }
   bool written = true;
   if (mode_ == Mode::Edit && renamed && !RenameAppPath(oldName_, name) && GetLastError() != ERROR_FILE_NOT_FOUND)
@@ -100,9 +106,9 @@ void PathEditDialog::SavePathEntry() {
   // Only the two values the dialog shows change; the entry keeps its others.
   if (written) written = WriteAppPath(name, CommandEdit->Text(), FolderEdit->Text());
   if (!written) {
-    Notice(name + " - " + sys::ErrorText(GetLastError()));
+    std::string error = sys::ErrorText(GetLastError());
     main_.LoadPathList();
-    return;
+    return Refuse(name + " - " + error, *NameEdit);
   }
   SetModalResult(ui::ModalResult::Ok);
   main_.LoadPathList();

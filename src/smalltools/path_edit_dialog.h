@@ -41,7 +41,10 @@ class PathEditDialog : public ui::Form {
   void CancelEdit();
 
  private:
+  // A message box owned by the main window, titled with its caption.
   void Notice(const std::string& text);
+  // The entry is not taken: the notice, and the dialog stays open with the focus in the field.
+  void Refuse(const std::string& text, ui::Edit& field);
 
   PathsWindow& main_;
   Mode mode_ = Mode::New;

@@ -20,13 +20,14 @@ PathsMessages PathsMessages::Read(const ToolTexts& texts) {
           texts.Read(kSection, 14, "This psevdonim name is already exists!"),
           texts.Read(kSection, 15, "Confirmation"), texts.Read(kSection, 16, "Do you really want to delete this item?"),
           texts.Read(kSection, 17, "The path succesfully added to psevdonims list!"),
-          texts.Read(kSection, 18, "Replace it?")};
+          texts.Read(kSection, 18, "Replace it?"), texts.Read(kSection, 19, "Enter the command of Psevdonim!")};
 }
 
 PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup) : ui::Form(owner, "PathsWindow"), setup_(std::move(setup)) {
   SetCaption(kPathsCaption);
   SetClientSize(560, 400);
-  SetMinSize(320, 240);
+  // The list keeps a few rows above the details and the buttons.
+  SetMinSize(kMinimumWidth, kMinimumHeight);
 
   Glyphs = new ui::ImageList(this, "Glyphs");
   for (const char* picture : {"PATHS_NEW", "PATHS_DELETE", "PATHS_EDIT", "PATHS_RUN"}) Glyphs->AddIconResource(picture);
@@ -38,7 +39,6 @@ PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup) : ui::Form(owne
   PathList = ui::Make<ui::ListView>(this, this,
                                     {.name = "PathList",
                                      .align = ui::Align::Client,
-                                     .showColumnHeaders = false,
                                      .gridLines = false,
                                      .columns = {{"Psevdonim", 150}, {"Path", 400}}});
   PathList->OnSelectItem = [this](int, bool) { ShowPathDetails(); };
@@ -118,6 +118,8 @@ void PathsWindow::ApplyTexts() {
   DeleteButton->SetCaption(t.Read(kSection, 2, DeleteButton->Caption()));
   EditButton->SetCaption(t.Read(kSection, 3, EditButton->Caption()));
   RunButton->SetCaption(t.Read(kSection, 4, RunButton->Caption()));
+  PathList->SetColumnCaption(0, t.Read(kSection, 20, PathList->ColumnCaption(0)));
+  PathList->SetColumnCaption(1, t.Read(kSection, 21, PathList->ColumnCaption(1)));
   auto tip = [&](ui::Control* control, int key, const char* builtIn) {
     toolTips_->SetTip(control->Handle(), t.Read(kSection, key, builtIn));
   };

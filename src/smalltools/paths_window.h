@@ -21,11 +21,13 @@ class PathEditDialog;
 
 inline constexpr const char* kPathsCaption = "Zarnik Paths v 3.0";
 
-// Messages 13 to 18 of section "MainWindow", read once at start.
+// Messages 13 to 19 of section "MainWindow", read once at start.
 struct PathsMessages {
   std::string emptyName, nameExists, deleteTitle, deleteQuestion, registered;
   // Asked before a file given on the command line replaces an alias of its name.
   std::string replaceQuestion;
+  // The edit dialog's command box is empty.
+  std::string emptyCommand;
   static PathsMessages Read(const ToolTexts& texts);
 };
 
@@ -41,6 +43,9 @@ struct PathsSetup {
 
 class PathsWindow : public ui::Form {
  public:
+  // The smallest window, in designed pixels.
+  static constexpr int kMinimumWidth = 340, kMinimumHeight = 300;
+
   PathsWindow(ui::Component* owner, PathsSetup setup);
   ~PathsWindow() override;
 

@@ -1,6 +1,7 @@
 #include "smalltools/restrict_edit_dialog.h"
 
 #include "smalltools/restrict_window.h"
+#include "smalltools/run_policy.h"
 #include "sys/files.h"
 #include "ui/dialogs.h"
 
@@ -43,7 +44,18 @@ void RestrictEditDialog::BrowseFile() {
   if (ui::CurrentDialogs().OpenFile(options)) FileEdit->SetText(sys::ExtractFileName(options.fileName));
 }
 
-void RestrictEditDialog::SavePolicyEntry() { SetModalResult(ui::ModalResult::Ok); }
+void RestrictEditDialog::SavePolicyEntry() {
+  // Explorer matches a program by its file name alone: a path is cut to it, shown for the user to take.
+  std::string name = PolicyFileName(FileEdit->Text());
+  if (name != FileEdit->Text()) {
+    FileEdit->SetText(name);
+    ui::DialogOwnerScope owner(main_.Handle());
+    ui::CurrentDialogs().MessageDialog(main_.FileNameNotice(), main_.Caption(), MB_OK | MB_ICONINFORMATION);
+    KeepOpen(*FileEdit);
+    return;
+  }
+  SetModalResult(ui::ModalResult::Ok);
+}
 
 void RestrictEditDialog::CancelEdit() { SetModalResult(ui::ModalResult::Cancel); }
 

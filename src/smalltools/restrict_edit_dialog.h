@@ -23,7 +23,8 @@ class RestrictEditDialog : public ui::Form {
   // Keys 15 to 18 of section "MainWindow", each with the control's text as its default.
   void ApplyTexts();
   void BrowseFile();
-  // OK: the dialog closes, and the main window adds the box's file name to its list.
+  // OK: the dialog closes, and the main window adds the box's file name to its list. A path is cut to its
+  // file name, with a notice, and the dialog stays open with it.
   void SavePolicyEntry();
   void CancelEdit();
 

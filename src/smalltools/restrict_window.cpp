@@ -89,6 +89,7 @@ void RestrictWindow::ApplyTexts() {
   NewButton->SetCaption(t.Read(kSection, 3, NewButton->Caption()));
   emptyListNotice_ = t.Read(kSection, 4, "Please add any programms in to list!!!");
   applyTitle_ = t.Read(kSection, 6, "Attention!!!");
+  fileNameNotice_ = t.Read(kSection, 19, "The list takes the file name alone, without its folder.");
   QuickGroup->SetCaption(t.Read(kSection, 9, QuickGroup->Caption()));
   ModeGroup->SetItem(1, t.Read(kSection, 10, ModeGroup->Items()[1]));
   ModeGroup->SetItem(2, t.Read(kSection, 11, ModeGroup->Items()[2]));
@@ -146,6 +147,9 @@ void RestrictWindow::SavePolicyList() {
 
 bool RestrictWindow::ApplyPolicy() {
   RunPolicyMode mode = Mode();
+  // The question and notices belong to the main window even when the close comes while it is not active
+  // (a close from outside, the end of the session): an unowned box may never come to the front.
+  ui::DialogOwnerScope owner(Handle());
   ui::Dialogs& dialogs = ui::CurrentDialogs();
   bool applied = false;
   if (mode != RunPolicyMode::AllowOnlyListed ||

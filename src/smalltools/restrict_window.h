@@ -43,6 +43,8 @@ class RestrictWindow : public ui::Form {
   const std::string& Folder() const { return setup_.programFolder; }
   std::string SettingsFile() const { return Folder() + "holmestra.ini"; }
   const ToolTexts& Texts() const { return texts_; }
+  // The edit dialog's notice that the list takes a file name without its folder.
+  const std::string& FileNameNotice() const { return fileNameNotice_; }
 
   ui::ListView* ProgramList;
   ui::GroupBox* QuickGroup;
@@ -82,7 +84,7 @@ class RestrictWindow : public ui::Form {
   RestrictSetup setup_;
   SmallToolSettings settings_;
   ToolTexts texts_;
-  std::string applyQuestion_, emptyListNotice_, applyTitle_;
+  std::string applyQuestion_, emptyListNotice_, applyTitle_, fileNameNotice_;
   RestrictEditDialog* editDialog_ = nullptr;
   std::unique_ptr<ui::ToolTipWindow> toolTips_;
 };

@@ -101,6 +101,11 @@ bool WritePolicyMode(RunPolicyMode mode) {
   return DeleteValue(policy, other) && WriteDword(policy, ListName(mode), 1);
 }
 
+std::string PolicyFileName(std::string_view program) {
+  size_t folderEnd = program.find_last_of("\\/:");
+  return std::string(folderEnd == std::string_view::npos ? program : program.substr(folderEnd + 1));
+}
+
 int FindPolicyEntry(std::span<const std::string> list, std::string_view name) {
   for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i)
     if (SameAsciiFolded(list[i], name)) return i;
@@ -119,14 +124,15 @@ bool ApplyCommandLineSwitches(std::span<const std::string> arguments) {
   std::string_view list = arguments[0] == "/add_to_exclude_list"   ? kAllowValue
                           : arguments[0] == "/add_to_include_list" ? kBlockValue
                                                                    : "";
-  if (list.empty() || arguments.size() < 2 || arguments[1].empty()) return false;
+  std::string program = arguments.size() < 2 ? std::string() : PolicyFileName(arguments[1]);
+  if (list.empty() || program.empty()) return false;
   sys::RegistryKey key = User().Create(ListKey(list), KEY_ALL_ACCESS);
   std::optional<sys::RegistryKeyInfo> info = key ? key.Info() : std::nullopt;
   if (!info) return false;
   // Values numbered otherwise than 1 to n may hold the next number already.
   DWORD number = info->values + 1;
   while (key.ValueExists(sys::IntToStr(number))) ++number;
-  return WriteText(key, sys::IntToStr(number), arguments[1]);
+  return WriteText(key, sys::IntToStr(number), program);
 }
 
 }  // namespace smalltools

@@ -27,6 +27,10 @@ bool SavePolicyList(RunPolicyMode mode, std::span<const std::string> list);
 // to set a value.
 bool WritePolicyMode(RunPolicyMode mode);
 
+// What a list holds of a program: its file name without any folder ("C:\Tools\calc.exe" and
+// "Tools/calc.exe" give calc.exe), as Explorer compares the names alone.
+std::string PolicyFileName(std::string_view program);
+
 // Index of the last entry equal to name with the letters A to Z compared as lower case; -1 when none.
 int FindPolicyEntry(std::span<const std::string> list, std::string_view name);
 // Before only the listed programs may run: "holmestra.exe" and "ralvinto.exe" are appended when the
@@ -34,7 +38,8 @@ int FindPolicyEntry(std::span<const std::string> list, std::string_view name);
 bool AddSafetyEntries(std::vector<std::string>& list);
 
 // "/add_to_exclude_list <file>" adds to the VazorudaDuv list, "/add_to_include_list <file>" to the
-// DisallowRun list (switches compared exactly), under the first free number from the count of values + 1.
+// DisallowRun list (switches compared exactly), under the first free number from the count of values + 1;
+// a file given with its folder is listed by its file name.
 // Returns whether a value was written.
 bool ApplyCommandLineSwitches(std::span<const std::string> arguments);
 

@@ -15,6 +15,7 @@ class Button : public Control {
     std::string name{};
     std::string caption{};
     Bounds bounds{};
+    Anchors anchors{};
     std::string hint{};
     ModalResult modalResult = ModalResult::None;
     bool isDefault = false;

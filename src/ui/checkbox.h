@@ -11,6 +11,7 @@ class CheckBox : public Control {
     std::string name{};
     std::string caption{};
     Bounds bounds{};
+    Anchors anchors{};
     bool checked = false;
     std::function<void()> onClick{};
   };

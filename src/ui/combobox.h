@@ -16,6 +16,7 @@ class ComboBox : public Control {
   struct Args {
     std::string name{};
     Bounds bounds{};
+    Anchors anchors{};
     std::vector<std::string> items{};
     ImageList* images = nullptr;
   };

@@ -144,6 +144,7 @@ void Control::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle,
   Handles()[hwnd_] = this;
   AttachHandler(hwnd_, this);
   visible_ = (style & WS_VISIBLE) != 0;
+  anchorSize_ = ClientSizeNow();
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
 }
 
@@ -227,6 +228,12 @@ int Control::ClientHeight() const {
   RECT r{};
   GetClientRect(hwnd_, &r);
   return r.bottom;
+}
+
+SIZE Control::ClientSizeNow() const {
+  RECT r{};
+  GetClientRect(hwnd_, &r);
+  return {r.right, r.bottom};
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
@@ -371,7 +378,10 @@ void Control::ChangeScale(int multiplier, int divider) {
   int left = MulDiv(b.left, multiplier, divider), top = MulDiv(b.top, multiplier, divider);
   int width = MulDiv(b.left + Width(), multiplier, divider) - left;
   int height = MulDiv(b.bottom, multiplier, divider) - top;
-  SetBounds(left, top, width, height);
+  {
+    AnchorsHeld held(*this);
+    SetBounds(left, top, width, height);
+  }
   AlignControls();
 }
 
@@ -427,6 +437,34 @@ RECT Control::AlignRect() const {
   RECT r{};
   GetClientRect(hwnd_, &r);
   return r;
+}
+
+void Control::AnchorControls() {
+  SIZE now = ClientSizeNow();
+  int dx = now.cx - anchorSize_.cx, dy = now.cy - anchorSize_.cy;
+  if (anchorsHeld_ || (!dx && !dy)) {
+    anchorSize_ = now;
+    return;
+  }
+  anchorSize_ = now;
+  // Each side moves the edges it is anchored to; a control anchored to neither keeps its centre's share.
+  auto shift = [](bool first, bool second, int delta, int& start, int& size) {
+    if (first && second)
+      size += delta;
+    else if (second)
+      start += delta;
+    else if (!first)
+      start += delta / 2;
+  };
+  for (Control* c : children_) {
+    if (c->align_ != Align::None || c->anchors_ == Anchors{}) continue;
+    RECT b = BoundsInParent(c->hwnd_);
+    int left = b.left, top = b.top, width = b.right - b.left, height = b.bottom - b.top;
+    shift(c->anchors_.left, c->anchors_.right, dx, left, width);
+    shift(c->anchors_.top, c->anchors_.bottom, dy, top, height);
+    // Through the control's own bounds: a wrapped label's height follows its new width.
+    c->SetBounds(left, top, width, height);
+  }
 }
 
 void Control::AlignControls() {
@@ -594,7 +632,11 @@ LRESULT Control::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_SIZE:
       if (hwnd == hwnd_) {
         LRESULT result = DefaultWindowProc(hwnd, message, wParam, lParam);
-        AlignControls();
+        // A minimised window's empty client area is no size to lay the children out for.
+        if (wParam != SIZE_MINIMIZED) {
+          AnchorControls();
+          AlignControls();
+        }
         if (OnResize) OnResize();
         return result;
       }

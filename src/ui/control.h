@@ -29,6 +29,19 @@ struct Bounds {
   int left = 0, top = 0, width = 0, height = 0;
 };
 
+// The edges of its parent a control keeps its distance to when the parent changes size: left and top (the
+// default) keep it in place; right or bottom alone move it with that edge; left and right (top and bottom)
+// stretch it. Docked controls follow their docking instead.
+struct Anchors {
+  bool left = true, top = true, right = false, bottom = false;
+  bool operator==(const Anchors&) const = default;
+};
+inline constexpr Anchors kAnchorRight{.left = false, .right = true};
+inline constexpr Anchors kAnchorBottomRight{.left = false, .top = false, .right = true, .bottom = true};
+inline constexpr Anchors kAnchorBottomLeft{.top = false, .bottom = true};
+inline constexpr Anchors kAnchorLeftRight{.right = true};
+inline constexpr Anchors kAnchorAll{.right = true, .bottom = true};
+
 struct ShiftState {
   bool shift = false, alt = false, ctrl = false;
   bool left = false, right = false, middle = false;
@@ -100,6 +113,8 @@ class Control : public Component, public WindowHandler {
 
   Align GetAlign() const { return align_; }
   void SetAlign(Align align);
+  Anchors GetAnchors() const { return anchors_; }
+  void SetAnchors(Anchors anchors) { anchors_ = anchors; }
   bool TabStop() const;
   void SetTabStop(bool tabStop);
   // Place among the parent's controls in the Tab key's round (creation order until set); a
@@ -160,6 +175,7 @@ class Control : public Component, public WindowHandler {
       if (args.align != Align::None) SetAlign(args.align);
     if constexpr (requires { args.hint; })
       if (!args.hint.empty()) SetHint(args.hint);
+    if constexpr (requires { args.anchors; }) SetAnchors(args.anchors);
   }
   void SetArgsBounds(const Bounds& bounds);
   // Makes the window; derived constructors call it once with their class and styles.
@@ -188,6 +204,26 @@ class Control : public Component, public WindowHandler {
   virtual void ChangeScale(int multiplier, int divider);
   void ScaleChildren(int multiplier, int divider);
   void AlignControls();
+  // Moves or stretches the anchored children by what the client area grew since the last time.
+  void AnchorControls();
+  // Children keep their places while it lives (they are scaled with the control): the new client size
+  // is taken as it comes.
+  class AnchorsHeld {
+   public:
+    explicit AnchorsHeld(Control& control) : control_(control), held_(control.anchorsHeld_) {
+      control_.anchorsHeld_ = true;
+    }
+    ~AnchorsHeld() {
+      control_.anchorsHeld_ = held_;
+      control_.anchorSize_ = control_.ClientSizeNow();
+    }
+    AnchorsHeld(const AnchorsHeld&) = delete;
+    AnchorsHeld& operator=(const AnchorsHeld&) = delete;
+
+   private:
+    Control& control_;
+    bool held_;
+  };
   void FillBackground(HDC dc);
   // Mouse press and release inside the window make a click (windows of our own classes).
   bool TrackClick(UINT message, LPARAM lParam);
@@ -202,6 +238,7 @@ class Control : public Component, public WindowHandler {
  private:
   friend class Form;
   void ApplyFont(const Font& font, std::shared_ptr<ui::FontHandle> handle);
+  SIZE ClientSizeNow() const;
   void ParentAlign();
   // Lets go of the windows of the control and its children, which are destroyed with their top-level window.
   void ForgetWindows();
@@ -218,6 +255,9 @@ class Control : public Component, public WindowHandler {
   bool parentFont_ = true;
   Color color_ = clNone;
   Align align_ = Align::None;
+  Anchors anchors_{};
+  SIZE anchorSize_{};  // the client size the anchored children are placed for
+  bool anchorsHeld_ = false;
   PopupMenu* popupMenu_ = nullptr;
   const wchar_t* cursor_ = nullptr;
   bool aligning_ = false;

@@ -18,12 +18,13 @@ namespace ui {
 namespace {
 
 Dialogs* current = nullptr;
+HWND ownerOverride = nullptr;
 
-// The owner of a dialog: the active form of the thread, else the application window.
+// The owner of a dialog: the scope's window, else the active form of the thread, else the application window.
 HWND DialogOwner() {
   Form::ShowFormsBeingShown();
-  HWND active = GetActiveWindow();
-  return active ? active : App().Handle();
+  HWND owner = ChosenDialogOwner();
+  return owner ? owner : App().Handle();
 }
 
 bool RunFileDialog(FileDialogOptions& options, bool save) {
@@ -97,6 +98,12 @@ std::wstring FilterToDialogFormat(const std::string& filter) {
   out.push_back(L'\0');
   return out;
 }
+
+HWND ChosenDialogOwner() { return ownerOverride ? ownerOverride : GetActiveWindow(); }
+
+DialogOwnerScope::DialogOwnerScope(HWND owner) : previous_(ownerOverride) { ownerOverride = owner; }
+
+DialogOwnerScope::~DialogOwnerScope() { ownerOverride = previous_; }
 
 Dialogs& CurrentDialogs() {
   static SystemDialogs system;

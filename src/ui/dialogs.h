@@ -3,6 +3,8 @@
 // Win32; tests install a scripted one (tests/support/scripted_dialogs.h).
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 #include "ui/graphics.h"
@@ -58,6 +60,21 @@ class SystemDialogs : public Dialogs {
 Dialogs& CurrentDialogs();
 // Installs dialogs (nullptr restores the system ones); returns the previous ones.
 Dialogs* SetDialogs(Dialogs* dialogs);
+
+// The window that owns the dialogs asked now: a DialogOwnerScope's while one lives, else the thread's
+// active window; nullptr: none (the application window takes them).
+HWND ChosenDialogOwner();
+// The dialogs asked while it lives are owned by that window rather than by the active one.
+class DialogOwnerScope {
+ public:
+  explicit DialogOwnerScope(HWND owner);
+  ~DialogOwnerScope();
+  DialogOwnerScope(const DialogOwnerScope&) = delete;
+  DialogOwnerScope& operator=(const DialogOwnerScope&) = delete;
+
+ private:
+  HWND previous_;
+};
 
 // Questions and notices over CurrentDialogs().
 bool AskYesNo(const std::string& text, const std::string& caption = {});

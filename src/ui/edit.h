@@ -13,6 +13,7 @@ class Edit : public Control {
     std::string name{};
     std::string text{};
     Bounds bounds{};
+    Anchors anchors{};
     bool readOnly = false;
   };
 

@@ -181,7 +181,10 @@ void Form::ChangeScale(int multiplier, int divider) {
   pixelsPerInch_ = MulDiv(pixelsPerInch_, multiplier, divider);
   minSize_ = {MulDiv(minSize_.cx, multiplier, divider), MulDiv(minSize_.cy, multiplier, divider)};
   ScaleChildren(multiplier, divider);
-  SetClientSize(width, height);
+  {
+    AnchorsHeld held(*this);
+    SetClientSize(width, height);
+  }
   AlignControls();
 }
 
@@ -286,6 +289,16 @@ bool Form::CloseQuery() {
   bool canClose = true;
   if (OnCloseQuery) OnCloseQuery(canClose);
   return canClose;
+}
+
+void Form::KeepOpen(Control& field) {
+  if (modal_) modalResult_ = ModalResult::None;
+  activeControl_ = &field;
+  if (!field.CanFocus() || !IsWindowVisible(Handle())) return;
+  // A message box of the refusal may have handed the activation to another window.
+  if (GetActiveWindow() != Handle()) SetActiveWindow(Handle());
+  field.SetFocus();
+  if (SendMessageW(field.Handle(), WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(field.Handle(), EM_SETSEL, 0, -1);
 }
 
 void Form::Close() {
@@ -395,6 +408,7 @@ void Form::FocusChanged(Control* control) {
 
 void Form::ControlRemoved(Control* control) {
   if (activeControl_ == control) activeControl_ = nullptr;
+  if (closeButton_ == control) closeButton_ = nullptr;
 }
 
 bool Form::FocusActiveControl() {
@@ -449,12 +463,13 @@ bool Form::DialogKey(const MSG& msg) {
       button->Click();
       return true;
     }
-    case VK_ESCAPE:
-      if (Button* button = CancelButton()) {
-        button->Click();
-        return true;
-      }
-      return false;
+    case VK_ESCAPE: {
+      Button* button = CancelButton();
+      if (!button && closeButton_ && closeButton_->CanFocus()) button = closeButton_;
+      if (!button) return false;
+      button->Click();
+      return true;
+    }
   }
   return false;
 }
@@ -463,7 +478,10 @@ LRESULT Form::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
   if (hwnd == Handle()) {
     switch (message) {
       case WM_CLOSE:
-        Close();
+        if (closeButton_ && closeButton_->CanFocus())
+          closeButton_->Click();
+        else
+          Close();
         return 0;
       case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {

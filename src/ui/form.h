@@ -50,6 +50,9 @@ class Form : public PaintedControl {
   void SetModalResult(ModalResult result) { modalResult_ = result; }
   // OnCloseQuery's answer.
   bool CloseQuery();
+  // An entry the form does not take (a handler or OnCloseQuery refused it): the form stays open (a modal
+  // one without a result) and the field gets the focus with its text selected, to be corrected.
+  void KeepOpen(Control& field);
 
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool preview) { keyPreview_ = preview; }
@@ -84,6 +87,10 @@ class Form : public PaintedControl {
   bool DialogKey(const MSG& msg);
   Button* DefaultButton() const;
   Button* CancelButton() const;
+  // The button that Esc (when no cancel button takes it) and the caption's close button click: the one way
+  // out of a dialog that has no Cancel, such as a settings dialog with "Ok" alone. nullptr: the close
+  // gives a modal form the result Cancel.
+  void SetCloseButton(Button* button) { closeButton_ = button; }
 
   std::function<void()> OnCreate, OnShow, OnHide, OnActivate, OnDeactivate, OnDestroy;
   std::function<void(bool& canClose)> OnCloseQuery;
@@ -124,6 +131,7 @@ class Form : public PaintedControl {
   int pixelsPerInch_ = kDesignPixelsPerInch;
   SIZE minSize_{};
   Control* activeControl_ = nullptr;
+  Button* closeButton_ = nullptr;
   bool created_ = false;
   bool destroyed_ = false;
 };

@@ -11,6 +11,7 @@ class GroupBox : public Control {
     std::string name{};
     std::string caption{};
     Bounds bounds{};
+    Anchors anchors{};
     Align align = Align::None;
   };
 

@@ -15,6 +15,7 @@ class Image : public PaintedControl {
   struct Args {
     std::string name{};
     Bounds bounds{};
+    Anchors anchors{};
     const wchar_t* cursor = nullptr;  // a system cursor (IDC_HAND, ...) over the picture
   };
 

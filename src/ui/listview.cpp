@@ -127,6 +127,25 @@ void ListView::SetColumnImage(int column, int imageIndex) {
   Header_SetItem(header, column, &item);
 }
 
+void ListView::SetSortOrder(SortOrder order) {
+  sortOrder_ = order;
+  HWND header = ListView_GetHeader(Handle());
+  if (!header) return;
+  for (int column = 0; column < columns_; ++column) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    if (!Header_GetItem(header, column, &item)) continue;
+    item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+    if (column == order.column) item.fmt |= order.ascending ? HDF_SORTUP : HDF_SORTDOWN;
+    Header_SetItem(header, column, &item);
+  }
+}
+
+SortOrder ListView::ClickSort(int column) {
+  SetSortOrder({column, column != sortOrder_.column || !sortOrder_.ascending});
+  return sortOrder_;
+}
+
 void ListView::SetShowColumnHeaders(bool show) {
   ChangeStyle(show ? 0 : LVS_NOCOLUMNHEADER, show ? LVS_NOCOLUMNHEADER : 0);
 }
@@ -138,6 +157,8 @@ void ListView::SetGridLines(bool gridLines) {
 void ListView::SetMultiSelect(bool multiSelect) {
   ChangeStyle(multiSelect ? 0 : LVS_SINGLESEL, multiSelect ? LVS_SINGLESEL : 0);
 }
+
+bool ListView::MultiSelect() const { return !(GetWindowLongW(Handle(), GWL_STYLE) & LVS_SINGLESEL); }
 
 void ListView::SetSorted(bool sorted) { ChangeStyle(sorted ? LVS_SORTASCENDING : 0, sorted ? 0 : LVS_SORTASCENDING); }
 
@@ -632,6 +653,19 @@ LRESULT ListView::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         }
         break;
     }
+  }
+  // Ctrl+A selects every row of a multi-select list, as the user's selection (its events fire).
+  if (hwnd == Handle() && MultiSelect()) {
+    bool ctrlOnly = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) >= 0;
+    if (message == WM_KEYDOWN && wParam == 'A' && ctrlOnly) {
+      WORD key = 'A';
+      if (DoKeyDown(key)) return 0;
+      ShowItemCount();
+      ListView_SetItemState(hwnd, -1, LVIS_SELECTED, LVIS_SELECTED);
+      return 0;
+    }
+    // Its character would start the list's search for a row beginning with it.
+    if (message == WM_CHAR && wParam == 1) return 0;
   }
   return Control::WindowProc(hwnd, message, wParam, lParam);
 }

@@ -25,6 +25,13 @@ class ImageList;
 
 enum class ListViewStyle { Icon, SmallIcon, List, Report };
 
+// The column a list is sorted by and the direction; column -1: unsorted.
+struct SortOrder {
+  int column = -1;
+  bool ascending = true;
+  bool operator==(const SortOrder&) const = default;
+};
+
 // What a virtual list shows of one row, filled by OnData.
 struct ListRow {
   std::vector<std::string> texts;  // the caption, then the sub-items
@@ -42,6 +49,7 @@ class ListView : public Control {
   struct Args {
     std::string name{};
     Bounds bounds{};
+    Anchors anchors{};
     Align align = Align::None;
     std::optional<ListViewStyle> viewStyle{};
     std::optional<bool> showColumnHeaders{};
@@ -66,9 +74,17 @@ class ListView : public Control {
   void SetColumnWidth(int column, int width);
   // A picture of the small images in the header (-1: none), as a sort mark.
   void SetColumnImage(int column, int imageIndex);
+  // The order shown by the header's sort arrow (up: ascending) on its column, none on the others.
+  SortOrder GetSortOrder() const { return sortOrder_; }
+  void SetSortOrder(SortOrder order);
+  // A click on a column header as Windows' lists take it: a column other than the sorted one sorts
+  // ascending, the sorted one the other way round. Shows and returns the new order; the caller sorts.
+  SortOrder ClickSort(int column);
   void SetShowColumnHeaders(bool show);
   void SetGridLines(bool gridLines);
+  // Several rows selected at once; Ctrl+A then selects every row, as the user's selection.
   void SetMultiSelect(bool multiSelect);
+  bool MultiSelect() const;
   // Items kept in ascending order of their captions as they are added.
   void SetSorted(bool sorted);
   void SetSmallImages(ImageList* images);
@@ -202,6 +218,7 @@ class ListView : public Control {
   ImageList* smallImages_ = nullptr;
   ImageList* largeImages_ = nullptr;
   ImageList* stateImages_ = nullptr;
+  SortOrder sortOrder_{};
 };
 
 }  // namespace ui

@@ -13,6 +13,7 @@ class Panel : public PaintedControl {
     std::string name{};
     std::string caption{};
     Bounds bounds{};
+    Anchors anchors{};
     Align align = Align::None;
     Bevel bevelOuter = Bevel::Raised;
   };

@@ -15,6 +15,7 @@ class RadioGroup : public PaintedControl {
     std::string name{};
     std::string caption{};
     Bounds bounds{};
+    Anchors anchors{};
     std::vector<std::string> items{};
   };
 

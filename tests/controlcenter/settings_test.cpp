@@ -57,13 +57,13 @@ TEST_F(ControlCenterTest, StaysInTheTrayWithTheSwitchOrTheSetting) {
 
 TEST_F(ControlCenterTest, ReadsTheWindowAndViewSettings) {
   WriteSettings(
-      "[Main]\r\nHeight=300\r\nWidth=400\r\nScreenX=10\r\nScreenY=20\r\nWindowstate=2\r\n"
+      "[Main]\r\nHeight=480\r\nWidth=700\r\nScreenX=10\r\nScreenY=20\r\nWindowstate=2\r\n"
       "showlogopanel=0\r\nuseskins=0\r\nskin=ampix.skn\r\n");
   folder.Write("Skins\\ampix.skn", "skin");
   Start();
   TForm1& form = Form();
-  EXPECT_EQ(form.Width(), 400);
-  EXPECT_EQ(form.Height(), 300);
+  EXPECT_EQ(form.Width(), 700);
+  EXPECT_EQ(form.Height(), 480);
   EXPECT_EQ(form.Left(), 10);
   EXPECT_EQ(form.Top(), 20);
   EXPECT_EQ(form.GetWindowState(), ui::WindowState::Normal);
@@ -74,7 +74,7 @@ TEST_F(ControlCenterTest, ReadsTheWindowAndViewSettings) {
 }
 
 TEST_F(ControlCenterTest, ClosedMaximizedWritesStateOneAndTheNormalRectangle) {
-  WriteSettings("[main]\r\nHeight=300\r\nWidth=400\r\nScreenX=10\r\nScreenY=20\r\n");
+  WriteSettings("[main]\r\nHeight=480\r\nWidth=700\r\nScreenX=10\r\nScreenY=20\r\n");
   Start();
   TForm1& form = Form();
   form.SetWindowState(ui::WindowState::Maximized);
@@ -83,8 +83,8 @@ TEST_F(ControlCenterTest, ClosedMaximizedWritesStateOneAndTheNormalRectangle) {
   form.FormClose(action);
   sys::IniFile ini(SettingsPath());
   EXPECT_EQ(ini.ReadString("main", "WindowState", ""), "1");
-  EXPECT_EQ(ini.ReadString("main", "Width", ""), "400");
-  EXPECT_EQ(ini.ReadString("main", "Height", ""), "300");
+  EXPECT_EQ(ini.ReadString("main", "Width", ""), "700");
+  EXPECT_EQ(ini.ReadString("main", "Height", ""), "480");
   EXPECT_EQ(ini.ReadString("main", "ScreenX", ""), "10");
   EXPECT_EQ(ini.ReadString("main", "ScreenY", ""), "20");
   EXPECT_EQ(ini.ReadString("main", "language", ""), "english");

@@ -12,7 +12,11 @@
 #include <vector>
 
 #include "smalltools/app_paths.h"
+#include "smalltools/paths_window.h"
 #include "smalltools/run_policy.h"
+#include "support/language_check.h"
+#include "support/temp_folder.h"
+#include "sys/ini.h"
 #include "sys/text.h"
 
 namespace smalltools_test {
@@ -126,6 +130,34 @@ class AppPathsGuard {
 
  private:
   std::vector<std::string> names_;
+};
+
+// A program folder whose suite settings choose the language and whose Language folder holds the
+// shipped file of that language.
+class ShippedLanguage {
+ public:
+  ShippedLanguage(std::string_view prefix, std::string_view language)
+      : reader_(testing_support::ShippedLanguageFile(prefix, language)), texts_(reader_) {
+    folder_.Write("ralvinto.ini", "[Main]\r\nlanguage=" + std::string(language) + "\r\n");
+    testing_support::CopyShippedLanguageFile(Folder(), prefix, language);
+  }
+  std::string Folder() const { return folder_.Path() + "\\"; }
+  const testing_support::FileTexts& Texts() const { return texts_; }
+  // The paths manager's setup for this folder, its texts and messages read from the file.
+  smalltools::PathsSetup PathsSetup() const {
+    smalltools::PathsSetup setup;
+    setup.programFolder = Folder();
+    setup.settingsFile = setup.programFolder + "gandrupe.ini";
+    setup.texts =
+        smalltools::OpenToolTexts(setup.programFolder, "gandrupe_", smalltools::ReadLanguageName(setup.programFolder));
+    setup.messages = smalltools::PathsMessages::Read(setup.texts);
+    return setup;
+  }
+
+ private:
+  testing_support::TempFolder folder_;
+  sys::IniReader reader_;
+  testing_support::FileTexts texts_;
 };
 
 }  // namespace smalltools_test

@@ -21,11 +21,12 @@ using testing_support::FileTexts;
 using testing_support::SectionKeys;
 using testing_support::TextPlace;
 using testing_support::VisibleText;
+using smalltools_test::ShippedLanguage;
 
 namespace {
 
-constexpr SectionKeys kPathsKeys[] = {{"MainWindow", "0-18"}, {"EditWindow", "0-5"}};
-constexpr SectionKeys kRestrictKeys[] = {{"MainWindow", "0-7 9-18"}};
+constexpr SectionKeys kPathsKeys[] = {{"MainWindow", "0-21"}, {"EditWindow", "0-5"}};
+constexpr SectionKeys kRestrictKeys[] = {{"MainWindow", "0-7 9-19"}};
 
 TEST(SmallToolsLanguageFiles, HoldEveryKeyTheWindowsRead) {
   for (std::string_view language : testing_support::kShippedLanguages) {
@@ -39,24 +40,6 @@ TEST(SmallToolsLanguageFiles, HoldEveryKeyTheWindowsRead) {
   sys::IniReader german(testing_support::ShippedLanguageFile("gandrupe_", "german"));
   EXPECT_EQ(german.ReadString("MainWindow", "2", ""), "L\u00f6schen");
 }
-
-// A program folder whose suite settings choose the language and whose Language folder holds the
-// shipped file of that language.
-class ShippedLanguage {
- public:
-  ShippedLanguage(std::string_view prefix, std::string_view language)
-      : reader_(testing_support::ShippedLanguageFile(prefix, language)), texts_(reader_) {
-    folder_.Write("ralvinto.ini", "[Main]\r\nlanguage=" + std::string(language) + "\r\n");
-    testing_support::CopyShippedLanguageFile(Folder(), prefix, language);
-  }
-  std::string Folder() const { return folder_.Path() + "\\"; }
-  const FileTexts& Texts() const { return texts_; }
-
- private:
-  testing_support::TempFolder folder_;
-  sys::IniReader reader_;
-  FileTexts texts_;
-};
 
 class LanguageFilesTest : public ::testing::Test {
  protected:
@@ -75,18 +58,13 @@ TEST_F(LanguageFilesTest, ThePathsManagerSpeaksTheFilesLanguage) {
   paths_.Add("C:\\nowhere\\missing.exe", "C:\\nowhere\\");
   for (std::string_view language : testing_support::kShippedLanguages) {
     ShippedLanguage shipped("gandrupe_", language);
-    PathsSetup setup;
-    setup.programFolder = shipped.Folder();
-    setup.settingsFile = setup.programFolder + "gandrupe.ini";
-    setup.texts = OpenToolTexts(setup.programFolder, "gandrupe_", ReadLanguageName(setup.programFolder));
-    setup.messages = PathsMessages::Read(setup.texts);
-    auto window = std::make_unique<PathsWindow>(nullptr, std::move(setup));
+    auto window = std::make_unique<PathsWindow>(nullptr, shipped.PathsSetup());
     window->Init();
     auto dialog = std::make_unique<PathEditDialog>(nullptr, *window);
     window->Show();
     dialog->ApplyTexts();
     uitest::Pump();
-    // The list and the labels under it show the registry's aliases; the column headers are not shown.
+    // The list and the labels under it show the registry's aliases.
     auto data = [&](const VisibleText& t) {
       return t.place == TextPlace::Cell || (t.place == TextPlace::Window &&
                                             (t.component == window->NameLabel || t.component == window->CommandLabel ||

@@ -139,23 +139,33 @@ TEST_F(PathsWindowTest, NewEntryIsWrittenAsTypedAndSelected) {
   EXPECT_EQ(window_->PathList->ItemTextColor(Row(name)), ui::clRed);
 }
 
-TEST_F(PathsWindowTest, NewEntryRefusesAnEmptyNameAndAnExistingOneInOtherCase) {
+TEST_F(PathsWindowTest, NewEntryRefusesAnEmptyNameOrCommandAndAnExistingNameInOtherCase) {
   std::string existing = paths_.Add("old.exe", "C:\\old\\");
   Open();
-  dialogs_.ExpectModal("PathEditDialog", FillAndOk("", "C:\\x.exe", "C:\\", [](PathEditDialog& d) {
-                         EXPECT_TRUE(d.Visible());
-                         EXPECT_EQ(d.GetModalResult(), ui::ModalResult::None);
-                         EXPECT_EQ(d.CommandEdit->Text(), "C:\\x.exe");
-                       }));
-  dialogs_.ExpectMessage("Zarnik Paths v 3.0\nEnter the name of Psevdonim!", IDOK);
-  window_->NewPathEntry();
-
-  dialogs_.ExpectModal("PathEditDialog",
-                       FillAndOk(sys::UpperCase(existing), "C:\\other.exe", "", [](PathEditDialog& d) {
-                         EXPECT_EQ(d.GetModalResult(), ui::ModalResult::None);
-                       }));
-  dialogs_.ExpectMessage("This psevdonim name is already exists!", IDOK);
-  window_->NewPathEntry();
+  // Each refusal comes in a box of the main window; the dialog stays with what was typed and the focus in
+  // the field to correct.
+  struct Case {
+    std::string name, command, message;
+    ui::Edit* PathEditDialog::*field;
+  } cases[] = {
+      {"", "C:\\x.exe", "Zarnik Paths v 3.0\nEnter the name of Psevdonim!", &PathEditDialog::NameEdit},
+      {paths_.Name("nocommand"), " ", "Zarnik Paths v 3.0\nEnter the command of Psevdonim!",
+       &PathEditDialog::CommandEdit},
+      {sys::UpperCase(existing), "C:\\other.exe", "This psevdonim name is already exists!", &PathEditDialog::NameEdit},
+  };
+  for (const Case& c : cases) {
+    dialogs_.ExpectModal("PathEditDialog", FillAndOk(c.name, c.command, "C:\\", [&](PathEditDialog& d) {
+                           EXPECT_TRUE(d.Visible());
+                           EXPECT_EQ(d.GetModalResult(), ui::ModalResult::None);
+                           EXPECT_EQ(d.NameEdit->Text(), c.name);
+                           EXPECT_EQ(d.CommandEdit->Text(), c.command);
+                           EXPECT_TRUE((d.*c.field)->Focused()) << c.message;
+                           EXPECT_EQ(dialogs_.Owners().back(), window_->Handle()) << c.message;
+                         }));
+    dialogs_.ExpectMessage(c.message, IDOK);
+    window_->NewPathEntry();
+  }
+  EXPECT_FALSE(AppPathsGuard::Entry(cases[1].name).Exists());
   EXPECT_EQ(AppPathsGuard::Entry(existing).GetString(""), "old.exe");
   EXPECT_EQ(AppPathsGuard::Entry(existing).GetString("Path"), "C:\\old\\");
   EXPECT_EQ(window_->PathList->ItemIndex(), Row(existing));

@@ -168,3 +168,32 @@ TEST_F(SmallToolProcess, RestrictManagerAppendsTheSwitchsProgramAndOpensItsWindo
   EXPECT_TRUE(holmestra.Window(L"", L"VazorudaDuv 3.1"));
   EXPECT_EQ(block.GetString("3"), "calc.exe");
 }
+
+TEST_F(SmallToolProcess, RestrictManagerEndsAtItsCloseAfterEitherSwitch) {
+  PolicyGuard guard;
+  for (const wchar_t* switchName : {L"/add_to_exclude_list", L"/add_to_include_list"}) {
+    Process holmestra(Exe("holmestra.exe"), std::wstring(switchName) + L" C:\\Tools\\calc.exe");
+    HWND window = holmestra.Window(L"", L"VazorudaDuv 3.1");
+    ASSERT_TRUE(window) << sys::Narrow(switchName);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(holmestra.WaitExit(5000), 0u) << sys::Narrow(switchName);
+  }
+  EXPECT_EQ(PolicyKey().Sub("VazorudaDuv").GetString("1"), "calc.exe");
+  EXPECT_EQ(PolicyKey().Sub("DisallowRun").GetString("1"), "calc.exe");
+}
+
+TEST_F(SmallToolProcess, RestrictManagerAsksItsAllowOnlyQuestionInABoxOfItsWindowAndEndsOnTheAnswer) {
+  PolicyGuard guard;
+  PolicyKey().SetDword("VazorudaDuv", 1);
+  Process holmestra(Exe("holmestra.exe"), L"/add_to_exclude_list calc.exe");
+  HWND window = holmestra.Window(L"", L"VazorudaDuv 3.1");
+  ASSERT_TRUE(window);
+  // A close from outside, while another window may be active.
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  HWND question = holmestra.Window(L"#32770");
+  ASSERT_TRUE(question);
+  EXPECT_EQ(GetWindow(question, GW_OWNER), window);
+  PostMessageW(question, WM_COMMAND, IDYES, 0);
+  EXPECT_EQ(holmestra.WaitExit(5000), 0u);
+  EXPECT_EQ(PolicyKey().Sub("VazorudaDuv").GetString("1"), "calc.exe");
+}

@@ -84,6 +84,12 @@ TEST(RunPolicyStore, WritingAModeSetsItsValueAndDeletesTheOther) {
   EXPECT_FALSE(PolicyKey().GetDword("DisallowRun"));
 }
 
+TEST(RunPolicyStore, AProgramIsListedByItsFileName) {
+  for (auto [given, listed] : {std::pair{"calc.exe", "calc.exe"}, {"C:\\Windows\\calc.exe", "calc.exe"},
+                               {"Tools/calc.exe", "calc.exe"}, {"C:calc.exe", "calc.exe"}, {"C:\\Tools\\", ""}})
+    EXPECT_EQ(PolicyFileName(given), listed) << given;
+}
+
 TEST(RunPolicyStore, EntriesAreFoundByAsciiLowerCaseFromTheEnd) {
   std::vector<std::string> list{"notepad.exe", "CALC.EXE", "calc.exe", "Ärger.exe"};
   EXPECT_EQ(FindPolicyEntry(list, "Notepad.exe"), 0);
@@ -117,6 +123,9 @@ TEST(RunPolicyStore, SwitchesAppendUnderTheFirstFreeNumber) {
       {{"/add_to_include_list", ""}, {{"1", "a.exe"}}, {{"1", "a.exe"}}},
       {{"/add_to_include_list"}, {{"1", "a.exe"}}, {{"1", "a.exe"}}},
       {{"calc.exe"}, {{"1", "a.exe"}}, {{"1", "a.exe"}}},
+      // The list holds the file name of a program given with its folder.
+      {{"/add_to_include_list", "C:\\Windows\\calc.exe"}, {}, {{"1", "calc.exe"}}},
+      {{"/add_to_include_list", "C:\\Tools\\"}, {}, {}},
   };
   for (const Case& c : cases) {
     PolicyGuard::Clear();
@@ -355,4 +364,20 @@ TEST_F(RestrictWindowTest, TheDialogTakesAFileNameWithoutFolder) {
   dialogs_.ExpectOpenFile("", "C:\\Tools\\tool.exe");
   window_->NewPolicyEntry();
   EXPECT_EQ(block_.Strings(), (Values{{"1", "tool.exe"}}));
+
+  // A path typed in is cut to its file name, told in a box of the main window, and taken at the next OK.
+  dialogs_.ExpectModal("RestrictEditDialog", [this](ui::Form& form) {
+    auto& dialog = static_cast<RestrictEditDialog&>(form);
+    dialog.FileEdit->SetText("C:\\Windows\\System32\\calc.exe");
+    dialog.OkButton->Click();
+    EXPECT_EQ(dialog.GetModalResult(), ui::ModalResult::None);
+    EXPECT_EQ(dialog.FileEdit->Text(), "calc.exe");
+    EXPECT_TRUE(dialog.FileEdit->Focused());
+    EXPECT_EQ(dialogs_.Owners().back(), window_->Handle());
+    dialog.OkButton->Click();
+    return dialog.GetModalResult();
+  });
+  dialogs_.ExpectMessage("The list takes the file name alone, without its folder.", IDOK);
+  window_->NewPolicyEntry();
+  EXPECT_EQ(block_.Strings(), (Values{{"1", "tool.exe"}, {"2", "calc.exe"}}));
 }

@@ -81,6 +81,7 @@ ScriptedDialogs& ScriptedDialogs::ExpectModal(std::string text, std::function<Mo
 std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::Next(Kind kind, const std::string& question) {
   std::string asked = std::string(KindName(kind)) + ": " + question;
   asked_.push_back(asked);
+  owners_.push_back(ChosenDialogOwner());
   if (expected_.empty()) {
     failures_.push_back("unexpected " + asked);
     return std::nullopt;

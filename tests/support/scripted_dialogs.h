@@ -34,6 +34,8 @@ class ScriptedDialogs : public Dialogs {
 
   // Every question asked, as "<kind>: <question>".
   const std::vector<std::string>& Asked() const { return asked_; }
+  // The window that owned each question (ChosenDialogOwner), in the order asked.
+  const std::vector<HWND>& Owners() const { return owners_; }
   // Questions nobody expected, and expectations whose text the question did not contain.
   const std::vector<std::string>& Failures() const { return failures_; }
   size_t Pending() const { return expected_.size(); }
@@ -67,6 +69,7 @@ class ScriptedDialogs : public Dialogs {
 
   std::deque<Expectation> expected_;
   std::vector<std::string> asked_;
+  std::vector<HWND> owners_;
   std::vector<std::string> failures_;
   FileDialogOptions lastFileOptions_;
 };

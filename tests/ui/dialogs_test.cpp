@@ -88,6 +88,23 @@ TEST(ScriptedDialogs, AModalFormIsShownAndPlayedByTheScript) {
   EXPECT_TRUE(dialogs.Satisfied());
 }
 
+TEST(ScriptedDialogs, AQuestionIsOwnedByTheActiveWindowUnlessAScopeNamesAnother) {
+  ui::ScriptedDialogs dialogs;
+  ui::DialogsScope scope(dialogs);
+  TOSForm main, dialog;
+  dialogs.ExpectMessage("", IDOK).ExpectMessage("", IDOK).ExpectMessage("", IDOK);
+  dialog.Show();
+  Pump();
+  ui::ShowMessage("asked from the dialog");
+  {
+    ui::DialogOwnerScope owner(main.Handle());
+    ui::ShowMessage("asked for the main window");
+  }
+  ui::ShowMessage("the dialog's again");
+  EXPECT_EQ(dialogs.Owners(), (std::vector<HWND>{dialog.Handle(), main.Handle(), dialog.Handle()}));
+  EXPECT_TRUE(dialogs.Satisfied());
+}
+
 TEST(SystemDialogs, InputBoxTakesWhatTheUserTypes) {
   ui::SetDialogs(nullptr);
   // The user types into the box once it is up, then presses Enter.

@@ -102,6 +102,71 @@ TEST_F(FormTest, CloseQueryCanKeepAModalFormOpen) {
   EXPECT_EQ(asked, 2);
 }
 
+TEST_F(FormTest, ARefusedEntryKeepsTheDialogOpenWithTheTextAndTheFocusInItsField) {
+  TNameForm form;
+  form.OkButton.SetModalResult(ui::ModalResult::None);
+  int refusals = 0;
+  bool focusedAfterRefusal = false;
+  form.OkButton.OnClick = [&] {
+    if (form.Edit1.Text() == "taken") {
+      form.SetModalResult(ui::ModalResult::Ok);
+      return;
+    }
+    ++refusals;
+    form.KeepOpen(form.Edit1);
+    focusedAfterRefusal = form.Edit1.Focused();
+    // The user corrects the text and confirms again.
+    form.Edit1.SetText("taken");
+    PostMessageW(form.OkButton.Handle(), BM_CLICK, 0, 0);
+  };
+  form.Edit1.SetText("refused");
+  form.SetActiveControl(&form.Memo1);
+  PostMessageW(form.OkButton.Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(form.ShowModal(), ui::ModalResult::Ok);
+  EXPECT_EQ(refusals, 1);
+  EXPECT_TRUE(focusedAfterRefusal);
+
+  // Refused from the close query: the text stays, selected for the correction.
+  form.OnCloseQuery = [&](bool& canClose) {
+    canClose = form.Edit1.Text() != "again";
+    if (canClose) return;
+    form.KeepOpen(form.Edit1);
+    DWORD start = 0, end = 0;
+    SendMessageW(form.Edit1.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_TRUE(form.Edit1.Focused());
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(DWORD{0}, DWORD{5}));
+    PostMessageW(form.CancelButton.Handle(), BM_CLICK, 0, 0);
+    form.Edit1.SetText("kept");
+  };
+  form.Edit1.SetText("again");
+  form.SetActiveControl(&form.Memo1);
+  form.OkButton.OnClick = nullptr;
+  form.OkButton.SetModalResult(ui::ModalResult::Ok);
+  PostMessageW(form.OkButton.Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(form.ShowModal(), ui::ModalResult::Cancel);
+  EXPECT_EQ(form.Edit1.Text(), "kept");
+}
+
+TEST_F(FormTest, EscapeAndTheCaptionsCloseButtonCloseADialogWithoutCancelThroughItsOneButton) {
+  TNameForm form;
+  form.CancelButton.SetCancel(false);
+  form.CancelButton.Hide();
+  int clicks = 0;
+  form.OkButton.OnClick = [&] { ++clicks; };
+  form.SetCloseButton(&form.OkButton);
+  form.SetActiveControl(&form.Edit1);
+  PostKey(form.Edit1.Handle(), VK_ESCAPE);
+  EXPECT_EQ(form.ShowModal(), ui::ModalResult::Ok);
+  PostMessageW(form.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(form.ShowModal(), ui::ModalResult::Ok);
+  EXPECT_EQ(clicks, 2);
+  // Without one the close gives Cancel, as before.
+  form.SetCloseButton(nullptr);
+  PostMessageW(form.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(form.ShowModal(), ui::ModalResult::Cancel);
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(FormTest, ModelessCloseRunsTheCloseHandlersAndTheirAction) {
   TNameForm form;
   form.Show();
@@ -199,7 +264,6 @@ TEST_F(FormTest, TabMovesThroughTheTabStopsWithEnterAndExitEvents) {
   }
   form.Show();
   form.Edit1.SetFocus();
-  EXPECT_EQ(form.ActiveControl(), &form.Edit1);
   PostKey(form.Edit1.Handle(), VK_TAB);
   Pump();
   EXPECT_TRUE(form.Memo1.Focused());

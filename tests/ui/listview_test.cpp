@@ -20,6 +20,7 @@
 namespace {
 
 using uitest::Click;
+using uitest::PostKey;
 using uitest::Pump;
 
 class ListViewTest : public ::testing::Test {
@@ -193,6 +194,55 @@ TEST_F(ListViewTest, TheUsersSelectionAndHeaderClicksFireTheirEvents) {
   Header_GetItem(header, 1, &item);
   EXPECT_FALSE(item.fmt & HDF_IMAGE);
   list_.SetSmallImages(nullptr);
+}
+
+TEST_F(ListViewTest, CtrlASelectsEveryRowOfAMultiSelectListAsTheUsersSelection) {
+  Fill(3);
+  list_.SetItemIndex(0);
+  auto ctrlA = [this] {
+    uitest::HeldKeys ctrl({VK_CONTROL});
+    PostKey(list_.Handle(), 'A');
+    PostMessageW(list_.Handle(), WM_CHAR, 1, 1);
+    Pump();
+  };
+  ctrlA();
+  EXPECT_EQ(list_.SelectedRows(), (std::vector<int>{0}));  // a list of one selected row keeps it
+  list_.SetMultiSelect(true);
+  events_.clear();
+  ctrlA();
+  EXPECT_EQ(list_.SelectedRows(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(events_, (Events{"selected 1", "selected 2"}));
+  // A handler that takes the key keeps it from the list.
+  list_.ClearSelection();
+  list_.OnKeyDown = [](WORD& key, ui::ShiftState shift) {
+    if (key == 'A' && shift.ctrl) key = 0;
+  };
+  ctrlA();
+  EXPECT_EQ(list_.SelectedCount(), 0);
+}
+
+TEST_F(ListViewTest, AClickedColumnSortsAscendingThenTheOtherWayWithTheHeadersArrow) {
+  HWND header = ListView_GetHeader(list_.Handle());
+  auto arrows = [header] {
+    std::vector<std::string> marks;
+    for (int column = 0; column < 2; ++column) {
+      HDITEMW item{};
+      item.mask = HDI_FORMAT;
+      Header_GetItem(header, column, &item);
+      marks.push_back(item.fmt & HDF_SORTUP ? "up" : item.fmt & HDF_SORTDOWN ? "down" : "-");
+    }
+    return marks;
+  };
+  EXPECT_EQ(list_.GetSortOrder(), ui::SortOrder{});
+  EXPECT_EQ(list_.ClickSort(1), (ui::SortOrder{1, true}));
+  EXPECT_EQ(arrows(), (Events{"-", "up"}));
+  EXPECT_EQ(list_.ClickSort(1), (ui::SortOrder{1, false}));
+  EXPECT_EQ(arrows(), (Events{"-", "down"}));
+  EXPECT_EQ(list_.ClickSort(1), (ui::SortOrder{1, true}));
+  EXPECT_EQ(list_.ClickSort(0), (ui::SortOrder{0, true}));  // another column starts ascending
+  EXPECT_EQ(arrows(), (Events{"up", "-"}));
+  list_.SetSortOrder({});
+  EXPECT_EQ(arrows(), (Events{"-", "-"}));
 }
 
 TEST_F(ListViewTest, TheUserDragsAnItemToAnotherPlace) {

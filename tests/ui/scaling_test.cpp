@@ -102,6 +102,54 @@ TEST(Scaling, AFormScaledTo144PixelsPerInchTakesEveryDesignedPixelTimesOneAndAHa
   EXPECT_EQ(limits.ptMinTrackSize.y, 300);
 }
 
+TEST(Scaling, AnchoredControlsFollowTheEdgesOfTheirParentAtEveryResolution) {
+  ui::Form form(nullptr, "Anchored");
+  form.SetClientSize(400, 300);
+  ui::Panel bar(&form, "Bar");
+  bar.SetAlign(ui::Align::Bottom);
+  bar.SetHeight(40);
+  auto* ok = ui::Make<ui::Button>(&bar, {.name = "Ok", .bounds = {310, 8, 80, 25}, .anchors = ui::kAnchorRight});
+  auto* wide = ui::Make<ui::Edit>(&form, {.name = "Wide", .bounds = {10, 10, 380, 21}, .anchors = ui::kAnchorLeftRight});
+  auto* stretch = ui::Make<ui::Edit>(&bar, {.name = "Stretch", .bounds = {10, 8, 290, 21}, .anchors = ui::kAnchorLeftRight});
+  auto* corner = ui::Make<ui::Button>(&form, {.name = "Corner", .bounds = {310, 220, 80, 24},
+                                              .anchors = ui::kAnchorBottomRight});
+  auto* list = ui::Make<ui::ListView>(&form, &form, {.name = "All", .bounds = {10, 40, 280, 200}, .anchors = ui::kAnchorAll});
+  auto* fixed = ui::Make<ui::Button>(&form, {.name = "Fixed", .bounds = {10, 250, 80, 8}});
+  // Right and bottom margins of each, and the widths and heights that stretch.
+  auto check = [&](int scale) {
+    SCOPED_TRACE(scale);
+    int w = form.ClientWidth(), h = form.ClientHeight();
+    EXPECT_EQ(bar.Width() - (ok->Left() + ok->Width()), MulDiv(10, scale, 96));
+    EXPECT_EQ(w - (wide->Left() + wide->Width()), MulDiv(10, scale, 96));
+    EXPECT_EQ(wide->Left(), MulDiv(10, scale, 96));
+    EXPECT_EQ(w - (corner->Left() + corner->Width()), MulDiv(10, scale, 96));
+    EXPECT_EQ(h - (corner->Top() + corner->Height()), MulDiv(56, scale, 96));
+    EXPECT_EQ(bar.Width() - (stretch->Left() + stretch->Width()), MulDiv(100, scale, 96));
+    EXPECT_EQ(w - (list->Left() + list->Width()), MulDiv(110, scale, 96));
+    EXPECT_EQ(h - (list->Top() + list->Height()), MulDiv(60, scale, 96));
+    EXPECT_EQ(fixed->Left(), MulDiv(10, scale, 96));
+    EXPECT_EQ(fixed->Top(), MulDiv(250, scale, 96));
+  };
+  check(96);
+  form.SetClientSize(600, 420);
+  check(96);
+  EXPECT_EQ(wide->Width(), 580);
+  // Scaled, the controls keep their designed places times 1.5 and follow the edges from there.
+  form.ScaleBy(144, 96);
+  form.SetClientSize(MulDiv(400, 3, 2), MulDiv(300, 3, 2));
+  check(144);
+  EXPECT_EQ(list->Width(), 420);
+  form.SetClientSize(800, 500);
+  check(144);
+  // A minimised window keeps its layout for the restore.
+  form.Show();
+  form.SetWindowState(ui::WindowState::Minimized);
+  uitest::Pump();
+  form.SetWindowState(ui::WindowState::Normal);
+  uitest::Pump();
+  check(144);
+}
+
 TEST(Scaling, ControlsMadeOnAScaledFormTakeTheirDefaultSizeScaled) {
   TDesignedForm form;
   ui::Button before(&form.Window, "Before");
