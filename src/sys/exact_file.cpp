@@ -94,8 +94,34 @@ std::wstring_view WithoutPrefix(std::wstring_view path, std::wstring& buffer) {
   return path;
 }
 
+DWORD VolumeSerial(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION info;
+  return GetFileInformationByHandle(handle, &info) ? info.dwVolumeSerialNumber : 0;
+}
+
+// Whether the handle's entry lies on the volume of the path's drive or share. Wine gives an entry
+// outside every drive (a host link's target) serial 0 and its host path as the path on its volume.
+bool OnVolumeOf(HANDLE handle, std::wstring_view path) {
+  std::wstring root;
+  if (path.size() >= 2 && path[1] == L':') {
+    root.assign(kLongPrefix).append(path.substr(0, 2)).push_back(L'\\');
+  } else if (path.starts_with(L"\\\\")) {
+    size_t server = path.find(L'\\', 2);
+    size_t share = server == std::wstring_view::npos ? server : path.find(L'\\', server + 1);
+    if (server == std::wstring_view::npos) return false;
+    root.assign(kUncPrefix).append(path.substr(2, share == std::wstring_view::npos ? share : share - 2));
+    root.push_back(L'\\');
+  } else {
+    return false;
+  }
+  UniqueHandle top(CreateFileW(root.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  DWORD serial = top ? VolumeSerial(top.Get()) : 0;
+  return serial != 0 && serial == VolumeSerial(handle);
+}
+
 // The final path of the handle's entry, without the "\\?\" prefix. Wine 8 has none for a path past
-// MAX_PATH; then the path on its volume is compared with what follows the drive.
+// MAX_PATH; then the path on its volume is compared with what follows the drive, on that drive's volume.
 std::wstring FinalPath(HANDLE handle, std::wstring_view& comparedWith) {
   constexpr DWORD kLongest = 32768;
   thread_local std::vector<wchar_t> buffer(kLongest + sizeof(FILE_NAME_INFO));
@@ -105,7 +131,8 @@ std::wstring FinalPath(HANDLE handle, std::wstring_view& comparedWith) {
     return std::wstring(WithoutPrefix(std::wstring_view(buffer.data(), n), plain));
   }
   auto* name = reinterpret_cast<FILE_NAME_INFO*>(buffer.data());
-  if (!GetFileInformationByHandleEx(handle, FileNameInfo, name, static_cast<DWORD>(buffer.size() * sizeof(wchar_t))))
+  if (!GetFileInformationByHandleEx(handle, FileNameInfo, name, static_cast<DWORD>(buffer.size() * sizeof(wchar_t))) ||
+      !OnVolumeOf(handle, comparedWith))
     return {};
   if (comparedWith.size() >= 2 && comparedWith[1] == L':') comparedWith.remove_prefix(2);
   else if (comparedWith.starts_with(L"\\\\")) comparedWith.remove_prefix(1);

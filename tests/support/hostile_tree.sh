@@ -37,3 +37,13 @@ ln -s ../../keepdir swap/staged/f.tmp
 # A link to the drive root, and a folder reached through a link.
 ln -s "$(realpath --relative-to="$R" "$DRIVE")" rootlink
 ln -s real through/lnk
+# A link past MAX_PATH whose target lies outside every drive at the host path that equals the link's own
+# path within its drive: Wine names such a target by its host path, so only the volume tells them apart.
+# Its path in the prefix is written to outside.txt.
+OUT=/tmp/zarnik_hostile_$(printf '%s' "$R" | md5sum | cut -c1-12)
+LONG=$(printf 'l%.0s' {1..120})/$(printf 'm%.0s' {1..120})
+rm -rf "$OUT" "$DRIVE$OUT"
+mkdir -p "$OUT/$LONG" "$DRIVE$OUT/$LONG"
+echo "must survive: outside the prefix" >"$OUT/$LONG/far.tmp"
+ln -s "$OUT/$LONG/far.tmp" "$DRIVE$OUT/$LONG/far.tmp"
+printf 'C:%s\\%s\\far.tmp' "${OUT//\//\\}" "${LONG//\//\\}" >outside.txt

@@ -108,6 +108,12 @@ TEST(ExactFile, ChecksTheListedEntryAndActsOnItAlone) {
     }
   }
   EXPECT_FALSE(sys::FileRecord::Of(Hostile() + "links\\link_file.tmp")) << "a link is no file of its own";
+  // Past MAX_PATH, to a file outside every drive at the host path that equals the link's own.
+  std::string outside = sys::ReadFileBytes(Hostile() + "outside.txt").value_or("");
+  ASSERT_GT(outside.size(), size_t{MAX_PATH});
+  EXPECT_EQ(sys::ExactFile::Open(Listed(sys::ExtractFilePath(outside), sys::ExtractFileName(outside))).Check(),
+            sys::EntryCheck::kLink);
+  EXPECT_FALSE(sys::FileRecord::Of(outside));
 
   ASSERT_TRUE(sys::ExactFile::Open(dotted).Delete());
   ASSERT_TRUE(sys::ExactFile::Open(device).Delete());
@@ -116,6 +122,7 @@ TEST(ExactFile, ChecksTheListedEntryAndActsOnItAlone) {
   EXPECT_EQ(ReadExact(folder + "important.txt").value_or(""), "IMPORTANT DATA");
   EXPECT_EQ(sys::ReadFileBytes(Hostile() + "keep\\a.tmp").value_or(""), "must survive: keep a\n");
   EXPECT_EQ(sys::ReadFileBytes(Hostile() + "links\\same.txt").value_or(""), "must survive: same\n");
+  EXPECT_EQ(ReadExact(outside).value_or(""), "must survive: outside the prefix\n");
 }
 
 TEST(ExactFile, MovesAndCopiesWithoutReplacingAnything) {
