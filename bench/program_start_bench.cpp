@@ -58,8 +58,14 @@ fs::path MakeProgramFolder(const fs::path& folder) {
   fs::path bench = BenchFolder();
   for (const wchar_t* exe : kSuite) fs::copy_file(bench / exe, folder / exe);
   fs::copy_file(bench / "main.dll", folder / "main.dll");
-  std::error_code ignored;
-  fs::copy(bench / "content", folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ignored);
+  // Entry by entry: the runtime's recursive copy fails on Wine.
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(bench / "content")) {
+    fs::path target = folder / fs::relative(entry.path(), bench / "content");
+    if (entry.is_directory())
+      fs::create_directories(target);
+    else
+      fs::copy_file(entry.path(), target);
+  }
   std::ofstream(folder / "telquara.ini", std::ios::binary) << "[Preference]\r\nFirstRun=0\r\n";
   return folder;
 }
