@@ -1,11 +1,16 @@
-// Starts the clean manager (also with "-min"), the autorun manager, the control center and the two small
-// tools, each from a program folder of its own, side by side with a bare window program, and compares the time from process
-// start to the finished main window (shown, and idle in its message loop) and to the process end.
+// Starts every program of the suite from its program folder (not a first run), side by side with the
+// platform's registry editor and notepad from the Windows folder and a bare window program, and compares
+// the time from process start to the finished main window (shown with its caption, and idle in its message
+// loop) against regedit.exe's, and the time from the close to the process end.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "program_start.h"
@@ -19,88 +24,106 @@ constexpr int kRounds = 7;
 using bench::BenchFolder;
 using bench::Median;
 
-// A visible, unowned top-level window with a caption: the program's main window; finished once the
-// program waits for input.
-bench::StartTimes Run(const fs::path& exe, const std::wstring& arguments) {
+// A visible, unowned top-level window with a caption bar and a text: the program's main window; finished
+// once the program waits for input. The tweak manager's caption is finished once it carries the loading
+// time ("... [ 0.4 sec ]").
+bench::StartTimes Run(const fs::path& exe, const std::wstring& arguments, bool loadingTime) {
   return bench::TimeStart(
       exe, arguments,
-      [](HWND hwnd) {
-        return !GetWindow(hwnd, GW_OWNER) && (GetWindowLongW(hwnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+      [loadingTime](HWND hwnd) {
+        if (GetWindow(hwnd, GW_OWNER) || (GetWindowLongW(hwnd, GWL_STYLE) & WS_CAPTION) != WS_CAPTION) return false;
+        std::wstring text = bench::WindowText(hwnd);
+        return !text.empty() && (!loadingTime || text.find(L" ]") != std::wstring::npos);
       },
       true);
 }
 
 struct Program {
-  Program(const wchar_t* exe, const wchar_t* arguments, const char* label) : exe(exe), arguments(arguments), label(label) {}
-  const wchar_t* exe;
+  Program(fs::path exe, const wchar_t* arguments, const char* label, bool loadingTime = false)
+      : exe(std::move(exe)), arguments(arguments), label(label), loadingTime(loadingTime) {}
+  fs::path exe;
   const wchar_t* arguments;
   const char* label;
-  fs::path folder;
-  std::vector<double> shown, ended;
+  bool loadingTime;
+  std::vector<double> shown, closed;
 };
 
-// A program folder with the program and main.dll, and what ships beside them.
-fs::path MakeProgramFolder(const fs::path& root, const wchar_t* exe) {
-  fs::path folder = root / fs::path(exe).stem();
-  if (fs::exists(folder)) return folder;
+constexpr const wchar_t* kSuite[] = {L"telquara.exe", L"vistomel.exe", L"brosmick.exe",
+                                     L"ralvinto.exe", L"gandrupe.exe", L"holmestra.exe"};
+
+// The suite's program folder as installed: the programs, main.dll and what ships beside them (languages,
+// plug-ins, the tools list); the tweak manager's settings file says it is not the first run.
+fs::path MakeProgramFolder(const fs::path& folder) {
   fs::create_directories(folder);
   fs::path bench = BenchFolder();
-  fs::copy_file(bench / exe, folder / exe, fs::copy_options::overwrite_existing);
-  fs::copy_file(bench / "main.dll", folder / "main.dll", fs::copy_options::overwrite_existing);
-  std::error_code ignored;
-  if (fs::exists(bench / "content"))
-    fs::copy(bench / "content", folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ignored);
+  for (const wchar_t* exe : kSuite) fs::copy_file(bench / exe, folder / exe);
+  fs::copy_file(bench / "main.dll", folder / "main.dll");
+  // Entry by entry: the runtime's recursive copy fails on Wine.
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(bench / "content")) {
+    fs::path target = folder / fs::relative(entry.path(), bench / "content");
+    if (entry.is_directory())
+      fs::create_directories(target);
+    else
+      fs::copy_file(entry.path(), target);
+  }
+  std::ofstream(folder / "telquara.ini", std::ios::binary) << "[Preference]\r\nFirstRun=0\r\n";
   return folder;
+}
+
+fs::path WindowsFolder() {
+  wchar_t windows[MAX_PATH];
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  return windows;
 }
 
 }  // namespace
 
+// Arguments: "once" starts each program a single time (for a trace of one start), a number sets the
+// rounds; a file name after it (ralvinto.exe) starts only that program.
 int main(int argc, char** argv) {
+  std::string argument = argc > 1 ? argv[1] : "";
+  int rounds = argument == "once" ? 1 : argument.empty() ? kRounds : std::max(1, std::atoi(argument.c_str()));
+  std::wstring only = argc > 2 ? sys::Widen(argv[2]) : L"";
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   fs::path root = fs::path(temp) / ("zarnik_program_start_bench_" + std::to_string(GetCurrentProcessId()));
   fs::remove_all(root);
-  std::vector<Program> programs = {{L"vistomel.exe", L"", "clean manager"},
-                                   {L"vistomel.exe", L"-min", "clean manager -min"},
-                                   {L"brosmick.exe", L"", "autorun manager"},
-                                   {L"ralvinto.exe", L"", "control center"},
-                                   {L"gandrupe.exe", L"", "paths manager"},
-                                   {L"holmestra.exe", L"", "run manager"}};
-  for (Program& p : programs) p.folder = MakeProgramFolder(root, p.exe);
-  fs::path bare = BenchFolder() / "startup_window.exe";
-  Program baseline(L"startup_window.exe", L"", "bare window");
-  baseline.folder = bare.parent_path();
-  // "once": a single start of each (for a trace of one start).
-  int rounds = argc > 1 && std::string(argv[1]) == "once" ? 1 : kRounds;
+  fs::path windows = WindowsFolder(), suite = MakeProgramFolder(root);
+  std::vector<Program> programs = {{windows / "regedit.exe", L"", "regedit.exe"},
+                                   {windows / "notepad.exe", L"", "notepad.exe"},
+                                   {BenchFolder() / "startup_window.exe", L"", "bare window"},
+                                   {suite / "telquara.exe", L"", "tweak manager", true},
+                                   {suite / "vistomel.exe", L"", "clean manager"},
+                                   {suite / "vistomel.exe", L"-min", "clean manager -min"},
+                                   {suite / "brosmick.exe", L"", "autorun manager"},
+                                   {suite / "ralvinto.exe", L"", "control center"},
+                                   {suite / "gandrupe.exe", L"", "paths manager"},
+                                   {suite / "holmestra.exe", L"", "run manager"}};
+  if (!only.empty())
+    std::erase_if(programs, [&](const Program& p) { return _wcsicmp(p.exe.filename().c_str(), only.c_str()) != 0; });
+  if (programs.empty()) return 1;
+  const Program& peer = programs.front();
 
   // The first start of each fills the file cache and writes the settings files a later start reads.
-  if (rounds > 1) {
-    for (Program& p : programs) Run(p.folder / p.exe, p.arguments);
-    Run(bare, L"");
-  }
+  if (rounds > 1)
+    for (Program& p : programs) Run(p.exe, p.arguments, p.loadingTime);
   // Rounds alternate, so every program sees the same state of the machine; the medians are compared.
   for (int round = 0; round < rounds; ++round) {
-    std::vector<Program*> order;
-    for (Program& p : programs) order.push_back(&p);
-    order.push_back(&baseline);
-    for (Program* p : order) {
-      bench::StartTimes t = Run(p->folder / p->exe, p->arguments);
+    for (Program& p : programs) {
+      bench::StartTimes t = Run(p.exe, p.arguments, p.loadingTime);
       if (t.shown < 0 || t.ended < 0) {
-        std::printf("a start of the %s failed (%.0f/%.0f ms)\n", p->label, t.shown, t.ended);
+        std::printf("a start of %s failed (%.0f/%.0f ms)\n", p.label, t.shown, t.ended);
         return 1;
       }
-      p->shown.push_back(t.shown);
-      p->ended.push_back(t.ended);
+      p.shown.push_back(t.shown);
+      p.closed.push_back(t.ended - t.shown);
     }
   }
-  double bareShown = Median(baseline.shown), bareEnded = Median(baseline.ended);
-  std::printf("median of %d rounds; start to finished window / to process end\n", rounds);
-  std::printf("%-20s %6.0f ms  %6.0f ms\n", baseline.label, bareShown, bareEnded);
-  for (const Program& p : programs) {
-    double shown = Median(p.shown), ended = Median(p.ended);
-    std::printf("%-20s %6.0f ms  %6.0f ms   ratio %.2fx  %.2fx\n", p.label, shown, ended, shown / bareShown,
-                ended / bareEnded);
-  }
+  std::printf("median of %d rounds: start to the finished window (ratio to %s), close to process end\n", rounds,
+              peer.label);
+  for (const Program& p : programs)
+    std::printf("%-20s %6.0f ms  %5.2fx   %5.0f ms\n", p.label, Median(p.shown), Median(p.shown) / Median(peer.shown),
+                Median(p.closed));
   std::error_code ignored;
   fs::remove_all(root, ignored);
   return 0;

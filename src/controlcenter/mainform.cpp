@@ -103,10 +103,8 @@ void TForm1::BuildMenus() {
 void TForm1::BuildParts() {
   SysUtilsImages = new ui::ImageList(this, "SysUtilsImages", 32, 32);
   SmallSysUtilsImages = new ui::ImageList(this, "SmallSysUtilsImages", 16, 16);
-  for (const char* name : kToolIcons) {
-    SysUtilsImages->AddIconResource(name);
-    SmallSysUtilsImages->AddIconResource(name);
-  }
+  SysUtilsImages->AddIconResources(kToolIcons);
+  SmallSysUtilsImages->AddIconResources(kToolIcons);
 
   bsSkinPanel1 = ui::Make<ui::Panel>(this, {.name = "bsSkinPanel1", .bounds = {0, 0, 0, 56}, .align = ui::Align::Top});
   Image1 = ui::Make<ui::Image>(bsSkinPanel1, {.name = "Image1", .bounds = {12, 12, 32, 32}, .cursor = IDC_HAND});

@@ -2,6 +2,8 @@
 #include <windows.h>
 
 #include <exception>
+#include <iterator>
+#include <map>
 
 #include "controlcenter/commands.h"
 #include "controlcenter/mainform.h"
@@ -29,32 +31,33 @@ constexpr BuiltInIcon kBuiltInIcons[] = {
 
 // Both image lists back to their built-in pictures.
 void ResetToolImages(TForm1& form) {
-  form.SysUtilsImages->Clear();
-  form.SmallSysUtilsImages->Clear();
-  for (const char* name : kToolIcons) {
-    form.SysUtilsImages->AddIconResource(name);
-    form.SmallSysUtilsImages->AddIconResource(name);
-  }
+  form.SysUtilsImages->Truncate(static_cast<int>(std::size(kToolIcons)));
+  form.SmallSysUtilsImages->Truncate(static_cast<int>(std::size(kToolIcons)));
 }
 
+// The pictures asked of the shell in one loading, by file: tools of one file share theirs.
+using FileImages = std::map<std::string, int>;
+
 // The tool's picture: a built-in one, else its file type's, appended to both lists.
-int ToolImage(TForm1& form, const std::string& command) {
+int ToolImage(TForm1& form, const std::string& command, FileImages& fileImages) {
   int image = BuiltInToolImage(command);
   if (image >= 0) return image;
   std::string file = shared::ExtractCommandFile(command, Program().systemFolders);
+  if (auto known = fileImages.find(file); known != fileImages.end()) return known->second;
   image = shared::AddFileTypeIcon(*form.SysUtilsImages, file, sys::IconSize::kLarge);
   shared::AddFileTypeIcon(*form.SmallSysUtilsImages, file, sys::IconSize::kSmall);
+  fileImages.emplace(file, image);
   return image;
 }
 
-void AddTool(TForm1& form, const shared::ToolEntry& entry) {
+void AddTool(TForm1& form, const shared::ToolEntry& entry, FileImages& fileImages) {
   ControlCenter& p = Program();
   std::string name = entry.Name(p.languageName).value_or(entry.Value("Name_english"));
   std::string command = entry.Command(p.osCode);
   ui::MenuItem* items[2] = {};
   int row = -1;
   try {
-    int image = ToolImage(form, command);
+    int image = ToolImage(form, command, fileImages);
     row = form.bsSkinListView3->AddItem(name, {command}, image);
     ui::MenuItem* parents[] = {form.Systemtools1, form.Systemtools2};
     for (int i = 0; i < 2; ++i) {
@@ -89,13 +92,14 @@ void LoadTools() {
   form.bsSkinListView3->Clear();
   // The file types' pictures go with the rows that showed them.
   ResetToolImages(form);
+  FileImages fileImages;
   form.bsSkinListView3->BeginUpdate();
   for (const shared::ToolEntry& entry : entries) {
     if (entry.IsSeparator()) {
       new ui::MenuItem(form.Systemtools1, {}, "-");
       new ui::MenuItem(form.Systemtools2, {}, "-");
     } else if (entry.IsOfferedOn(p.osCode)) {
-      AddTool(form, entry);
+      AddTool(form, entry, fileImages);
     }
   }
   form.bsSkinListView3->EndUpdate();

@@ -44,7 +44,8 @@ int RunPathsManager(std::span<const std::string> arguments) {
   main.Init();
   main.SetEditDialog(&app.CreateForm<PathEditDialog>(main));
   app.Run();
-  return 0;
+  // The settings were written on the close.
+  app.EndProcess(0);
 }
 
 }  // namespace smalltools

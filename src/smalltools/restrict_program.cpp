@@ -17,7 +17,8 @@ int RunRestrictManager(std::span<const std::string> arguments) {
   main.Init();
   main.SetEditDialog(&app.CreateForm<RestrictEditDialog>(main));
   app.Run();
-  return 0;
+  // The settings were written on the close.
+  app.EndProcess(0);
 }
 
 }  // namespace smalltools

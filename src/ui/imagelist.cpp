@@ -1,5 +1,6 @@
 #include "ui/imagelist.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cstdint>
 #include <optional>
@@ -207,6 +208,11 @@ int ImageList::AddIconFile(const std::string& path) {
 }
 
 void ImageList::Clear() { ImageList_Remove(handle_, -1); }
+
+void ImageList::Truncate(int count) {
+  count = std::max(count, 0);
+  if (count < Count()) ImageList_SetImageCount(handle_, static_cast<UINT>(count));
+}
 
 HICON ImageList::CreateIcon(int index) const {
   return index >= 0 && index < Count() ? ImageList_GetIcon(handle_, index, ILD_NORMAL) : nullptr;

@@ -37,6 +37,8 @@ class ImageList : public Component {
   // Adds the icon of an .ico file at the list's size; -1 when the file holds no sound icon.
   int AddIconFile(const std::string& path);
   void Clear();
+  // Removes the pictures from index count on; the ones before it stay.
+  void Truncate(int count);
   // A new icon of the picture; the caller destroys it. nullptr outside the list.
   HICON CreateIcon(int index) const;
 

@@ -77,12 +77,15 @@ TEST_F(ControlCenterTest, OffersTheNumberedEntriesForTheSystemAndLanguage) {
 TEST_F(ControlCenterTest, OtherCommandsGetTheirFileTypesPictureAndReloadingDoesNotGrowTheList) {
   folder.Write("systemtools.cfg",
                "[1]\r\nEnabled=1\r\nSystem=XP\r\nName_english=Services\r\nPath=%SystemRoot%\\system32\\services.msc\r\n"
-               "[2]\r\nEnabled=1\r\nSystem=XP\r\nName_english=Notepad\r\nPath=notepad.exe %1\r\n");
+               "[2]\r\nEnabled=1\r\nSystem=XP\r\nName_english=Notepad\r\nPath=notepad.exe %1\r\n"
+               "[3]\r\nEnabled=1\r\nSystem=XP\r\nName_english=Notepad again\r\nPath=NOTEPAD.EXE /p\r\n");
   Start();
   TForm1& form = Form();
-  ASSERT_EQ(form.bsSkinListView3->Count(), 2);
+  // A file asked once: the second row of the same file shows the same picture.
+  ASSERT_EQ(form.bsSkinListView3->Count(), 3);
   EXPECT_EQ(form.bsSkinListView3->ItemImage(0), 16);
   EXPECT_EQ(form.bsSkinListView3->ItemImage(1), 17);
+  EXPECT_EQ(form.bsSkinListView3->ItemImage(2), 17);
   EXPECT_EQ(form.SysUtilsImages->Count(), 18);
   ApplyLanguage();
   ApplyLanguage();

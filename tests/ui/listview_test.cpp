@@ -414,6 +414,16 @@ TEST(ImageList, IconFilesAndBlanksKeepTheirPlaces) {
   EXPECT_EQ(images.AddIcon(copy), 3);
   DestroyIcon(copy);
   EXPECT_EQ(images.CreateIcon(5), nullptr);
+  // Truncating keeps the pictures before the count, in place; a count beyond the list changes nothing.
+  images.Truncate(9);
+  EXPECT_EQ(images.Count(), 4);
+  images.Truncate(2);
+  EXPECT_EQ(images.Count(), 2);
+  EXPECT_EQ(images.AddIcon(red = images.CreateIcon(0)), 2);
+  DestroyIcon(red);
+  images.Truncate(-1);
+  EXPECT_EQ(images.Count(), 0);
+  EXPECT_EQ(uitest::AddSwatch(images, ui::clRed), 0);
   images.Clear();
   EXPECT_EQ(images.Count(), 0);
 }
