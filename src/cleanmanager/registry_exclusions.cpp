@@ -1,7 +1,10 @@
 #include "cleanmanager/registry_exclusions.h"
 
+#include <windows.h>
+
 #include <algorithm>
-#include <string>
+
+#include "sys/text.h"
 
 namespace cleanmanager {
 namespace {
@@ -16,27 +19,40 @@ bool StorableKey(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> RegistryExclusionCheckValues(const ui::ListView& list) {
-  std::vector<std::pair<std::string, std::string>> values;
-  for (int row = 0, count = list.Count(); row < count; ++row) {
-    std::string text = list.ItemText(row);
-    values.emplace_back(StorableKey(text) ? text : std::to_string(row), list.Checked(row) ? "1" : "0");
+bool ListedBefore(std::string_view a, std::string_view b) {
+  return lstrcmpW(sys::Widen(a).c_str(), sys::Widen(b).c_str()) < 0;
+}
+
+void SortAsListed(OptionRows& rows) {
+  // As the list takes them one by one: each before the first row that does not sort before it.
+  OptionRows sorted;
+  sorted.reserve(rows.size());
+  for (OptionRow& row : rows) {
+    auto place = std::lower_bound(sorted.begin(), sorted.end(), row,
+                                  [](const OptionRow& a, const OptionRow& b) { return ListedBefore(a.text, b.text); });
+    sorted.insert(place, std::move(row));
   }
+  rows = std::move(sorted);
+}
+
+std::vector<std::pair<std::string, std::string>> RegistryExclusionCheckValues(const OptionRows& rows) {
+  std::vector<std::pair<std::string, std::string>> values;
+  for (size_t row = 0; row < rows.size(); ++row)
+    values.emplace_back(StorableKey(rows[row].text) ? rows[row].text : std::to_string(row),
+                        rows[row].checked ? "1" : "0");
   return values;
 }
 
-void SaveRegistryExclusionChecks(sys::IniFile& ini, const ui::ListView& list) {
-  ini.EraseSection(kRegistryExclusionChecks);
-  ini.WriteStrings(kRegistryExclusionChecks, RegistryExclusionCheckValues(list));
+void WriteRegistryExclusionChecks(sys::IniFile& file, const OptionRows& rows) {
+  file.EraseSection(kRegistryExclusionChecks);
+  file.WriteStrings(kRegistryExclusionChecks, RegistryExclusionCheckValues(rows));
 }
 
-void LoadRegistryExclusionChecks(const sys::IniFile& ini, ui::ListView& list) {
-  ui::UpdateScope update(list);
-  for (int row = 0, count = list.Count(); row < count; ++row) {
-    std::string text = list.ItemText(row);
-    std::string index = std::to_string(row);
-    bool fallback = ini.ReadBool(kRegistryExclusionChecks, index, true);
-    list.SetChecked(row, StorableKey(text) ? ini.ReadBool(kRegistryExclusionChecks, text, fallback) : fallback);
+void ReadRegistryExclusionChecks(const sys::IniSource& file, OptionRows& rows) {
+  for (size_t row = 0; row < rows.size(); ++row) {
+    bool fallback = file.ReadBool(kRegistryExclusionChecks, std::to_string(row), true);
+    rows[row].checked =
+        StorableKey(rows[row].text) ? file.ReadBool(kRegistryExclusionChecks, rows[row].text, fallback) : fallback;
   }
 }
 

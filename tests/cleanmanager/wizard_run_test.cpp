@@ -44,13 +44,13 @@ TEST_F(WizardRunTest, SearchThenCleanRemovesThePlantedJunkAndNothingElse) {
       std::make_unique<cleanmanager::RegistryPlaces>(cleanmanager::RegistryPlaces::Below(base_));
   cleanmanager::TForm1& f = Main();
   // The drive search looks for the test's junk only; the temporary folders are the prefix's own.
-  f.ListView7->Clear();
-  f.ListView7->SetChecked(f.ListView7->AddItem("zkwizard*.tmp", {"test junk"}), true);
-  f.CheckBox6->SetChecked(false);
-  f.CheckBox7->SetChecked(false);
-  f.RadioButton1->SetChecked(false);
-  f.RadioButton3->SetChecked(false);
-  f.RadioButton2->SetChecked(true);
+  Disk().ListView7->Clear();
+  Disk().ListView7->SetChecked(Disk().ListView7->AddItem("zkwizard*.tmp", {"test junk"}), true);
+  Disk().CheckBox6->SetChecked(false);
+  Disk().CheckBox7->SetChecked(false);
+  Disk().RadioButton1->SetChecked(false);
+  Disk().RadioButton3->SetChecked(false);
+  Disk().RadioButton2->SetChecked(true);
   cleanmanager::WizardPage& wizard = cleanmanager::WizardPageOf(f);
   wizard.CheckBox5->SetChecked(false);
 
