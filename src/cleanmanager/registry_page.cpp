@@ -573,8 +573,7 @@ void TRegistryPage::RegPopupMenuPopup() {
   for (size_t i = path.size(); i-- > 0;) {
     if (path[i] != '\\') continue;
     std::string prefix = path.substr(0, i + 1);
-    auto* item = new ui::MenuItem(N42, "", prefix);
-    item->OnClick = [this, prefix] { RemoveRowsContaining(prefix); };
+    N42->Add({{.caption = prefix, .onClick = [this, prefix] { RemoveRowsContaining(prefix); }}});
   }
 }
 
