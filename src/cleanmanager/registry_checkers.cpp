@@ -15,6 +15,7 @@ constexpr std::string_view kUninstall = "\\SOFTWARE\\Microsoft\\Windows\\Current
 constexpr std::string_view kAppPaths = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
 constexpr std::string_view kOpenSaveMru = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\OpenSaveMRU";
 constexpr std::string_view kSharedDlls = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
+constexpr std::string_view kHelpKeys[] = {"\\SOFTWARE\\Microsoft\\Windows\\Help", "\\SOFTWARE\\Microsoft\\Windows\\HTML Help"};
 
 constexpr REGSAM kRead = KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE;
 
@@ -51,6 +52,20 @@ struct KeyContents {
   std::vector<std::string> subKeys;
 };
 
+// A verb without a command line that the shell carries out through DDE, a drop target or a
+// command handler object.
+bool VerbRunsOtherwise(const sys::RegistryKey& shell, const std::string& verb) {
+  sys::RegistryKey key = shell.Open(verb, kRead);
+  if (!key) return false;
+  const KeyContents contents(key);
+  return contents.Has("ddeexec") || contents.Has("DropTarget") || key.ValueExists("ExplorerCommandHandler");
+}
+
+// An empty command line whose key names the object that carries the verb out.
+bool DelegatedCommand(const sys::RegistryKey& command, std::string_view text) {
+  return text.empty() && !ReadText(command, "DelegateExecute").empty();
+}
+
 std::string Joined(std::string_view a, std::string_view b) {
   std::string path(a);
   path += '\\';
@@ -67,16 +82,20 @@ void RegistryScan::CheckUninstallEntries(bool checked) {
   sys::RegistryKey list = setup_.places->Open(kMachine, kUninstall, kRead);
   if (!list) return;
   for (const std::string& name : list.SubKeyNames()) {
-    if (sys::RegistryKey entry = list.Open(name, KEY_QUERY_VALUE)) {
-      std::string command = ReadText(entry, "UninstallString");
-      if (command.empty()) command = ReadText(entry, "QuietUninstallString");
-      std::string file;
-      if (BadFile(command, file)) {
-        std::string caption = command.empty() ? Message(47) : Message(48) + ": " + file;
-        Add(0, std::move(caption), kMachine, Joined(kUninstall, name), "UninstallString", command);
-      }
-    }
+    CheckUninstallEntry(list, name);
     if (!ItemStep()) return;
+  }
+}
+
+void RegistryScan::CheckUninstallEntry(const sys::RegistryKey& list, const std::string& name) {
+  sys::RegistryKey entry = list.Open(name, KEY_QUERY_VALUE);
+  if (!entry) return;
+  std::string command = ReadText(entry, "UninstallString");
+  if (command.empty()) command = ReadText(entry, "QuietUninstallString");
+  std::string file;
+  if (BadFile(command, file)) {
+    std::string caption = command.empty() ? Message(47) : Message(48) + ": " + file;
+    Add(0, std::move(caption), kMachine, Joined(kUninstall, name), "UninstallString", command);
   }
 }
 
@@ -86,61 +105,71 @@ void RegistryScan::CheckApplicationPaths(bool checked) {
   if (!checked) return;
   if (sys::RegistryKey list = setup_.places->Open(kMachine, kAppPaths, kRead)) {
     for (const std::string& name : list.SubKeyNames()) {
-      std::string command = ReadText(list.Open(name, KEY_QUERY_VALUE), "");
-      std::string file;
-      if (BadFile(command, file)) {
-        std::string caption = command.empty() ? Message(50) : Message(48) + ": " + file;
-        Add(1, std::move(caption), kMachine, Joined(kAppPaths, name), DefaultLabel(), command);
-      }
+      CheckAppPath(list, name);
       if (!ItemStep()) return;
     }
   }
   sys::RegistryKey applications = setup_.places->Open(kClasses, "\\Applications", kRead);
   if (!applications) return;
-  for (const std::string& name : applications.SubKeyNames()) {
-    sys::RegistryKey shell = applications.Open(name + "\\shell", kRead);
-    if (!shell) continue;
-    std::string shellPath = "\\Applications\\" + name + "\\shell";
-    std::vector<std::string> verbs = shell.SubKeyNames();
-    if (verbs.empty()) {
-      Add(1, Message(53) + ": " + std::string(kClasses) + shellPath, kClasses, shellPath, "", "");
-    }
-    for (const std::string& verb : verbs) {
-      std::string verbPath = Joined(shellPath, verb);
-      if (sys::RegistryKey command = shell.Open(verb + "\\Command", KEY_QUERY_VALUE)) {
-        std::string text = ReadText(command, "");
-        std::string file;
-        if (BadFile(text, file)) {
-          std::string caption = text.empty() ? Message(51) : Message(48) + ": " + file;
-          Add(1, std::move(caption), kClasses, verbPath + "\\Command", DefaultLabel(), text);
-        }
-      } else {
-        Add(1, Message(52) + " Command", kClasses, verbPath, DefaultLabel(), "");
-      }
-    }
-    if (!ItemStep()) return;
+  for (const std::string& name : applications.SubKeyNames())
+    if (CheckApplication(applications, name) && !ItemStep()) return;
+}
+
+void RegistryScan::CheckAppPath(const sys::RegistryKey& list, const std::string& name) {
+  std::string command = ReadText(list.Open(name, KEY_QUERY_VALUE), "");
+  std::string file;
+  if (BadFile(command, file)) {
+    std::string caption = command.empty() ? Message(50) : Message(48) + ": " + file;
+    Add(1, std::move(caption), kMachine, Joined(kAppPaths, name), DefaultLabel(), command);
   }
+}
+
+bool RegistryScan::CheckApplication(const sys::RegistryKey& applications, const std::string& name) {
+  sys::RegistryKey shell = applications.Open(name + "\\shell", kRead);
+  if (!shell) return false;
+  std::string shellPath = "\\Applications\\" + name + "\\shell";
+  std::vector<std::string> verbs = shell.SubKeyNames();
+  if (verbs.empty()) Add(1, Message(53) + ": " + std::string(kClasses) + shellPath, kClasses, shellPath, "", "");
+  for (const std::string& verb : verbs) {
+    std::string verbPath = Joined(shellPath, verb);
+    if (sys::RegistryKey command = shell.Open(verb + "\\Command", KEY_QUERY_VALUE)) {
+      std::string text = ReadText(command, "");
+      std::string file;
+      if (!DelegatedCommand(command, text) && BadFile(text, file)) {
+        std::string caption = text.empty() ? Message(51) : Message(48) + ": " + file;
+        Add(1, std::move(caption), kClasses, verbPath + "\\Command", DefaultLabel(), text);
+      }
+    } else if (!VerbRunsOtherwise(shell, verb)) {
+      Add(1, Message(52) + " Command", kClasses, verbPath, DefaultLabel(), "");
+    }
+  }
+  return true;
 }
 
 // ---- category 5 ----
 
 void RegistryScan::CheckHelpFiles(bool checked) {
   if (!checked) return;
-  for (std::string_view path : {"\\SOFTWARE\\Microsoft\\Windows\\Help", "\\SOFTWARE\\Microsoft\\Windows\\HTML Help"}) {
+  for (std::string_view path : kHelpKeys) {
     sys::RegistryKey key = setup_.places->Open(kMachine, path, KEY_QUERY_VALUE);
     if (!key) continue;
     for (const std::string& name : key.ValueNames()) {
       if (name.empty()) continue;
-      std::string folder = ReadText(key, name);
-      std::string helpFile = folder;
-      while (!helpFile.empty() && helpFile.back() == '\\') helpFile.pop_back();
-      helpFile += "\\" + name;
-      std::string file;
-      if (!shared::CommandFileExists(helpFile, setup_.folders, file))
-        Add(5, Message(69) + ": " + file, kMachine, std::string(path), name, folder, name);
+      CheckHelpFile(key, path, name);
       if (!ItemStep()) return;
     }
   }
+}
+
+void RegistryScan::CheckHelpFile(const sys::RegistryKey& key, std::string_view path, const std::string& name) {
+  if (!key.ValueExists(name)) return;
+  std::string folder = ReadText(key, name);
+  std::string helpFile = folder;
+  while (!helpFile.empty() && helpFile.back() == '\\') helpFile.pop_back();
+  helpFile += "\\" + name;
+  std::string file;
+  if (!shared::CommandFileExists(helpFile, setup_.folders, file))
+    Add(5, Message(69) + ": " + file, kMachine, std::string(path), name, folder, name);
 }
 
 // ---- category 6 ----
@@ -150,17 +179,24 @@ void RegistryScan::CheckOpenSaveLists(bool checked) {
   sys::RegistryKey lists = setup_.places->Open(kUser, kOpenSaveMru, kRead);
   if (!lists) return;
   for (const std::string& extension : lists.SubKeyNames()) {
-    if (sys::RegistryKey list = lists.Open(extension, KEY_QUERY_VALUE)) {
-      for (const std::string& name : list.ValueNames()) {
-        if (name.empty() || sys::SameText(name, "mrulist")) continue;
-        std::string data = ReadText(list, name);
-        std::string file;
-        if (!shared::CommandFileExists(data, setup_.folders, file))
-          Add(6, Message(70) + ": " + file, kUser, Joined(kOpenSaveMru, extension), name, data, name);
-      }
-    }
+    CheckOpenSaveList(lists, extension);
     if (!ItemStep()) return;
   }
+}
+
+void RegistryScan::CheckOpenSaveList(const sys::RegistryKey& lists, const std::string& extension) {
+  sys::RegistryKey list = lists.Open(extension, KEY_QUERY_VALUE);
+  if (!list) return;
+  for (const std::string& name : list.ValueNames()) CheckOpenSaveValue(list, extension, name);
+}
+
+void RegistryScan::CheckOpenSaveValue(const sys::RegistryKey& list, const std::string& extension,
+                                      const std::string& name) {
+  if (name.empty() || sys::SameText(name, "mrulist") || !list.ValueExists(name)) return;
+  std::string data = ReadText(list, name);
+  std::string file;
+  if (!shared::CommandFileExists(data, setup_.folders, file))
+    Add(6, Message(70) + ": " + file, kUser, Joined(kOpenSaveMru, extension), name, data, name);
 }
 
 // ---- category 7 ----
@@ -171,11 +207,16 @@ void RegistryScan::CheckSharedDlls(bool checked) {
   if (!key) return;
   for (const std::string& name : key.ValueNames()) {
     if (name.empty()) continue;
-    std::string file;
-    if (!shared::CommandFileExists(name, setup_.folders, file))
-      Add(7, Message(70) + ": " + file, kMachine, std::string(kSharedDlls), name, Message(71), name);
+    CheckSharedDll(name);
     if (!ItemStep()) return;
   }
+}
+
+void RegistryScan::CheckSharedDll(const std::string& name) {
+  // The name is the library's path as it stands: "c:\\a,b\\x.dll" is no command to be cut.
+  std::string file;
+  if (!shared::FilePathExists(name, file))
+    Add(7, Message(70) + ": " + file, kMachine, std::string(kSharedDlls), name, Message(71), name);
 }
 
 // ---- category 2 ----
@@ -257,7 +298,8 @@ void RegistryScan::CheckFileTypes(bool checked) {
   sys::RegistryKey classes = setup_.places->Open(kClasses, "", kRead);
   if (!classes) return;
   for (const std::string& name : classes.SubKeyNames()) {
-    CheckFileType(classes, name);
+    // The 32-bit view of the classes is no file type: its CLSID key holds the 32-bit registrations.
+    if (!sys::SameText(name, "Wow6432Node")) CheckFileType(classes, name);
     if (!ItemStep()) return;
   }
 }
@@ -273,7 +315,10 @@ void RegistryScan::CheckFileType(const sys::RegistryKey& classes, const std::str
       if (contents.Empty())
         Add(3, "Ключ " + std::string(kClasses) + base + " пуст", kClasses, base, DefaultLabel(), cls);
     } else if (!classes.SubKeyExists(cls)) {
-      Add(3, Message(62) + " " + std::string(kClasses) + "\\" + cls, kClasses, base, DefaultLabel(), cls);
+      // Only the class name goes from a file type that holds anything besides it.
+      bool holdsMore = contents.values > 1 || !contents.subKeys.empty();
+      Add(3, Message(62) + " " + std::string(kClasses) + "\\" + cls, kClasses, base, DefaultLabel(), cls, "",
+          holdsMore);
     }
   }
   if (contents.subKeys.empty()) return;
@@ -316,9 +361,9 @@ void RegistryScan::CheckShellVerbs(const sys::RegistryKey& entry, const std::str
     if (sys::RegistryKey command = shell.Open(verb + "\\Command", KEY_QUERY_VALUE)) {
       std::string d = ReadText(command, "");
       std::string file;
-      if (BadFile(d, file))
+      if (!DelegatedCommand(command, d) && BadFile(d, file))
         Add(3, d.empty() ? Message(51) : Message(65) + ": " + file, kClasses, verbPath, DefaultLabel(), d);
-    } else {
+    } else if (!VerbRunsOtherwise(shell, verb)) {
       Add(3, Message(66) + " " + verb, kClasses, verbPath, "", "");
     }
   }
@@ -332,29 +377,38 @@ void RegistryScan::CheckTypeLibraries(bool checked) {
   if (!classes) return;
   if (sys::RegistryKey libraries = classes.Open("TypeLib", kRead)) {
     for (const std::string& id : libraries.SubKeyNames()) {
-      if (sys::RegistryKey library = libraries.Open(id, kRead)) {
-        for (const std::string& version : library.SubKeyNames()) {
-          sys::RegistryKey help = library.Open(version + "\\HELPDIR", KEY_QUERY_VALUE);
-          if (help && ReadText(help, "").empty())
-            Add(4, Message(60), kClasses, "\\TypeLib\\" + id + "\\" + version + "\\HELPDIR", DefaultLabel(), "");
-        }
-      }
+      CheckTypeLibrary(libraries, id);
       if (!ItemStep()) return;
     }
   }
   if (sys::RegistryKey interfaces = classes.Open("Interface", kRead)) {
     for (const std::string& id : interfaces.SubKeyNames()) {
-      if (sys::RegistryKey key = interfaces.Open(id + "\\TypeLib", KEY_QUERY_VALUE)) {
-        std::string t = ReadText(key, "");
-        if (t.empty())
-          Add(4, Message(60), kClasses, "\\Interface\\" + id + "\\TypeLib", DefaultLabel(), t);
-        else if (!classes.SubKeyExists("TypeLib\\" + t))
-          Add(4, Message(61) + ": " + std::string(kClasses) + "\\TypeLib\\" + t, kClasses,
-              "\\Interface\\" + id + "\\TypeLib", DefaultLabel(), t);
-      }
+      CheckInterface(classes, interfaces, id);
       if (!ItemStep()) return;
     }
   }
+}
+
+void RegistryScan::CheckTypeLibrary(const sys::RegistryKey& libraries, const std::string& id) {
+  sys::RegistryKey library = libraries.Open(id, kRead);
+  if (!library) return;
+  for (const std::string& version : library.SubKeyNames()) {
+    sys::RegistryKey help = library.Open(version + "\\HELPDIR", KEY_QUERY_VALUE);
+    if (help && ReadText(help, "").empty())
+      Add(4, Message(60), kClasses, "\\TypeLib\\" + id + "\\" + version + "\\HELPDIR", DefaultLabel(), "");
+  }
+}
+
+void RegistryScan::CheckInterface(const sys::RegistryKey& classes, const sys::RegistryKey& interfaces,
+                                  const std::string& id) {
+  sys::RegistryKey key = interfaces.Open(id + "\\TypeLib", KEY_QUERY_VALUE);
+  if (!key) return;
+  std::string t = ReadText(key, "");
+  if (t.empty())
+    Add(4, Message(60), kClasses, "\\Interface\\" + id + "\\TypeLib", DefaultLabel(), t);
+  else if (!classes.SubKeyExists("TypeLib\\" + t))
+    Add(4, Message(61) + ": " + std::string(kClasses) + "\\TypeLib\\" + t, kClasses, "\\Interface\\" + id + "\\TypeLib",
+        DefaultLabel(), t);
 }
 
 }  // namespace cleanmanager

@@ -2,11 +2,13 @@
 
 namespace cleanmanager {
 
-RegistryFixResult FixRegistryTarget(const RegistryPlaces& places, const RegistryFixTarget& target) {
-  if (!RegistryPlaces::KnownRoot(target.root) || target.category < 0 || target.category >= kRegistryCategoryCount)
+RegistryFixResult FixRegistryTarget(RegistryScan& scan, const RegistryPlaces& places, const RegistryFixTarget& target) {
+  const RegistryFinding& finding = target.finding;
+  if (!RegistryPlaces::KnownRoot(finding.root) || finding.category < 0 || finding.category >= kRegistryCategoryCount)
     return RegistryFixResult::kSkipped;
-  bool deleted = target.category <= 4 ? places.DeleteKey(target.root, target.key)
-                                      : places.DeleteValue(target.root, target.key, target.valueName);
+  if (!scan.StillFound(finding)) return RegistryFixResult::kChanged;
+  bool deleted = finding.deletesValue ? places.DeleteValue(finding.root, finding.key, finding.valueName)
+                                      : places.DeleteKey(finding.root, finding.key);
   return deleted ? RegistryFixResult::kDeleted : RegistryFixResult::kFailed;
 }
 

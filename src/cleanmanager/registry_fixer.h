@@ -1,5 +1,6 @@
-// The fixer's deletion of what a result row names: the row's key with its subkeys for categories 0
-// to 4, the row's value for categories 5 to 8.
+// The fixer's deletion of what a result row names: the row's key with its subkeys, or for a finding
+// about a value (categories 5 to 8, and a file type that holds more than its missing class) that
+// value alone. The entry is looked at again first: one that changed since the search stays.
 #pragma once
 
 #include <cstdint>
@@ -14,15 +15,13 @@ namespace cleanmanager {
 // while it runs changes what is deleted.
 struct RegistryFixTarget {
   intptr_t rowId = 0;  // finds the row again, wherever it moved
-  std::string root, key;
-  std::string valueName;  // the real name: empty for a default value
-  int category = 0;
+  RegistryFinding finding;
 };
 
-enum class RegistryFixResult { kDeleted, kFailed, kSkipped };
+enum class RegistryFixResult { kDeleted, kFailed, kSkipped, kChanged };
 
-// kSkipped for a root or category the fixer does not know; kFailed when the key does not open or
-// the deletion is refused.
-RegistryFixResult FixRegistryTarget(const RegistryPlaces& places, const RegistryFixTarget& target);
+// kSkipped for a root or category the fixer does not know; kChanged when the entry no longer gives
+// the finding (nothing is deleted); kFailed when the key does not open or the deletion is refused.
+RegistryFixResult FixRegistryTarget(RegistryScan& scan, const RegistryPlaces& places, const RegistryFixTarget& target);
 
 }  // namespace cleanmanager

@@ -309,7 +309,7 @@ void TRegistryPage::RunRegistryScan() {
   if (searching_) return;
   searching_ = true;
   ListView1->Clear();
-  valueNames_.clear();
+  findings_.clear();
   SetCount(0);
   SetChecked(0);
   Label21->SetCaption("0");
@@ -317,15 +317,10 @@ void TRegistryPage::RunRegistryScan() {
   Label19->SetCaption(Message(23));
   host_.ProcessMessages();
 
-  RegistryScanSetup setup;
-  setup.places = &host_.Places();
-  setup.folders = host_.SystemFolders();
-  setup.message = [this](int number) { return Message(number); };
-  setup.exclusions = shared::CheckedExclusions(*options.ListView9);
   RegistryCategories categories{};
   for (int k = 0; k < kRegistryCategoryCount; ++k)
     categories[k] = k < options.ListView4->Count() && options.ListView4->Checked(k);
-  RegistryScan scan(std::move(setup), *this);
+  RegistryScan scan(ScanSetup(), *this);
   int maximum = scan.CountMaximum(categories);
   maximum_ = maximum;
   ProgressBar2->SetRange(0, maximum);
@@ -333,6 +328,15 @@ void TRegistryPage::RunRegistryScan() {
   if (flags.wizardRunning) host_.WizardProgress(0, maximum);
   if (!flags.regScanStopped) scan.Run(categories);
   EndSearch();
+}
+
+RegistryScanSetup TRegistryPage::ScanSetup() const {
+  RegistryScanSetup setup;
+  setup.places = &host_.Places();
+  setup.folders = host_.SystemFolders();
+  setup.message = [this](int number) { return Message(number); };
+  setup.exclusions = shared::CheckedExclusions(*options.ListView9);
+  return setup;
 }
 
 void TRegistryPage::EndSearch() {
@@ -370,11 +374,12 @@ void TRegistryPage::Timer2Timer() {
 void TRegistryPage::AddFinding(RegistryFinding&& finding) {
   int row = ListView1->AddItem(finding.caption, {finding.root, finding.key, finding.value, finding.data, finding.decision},
                                finding.category);
-  valueNames_.push_back(std::move(finding.valueName));
-  ListView1->SetItemData(row, static_cast<intptr_t>(valueNames_.size()));
-  ListView1->SetChecked(row, finding.checked);
+  bool checked = finding.checked;
+  findings_.push_back(std::move(finding));
+  ListView1->SetItemData(row, static_cast<intptr_t>(findings_.size()));
+  ListView1->SetChecked(row, checked);
   SetCount(foundCount_ + 1);
-  if (finding.checked) SetChecked(checkedCount_ + 1);
+  if (checked) SetChecked(checkedCount_ + 1);
 }
 
 void TRegistryPage::ShowProgress(int position) {
@@ -405,7 +410,7 @@ void TRegistryPage::SetChecked(int checked) {
 void TRegistryPage::ClearResults() {
   if (searching_ || fixing_) return;
   ListView1->Clear();
-  valueNames_.clear();
+  findings_.clear();
   SetCount(0);
   SetChecked(0);
   Button3->SetEnabled(false);
@@ -429,9 +434,7 @@ void TRegistryPage::Button3Click() {
   for (int row = 0; row < ListView1->Count(); ++row) {
     if (!ListView1->Checked(row)) continue;
     intptr_t id = ListView1->ItemData(row);
-    std::string valueName = id > 0 && static_cast<size_t>(id) <= valueNames_.size() ? valueNames_[id - 1] : "";
-    targets.push_back({id, ListView1->ItemText(row, kRoot), ListView1->ItemText(row, kKey), valueName,
-                       ListView1->ItemImage(row)});
+    if (id > 0 && static_cast<size_t>(id) <= findings_.size()) targets.push_back({id, findings_[id - 1]});
   }
   ProgressBar2->SetPosition(0);
   maximum_ = static_cast<int>(targets.size());
@@ -451,8 +454,9 @@ void TRegistryPage::Button3Click() {
   ListView1->BeginUpdate();
   int deleted = 0, errors = 0, hint = 0, done = 0;
   uint64_t lastPump = GetTickCount64();
+  RegistryScan recheck(ScanSetup(), *this);
   for (const RegistryFixTarget& target : targets) {
-    RegistryFixResult result = FixRegistryTarget(host_.Places(), target);
+    RegistryFixResult result = FixRegistryTarget(recheck, host_.Places(), target);
     if (result == RegistryFixResult::kDeleted) {
       int row = RowOfId(target.rowId, hint);
       if (row >= 0) {
@@ -461,7 +465,7 @@ void TRegistryPage::Button3Click() {
         hint = row;
       }
       ++deleted;
-    } else if (result == RegistryFixResult::kFailed) {
+    } else if (result == RegistryFixResult::kFailed || result == RegistryFixResult::kChanged) {
       ++errors;
     }
     Label21->SetCaption(std::to_string(deleted));

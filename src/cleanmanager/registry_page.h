@@ -110,6 +110,7 @@ class TRegistryPage : private RegistryScanHost {
   void BuildMenus(ui::Component* owner);
   void WireOptions(ui::Component* owner);
   void RunRegistryScan();
+  RegistryScanSetup ScanSetup() const;
   void EndSearch();
   void SetCount(int found);
   void SetChecked(int checked);
@@ -133,8 +134,9 @@ class TRegistryPage : private RegistryScanHost {
   PageHost& host_;
   EntryDialog regMaskDialog_;
   std::string Message(int number) const { return host_.Message(number); }
-  // Per row (by its id): the real value name, which the shown text may only label.
-  std::vector<std::string> valueNames_;
+  // Per row (by its id): the finding as the search made it, with the real value name, which the
+  // shown text may only label.
+  std::vector<RegistryFinding> findings_;
   bool running_ = false;  // Button1's tag: a search runs and is not paused
   bool searching_ = false, fixing_ = false, closePending_ = false;
   bool oldCheckState_ = false;

@@ -204,23 +204,27 @@ bool RegistryScan::BadFile(std::string_view command, std::string& file) const {
 }
 
 void RegistryScan::Add(int category, std::string caption, std::string_view root, std::string key, std::string value,
-                       std::string data, std::string valueName) {
+                       std::string data, std::string valueName, bool deletesValue) {
   RegistryFinding finding;
   finding.caption = std::move(caption);
   finding.root = std::string(root);
   finding.category = category;
   finding.checked = category != kDeepWalkCategory;
-  if (category <= 4) {
+  finding.deletesValue = deletesValue || category > 4;
+  if (!finding.deletesValue) {
     finding.decision = Message(49) + " " + finding.root + key;
   } else {
     finding.decision = Message(68) + " " + finding.root + key;
-    if (category != kDeepWalkCategory) finding.decision += "\\" + valueName;
+    if (category != kDeepWalkCategory) finding.decision += "\\" + value;
   }
   finding.key = std::move(key);
   finding.value = std::move(value);
   finding.data = std::move(data);
   finding.valueName = std::move(valueName);
-  host_.AddFinding(std::move(finding));
+  if (again_)
+    again_->push_back(std::move(finding));
+  else
+    host_.AddFinding(std::move(finding));
 }
 
 // ---- category 8: the deep walk ----
@@ -244,9 +248,17 @@ void RegistryScan::JudgeDeepText(std::string_view text, std::string_view root, c
   if (!sys::Contains(shared::ExpandEnvVars(text), ":\\")) return;
   std::string file;
   if (shared::CommandFileExists(text, setup_.folders, file) || FixedDriveFolder(file)) return;
+  for (const std::string& reading : shared::CommandReadings(text))
+    if (FixedDriveFolder(reading)) return;
   std::string shown = valueName.empty() ? DefaultLabel() : std::string(valueName);
   Add(kDeepWalkCategory, Message(72) + ": " + file, root, path.empty() ? "\\" : path, std::move(shown),
       std::move(data), std::string(valueName));
+}
+
+void RegistryScan::CheckDeepValue(std::string_view root, const std::string& path, std::string_view name, bool isText,
+                                  const std::string& text) {
+  if (isText) JudgeDeepText(text, root, path, name, text);
+  JudgeDeepText(name, root, path, name, {});
 }
 
 // Depth first; false when the search is to stop.
@@ -255,11 +267,7 @@ bool RegistryScan::ScanValuePaths(const sys::RegistryKey& key, std::string_view 
   bool going = true;
   if (examined) {
     key.ForEachValue([&](const sys::RegistryEntry& entry) {
-      if (entry.IsText()) {
-        std::string data = entry.Text();
-        JudgeDeepText(data, root, path, entry.name, data);
-      }
-      JudgeDeepText(entry.name, root, path, entry.name, {});
+      CheckDeepValue(root, path, entry.name, entry.IsText(), entry.IsText() ? entry.Text() : std::string());
       going = WaitWhilePaused();
       return going;
     });
@@ -275,6 +283,85 @@ bool RegistryScan::ScanValuePaths(const sys::RegistryKey& key, std::string_view 
     return going;
   });
   return going;
+}
+
+// ---- looking again ----
+
+namespace {
+
+// The name below base in key ("\\base\\name\\..." gives "name"); empty when key is not below base.
+std::string NameBelow(std::string_view key, std::string_view base) {
+  if (key.size() <= base.size() + 1 || !sys::StartsText(base, key) || key[base.size()] != '\\') return {};
+  std::string_view rest = key.substr(base.size() + 1);
+  return std::string(rest.substr(0, rest.find('\\')));
+}
+
+}  // namespace
+
+bool RegistryScan::StillFound(const RegistryFinding& finding) {
+  std::vector<RegistryFinding> again;
+  again_ = &again;
+  RecheckEntry(finding);
+  again_ = nullptr;
+  for (const RegistryFinding& now : again)
+    if (now.category == finding.category && sys::SameText(now.root, finding.root) && now.key == finding.key &&
+        now.valueName == finding.valueName && now.value == finding.value && now.data == finding.data &&
+        now.caption == finding.caption)
+      return true;
+  return false;
+}
+
+void RegistryScan::RecheckEntry(const RegistryFinding& f) {
+  const RegistryPlaces& places = *setup_.places;
+  constexpr REGSAM read = KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE;
+  const std::string uninstall = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+  const std::string appPaths = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
+  const std::string openSave = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\OpenSaveMRU";
+  sys::RegistryKey classes = places.Open("HKEY_CLASSES_ROOT", "", read);
+  std::string name;
+  switch (f.category) {
+    case 0:
+      if (!(name = NameBelow(f.key, uninstall)).empty()) CheckUninstallEntry(places.Open(f.root, uninstall, read), name);
+      break;
+    case 1:
+      if (!(name = NameBelow(f.key, appPaths)).empty()) CheckAppPath(places.Open(f.root, appPaths, read), name);
+      if (!(name = NameBelow(f.key, "\\Applications")).empty() && classes)
+        CheckApplication(classes.Open("Applications", read), name);
+      break;
+    case 2:
+      if (!(name = NameBelow(f.key, "\\CLSID")).empty() && classes) CheckClassId(classes, name);
+      break;
+    case 3:
+      if (!(name = NameBelow(f.key, "")).empty() && classes) CheckFileType(classes, name);
+      break;
+    case 4:
+      if (!classes) break;
+      if (!(name = NameBelow(f.key, "\\TypeLib")).empty()) CheckTypeLibrary(classes.Open("TypeLib", read), name);
+      if (!(name = NameBelow(f.key, "\\Interface")).empty())
+        CheckInterface(classes, classes.Open("Interface", read), name);
+      break;
+    case 5:
+      CheckHelpFile(places.Open(f.root, f.key, KEY_QUERY_VALUE), f.key, f.valueName);
+      break;
+    case 6:
+      if (!(name = NameBelow(f.key, openSave)).empty())
+        CheckOpenSaveValue(places.Open(f.root, f.key, KEY_QUERY_VALUE), name, f.valueName);
+      break;
+    case 7:
+      if (sys::RegistryKey key = places.Open(f.root, f.key, KEY_QUERY_VALUE); key && key.ValueExists(f.valueName))
+        CheckSharedDll(f.valueName);
+      break;
+    case kDeepWalkCategory:
+      if (sys::RegistryKey key = places.Open(f.root, f.key, KEY_QUERY_VALUE)) {
+        std::optional<sys::RegistryValue> value = key.ReadValue(f.valueName);
+        bool isText = value && (value->type == REG_SZ || value->type == REG_EXPAND_SZ);
+        if (value) CheckDeepValue(f.root, f.key == "\\" ? "" : f.key, f.valueName, isText,
+                                  isText ? sys::RegistryDataText(value->data) : std::string());
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace cleanmanager

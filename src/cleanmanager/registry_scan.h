@@ -36,6 +36,9 @@ struct RegistryFinding {
   // The value the fixer deletes for categories 5 to 8 (empty for a default value): the shown text of
   // a default value is a label, never a name.
   std::string valueName;
+  // The fixer deletes the value (valueName) rather than the key: categories 5 to 8, and a file type
+  // whose class is missing but which holds more than the class name.
+  bool deletesValue = false;
 };
 
 // Where the roots the search names really are: the system's roots, or for a test, a subkey per
@@ -95,6 +98,9 @@ class RegistryScan {
   void Run(const RegistryCategories& categories);
   void RunCategory(int category, bool checked);
   int Position() const { return position_; }
+  // Whether the entry a finding was made on gives the same finding now: its checker looks at that
+  // one entry again. The fixer asks before it deletes.
+  bool StillFound(const RegistryFinding& finding);
 
   void CheckUninstallEntries(bool checked);
   void CheckApplicationPaths(bool checked);
@@ -113,15 +119,30 @@ class RegistryScan {
   bool WaitWhilePaused();
   void PumpWhenDue();
   void Add(int category, std::string caption, std::string_view root, std::string key, std::string value,
-           std::string data, std::string valueName = {});
+           std::string data, std::string valueName = {}, bool deletesValue = false);
   std::string DefaultLabel() const;
   // A command or icon path is bad when empty or when its file is missing; file gets the extracted path.
   bool BadFile(std::string_view command, std::string& file) const;
   std::string Message(int number) const { return setup_.message(number); }
 
+  // One entry each: what the checkers do for every entry they walk, and StillFound for one.
+  void CheckUninstallEntry(const sys::RegistryKey& list, const std::string& name);
+  void CheckAppPath(const sys::RegistryKey& list, const std::string& name);
+  // False when the application has no shell key (then it is passed over).
+  bool CheckApplication(const sys::RegistryKey& applications, const std::string& name);
   void CheckClassId(const sys::RegistryKey& classes, const std::string& name);
   void CheckFileType(const sys::RegistryKey& classes, const std::string& name);
   void CheckShellVerbs(const sys::RegistryKey& classes, const std::string& name);
+  void CheckTypeLibrary(const sys::RegistryKey& libraries, const std::string& id);
+  void CheckInterface(const sys::RegistryKey& classes, const sys::RegistryKey& interfaces, const std::string& id);
+  void CheckHelpFile(const sys::RegistryKey& key, std::string_view path, const std::string& name);
+  void CheckOpenSaveList(const sys::RegistryKey& lists, const std::string& extension);
+  void CheckOpenSaveValue(const sys::RegistryKey& list, const std::string& extension, const std::string& name);
+  void CheckSharedDll(const std::string& name);
+  void CheckDeepValue(std::string_view root, const std::string& path, std::string_view name, bool isText,
+                      const std::string& text);
+  void RecheckEntry(const RegistryFinding& finding);
+
   void CountKeys(const sys::RegistryKey& parent, std::string_view name, const std::string& path, int& count);
   bool ScanValuePaths(const sys::RegistryKey& key, std::string_view root, const std::string& path);
   void JudgeDeepText(std::string_view text, std::string_view root, const std::string& path,
@@ -129,6 +150,8 @@ class RegistryScan {
 
   RegistryScanSetup setup_;
   RegistryScanHost& host_;
+  // While StillFound looks again, findings go here instead of to the host.
+  std::vector<RegistryFinding>* again_ = nullptr;
   int position_ = 0;
   uint64_t lastPump_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "shared/expand_env_vars.h"
@@ -50,8 +51,7 @@ bool IsFixedDrive(char letter) {
 // The target as the shortcut file stores it; empty when it cannot be read.
 std::string ShortcutTarget(std::string_view shortcutFile) {
   // The link object is made once per thread and reused for every shortcut.
-  thread_local sys::ShellLink link;
-  return link.ReadTarget(shortcutFile).value_or(std::string());
+  return sys::ThreadShellLink().ReadTarget(shortcutFile).value_or(std::string());
 }
 
 // A quoted path that exists on a fixed drive, for "c:\my, app\x.exe" whose cuts would fall inside
@@ -63,6 +63,29 @@ std::string QuotedFile(std::string_view s, size_t drive) {
   std::string quoted(s.substr(drive, close - drive));
   if (!IsFixedDrive(quoted[0]) || !sys::FileExists(quoted)) return {};
   return quoted;
+}
+
+// Where the command-file rules cut a text: before each of these.
+constexpr std::string_view kCutTexts[] = {"\"", "[", ";", "|", ",", " /", "/", " %"};
+
+// From the drive letter on: a leading quote or program name in front of the path goes.
+void DropBeforeDrive(std::string& s) {
+  size_t colon = s.find(":\\");
+  if (colon != std::string::npos && colon > 1) s.erase(0, colon - 1);
+}
+
+void TrimTrailingBlanks(std::string& s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+}
+
+// A reading names a file: a path as it is, a bare name where ExtractCommandFile looks for one.
+std::string ExistingFileOf(const std::string& reading, const SystemFolders& folders) {
+  if (StartsWithDrive(reading)) return IsFixedDrive(reading[0]) && sys::FileExists(reading) ? reading : std::string();
+  if (sys::Contains(reading, "\\") || sys::Contains(reading, ":")) return {};
+  for (const std::string& candidate : {folders.system + "\\" + reading, folders.windows + "\\" + reading,
+                                       folders.windows + "\\" + reading + ".exe", folders.system + "\\" + reading + ".exe"})
+    if (sys::FileExists(candidate)) return candidate;
+  return {};
 }
 
 }  // namespace
@@ -105,11 +128,11 @@ std::string ExtractCommandFile(std::string_view command, const SystemFolders& fo
   if (colon != std::string::npos && colon > 1) {
     std::string quoted = QuotedFile(s, colon - 1);
     if (!quoted.empty()) return quoted;
-    s.erase(0, colon - 1);
+    DropBeforeDrive(s);
   }
   CutAt(s, "\"");
   if (autorun) CutAt(s, "'");
-  for (std::string_view cut : {"[", ";", "|", ",", " /", "/", " %"}) CutAt(s, cut);
+  for (std::string_view cut : kCutTexts) CutAt(s, cut);  // the quote, the first of them, is gone already
   size_t exe = s.find(".exe ");
   if (exe != std::string::npos) s.erase(exe + 4);
   size_t apostrophe = s.find('\'');
@@ -132,6 +155,34 @@ std::string ExtractCommandFile(std::string_view command, const SystemFolders& fo
   return s;
 }
 
+std::vector<std::string> CommandReadings(std::string_view command) {
+  std::vector<std::string> readings;
+  auto add = [&](std::string reading) {
+    TrimTrailingBlanks(reading);
+    if (!reading.empty() && reading.back() == '\'') reading.pop_back();
+    if (reading.empty() || std::find(readings.begin(), readings.end(), reading) != readings.end()) return;
+    readings.push_back(std::move(reading));
+  };
+  std::string s = ExpandEnvVars(sys::LowerCase(command));
+  std::string slashes = s;
+  std::replace(slashes.begin(), slashes.end(), '/', '\\');
+  for (std::string text : {s, slashes}) {
+    DropBeforeDrive(text);
+    add(text);
+    // A type library's file with its resource number after it: "c:\x\lib.dll\2".
+    size_t last = text.find_last_of('\\');
+    if (last != std::string::npos && last + 1 < text.size() &&
+        text.find_first_not_of("0123456789", last + 1) == std::string::npos)
+      add(text.substr(0, last));
+    for (size_t at = 0; at < text.size(); ++at) {
+      for (std::string_view cut : kCutTexts)
+        if (text.compare(at, cut.size(), cut) == 0) add(text.substr(0, at));
+      if (text.compare(at, 5, ".exe ") == 0) add(text.substr(0, at + 4));
+    }
+  }
+  return readings;
+}
+
 bool CommandFileExists(std::string_view command, const SystemFolders& folders, std::string& fileName) {
   std::string file = ExtractCommandFile(command, folders);
   if (file == kNotJudged) {
@@ -139,7 +190,26 @@ bool CommandFileExists(std::string_view command, const SystemFolders& folders, s
     return true;
   }
   fileName = file;
-  return sys::FileExists(file);
+  if (sys::FileExists(file)) return true;
+  // Broken only when no other reading names a file either.
+  for (const std::string& reading : CommandReadings(command)) {
+    std::string existing = ExistingFileOf(reading, folders);
+    if (existing.empty()) continue;
+    fileName = existing;
+    return true;
+  }
+  return false;
+}
+
+bool FilePathExists(std::string_view path, std::string& fileName) {
+  std::string expanded = ExpandEnvVars(path);
+  std::string lower = sys::LowerCase(expanded);
+  if (lower.empty() || IsNetworkOrWeb(lower) || (StartsWithDrive(lower) && !IsFixedDrive(lower[0]))) {
+    fileName.clear();
+    return true;
+  }
+  fileName = std::string(path);
+  return sys::FileExists(path) || sys::FileExists(expanded);
 }
 
 std::vector<std::string> CheckedExclusions(const ui::ListView& list) {

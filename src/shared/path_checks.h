@@ -41,9 +41,22 @@ enum class CommandFileRules { kPathChecks, kAutorun };
 std::string ExtractCommandFile(std::string_view command, const SystemFolders& folders,
                                CommandFileRules rules = CommandFileRules::kPathChecks);
 
-// True when the command's file exists or the command is not judged. fileName gets the extracted
-// path, or the empty text when the command is not judged.
+// The readings of a command that may name its file, lower-cased with environment variables
+// expanded: the text from its drive letter on as it stands, and the text before each place where
+// ExtractCommandFile's rules cut it (and up to each ".exe" before a blank), and the text before a
+// type library's resource number ("lib.dll\2"); each also with "/" read as "\". Trailing blanks and
+// a trailing apostrophe dropped; no reading twice.
+std::vector<std::string> CommandReadings(std::string_view command);
+
+// True when the command's file exists or the command is not judged: broken only when neither the
+// extracted path nor any of the command's readings names an existing file. fileName gets the
+// existing file a reading named, else the extracted path, or the empty text when not judged.
 bool CommandFileExists(std::string_view command, const SystemFolders& folders, std::string& fileName);
+
+// True when a path taken as it stands, never cut (environment variables expanded), names an existing
+// file, or is not judged (network and web places, drives that are not fixed). fileName gets the
+// path, or the empty text when it is not judged.
+bool FilePathExists(std::string_view path, std::string& fileName);
 
 // The lower-cased texts of the checked rows of an exclusion list; empty texts left out.
 std::vector<std::string> CheckedExclusions(const ui::ListView& list);

@@ -9,6 +9,7 @@
 // clang-format on
 
 #include <cstring>
+#include <memory>
 
 #include "sys/files.h"
 #include "sys/text.h"
@@ -109,6 +110,31 @@ struct ComApartment {
   bool Usable() const { return SUCCEEDED(result) || result == RPC_E_CHANGED_MODE; }
 };
 
+// What the shell layer keeps for one thread, on the heap: a fiber-local slot's callback deletes it
+// when the thread ends, the link object before the apartment that made it.
+struct ThreadShell {
+  ComApartment apartment;
+  std::unique_ptr<ShellLink> link;
+};
+
+void WINAPI EndThreadShell(void* state) { delete static_cast<ThreadShell*>(state); }
+
+ThreadShell& CurrentThreadShell() {
+  static const DWORD slot = FlsAlloc(EndThreadShell);
+  // Without a slot (none left in the process) the thread's objects stay until the process ends.
+  thread_local ThreadShell* unslotted = nullptr;
+  if (slot == FLS_OUT_OF_INDEXES) {
+    if (!unslotted) unslotted = new ThreadShell;
+    return *unslotted;
+  }
+  auto* state = static_cast<ThreadShell*>(FlsGetValue(slot));
+  if (!state) {
+    state = new ThreadShell;
+    FlsSetValue(slot, state);
+  }
+  return *state;
+}
+
 // Texts the link object hands out; long paths included.
 constexpr size_t kTextCapacity = 32768;
 
@@ -166,9 +192,12 @@ std::string SpecialFolderPath(int csidl) {
   return Narrow(buffer);
 }
 
-bool EnsureComInitialized() {
-  thread_local ComApartment apartment;
-  return apartment.Usable();
+bool EnsureComInitialized() { return CurrentThreadShell().apartment.Usable(); }
+
+ShellLink& ThreadShellLink() {
+  ThreadShell& shell = CurrentThreadShell();
+  if (!shell.link) shell.link = std::make_unique<ShellLink>();
+  return *shell.link;
 }
 
 ShellLink::ShellLink() {

@@ -37,7 +37,7 @@ struct ShortcutData {
 bool IsSoundShortcut(std::string_view bytes);
 
 // The shell's link object, made once and reused for any number of shortcut files. COM objects
-// belong to the thread that made them: a long-lived one is kept per thread (thread_local).
+// belong to the thread that made them: a long-lived one is kept per thread (ThreadShellLink).
 class ShellLink {
  public:
   ShellLink();
@@ -69,6 +69,12 @@ class ShellLink {
   IPersistStream* stream_ = nullptr;
   std::vector<wchar_t> buffer_;
 };
+
+// The link object of the calling thread, made at its first use and released, before the thread's
+// COM apartment ends, when the thread ends. (Not a thread_local object: with this toolchain's
+// emulated thread-local storage the storage of such an object can be freed at thread end before
+// its destructor runs.)
+ShellLink& ThreadShellLink();
 
 enum class IconSize { kSmall, kLarge };  // 16 x 16 and 32 x 32 at the usual resolution
 

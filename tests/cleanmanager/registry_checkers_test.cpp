@@ -58,6 +58,9 @@ TEST_F(RegistryCheckersTest, ApplicationPathsAndShellCommands) {
   MakeKey(apps + "\\noverbs.exe\\shell");
   MakeKey(apps + "\\nocommand.exe\\shell\\print");
   MakeKey(apps + "\\noshell.exe");  // no shell key: passed over
+  // Verbs the shell carries out without a command line: through DDE, a drop target, a handler.
+  SetString(apps + "\\dde.exe\\shell\\open\\ddeexec", "", "[open(\"%1\")]");
+  SetString(apps + "\\delegated.exe\\shell\\open\\Command", "DelegateExecute", "{00000000-0000-0000-0000-0000000000aa}");
 
   auto found = Scan(1);
   ASSERT_EQ(Sorted(Keys(found)), Sorted((Strings{kAppPaths + "\\gone.exe", kAppPaths + "\\empty.exe",
@@ -109,6 +112,7 @@ TEST_F(RegistryCheckersTest, HelpFilesOpenSaveListsAndSharedLibraries) {
   const std::string dlls = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
   std::string dll = File("shared.dll");
   SetDword(dlls, dll, 1);
+  SetDword(dlls, File("a,b\\shared;2.dll"), 1);  // a name is the path as it stands
   SetDword(dlls, Missing("gone.dll"), 3);
   SetDword(dlls, "", 0);
   auto dllRows = Scan(7);
@@ -179,6 +183,15 @@ TEST_F(RegistryCheckersTest, FileTypesAndTheirClasses) {
   MakeKey(root + "\\Bad.File\\shell\\edit");
   MakeKey(root + "\\NoVerbs.File\\shell");
   SetString(root + "\\Ref.File\\CLSID", "", "{00000000-0000-0000-0000-0000000000ff}");
+  // Sound: a verb through DDE, one through a drop target, one through a handler object, a command
+  // whose folder holds a comma, and the 32-bit view of the classes (no file type).
+  SetString(root + "\\Folder\\shell\\open\\ddeexec", "", "[ViewFolder(%l, %I, %S)]");
+  SetString(root + "\\Folder\\shell\\explore\\DropTarget", "CLSID", "{00000000-0000-0000-0000-0000000000ab}");
+  SetString(root + "\\Folder\\shell\\find", "ExplorerCommandHandler", "{00000000-0000-0000-0000-0000000000ac}");
+  SetString(root + "\\Folder\\shell\\opennew\\command", "DelegateExecute", "{00000000-0000-0000-0000-0000000000ad}");
+  std::string commaProgram = File("a,b\\viewer.exe");
+  SetString(root + "\\Good.File\\shell\\edit\\command", "", commaProgram + " %1");
+  MakeKey(root + "\\Wow6432Node\\CLSID");
 
   auto found = Scan(3);
   ASSERT_EQ(Sorted(Keys(found)), Sorted((Strings{root + "\\.xyz", root + "\\.orphan", root + "\\Bad.File\\CurVer",

@@ -20,8 +20,18 @@ class RegistryFixerTest : public registry_test::RegistryScanTest {
     scan.Run(all);
     return host.findings;
   }
-  static RegistryFixTarget TargetOf(const cleanmanager::RegistryFinding& finding) {
-    return {0, finding.root, finding.key, finding.valueName, finding.category};
+  RegistryFixResult Fix(const cleanmanager::RegistryFinding& finding) {
+    registry_test::CollectingHost host;
+    cleanmanager::RegistryScan scan(Setup(), host);
+    return FixRegistryTarget(scan, places_, RegistryFixTarget{0, finding});
+  }
+  static cleanmanager::RegistryFinding Made(std::string root, std::string key, std::string valueName, int category) {
+    cleanmanager::RegistryFinding finding;
+    finding.root = std::move(root);
+    finding.key = std::move(key);
+    finding.valueName = std::move(valueName);
+    finding.category = category;
+    return finding;
   }
 };
 
@@ -56,7 +66,7 @@ TEST_F(RegistryFixerTest, FixingTheCheckedFindingsLeavesTheSoundEntriesAndASecon
   for (const auto& finding : ScanAll()) {
     if (!finding.checked) continue;
     ++checked;
-    EXPECT_EQ(FixRegistryTarget(places_, TargetOf(finding)), RegistryFixResult::kDeleted) << finding.key;
+    EXPECT_EQ(Fix(finding), RegistryFixResult::kDeleted) << finding.key;
   }
   EXPECT_EQ(checked, 7);
 
@@ -82,26 +92,66 @@ TEST_F(RegistryFixerTest, AnUnnamedValueIsDeletedByItsRealNameNeverByItsLabel) {
   auto found = Scan(8);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].value, "(Default)");
-  EXPECT_EQ(FixRegistryTarget(places_, TargetOf(found[0])), RegistryFixResult::kDeleted);
+  EXPECT_EQ(Fix(found[0]), RegistryFixResult::kDeleted);
   EXPECT_FALSE(ValueExists(key, ""));
   EXPECT_TRUE(ValueExists(key, "(Default)"));
 }
 
-TEST_F(RegistryFixerTest, WhatCannotBeDeletedIsReportedAsFailedAndUnknownRowsAreLeftAlone) {
-  SetString(kUninstall + "\\Broken", "UninstallString", Missing("unins.exe"));
-  auto found = Scan(0);
-  ASSERT_EQ(found.size(), 1u);
-  RegistryFixTarget target = TargetOf(found[0]);
-  EXPECT_EQ(FixRegistryTarget(places_, target), RegistryFixResult::kDeleted);
-  // Gone already: a second deletion fails rather than claiming success.
-  EXPECT_EQ(FixRegistryTarget(places_, target), RegistryFixResult::kFailed);
-  EXPECT_EQ(FixRegistryTarget(places_, {0, "HKEY_CURRENT_USER", "\\Software\\NoSuchVendor", "v", 6}),
-            RegistryFixResult::kFailed);
-  // A key row must name a key below its root, never the root.
-  EXPECT_EQ(FixRegistryTarget(places_, {0, "HKEY_CURRENT_USER", "\\", "", 3}), RegistryFixResult::kFailed);
+// Between the search and the fix the entries can change: what no longer gives its finding stays.
+TEST_F(RegistryFixerTest, AnEntryThatChangedSinceTheSearchStays) {
+  const std::string mru = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\OpenSaveMRU\\txt";
+  SetString(kUninstall + "\\Reinstalled", "UninstallString", Missing("back\\unins.exe"));
+  SetString(kUninstall + "\\Rewritten", "UninstallString", Missing("old\\unins.exe"));
+  SetString(kUninstall + "\\Gone", "UninstallString", Missing("gone\\unins.exe"));
+  SetString(mru, "a", Missing("doc.txt"));
+  SetString("HKEY_CLASSES_ROOT\\.later", "", "Later.File");
+  auto found = ScanAll();  // the deep walk finds the values again, after the others
+  File("back\\unins.exe");
+  SetString(kUninstall + "\\Rewritten", "UninstallString", Missing("new\\unins.exe"));
+  File("doc.txt");
+  MakeKey("HKEY_CLASSES_ROOT\\Later.File");
+  const cleanmanager::RegistryFinding* gone = nullptr;
+  for (const auto& finding : found) {
+    if (finding.category == 0 && finding.key.ends_with("\\Gone")) gone = &finding;
+    EXPECT_EQ(Fix(finding), gone == &finding ? RegistryFixResult::kDeleted : RegistryFixResult::kChanged)
+        << finding.key << " " << finding.category;
+  }
+  ASSERT_NE(gone, nullptr);
+  EXPECT_TRUE(KeyExists(kUninstall + "\\Reinstalled"));
+  EXPECT_TRUE(KeyExists(kUninstall + "\\Rewritten"));
+  EXPECT_FALSE(KeyExists(kUninstall + "\\Gone"));
+  EXPECT_TRUE(ValueExists(mru, "a"));
+  EXPECT_TRUE(ValueExists("HKEY_CLASSES_ROOT\\.later", ""));
+  // Fixed already: looked at again, the row no longer holds.
+  EXPECT_EQ(Fix(*gone), RegistryFixResult::kChanged);
+}
+
+// A finding about a value takes that value: a file type keeps what it holds besides the missing class.
+TEST_F(RegistryFixerTest, AFindingTakesNoMoreThanItNames) {
+  const std::string type = "HKEY_CLASSES_ROOT\\.rich";
+  SetString(type, "", "Rich.Missing");
+  SetString(type, "Content Type", "text/rich");
+  MakeKey(type + "\\OpenWithProgids");
+  SetString("HKEY_CLASSES_ROOT\\.bare", "", "Bare.Missing");
+  const std::string vendor = "HKEY_CURRENT_USER\\Software\\Vendor";
+  SetString(vendor, "Tool", Missing("tool.exe"));
+  SetString(vendor, "Name", "kept");
+  for (const auto& finding : ScanAll()) EXPECT_EQ(Fix(finding), RegistryFixResult::kDeleted) << finding.key;
+  EXPECT_TRUE(KeyExists(type + "\\OpenWithProgids"));
+  EXPECT_TRUE(ValueExists(type, "Content Type"));
+  EXPECT_FALSE(ValueExists(type, ""));
+  EXPECT_FALSE(KeyExists("HKEY_CLASSES_ROOT\\.bare"));
+  EXPECT_FALSE(ValueExists(vendor, "Tool"));
+  EXPECT_TRUE(ValueExists(vendor, "Name"));
+}
+
+TEST_F(RegistryFixerTest, UnknownRowsAreLeftAloneAndNoRowTakesARoot) {
+  EXPECT_EQ(Fix(Made("HKEY_CURRENT_USER", "\\Software\\NoSuchVendor", "v", 6)), RegistryFixResult::kChanged);
+  EXPECT_EQ(Fix(Made("HKEY_CURRENT_USER", "\\", "", 3)), RegistryFixResult::kChanged);
   EXPECT_TRUE(KeyExists("HKEY_CURRENT_USER"));
-  EXPECT_EQ(FixRegistryTarget(places_, {0, "HKEY_NOWHERE", "\\Software", "", 0}), RegistryFixResult::kSkipped);
-  EXPECT_EQ(FixRegistryTarget(places_, {0, "HKEY_CURRENT_USER", "\\Software", "", 9}), RegistryFixResult::kSkipped);
+  EXPECT_EQ(Fix(Made("HKEY_NOWHERE", "\\Software", "", 0)), RegistryFixResult::kSkipped);
+  EXPECT_EQ(Fix(Made("HKEY_CURRENT_USER", "\\Software", "", 9)), RegistryFixResult::kSkipped);
+  EXPECT_FALSE(places_.DeleteKey("HKEY_CURRENT_USER", "\\"));
 }
 
 }  // namespace

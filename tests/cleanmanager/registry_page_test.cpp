@@ -188,9 +188,10 @@ TEST_F(RegistryPageTest, TheFixerWorksOnItsSnapshotAndKeepsWhatItCannotDelete) {
   for (int i = 0; i < 30; ++i) MakeKey(kUninstall + "\\E" + std::to_string(i));
   page_->Button1->Click();
   ASSERT_EQ(page_->ListView1->Count(), 30);
-  // Two keys vanish before the fix: their deletions fail and their rows stay.
+  // Two keys vanish before the fix and one is mended: none of them goes, their rows stay.
   testKey_.DeleteTree(kUninstall + "\\E3");
   testKey_.DeleteTree(kUninstall + "\\E7");
+  SetString(kUninstall + "\\E5", "UninstallString", File("unins.exe"));
   bool triedToRemove = false;
   host_.onPump = [&] {
     // Commands that would change the list do nothing while the fixer runs.
@@ -202,10 +203,11 @@ TEST_F(RegistryPageTest, TheFixerWorksOnItsSnapshotAndKeepsWhatItCannotDelete) {
   };
   page_->Button3->Click();
   host_.onPump = nullptr;
-  EXPECT_EQ(RowKeys(), (std::vector<std::string>{kUninstall + "\\E3", kUninstall + "\\E7"}));
-  EXPECT_EQ(page_->Label21->Caption(), "28");
-  EXPECT_EQ(page_->Label29->Caption(), "2");
-  EXPECT_EQ(page_->Label13->Caption(), "2");
+  EXPECT_EQ(RowKeys(), (std::vector<std::string>{kUninstall + "\\E3", kUninstall + "\\E5", kUninstall + "\\E7"}));
+  EXPECT_TRUE(KeyExists(kUninstall + "\\E5"));
+  EXPECT_EQ(page_->Label21->Caption(), "27");
+  EXPECT_EQ(page_->Label29->Caption(), "3");
+  EXPECT_EQ(page_->Label13->Caption(), "3");
   (void)triedToRemove;
 }
 

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/temp_folder.h"
@@ -111,6 +112,11 @@ TEST_F(PathChecksTest, QuotedPathsAreTakenWhole) {
 TEST_F(PathChecksTest, CommandFileExistsTellsTheFileItJudged) {
   std::string existing = temp_.Write("tool.exe", "MZ");
   temp_.MakeFolder("folder.exe");
+  std::string comma = temp_.Write("a,b\\x.dll", "MZ");
+  std::string semicolon = temp_.Write("semi;colon\\s.exe", "MZ");
+  std::string dotExe = temp_.Write("x.exe dir\\app.exe", "MZ");
+  std::string slashes = existing;
+  std::replace(slashes.begin(), slashes.end(), '\\', '/');
   struct Case {
     std::string command;
     bool exists;
@@ -125,11 +131,49 @@ TEST_F(PathChecksTest, CommandFileExistsTellsTheFileItJudged) {
       {"   ", false, "   "},
       // A folder is no file.
       {temp_.Path() + "\\folder.exe", false, sys::LowerCase(temp_.Path() + "\\folder.exe")},
+      // Sound when a reading names the file: as it stands, "/" as "\", the text before a later cut.
+      {comma, true, sys::LowerCase(comma)},
+      {semicolon + " /x", true, sys::LowerCase(semicolon)},
+      {slashes, true, sys::LowerCase(slashes)},
+      {slashes + " /x", true, sys::LowerCase(slashes)},
+      {comma + ",3", true, sys::LowerCase(comma)},
+      {"rundll32.exe " + comma + ",Entry", true, sys::LowerCase(comma)},
+      {"\"" + dotExe + "\" -x", true, sys::LowerCase(dotExe)},
+      {dotExe + " -x", true, sys::LowerCase(dotExe)},
+      {"notepad \"%1\"", true, folders_.windows + "\\notepad.exe"},
+      {comma + "\\2", true, sys::LowerCase(comma)},  // a type library's resource number
+      // Broken when none does: the file shown is the one the rules give.
+      {temp_.Path() + "\\a,b\\gone.dll,3", false, sys::LowerCase(temp_.Path() + "\\a")},
+      {temp_.Path() + "\\x.exe dir\\gone.exe -x", false, sys::LowerCase(temp_.Path() + "\\x.exe")},
   };
   for (const Case& c : cases) {
     std::string file = "untouched";
     EXPECT_EQ(shared::CommandFileExists(c.command, folders_, file), c.exists) << c.command;
     EXPECT_TRUE(sys::SameText(file, c.file)) << c.command << " gave " << file;
+  }
+}
+
+// A path that is a value's name is taken as it stands, never cut.
+TEST_F(PathChecksTest, FilePathExistsTakesThePathWhole) {
+  std::string drive = UnmappedDrive();
+  std::string comma = temp_.Write("a,b\\x.dll", "MZ");
+  struct Case {
+    std::string path;
+    bool exists;
+    std::string file;
+  } cases[] = {
+      {comma, true, comma},
+      {temp_.Path() + "/a,b/x.dll", true, temp_.Path() + "/a,b/x.dll"},
+      {comma + ",1", false, comma + ",1"},
+      {temp_.Path() + "\\a", false, temp_.Path() + "\\a"},
+      {"%SystemRoot%\\notepad.exe", true, "%SystemRoot%\\notepad.exe"},
+      {"\\\\server\\share\\x.dll", true, ""},
+      {drive + "\\x.dll", true, ""},
+  };
+  for (const Case& c : cases) {
+    std::string file = "untouched";
+    EXPECT_EQ(shared::FilePathExists(c.path, file), c.exists) << c.path;
+    EXPECT_EQ(file, c.file) << c.path;
   }
 }
 

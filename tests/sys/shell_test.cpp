@@ -142,6 +142,29 @@ TEST_F(ShellLinkTest, EachThreadInitialisesComForItself) {
   EXPECT_TRUE(sys::SameText(fromThread, "C:\\windows\\notepad.exe")) << fromThread;
 }
 
+// The drive search judges shortcuts on worker threads that end after each search: each thread has
+// its own link object, kept while it lives and released as it ends.
+TEST_F(ShellLinkTest, EachThreadHasItsOwnLinkObjectWhileItLives) {
+  ASSERT_TRUE(sys::ThreadShellLink().Write(folder_ + "x.lnk", {"C:\\windows\\notepad.exe", "", "", ""}));
+  sys::ShellLink* mine = &sys::ThreadShellLink();
+  EXPECT_EQ(&sys::ThreadShellLink(), mine);
+  for (int round = 0; round < 20; ++round) {
+    sys::ShellLink* theirs = nullptr;
+    bool kept = false;
+    std::string target;
+    std::thread worker([&] {
+      theirs = &sys::ThreadShellLink();
+      target = theirs->ReadTarget(folder_ + "x.lnk").value_or("failed");
+      kept = &sys::ThreadShellLink() == theirs;
+    });
+    worker.join();
+    EXPECT_NE(theirs, mine);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(sys::SameText(target, "C:\\windows\\notepad.exe")) << target;
+  }
+  EXPECT_TRUE(sys::ThreadShellLink().ReadTarget(folder_ + "x.lnk").has_value());
+}
+
 SIZE IconSize(HICON icon) {
   ICONINFO info = {};
   SIZE size = {};
