@@ -1,6 +1,6 @@
 #include "cleanmanager/disk_page.h"
 
-#include "cleanmanager/disk_scan.h"
+#include "cleanmanager/engine/disk_scan.h"
 #include "cleanmanager/option_lists.h"
 #include "sys/files.h"
 #include "sys/launcher.h"

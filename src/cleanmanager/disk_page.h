@@ -14,7 +14,7 @@
 #include "cleanmanager/ext_icon.h"
 #include "cleanmanager/junk_tasks.h"
 #include "cleanmanager/page_host.h"
-#include "cleanmanager/settings.h"
+#include "cleanmanager/engine/settings.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/edit.h"

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "cleanmanager/disk_page.h"
-#include "cleanmanager/builtin_rows.h"
-#include "cleanmanager/disk_scan.h"
+#include "cleanmanager/engine/builtin_rows.h"
+#include "cleanmanager/engine/disk_scan.h"
 #include "cleanmanager/option_lists.h"
 #include "sys/files.h"
 #include "sys/launcher.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "cleanmanager/disk_scan.h"
+#include "cleanmanager/engine/disk_scan.h"
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/registry_key.h"

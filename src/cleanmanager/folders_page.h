@@ -12,7 +12,7 @@
 
 #include "cleanmanager/background_task.h"
 #include "cleanmanager/page_host.h"
-#include "cleanmanager/temp_folders.h"
+#include "cleanmanager/engine/temp_folders.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/imagelist.h"

@@ -1,6 +1,6 @@
 #include "cleanmanager/mainform.h"
 
-#include "cleanmanager/builtin_rows.h"
+#include "cleanmanager/engine/builtin_rows.h"
 #include "cleanmanager/disk_page.h"
 #include "cleanmanager/folders_page.h"
 #include "cleanmanager/lists_page.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "cleanmanager/settings.h"
+#include "cleanmanager/engine/settings.h"
 #include "ui/action.h"
 #include "ui/form.h"
 #include "ui/imagelist.h"

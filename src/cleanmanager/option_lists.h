@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cleanmanager/builtin_rows.h"
-#include "cleanmanager/settings.h"
+#include "cleanmanager/engine/builtin_rows.h"
+#include "cleanmanager/engine/settings.h"
 #include "ui/listview.h"
 
 namespace cleanmanager {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cleanmanager/forms.h"
-#include "cleanmanager/scan_flags.h"
-#include "cleanmanager/settings.h"
+#include "cleanmanager/engine/scan_flags.h"
+#include "cleanmanager/engine/settings.h"
 #include "shared/installed_program.h"
 #include "shared/path_checks.h"
 #include "shared/program_base.h"

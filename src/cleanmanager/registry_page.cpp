@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "cleanmanager/builtin_rows.h"
+#include "cleanmanager/engine/builtin_rows.h"
 #include "cleanmanager/option_lists.h"
 #include "shared/registry_editor.h"
 #include "sys/text.h"

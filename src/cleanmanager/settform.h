@@ -1,7 +1,7 @@
 // The scheduler options dialog: start with Windows, the automatic search at start and what follows it.
 #pragma once
 
-#include "cleanmanager/settings.h"
+#include "cleanmanager/engine/settings.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/form.h"

@@ -6,7 +6,7 @@
 #include "cleanmanager/program.h"
 #include "cleanmanager/registry_page.h"
 #include "cleanmanager/report.h"
-#include "cleanmanager/settings.h"
+#include "cleanmanager/engine/settings.h"
 #include "cleanmanager/wizard_page.h"
 #include "maindll/maindll.h"
 #include "shared/running_copy.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "clean_fixture.h"
-#include "cleanmanager/builtin_rows.h"
+#include "cleanmanager/engine/builtin_rows.h"
 #include "cleanmanager/messages.h"
 #include "support/language_check.h"
 #include "ui/edit.h"

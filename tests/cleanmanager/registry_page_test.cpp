@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "registry_scan_fixture.h"
+#include "cleanmanager/engine/registry_scan_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "ui/form.h"
 

@@ -8,13 +8,13 @@
 #include "cleanmanager/disk_page.h"
 #include "cleanmanager/lists_page.h"
 #include "cleanmanager/registry_page.h"
-#include "cleanmanager/registry_scan.h"
+#include "cleanmanager/engine/registry_scan.h"
 #include "cleanmanager/wizard_page.h"
 #include "support/registry_key.h"
 #include "ui/application.h"
 #include "sys/registry.h"
 #include "sys/shell.h"
-#include "test_history_places.h"
+#include "cleanmanager/engine/test_history_places.h"
 
 namespace cleantest {
 namespace {

@@ -1,4 +1,4 @@
-#include "cleanmanager/registry_exclusions.h"
+#include "cleanmanager/engine/registry_exclusions.h"
 
 #include <windows.h>
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "cleanmanager/settings.h"
+#include "cleanmanager/engine/settings.h"
 #include "sys/ini.h"
 
 namespace cleanmanager {

@@ -2,8 +2,8 @@
 // user's rows beside the built-in ones, and the Run value's switches.
 #include <gtest/gtest.h>
 
-#include "clean_fixture.h"
-#include "cleanmanager/settings.h"
+#include "cleanmanager/clean_fixture.h"
+#include "cleanmanager/engine/settings.h"
 #include "sys/ini.h"
 #include "sys/registry.h"
 

@@ -1,6 +1,6 @@
 // The exclusion checks survive a restart by the rows' texts, whatever place the sorted list gives them,
 // and the settings hold the rows in the order the sorted list shows them.
-#include "cleanmanager/registry_exclusions.h"
+#include "cleanmanager/engine/registry_exclusions.h"
 
 #include <gtest/gtest.h>
 

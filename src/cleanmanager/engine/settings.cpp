@@ -1,9 +1,9 @@
-#include "cleanmanager/settings.h"
+#include "cleanmanager/engine/settings.h"
 
 #include <span>
 
-#include "cleanmanager/builtin_rows.h"
-#include "cleanmanager/registry_exclusions.h"
+#include "cleanmanager/engine/builtin_rows.h"
+#include "cleanmanager/engine/registry_exclusions.h"
 #include "sys/text.h"
 
 namespace cleanmanager {
