@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "cleanmanager/disk_scan.h"
-#include "cleanmanager/junk_removal.h"
+#include "cleanmanager/engine/disk_scan.h"
+#include "cleanmanager/engine/junk_removal.h"
 #include "cleanmanager/junk_tasks.h"
 #include "bench_support.h"
 #include "sys/files.h"

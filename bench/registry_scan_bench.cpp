@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "cleanmanager/registry_scan.h"
+#include "cleanmanager/engine/registry_scan.h"
 #include "sys/files.h"
 #include "sys/text.h"
 

@@ -1,43 +1,29 @@
 #include "cleanmanager/dialogs.h"
 
 namespace cleanmanager {
-namespace {
-
-ui::Label* MakeLabel(ui::Form* form, const char* name, const char* caption, int left, int top) {
-  auto* label = new ui::Label(form, form, name);
-  label->SetCaption(caption);
-  label->SetLeft(left);
-  label->SetTop(top);
-  return label;
-}
-
-ui::Button* MakeButton(ui::Form* form, const char* name, const char* caption, int left, int top, int width = 75) {
-  auto* button = new ui::Button(form, form, name);
-  button->SetCaption(caption);
-  button->SetBounds(left, top, width, 25);
-  return button;
-}
-
-}  // namespace
 
 TEntryForm::TEntryForm(ui::Component* owner, const char* name, const char* caption, const char* patternLabel,
                        bool chooser)
     : ui::Form(owner, name) {
   SetCaption(caption);
   SetClientSize(380, 150);
-  Label1 = MakeLabel(this, "Label1", patternLabel, 8, 8);
-  Edit1 = new ui::Edit(this, this, "Edit1");
-  Edit1->SetBounds(8, 26, chooser ? 330 : 364, 21);
-  if (chooser) Button3 = MakeButton(this, "Button3", "..", 344, 25, 28);
-  Label2 = MakeLabel(this, "Label2", "Описание", 8, 56);
-  Edit2 = new ui::Edit(this, this, "Edit2");
-  Edit2->SetBounds(8, 74, 364, 21);
-  Button1 = MakeButton(this, "Button1", "Ok", 216, 114);
-  Button1->SetModalResult(ui::ModalResult::Ok);
-  Button1->SetDefault(true);
-  Button2 = MakeButton(this, "Button2", "Отмена", 297, 114);
-  Button2->SetModalResult(ui::ModalResult::Cancel);
-  Button2->SetCancel(true);
+  Label1 = ui::Make<ui::Label>(this, this, {.name = "Label1", .caption = patternLabel, .bounds = {8, 8}});
+  Edit1 = ui::Make<ui::Edit>(this, this, {.name = "Edit1", .bounds = {8, 26, chooser ? 330 : 364, 21}});
+  if (chooser) Button3 = ui::Make<ui::Button>(this, this, {.name = "Button3", .caption = "..", .bounds = {344, 25, 28, 25}});
+  Label2 = ui::Make<ui::Label>(this, this, {.name = "Label2", .caption = "Описание", .bounds = {8, 56}});
+  Edit2 = ui::Make<ui::Edit>(this, this, {.name = "Edit2", .bounds = {8, 74, 364, 21}});
+  Button1 = ui::Make<ui::Button>(this, this,
+                                 {.name = "Button1",
+                                  .caption = "Ok",
+                                  .bounds = {216, 114, 75, 25},
+                                  .modalResult = ui::ModalResult::Ok,
+                                  .isDefault = true});
+  Button2 = ui::Make<ui::Button>(this, this,
+                                 {.name = "Button2",
+                                  .caption = "Отмена",
+                                  .bounds = {297, 114, 75, 25},
+                                  .modalResult = ui::ModalResult::Cancel,
+                                  .isCancel = true});
 }
 
 void TEntryForm::FocusPatternOnShow() {
@@ -78,7 +64,7 @@ Tuninstform::Tuninstform(ui::Component* owner) : ui::Form(owner, "uninstform") {
   SetBorderStyle(ui::BorderStyle::ToolWindow);
   SetPosition(ui::FormPosition::MainFormCenter);
   SetKeyPreview(true);
-  struct Field {
+  const struct {
     int number;
     const char* label;
   } fields[] = {{2, "Ключ в реестре"},  {3, "Название программы"}, {4, "Версия"},
@@ -86,14 +72,14 @@ Tuninstform::Tuninstform(ui::Component* owner) : ui::Form(owner, "uninstform") {
                 {7, "Url о программе"}, {8, "Url для апдейта"},    {9, "Контактный адрес"},
                 {10, "Контактный телефон"}, {11, "Путь установки"}};
   int top = 8;
-  for (const Field& f : fields) {
+  for (const auto& f : fields) {
     std::string n = std::to_string(f.number);
-    Labels[f.number] = MakeLabel(this, ("Label" + n).c_str(), f.label, 8, top + 3);
-    Edits[f.number] = new ui::Edit(this, this, "Edit" + n);
-    Edits[f.number]->SetBounds(150, top, 330, 21);
+    Labels[f.number] = ui::Make<ui::Label>(this, this, {.name = "Label" + n, .caption = f.label, .bounds = {8, top + 3}});
+    Edits[f.number] = ui::Make<ui::Edit>(this, this, {.name = "Edit" + n, .bounds = {150, top, 330, 21}});
     top += 28;
   }
   SetClientSize(490, top + 4);
+  // No button takes the Esc key here: the window closes itself.
   OnKeyDown = [this](WORD& key, ui::ShiftState) {
     if (key == VK_ESCAPE) Close();
   };
@@ -105,17 +91,20 @@ TForm3::TForm3(ui::Component* owner) : ui::Form(owner, "Form3") {
   SetStayOnTop(true);
   SetPosition(ui::FormPosition::MainFormCenter);
   SetClientSize(330, 110);
-  Label1 = MakeLabel(this, "Label1", "In", 8, 8);
-  Label3 = MakeLabel(this, "Label3", "5", 28, 8);
+  Label1 = ui::Make<ui::Label>(this, this, {.name = "Label1", .caption = "In", .bounds = {8, 8}});
+  Label3 = ui::Make<ui::Label>(this, this, {.name = "Label3", .caption = "5", .bounds = {28, 8}});
   ui::Font bold = Label3->GetFont();
   bold.bold = true;
   Label3->SetFont(bold);
-  Label4 = MakeLabel(this, "Label4", "seconds", 44, 8);
-  Label2 = MakeLabel(this, "Label2", "be automatically started scan process", 8, 28);
-  Label5 = MakeLabel(this, "Label5", "For cancelling push button \"Cancel\" ! ", 8, 48);
-  Button1 = MakeButton(this, "Button1", "Ok", 8, 76, 90);
-  Button3 = MakeButton(this, "Button3", "Stop", 118, 76, 90);
-  Button2 = MakeButton(this, "Button2", "Stop and close", 228, 76, 94);
+  Label4 = ui::Make<ui::Label>(this, this, {.name = "Label4", .caption = "seconds", .bounds = {44, 8}});
+  Label2 = ui::Make<ui::Label>(this, this,
+                               {.name = "Label2", .caption = "be automatically started scan process", .bounds = {8, 28}});
+  Label5 = ui::Make<ui::Label>(
+      this, this, {.name = "Label5", .caption = "For cancelling push button \"Cancel\" ! ", .bounds = {8, 48}});
+  Button1 = ui::Make<ui::Button>(this, this, {.name = "Button1", .caption = "Ok", .bounds = {8, 76, 90, 25}});
+  Button3 = ui::Make<ui::Button>(this, this, {.name = "Button3", .caption = "Stop", .bounds = {118, 76, 90, 25}});
+  Button2 =
+      ui::Make<ui::Button>(this, this, {.name = "Button2", .caption = "Stop and close", .bounds = {228, 76, 94, 25}});
 }
 
 }  // namespace cleanmanager

@@ -1,6 +1,7 @@
 #include "cleanmanager/disk_page.h"
 
-#include "cleanmanager/disk_scan.h"
+#include "cleanmanager/engine/disk_scan.h"
+#include "cleanmanager/option_lists.h"
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
@@ -13,31 +14,13 @@ namespace {
 constexpr const char* kCaption = "Zarnik Cleaner";
 constexpr int kProgressMax = 1000;
 
-ui::Label* MakeLabel(ui::Component* owner, ui::Control* parent, const char* name, const char* caption, int left,
-                     int top) {
-  auto* label = new ui::Label(owner, parent, name);
-  label->SetCaption(caption);
-  label->SetBounds(left, top, 60, 13);
-  label->SetAutoSize(true);
-  return label;
-}
-
-ui::Button* MakeButton(ui::Component* owner, ui::Control* parent, const char* name, const char* caption, int left,
-                       int top, int width = 100) {
-  auto* button = new ui::Button(owner, parent, name);
-  button->SetCaption(caption);
-  button->SetBounds(left, top, width, 23);
-  return button;
-}
-
 }  // namespace
 
 void ShowShellProperties(const std::string& path) { sys::CurrentLauncher().ShellExecute("properties", path, "", "", SW_SHOWNORMAL); }
 
-TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, DiskOptionControls optionControls,
-                     PageHost& host, EntryDialog maskDialog, EntryDialog folderDialog, EntryDialog fileDialog)
+TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, PageHost& host, EntryDialog maskDialog,
+                     EntryDialog folderDialog, EntryDialog fileDialog, DiskPageParts parts)
     : FilesPanel(filesPanel),
-      options(optionControls),
       host_(host),
       maskDialog_(std::move(maskDialog)),
       folderDialog_(std::move(folderDialog)),
@@ -45,18 +28,17 @@ TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, DiskOptionCont
       queue_(std::make_unique<ui::UiThreadQueue>()),
       search_(std::make_unique<JunkSearch>(*queue_)),
       removal_(*queue_) {
-  BuildBottomPanel(owner);
+  BuildBottomPanel(owner, parts);
   BuildResults(owner);
-  BuildOptionsControls(owner);
+  BuildOptions(owner);
+  BuildOptionCommands(owner);
   BuildMenus(owner);
   WireOptions();
   auto message = [this](int number) { return host_.Message(number); };
   maskDialog_.Wire(options.ListView7, EntryChooser::kNone, message);
   folderDialog_.Wire(options.ListView5, EntryChooser::kFolder, message);
   fileDialog_.Wire(options.ListView6, EntryChooser::kFile, message);
-  // The main window's timer when it has one.
-  Timer1 = owner->Find<ui::Timer>("Timer1");
-  if (!Timer1) Timer1 = new ui::Timer(owner, "Timer1");
+  Timer1 = parts.Timer1 ? parts.Timer1 : new ui::Timer(owner, "Timer1");
   Timer1->SetInterval(1000);
   Timer1->SetEnabled(false);
   Timer1->OnTimer = [this] { Timer1Timer(); };
@@ -72,58 +54,58 @@ TDiskPage::~TDiskPage() {
   removal_.Cancel();
 }
 
-void TDiskPage::BuildBottomPanel(ui::Component* owner) {
-  Panel9 = new ui::Panel(owner, FilesPanel, "Panel9");
-  Panel9->SetAlign(ui::Align::Bottom);
-  Panel9->SetHeight(86);
-  Panel9->SetBevelOuter(ui::Bevel::None);
-  Label15 = MakeLabel(owner, Panel9, "Label15", "Найдено:", 8, 8);
-  Edit6 = new ui::Edit(owner, Panel9, "Edit6");
-  Edit6->SetBounds(70, 4, 130, 21);
-  Edit6->SetReadOnly(true);
-  Edit6->SetText("0");
-  Label23 = MakeLabel(owner, Panel9, "Label23", "Отмечено:", 210, 8);
-  Label24 = MakeLabel(owner, Panel9, "Label24", "0", 280, 8);
-  Label25 = MakeLabel(owner, Panel9, "Label25", "Удалено:", 390, 8);
-  Label1 = MakeLabel(owner, Panel9, "Label1", "0", 450, 8);
-  Label26 = MakeLabel(owner, Panel9, "Label26", "Ошибок:", 510, 8);
-  Label2 = MakeLabel(owner, Panel9, "Label2", "0", 565, 8);
-  Label17 = MakeLabel(owner, Panel9, "Label17", "", 8, 30);
-  Label7 = MakeLabel(owner, Panel9, "Label7", "", 8, 46);
-  Button5 = MakeButton(owner, Panel9, "Button5", "Начать поиск", 8, 60, 110);
-  Button13 = MakeButton(owner, Panel9, "Button13", "Стоп", 124, 60, 80);
+void TDiskPage::BuildBottomPanel(ui::Component* owner, const DiskPageParts& parts) {
+  Panel9 = ui::Make<ui::Panel>(
+      owner, FilesPanel,
+      {.name = "Panel9", .bounds = {0, 0, 0, 86}, .align = ui::Align::Bottom, .bevelOuter = ui::Bevel::None});
+  const struct {
+    ui::Label** label;
+    const char* name;
+    const char* caption;
+    int left, top;
+  } labels[] = {{&Label15, "Label15", "Найдено:", 8, 8},   {&Label23, "Label23", "Отмечено:", 210, 8},
+                {&Label24, "Label24", "0", 280, 8},         {&Label25, "Label25", "Удалено:", 390, 8},
+                {&Label1, "Label1", "0", 450, 8},           {&Label26, "Label26", "Ошибок:", 510, 8},
+                {&Label2, "Label2", "0", 565, 8},           {&Label17, "Label17", "", 8, 30},
+                {&Label7, "Label7", "", 8, 46}};
+  for (const auto& l : labels)
+    *l.label = ui::Make<ui::Label>(owner, Panel9, {.name = l.name, .caption = l.caption, .bounds = {l.left, l.top, 60, 13}});
+  Edit6 = ui::Make<ui::Edit>(owner, Panel9, {.name = "Edit6", .text = "0", .bounds = {70, 4, 130, 21}, .readOnly = true});
+  const struct {
+    ui::Button** button;
+    const char* name;
+    const char* caption;
+    int left, width;
+    void (TDiskPage::*click)();
+  } buttons[] = {{&Button5, "Button5", "Начать поиск", 8, 110, &TDiskPage::Button5Click},
+                 {&Button13, "Button13", "Стоп", 124, 80, &TDiskPage::Button13Click},
+                 {&Button7, "Button7", "Удалить", 210, 110, &TDiskPage::Button7Click},
+                 {&Button4, "Button4", "Настройки", 326, 110, &TDiskPage::Button4Click}};
+  for (const auto& b : buttons)
+    *b.button = ui::Make<ui::Button>(owner, Panel9,
+                                     {.name = b.name,
+                                      .caption = b.caption,
+                                      .bounds = {b.left, 60, b.width, 23},
+                                      .onClick = [this, click = b.click] { (this->*click)(); }});
   Button13->SetEnabled(false);
-  Button7 = MakeButton(owner, Panel9, "Button7", "Удалить", 210, 60, 110);
   Button7->SetEnabled(false);
-  Button4 = MakeButton(owner, Panel9, "Button4", "Настройки", 326, 60, 110);
-  Button5->OnClick = [this] { Button5Click(); };
-  Button13->OnClick = [this] { Button13Click(); };
-  Button7->OnClick = [this] { Button7Click(); };
-  Button4->OnClick = [this] { Button4Click(); };
-  // The main window's bar when it has one.
-  ProgressBar1 = owner->Find<ui::ProgressBar>("ProgressBar1");
-  if (!ProgressBar1) {
-    ProgressBar1 = new ui::ProgressBar(owner, FilesPanel, "ProgressBar1");
-    ProgressBar1->SetAlign(ui::Align::Bottom);
-    ProgressBar1->SetHeight(16);
-    ProgressBar1->SetSmooth(true);
-  }
+  ProgressBar1 = parts.ProgressBar1;
+  if (!ProgressBar1)
+    ProgressBar1 = ui::Make<ui::ProgressBar>(
+        owner, FilesPanel, {.name = "ProgressBar1", .bounds = {0, 0, 0, 16}, .align = ui::Align::Bottom, .smooth = true});
   ProgressBar1->SetMax(kProgressMax);
 }
 
 void TDiskPage::BuildResults(ui::Component* owner) {
   FileImageList = new ui::ImageList(owner, "FileImageList");
-  ListView2 = new ui::ListView(owner, FilesPanel, "ListView2");
-  ListView2->SetAlign(ui::Align::Client);
+  ListView2 = ui::Make<ui::ListView>(
+      owner, FilesPanel,
+      {.name = "ListView2",
+       .align = ui::Align::Client,
+       .columns = {{"Файл", 300}, {"Тип ошибки", 150}, {"Размер (байт)", 100}},
+       .smallImages = FileImageList});
   ListView2->SetCheckBoxes(true);
   ListView2->SetMultiSelect(true);
-  ListView2->SetSmallImages(FileImageList);
-  {
-    ui::UpdateScope update(*ListView2);
-    ListView2->AddColumn("Файл", 300);
-    ListView2->AddColumn("Тип ошибки", 150);
-    ListView2->AddColumn("Размер (байт)", 100);
-  }
   ListView2->OnItemChecking = [this](int row, bool& allow) { CheckTrackingChecking(row, allow); };
   ListView2->OnItemChecked = [this](int row) { CheckTrackingChanged(row); };
   ListView2->OnColumnClick = [this](int column) { ListView2ColumnClick(column); };
@@ -139,15 +121,9 @@ JunkScanOptions TDiskPage::CurrentScanOptions() const {
   scan.deadShortcuts = options.CheckBox6->Checked();
   scan.shortcutsOnlyInProfiles = options.CheckBox9->Checked();
   scan.skipReadOnlySystem = options.CheckBox15->Checked();
-  auto checkedTexts = [](const ui::ListView& list) {
-    std::vector<std::string> texts;
-    for (int i = 0; i < list.Count(); ++i)
-      if (list.Checked(i)) texts.push_back(list.ItemText(i));
-    return texts;
-  };
-  scan.masks = checkedTexts(*options.ListView7);
-  scan.folderExceptions = checkedTexts(*options.ListView5);
-  scan.fileExceptions = checkedTexts(*options.ListView6);
+  scan.masks = CheckedTexts(*options.ListView7);
+  scan.folderExceptions = CheckedTexts(*options.ListView5);
+  scan.fileExceptions = CheckedTexts(*options.ListView6);
   scan.profilesRoot = host_.ProfilesRoot();
   return scan;
 }
@@ -243,8 +219,7 @@ void TDiskPage::AddFindings(std::vector<JunkFinding>& found) {
     bool known = false;
     for (ui::MenuItem* item : N3->Items()) known = known || item->Caption() == kind;
     if (!known) {
-      auto* item = new ui::MenuItem(N3, "", kind);
-      item->OnClick = [this, kind] { N3ItemClick(kind); };
+      N3->Add({{.caption = kind, .onClick = [this, kind] { N3ItemClick(kind); }}});
     }
   }
   ListView2->EndUpdate();

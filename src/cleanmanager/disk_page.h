@@ -14,6 +14,7 @@
 #include "cleanmanager/ext_icon.h"
 #include "cleanmanager/junk_tasks.h"
 #include "cleanmanager/page_host.h"
+#include "cleanmanager/engine/settings.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/edit.h"
@@ -30,13 +31,15 @@
 
 namespace cleanmanager {
 
-// The options panel's controls; the settings store binds them.
+// The options panel's controls, built by the page.
 struct DiskOptionControls {
   ui::PageControl* PageControl1 = nullptr;
   ui::TabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet5 = nullptr;
+  ui::Label* Label9 = nullptr;
   ui::CheckBox *CheckBox8 = nullptr, *CheckBox6 = nullptr, *CheckBox7 = nullptr, *CheckBox9 = nullptr;
   ui::ListView* ListView7 = nullptr;  // file masks
   ui::CheckBox* CheckBox15 = nullptr;
+  ui::Label *Label14 = nullptr, *Label18 = nullptr;
   ui::ListView* ListView5 = nullptr;  // folder exceptions
   ui::ListView* ListView6 = nullptr;  // file exceptions
   ui::RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
@@ -44,11 +47,17 @@ struct DiskOptionControls {
   ui::CheckBox* CheckBox10 = nullptr;
 };
 
+// What the main window lends the page: the search's bar and its timer; the page makes its own without them.
+struct DiskPageParts {
+  ui::ProgressBar* ProgressBar1 = nullptr;
+  ui::Timer* Timer1 = nullptr;
+};
+
 class TDiskPage {
  public:
-  // Builds the page's own controls on FilesPanel beside the options panel.
-  TDiskPage(ui::Component* owner, ui::Panel* filesPanel, DiskOptionControls options, PageHost& host,
-            EntryDialog maskDialog, EntryDialog folderDialog, EntryDialog fileDialog);
+  // Builds the page's controls on FilesPanel: the result list, the bottom panel and the options panel.
+  TDiskPage(ui::Component* owner, ui::Panel* filesPanel, PageHost& host, EntryDialog maskDialog,
+            EntryDialog folderDialog, EntryDialog fileDialog, DiskPageParts parts = {});
   ~TDiskPage();
   TDiskPage(const TDiskPage&) = delete;
   TDiskPage& operator=(const TDiskPage&) = delete;
@@ -94,6 +103,10 @@ class TDiskPage {
   void CheckBox6Click();
   void CheckBox8Click();
 
+  // The options panel as the settings hold it; showing also fills the drive list.
+  void ShowSettings(const DiskOptions& settings);
+  void StoreSettings(DiskOptions& settings) const;
+
   // The close check's Yes while a search runs: stops it and waits for the walk to unwind.
   void StopForQuit();
   // Empties the result list and its counts.
@@ -112,9 +125,10 @@ class TDiskPage {
   TExtIconList& IconCache() { return iconCache_; }
 
  private:
-  void BuildOptionsControls(ui::Component* owner);
+  void BuildOptions(ui::Component* owner);
+  void BuildOptionCommands(ui::Component* owner);
   void BuildResults(ui::Component* owner);
-  void BuildBottomPanel(ui::Component* owner);
+  void BuildBottomPanel(ui::Component* owner, const DiskPageParts& parts);
   void BuildMenus(ui::Component* owner);
   void WireOptions();
 

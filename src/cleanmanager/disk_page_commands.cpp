@@ -2,8 +2,9 @@
 #include <algorithm>
 
 #include "cleanmanager/disk_page.h"
-#include "cleanmanager/disk_scan.h"
-#include "cleanmanager/settings.h"
+#include "cleanmanager/engine/builtin_rows.h"
+#include "cleanmanager/engine/disk_scan.h"
+#include "cleanmanager/option_lists.h"
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
@@ -11,25 +12,6 @@
 
 namespace cleanmanager {
 namespace {
-
-ui::Button* SideButton(ui::Component* owner, ui::Control* parent, const char* name, const char* caption, int left,
-                       int top) {
-  auto* button = new ui::Button(owner, parent, name);
-  button->SetCaption(caption);
-  button->SetBounds(left, top, 100, 23);
-  return button;
-}
-
-ui::MenuItem* Item(ui::MenuItem* parent, const char* name, const char* caption, const char* shortcut = nullptr) {
-  auto* item = new ui::MenuItem(parent, name, caption);
-  if (shortcut) item->SetShortCut(shortcut);
-  return item;
-}
-ui::MenuItem* Item(ui::Menu& menu, const char* name, const char* caption, const char* shortcut = nullptr) {
-  auto* item = new ui::MenuItem(menu, name, caption);
-  if (shortcut) item->SetShortCut(shortcut);
-  return item;
-}
 
 void SetAllChecks(ui::ListView& list, bool checked) {
   for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, checked);
@@ -45,118 +27,200 @@ int Share(const ui::ListView& list, double share) {
 
 }  // namespace
 
-void TDiskPage::BuildOptionsControls(ui::Component* owner) {
-  ListView3 = new ui::ListView(owner, options.TabSheet1, "ListView3");
-  ListView3->SetBounds(8, 24, 440, 150);
-  ListView3->SetCheckBoxes(true);
-  {
-    ui::UpdateScope update(*ListView3);
-    ListView3->AddColumn("Диск", 50);
-    ListView3->AddColumn("Тип диска", 90);
-    ListView3->AddColumn("Метка", 110);
-    ListView3->AddColumn("Размер", 90);
-    ListView3->AddColumn("Свободно", 90);
+// The options panel, hidden until its button shows it: drives, what to search, exceptions, delete mode.
+void TDiskPage::BuildOptions(ui::Component* owner) {
+  DiskOptionControls& o = options;
+  o.PageControl1 = ui::Make<ui::PageControl>(owner, FilesPanel, {.name = "PageControl1", .align = ui::Align::Client});
+  o.PageControl1->SetVisible(false);
+  for (auto [tab, name, caption] : {std::tuple{&o.TabSheet1, "TabSheet1", "Где искать"},
+                                    {&o.TabSheet2, "TabSheet2", "Что искать"},
+                                    {&o.TabSheet3, "TabSheet3", "Исключения"},
+                                    {&o.TabSheet5, "TabSheet5", "Дополнительно"}})
+    *tab = ui::Make<ui::TabSheet>(owner, o.PageControl1, {.name = name, .caption = caption});
+
+  o.Label9 = ui::Make<ui::Label>(
+      owner, o.TabSheet1, {.name = "Label9", .caption = "Выберите диски для поиска:", .bounds = {8, 6, 440, 15}});
+
+  o.CheckBox8 = ui::Make<ui::CheckBox>(
+      owner, o.TabSheet2,
+      {.name = "CheckBox8", .caption = "Искать файлы по маске", .bounds = {8, 6, 440, 17}, .checked = true});
+  o.ListView7 = ui::Make<ui::ListView>(
+      owner, o.TabSheet2, {.name = "ListView7", .bounds = {8, 28, 440, 170}, .columns = {{"Mask", 120}, {"Description", 300}}});
+  o.CheckBox6 = ui::Make<ui::CheckBox>(owner, o.TabSheet2,
+                                       {.name = "CheckBox6",
+                                        .caption = "Искать ярлыки на не существующие файлы",
+                                        .bounds = {8, 206, 440, 17},
+                                        .checked = true});
+  o.CheckBox7 = ui::Make<ui::CheckBox>(
+      owner, o.TabSheet2, {.name = "CheckBox7", .caption = "Искать файлы нулевой длины", .bounds = {8, 230, 440, 17}});
+  o.CheckBox9 = ui::Make<ui::CheckBox>(owner, o.TabSheet2,
+                                       {.name = "CheckBox9",
+                                        .caption = "Проверять ярлыки только в пользовательских папках",
+                                        .bounds = {8, 254, 440, 17},
+                                        .checked = true});
+
+  o.CheckBox15 = ui::Make<ui::CheckBox>(owner, o.TabSheet3,
+                                        {.name = "CheckBox15",
+                                         .caption = "Пропускать системные файлы и только для чтения",
+                                         .bounds = {8, 6, 440, 17}});
+  o.Label14 = ui::Make<ui::Label>(owner, o.TabSheet3,
+                                  {.name = "Label14", .caption = "Не проверять папки:", .bounds = {8, 30, 440, 15}});
+  o.ListView5 = ui::Make<ui::ListView>(
+      owner, o.TabSheet3, {.name = "ListView5", .bounds = {8, 48, 440, 100}, .columns = {{"Путь", 200}, {"Описание", 220}}});
+  o.Label18 = ui::Make<ui::Label>(owner, o.TabSheet3,
+                                  {.name = "Label18", .caption = "Не проверять файлы:", .bounds = {8, 154, 440, 15}});
+  o.ListView6 = ui::Make<ui::ListView>(
+      owner, o.TabSheet3, {.name = "ListView6", .bounds = {8, 172, 440, 100}, .columns = {{"Файл", 200}, {"Описание", 220}}});
+  for (auto [list, rows] : {std::pair{o.ListView7, FileMaskRows()},
+                            {o.ListView5, FolderExceptionRows()},
+                            {o.ListView6, FileExceptionRows()}}) {
+    list->SetCheckBoxes(true);
+    AddBuiltInRows(*list, rows);
   }
-  Button26 = SideButton(owner, options.TabSheet1, "Button26", "Отметить все", 456, 24);
-  Button12 = SideButton(owner, options.TabSheet1, "Button12", "Убрать отметку со всех", 456, 52);
-  Button22 = SideButton(owner, options.TabSheet2, "Button22", "Добавить", 456, 28);
-  Button23 = SideButton(owner, options.TabSheet2, "Button23", "Удалить", 456, 56);
-  Button24 = SideButton(owner, options.TabSheet2, "Button24", "Изменить", 456, 84);
-  Button25 = SideButton(owner, options.TabSheet2, "Button25", "По умолчанию", 456, 112);
+
+  int top = 8;
+  for (auto [button, name, caption] : {std::tuple{&o.RadioButton1, "RadioButton1", "Удалять в корзину"},
+                                       {&o.RadioButton2, "RadioButton2", "Удалять совсем"},
+                                       {&o.RadioButton3, "RadioButton3", "Переместить в папку"}}) {
+    *button = ui::Make<ui::RadioButton>(owner, o.TabSheet5, {.name = name, .caption = caption, .bounds = {8, top, 300, 17}});
+    top += 24;
+  }
+  o.RadioButton2->SetChecked(true);
+  o.Edit5 = ui::Make<ui::Edit>(owner, o.TabSheet5, {.name = "Edit5", .bounds = {28, 80, 360, 21}});
+  o.Edit5->SetEnabled(false);
+  o.CheckBox10 = ui::Make<ui::CheckBox>(owner, o.TabSheet5,
+                                        {.name = "CheckBox10",
+                                         .caption = "Выводить подтверждение перед очисткой",
+                                         .bounds = {8, 112, 440, 17},
+                                         .checked = true});
+  o.PageControl1->SetActivePage(o.TabSheet1);
+}
+
+// The drive list and the buttons beside the lists.
+void TDiskPage::BuildOptionCommands(ui::Component* owner) {
+  ListView3 = ui::Make<ui::ListView>(owner, options.TabSheet1,
+                                     {.name = "ListView3",
+                                      .bounds = {8, 24, 440, 150},
+                                      .columns = {{"Диск", 50}, {"Тип диска", 90}, {"Метка", 110}, {"Размер", 90},
+                                                  {"Свободно", 90}}});
+  ListView3->SetCheckBoxes(true);
   int folders = options.ListView5->Top(), files = options.ListView6->Top();
-  Button15 = SideButton(owner, options.TabSheet3, "Button15", "Добавить", 456, folders);
-  Button16 = SideButton(owner, options.TabSheet3, "Button16", "Удалить", 456, folders + 28);
-  Button17 = SideButton(owner, options.TabSheet3, "Button17", "Изменить", 456, folders + 56);
-  Button19 = SideButton(owner, options.TabSheet3, "Button19", "Добавить", 456, files);
-  Button20 = SideButton(owner, options.TabSheet3, "Button20", "Удалить", 456, files + 28);
-  Button21 = SideButton(owner, options.TabSheet3, "Button21", "Изменить", 456, files + 56);
-  Button6 = new ui::Button(owner, options.TabSheet5, "Button6");
-  Button6->SetCaption("..");
-  Button6->SetBounds(options.Edit5->Left() + options.Edit5->Width() + 4, options.Edit5->Top(), 24,
-                     options.Edit5->Height());
+  const struct {
+    ui::Button** button;
+    ui::TabSheet* tab;
+    const char* name;
+    const char* caption;
+    int top;
+  } buttons[] = {{&Button26, options.TabSheet1, "Button26", "Отметить все", 24},
+                 {&Button12, options.TabSheet1, "Button12", "Убрать отметку со всех", 52},
+                 {&Button22, options.TabSheet2, "Button22", "Добавить", 28},
+                 {&Button23, options.TabSheet2, "Button23", "Удалить", 56},
+                 {&Button24, options.TabSheet2, "Button24", "Изменить", 84},
+                 {&Button25, options.TabSheet2, "Button25", "По умолчанию", 112},
+                 {&Button15, options.TabSheet3, "Button15", "Добавить", folders},
+                 {&Button16, options.TabSheet3, "Button16", "Удалить", folders + 28},
+                 {&Button17, options.TabSheet3, "Button17", "Изменить", folders + 56},
+                 {&Button19, options.TabSheet3, "Button19", "Добавить", files},
+                 {&Button20, options.TabSheet3, "Button20", "Удалить", files + 28},
+                 {&Button21, options.TabSheet3, "Button21", "Изменить", files + 56}};
+  for (const auto& b : buttons)
+    *b.button =
+        ui::Make<ui::Button>(owner, b.tab, {.name = b.name, .caption = b.caption, .bounds = {456, b.top, 100, 23}});
+  ui::Edit& target = *options.Edit5;
+  Button6 = ui::Make<ui::Button>(
+      owner, options.TabSheet5,
+      {.name = "Button6", .caption = "..", .bounds = {target.Left() + target.Width() + 4, target.Top(), 24, target.Height()}});
 }
 
 void TDiskPage::BuildMenus(ui::Component* owner) {
   FilesPopupMenu = new ui::PopupMenu(owner, "FilesPopupMenu");
-  N30 = Item(*FilesPopupMenu, "N30", "Отметить");
-  N1 = Item(N30, "N1", "Все", "Ctrl+A");
-  N29 = Item(N30, "N29", "Выделенные");
-  N3 = Item(N30, "N3", "Только...");
-  N31 = Item(*FilesPopupMenu, "N31", "Убрать отметку");
-  N2 = Item(N31, "N2", "Все");
-  N28 = Item(N31, "N28", "Выделенные");
-  N5 = Item(*FilesPopupMenu, "N5", "Инвертировать отметку");
-  N26 = Item(*FilesPopupMenu, "N26", "Удалить из списка");
-  N32 = Item(N26, "N32", "Все");
-  N33 = Item(N26, "N33", "Неотмеченные");
-  N46 = Item(N26, "N46", "Выделенные");
-  N14 = Item(*FilesPopupMenu, "N14", "Автоматически выровнять колонки", "Ctrl+R");
-  N59 = Item(*FilesPopupMenu, "N59", "Сохранить список в файл...");
-  N4 = Item(*FilesPopupMenu, "N4", "Файл");
-  N10 = Item(N4, "N10", "Запустить файл", "F9");
-  N11 = Item(N4, "N11", "Открыть файл в блокноте", "F4");
-  N12 = Item(N4, "N12", "Перейти к папке с файлом", "F3");
-  N9 = Item(N4, "N9", "Свойства файла", "Alt+Enter");
-  N35 = Item(*FilesPopupMenu, "N35", "Исключения");
-  N23 = Item(N35, "N23", "Добавить в исключения файл...", "Ins");
-  N27 = Item(N35, "N27", "Добавить в исключения папку...", "Ctrl+Ins");
+  FilesPopupMenu->Items().Add({
+      {.name = "N30",
+       .caption = "Отметить",
+       .item = &N30,
+       .items = {{.name = "N1", .caption = "Все", .shortCut = "Ctrl+A", .item = &N1,
+                  .onClick = [this] { SetAllChecks(*ListView2, true); }},
+                 {.name = "N29", .caption = "Выделенные", .item = &N29,
+                  .onClick = [this] { for (int row : ListView2->SelectedRows()) ListView2->SetChecked(row, true); }},
+                 {.name = "N3", .caption = "Только...", .item = &N3}}},
+      {.name = "N31",
+       .caption = "Убрать отметку",
+       .item = &N31,
+       .items = {{.name = "N2", .caption = "Все", .item = &N2, .onClick = [this] { SetAllChecks(*ListView2, false); }},
+                 {.name = "N28", .caption = "Выделенные", .item = &N28,
+                  .onClick = [this] { for (int row : ListView2->SelectedRows()) ListView2->SetChecked(row, false); }}}},
+      {.name = "N5", .caption = "Инвертировать отметку", .item = &N5, .onClick = [this] { InvertChecks(*ListView2); }},
+      {.name = "N26",
+       .caption = "Удалить из списка",
+       .item = &N26,
+       .items = {{.name = "N32", .caption = "Все", .item = &N32, .onClick = [this] { ListView2->Clear(); }},
+                 {.name = "N33", .caption = "Неотмеченные", .item = &N33,
+                  .onClick =
+                      [this] {
+                        for (int i = ListView2->Count() - 1; i >= 0; --i)
+                          if (!ListView2->Checked(i)) ListView2->DeleteItem(i);
+                      }},
+                 {.name = "N46", .caption = "Выделенные", .item = &N46,
+                  .onClick =
+                      [this] {
+                        std::vector<int> rows = ListView2->SelectedRows();
+                        for (auto row = rows.rbegin(); row != rows.rend(); ++row) ListView2->DeleteItem(*row);
+                      }}}},
+      {.name = "N14", .caption = "Автоматически выровнять колонки", .shortCut = "Ctrl+R", .item = &N14,
+       .onClick = [this] { N14Click(); }},
+      {.name = "N59", .caption = "Сохранить список в файл...", .item = &N59, .onClick = [this] { N59Click(); }},
+      {.name = "N4",
+       .caption = "Файл",
+       .item = &N4,
+       .items = {{.name = "N10", .caption = "Запустить файл", .shortCut = "F9", .item = &N10,
+                  .onClick =
+                      [this] {
+                        std::string path = SelectedPath();
+                        if (!path.empty()) sys::CurrentLauncher().ShellExecute("open", path, "", "", SW_SHOWDEFAULT);
+                      }},
+                 {.name = "N11", .caption = "Открыть файл в блокноте", .shortCut = "F4", .item = &N11,
+                  .onClick =
+                      [this] {
+                        std::string path = SelectedPath();
+                        if (!path.empty()) sys::CurrentLauncher().Start("notepad.exe " + path, SW_SHOWNORMAL);
+                      }},
+                 {.name = "N12", .caption = "Перейти к папке с файлом", .shortCut = "F3", .item = &N12,
+                  .onClick =
+                      [this] {
+                        std::string path = SelectedPath();
+                        if (!path.empty())
+                          sys::CurrentLauncher().Start("explorer.exe /n,/e," + sys::ExtractFilePath(path), SW_SHOWNORMAL);
+                      }},
+                 {.name = "N9", .caption = "Свойства файла", .shortCut = "Alt+Enter", .item = &N9,
+                  .onClick = [this] { ShowSelectedFileProperties(); }}}},
+      {.name = "N35",
+       .caption = "Исключения",
+       .item = &N35,
+       .items = {{.name = "N23", .caption = "Добавить в исключения файл...", .shortCut = "Ins", .item = &N23,
+                  .onClick = [this] { N23Click(); }},
+                 {.name = "N27", .caption = "Добавить в исключения папку...", .shortCut = "Ctrl+Ins", .item = &N27,
+                  .onClick = [this] { N27Click(); }}}},
+  });
   ListView2->SetPopupMenu(FilesPopupMenu);
   FilesPopupMenu->OnPopup = [this] { FilesPopupMenuPopup(); };
 
-  N1->OnClick = [this] { SetAllChecks(*ListView2, true); };
-  N2->OnClick = [this] { SetAllChecks(*ListView2, false); };
-  N5->OnClick = [this] { InvertChecks(*ListView2); };
-  N29->OnClick = [this] {
-    for (int row : ListView2->SelectedRows()) ListView2->SetChecked(row, true);
-  };
-  N28->OnClick = [this] {
-    for (int row : ListView2->SelectedRows()) ListView2->SetChecked(row, false);
-  };
-  N32->OnClick = [this] { ListView2->Clear(); };
-  N33->OnClick = [this] {
-    for (int i = ListView2->Count() - 1; i >= 0; --i)
-      if (!ListView2->Checked(i)) ListView2->DeleteItem(i);
-  };
-  N46->OnClick = [this] {
-    std::vector<int> rows = ListView2->SelectedRows();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) ListView2->DeleteItem(*row);
-  };
-  N14->OnClick = [this] { N14Click(); };
-  N59->OnClick = [this] { N59Click(); };
-  N10->OnClick = [this] {
-    std::string path = SelectedPath();
-    if (!path.empty()) sys::CurrentLauncher().ShellExecute("open", path, "", "", SW_SHOWDEFAULT);
-  };
-  N11->OnClick = [this] {
-    std::string path = SelectedPath();
-    if (!path.empty()) sys::CurrentLauncher().Start("notepad.exe " + path, SW_SHOWNORMAL);
-  };
-  N12->OnClick = [this] {
-    std::string path = SelectedPath();
-    if (!path.empty()) sys::CurrentLauncher().Start("explorer.exe /n,/e," + sys::ExtractFilePath(path), SW_SHOWNORMAL);
-  };
-  N9->OnClick = [this] { ShowSelectedFileProperties(); };
-  N23->OnClick = [this] { N23Click(); };
-  N27->OnClick = [this] { N27Click(); };
-
   PopupMenu2 = new ui::PopupMenu(owner, "PopupMenu2");
-  N6 = Item(*PopupMenu2, "N6", "Отметить все", "Ctrl+A");
-  N7 = Item(*PopupMenu2, "N7", "Убрать отметку со всех");
-  N8 = Item(*PopupMenu2, "N8", "Инверсия");
+  PopupMenu2->Items().Add(
+      {{.name = "N6", .caption = "Отметить все", .shortCut = "Ctrl+A", .item = &N6,
+        .onClick = [this] { SetAllChecks(*options.ListView7, true); }},
+       {.name = "N7", .caption = "Убрать отметку со всех", .item = &N7,
+        .onClick = [this] { SetAllChecks(*options.ListView7, false); }},
+       {.name = "N8", .caption = "Инверсия", .item = &N8, .onClick = [this] { InvertChecks(*options.ListView7); }}});
   options.ListView7->SetPopupMenu(PopupMenu2);
-  N6->OnClick = [this] { SetAllChecks(*options.ListView7, true); };
-  N7->OnClick = [this] { SetAllChecks(*options.ListView7, false); };
-  N8->OnClick = [this] { InvertChecks(*options.ListView7); };
 
-  PopupMenu3 = new ui::PopupMenu(owner, "PopupMenu3");
-  N15 = Item(*PopupMenu3, "N15", "Свойства диска...");
-  ListView3->SetPopupMenu(PopupMenu3);
-  PopupMenu3->OnPopup = [this] { N15->SetEnabled(ListView3->ItemIndex() >= 0); };
   auto driveProperties = [this] {
     int row = ListView3->ItemIndex();
     if (row >= 0) ShowShellProperties(ListView3->ItemText(row) + ":\\");
   };
-  N15->OnClick = driveProperties;
+  PopupMenu3 = new ui::PopupMenu(owner, "PopupMenu3");
+  PopupMenu3->Items().Add({{.name = "N15", .caption = "Свойства диска...", .item = &N15, .onClick = driveProperties}});
+  ListView3->SetPopupMenu(PopupMenu3);
+  PopupMenu3->OnPopup = [this] { N15->SetEnabled(ListView3->ItemIndex() >= 0); };
   ListView3->OnDblClick = driveProperties;
 }
 
@@ -271,6 +335,47 @@ void TDiskPage::FillDriveList() {
                                   megabytes(drive.freeBytes), std::to_string(drive.UsedKB())});
     ListView3->SetChecked(row, true);
   }
+}
+
+void TDiskPage::ShowSettings(const DiskOptions& s) {
+  FillDriveList();
+  DiskOptionControls& o = options;
+  o.CheckBox8->SetChecked(s.scanByMask);
+  o.CheckBox6->SetChecked(s.deadShortcuts);
+  o.CheckBox9->SetChecked(s.shortcutsOnlyInProfiles);
+  o.CheckBox7->SetChecked(s.zeroLength);
+  ShowOptionRows(*o.ListView7, s.masks);
+  o.CheckBox15->SetChecked(s.skipReadOnlySystem);
+  ShowOptionRows(*o.ListView5, s.folderExceptions);
+  ShowOptionRows(*o.ListView6, s.fileExceptions);
+  ui::RadioButton* chosen = s.deleteType == 0 ? o.RadioButton1 : s.deleteType == 1 ? o.RadioButton2 : o.RadioButton3;
+  chosen->SetChecked(true);
+  o.Edit5->SetEnabled(chosen == o.RadioButton3);
+  o.Edit5->SetText(s.movePath);
+  o.CheckBox10->SetChecked(s.confirmRemoval);
+  CheckBox6Click();
+  CheckBox8Click();
+}
+
+void TDiskPage::StoreSettings(DiskOptions& s) const {
+  const DiskOptionControls& o = options;
+  s.scanByMask = o.CheckBox8->Checked();
+  s.deadShortcuts = o.CheckBox6->Checked();
+  s.shortcutsOnlyInProfiles = o.CheckBox9->Checked();
+  s.zeroLength = o.CheckBox7->Checked();
+  s.skipReadOnlySystem = o.CheckBox15->Checked();
+  s.masks = OptionRowsOf(*o.ListView7);
+  s.folderExceptions = OptionRowsOf(*o.ListView5);
+  s.fileExceptions = OptionRowsOf(*o.ListView6);
+  // No button chosen keeps the mode as it was.
+  if (o.RadioButton1->Checked())
+    s.deleteType = 0;
+  else if (o.RadioButton2->Checked())
+    s.deleteType = 1;
+  else if (o.RadioButton3->Checked())
+    s.deleteType = 2;
+  s.movePath = o.Edit5->Text();
+  s.confirmRemoval = o.CheckBox10->Checked();
 }
 
 void TDiskPage::Button4Click() {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "cleanmanager/settings.h"
+#include "cleanmanager/option_lists.h"
 #include "ui/dialogs.h"
 
 namespace cleanmanager {
@@ -34,8 +34,8 @@ void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, Entry
   ui::Edit* description = dialog.Edit2;
   dialog.Button1->OnClick = [form, pattern, description, target, message] {
     // A text the settings file would read back as another (or not at all) is not taken.
-    std::optional<int> problem =
-        UserRowKeyProblem(pattern->Text(), description->Text(), *target, form->Tag() == 0 ? -1 : target->ItemIndex());
+    std::optional<int> problem = UserRowKeyProblem(pattern->Text(), description->Text(), OptionRowsOf(*target),
+                                                   form->Tag() == 0 ? -1 : target->ItemIndex());
     if (problem) {
       ui::CurrentDialogs().MessageDialog(message(*problem), "", MB_OK | MB_ICONWARNING);
       return;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "cleanmanager/disk_scan.h"
+#include "cleanmanager/engine/disk_scan.h"
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/registry_key.h"
@@ -89,7 +89,7 @@ HICON GetFolderIcon(const std::string& folder, const shared::SystemFolders& fold
 }
 
 TFoldersPage::TFoldersPage(ui::Component* owner, ui::Panel* foldersPanel, PageHost& host, TempFolderPlaces places,
-                           ProtectedFolders protectedFolders)
+                           ProtectedFolders protectedFolders, ui::Timer* timer)
     : FoldersPanel(foldersPanel),
       host_(host),
       places_(std::move(places)),
@@ -99,70 +99,53 @@ TFoldersPage::TFoldersPage(ui::Component* owner, ui::Panel* foldersPanel, PageHo
   keepGoing_ = [this] { return !cancelled_.load(); };
   FolderImageList = new ui::ImageList(owner, "FolderImageList");
   FolderImageListBig = new ui::ImageList(owner, "FolderImageListBig", 32, 32);
-  Panel10 = new ui::Panel(owner, FoldersPanel, "Panel10");
-  Panel10->SetAlign(ui::Align::Bottom);
-  Panel10->SetHeight(60);
-  Panel10->SetBevelOuter(ui::Bevel::None);
-  auto label = [&](const char* name, const char* caption, int left, int top) {
-    auto* l = new ui::Label(owner, Panel10, name);
-    l->SetCaption(caption);
-    l->SetBounds(left, top, 60, 13);
-    l->SetAutoSize(true);
-    return l;
-  };
-  Label30 = label("Label30", "", 8, 6);
-  Label31 = label("Label31", "Общий объем:", 8, 26);
-  Label32 = label("Label32", "", 90, 26);
-  Button9 = new ui::Button(owner, Panel10, "Button9");
-  Button9->SetCaption("Очистить");
-  Button9->SetBounds(300, 22, 100, 25);
-  Button9->OnClick = [this] { Button9Click(); };
-  ListView8 = new ui::ListView(owner, FoldersPanel, "ListView8");
-  ListView8->SetAlign(ui::Align::Client);
+  Panel10 = ui::Make<ui::Panel>(
+      owner, FoldersPanel,
+      {.name = "Panel10", .bounds = {0, 0, 0, 60}, .align = ui::Align::Bottom, .bevelOuter = ui::Bevel::None});
+  Label30 = ui::Make<ui::Label>(owner, Panel10, {.name = "Label30", .bounds = {8, 6, 60, 13}});
+  Label31 = ui::Make<ui::Label>(owner, Panel10, {.name = "Label31", .caption = "Общий объем:", .bounds = {8, 26, 60, 13}});
+  Label32 = ui::Make<ui::Label>(owner, Panel10, {.name = "Label32", .bounds = {90, 26, 60, 13}});
+  Button9 = ui::Make<ui::Button>(
+      owner, Panel10,
+      {.name = "Button9", .caption = "Очистить", .bounds = {300, 22, 100, 25}, .onClick = [this] { Button9Click(); }});
+  ListView8 = ui::Make<ui::ListView>(
+      owner, FoldersPanel,
+      {.name = "ListView8",
+       .align = ui::Align::Client,
+       .columns = {{"Описание", 250}, {"Путь", 300}, {"Размер (байт)", 110}},
+       .smallImages = FolderImageList});
   ListView8->SetCheckBoxes(true);
-  ListView8->SetSmallImages(FolderImageList);
-  {
-    ui::UpdateScope update(*ListView8);
-    ListView8->AddColumn("Описание", 250);
-    ListView8->AddColumn("Путь", 300);
-    ListView8->AddColumn("Размер (байт)", 110);
-  }
   ListView8->OnInfoTip = [this](int row, std::string& tip) { ListView8InfoTip(row, tip); };
 
-  FolderPopupMenu = new ui::PopupMenu(owner, "FolderPopupMenu");
-  N19 = new ui::MenuItem(*FolderPopupMenu, "N19", "Отметить все");
-  N19->SetShortCut("Ctrl+A");
-  N20 = new ui::MenuItem(*FolderPopupMenu, "N20", "Убрать отметку со всех");
-  N21 = new ui::MenuItem(*FolderPopupMenu, "N21", "Инвертировать");
-  N16 = new ui::MenuItem(*FolderPopupMenu, "N16", "-");
-  N17 = new ui::MenuItem(*FolderPopupMenu, "N17", "Открыть папку");
-  N17->SetShortCut("Enter");
-  N18 = new ui::MenuItem(*FolderPopupMenu, "N18", "Свойства папки");
-  N18->SetShortCut("Alt+Enter");
-  ListView8->SetPopupMenu(FolderPopupMenu);
-  FolderPopupMenu->OnPopup = [this] { FolderPopupMenuPopup(); };
-  N19->OnClick = [this] {
-    for (int i = 0; i < ListView8->Count(); ++i) ListView8->SetChecked(i, true);
+  auto setChecks = [this](int how) {
+    for (int i = 0; i < ListView8->Count(); ++i) ListView8->SetChecked(i, how == 2 ? !ListView8->Checked(i) : how == 1);
   };
-  N20->OnClick = [this] {
-    for (int i = 0; i < ListView8->Count(); ++i) ListView8->SetChecked(i, false);
-  };
-  N21->OnClick = [this] {
-    for (int i = 0; i < ListView8->Count(); ++i) ListView8->SetChecked(i, !ListView8->Checked(i));
-  };
-  N17->OnClick = [this] {
+  auto openFolder = [this] {
     int row = ListView8->ItemIndex();
     if (row >= 0) sys::CurrentLauncher().Start("explorer.exe /n,/e," + ListView8->ItemText(row, 1), SW_SHOWNORMAL);
   };
-  ListView8->OnDblClick = N17->OnClick;
-  N18->OnClick = [this] {
-    int row = ListView8->ItemIndex();
-    if (row >= 0) sys::CurrentLauncher().ShellExecute("properties", ListView8->ItemText(row, 1), "", "", SW_SHOWNORMAL);
-  };
+  FolderPopupMenu = new ui::PopupMenu(owner, "FolderPopupMenu");
+  FolderPopupMenu->Items().Add(
+      {{.name = "N19", .caption = "Отметить все", .shortCut = "Ctrl+A", .item = &N19, .onClick = [setChecks] { setChecks(1); }},
+       {.name = "N20", .caption = "Убрать отметку со всех", .item = &N20, .onClick = [setChecks] { setChecks(0); }},
+       {.name = "N21", .caption = "Инвертировать", .item = &N21, .onClick = [setChecks] { setChecks(2); }},
+       {.name = "N16", .caption = "-", .item = &N16},
+       {.name = "N17", .caption = "Открыть папку", .shortCut = "Enter", .item = &N17, .onClick = openFolder},
+       {.name = "N18",
+        .caption = "Свойства папки",
+        .shortCut = "Alt+Enter",
+        .item = &N18,
+        .onClick =
+            [this] {
+              int row = ListView8->ItemIndex();
+              if (row >= 0)
+                sys::CurrentLauncher().ShellExecute("properties", ListView8->ItemText(row, 1), "", "", SW_SHOWNORMAL);
+            }}});
+  ListView8->SetPopupMenu(FolderPopupMenu);
+  FolderPopupMenu->OnPopup = [this] { FolderPopupMenuPopup(); };
+  ListView8->OnDblClick = openFolder;
 
-  // The main window's timer when it has one.
-  Timer3 = owner->Find<ui::Timer>("Timer3");
-  if (!Timer3) Timer3 = new ui::Timer(owner, "Timer3");
+  Timer3 = timer ? timer : new ui::Timer(owner, "Timer3");
   Timer3->SetInterval(100);
   Timer3->SetEnabled(false);
   Timer3->OnTimer = [this] { host_.SetCaption(std::string(kCaption) + " - " + host_.Message(93)); };

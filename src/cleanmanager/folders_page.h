@@ -12,7 +12,7 @@
 
 #include "cleanmanager/background_task.h"
 #include "cleanmanager/page_host.h"
-#include "cleanmanager/temp_folders.h"
+#include "cleanmanager/engine/temp_folders.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/imagelist.h"
@@ -30,8 +30,9 @@ HICON GetFolderIcon(const std::string& folder, const shared::SystemFolders& fold
 
 class TFoldersPage {
  public:
+  // timer: the main window's Timer3; the page makes its own without it.
   TFoldersPage(ui::Component* owner, ui::Panel* foldersPanel, PageHost& host, TempFolderPlaces places,
-               ProtectedFolders protectedFolders);
+               ProtectedFolders protectedFolders, ui::Timer* timer = nullptr);
   ~TFoldersPage();
   TFoldersPage(const TFoldersPage&) = delete;
   TFoldersPage& operator=(const TFoldersPage&) = delete;

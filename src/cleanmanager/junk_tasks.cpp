@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "cleanmanager/temp_folders.h"
+#include "cleanmanager/engine/temp_folders.h"
 
 namespace cleanmanager {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "cleanmanager/background_task.h"
-#include "cleanmanager/disk_scan.h"
-#include "cleanmanager/junk_removal.h"
+#include "cleanmanager/engine/disk_scan.h"
+#include "cleanmanager/engine/junk_removal.h"
 
 namespace cleanmanager {
 

@@ -2,11 +2,9 @@
 
 #include <string>
 
+#include "cleanmanager/report.h"
 #include "sys/files.h"
 #include "sys/text.h"
-#include "sys/win32_error.h"
-#include "ui/application.h"
-#include "ui/dialogs.h"
 
 namespace cleanmanager {
 namespace {
@@ -76,9 +74,7 @@ bool SaveListToText(const ui::ListView& list, std::string_view fileName, std::st
   }
   if (sys::WriteFileBytes(fileName, sys::Utf8ToAnsi(text))) return true;
   DWORD error = GetLastError();
-  ui::CurrentDialogs().MessageDialog(
-      std::string(failure) + std::string(fileName) + ":\n" + sys::ErrorText(error), ui::App().Title(),
-      MB_OK | MB_ICONERROR);
+  ReportFailure(std::string(failure) + std::string(fileName), error);
   return false;
 }
 

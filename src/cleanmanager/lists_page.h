@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cleanmanager/history_lists.h"
-#include "cleanmanager/installed_programs.h"
+#include "cleanmanager/engine/history_lists.h"
+#include "cleanmanager/engine/installed_programs.h"
 #include "ui/button.h"
 #include "ui/component.h"
 #include "ui/imagelist.h"

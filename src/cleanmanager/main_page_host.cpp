@@ -4,7 +4,7 @@
 
 #include "cleanmanager/list_rows.h"
 #include "cleanmanager/program.h"
-#include "cleanmanager/registry_scan.h"
+#include "cleanmanager/engine/registry_scan.h"
 #include "cleanmanager/startup.h"
 #include "cleanmanager/wizard_page.h"
 #include "ui/application.h"

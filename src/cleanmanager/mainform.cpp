@@ -1,33 +1,20 @@
 #include "cleanmanager/mainform.h"
 
+#include "cleanmanager/engine/builtin_rows.h"
 #include "cleanmanager/disk_page.h"
 #include "cleanmanager/folders_page.h"
+#include "cleanmanager/lists_page.h"
 #include "cleanmanager/main_page_host.h"
+#include "cleanmanager/option_lists.h"
 #include "cleanmanager/program.h"
 #include "cleanmanager/registry_page.h"
-#include "cleanmanager/settings.h"
 #include "cleanmanager/startup.h"
 #include "cleanmanager/wizard_page.h"
 #include "cleanmanager/wizard_steps.h"
+#include "shared/window_placement.h"
 #include "ui/application.h"
-#include "ui/dialogs.h"
 
 namespace cleanmanager {
-namespace {
-
-ui::MenuItem* Item(ui::MenuItem* parent, const char* name, const char* caption) {
-  return new ui::MenuItem(parent, name, caption);
-}
-
-ui::Panel* PagePanel(ui::Form* form, const char* name) {
-  auto* panel = new ui::Panel(form, form, name);
-  panel->SetBevelOuter(ui::Bevel::None);
-  panel->SetAlign(ui::Align::Client);
-  panel->SetVisible(false);
-  return panel;
-}
-
-}  // namespace
 
 TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   SetCaption(kDesignCaption);
@@ -38,21 +25,18 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   BuildActions();
   BuildToolBar();
   BuildPanels();
-  BuildRegistryOptions();
-  BuildDiskOptions();
   BuildListsPage();
   BuildMenus();
   BuildTray();
-  Timer1 = new ui::Timer(this, "Timer1");
-  Timer2 = new ui::Timer(this, "Timer2");
-  Timer3 = new ui::Timer(this, "Timer3");
-  ForceTimer = new ui::Timer(this, "ForceTimer");
+  for (auto [timer, name] : {std::pair{&Timer1, "Timer1"}, {&Timer2, "Timer2"}, {&Timer3, "Timer3"},
+                             {&ForceTimer, "ForceTimer"}}) {
+    *timer = new ui::Timer(this, name);
+    (*timer)->SetEnabled(false);
+  }
   Timer3->SetInterval(100);
-  for (ui::Timer* timer : {Timer1, Timer2, Timer3, ForceTimer}) timer->SetEnabled(false);
-  // Pure blue bars.
-  for (ui::ProgressBar* bar : {ProgressBar1, ProgressBar2, ProgressBar3}) bar->SetBarColor(0x00FF0000);
   pageHost_ = std::make_unique<MainPageHost>(*this);
-  BuildRegistryPage();
+  RegistryPage = std::make_unique<TRegistryPage>(this, RegPanel, *pageHost_, EntryDialog{},
+                                                 RegistryPageParts{ProgressBar2, Timer2});
 
   new WizardPage(*this);
 
@@ -72,39 +56,15 @@ TForm1::~TForm1() {
   RegistryPage.reset();
 }
 
-void TForm1::BuildRegistryPage() {
-  RegistryOptionControls controls{PageControl2, TabSheet4, TabSheet7, TabSheet6, ListView4, ListView9,
-                                  CheckBox1,    CheckBox2, ProgressBar2, Timer2};
-  RegistryPage = std::make_unique<TRegistryPage>(this, RegPanel, controls, *pageHost_, EntryDialog{});
-}
-
 void TForm1::BuildPages() {
   if (DiskPage) return;
-  DiskOptionControls options;
-  options.PageControl1 = PageControl1;
-  options.TabSheet1 = TabSheet1;
-  options.TabSheet2 = TabSheet2;
-  options.TabSheet3 = TabSheet3;
-  options.TabSheet5 = TabSheet5;
-  options.CheckBox8 = CheckBox8;
-  options.CheckBox6 = CheckBox6;
-  options.CheckBox7 = CheckBox7;
-  options.CheckBox9 = CheckBox9;
-  options.ListView7 = ListView7;
-  options.CheckBox15 = CheckBox15;
-  options.ListView5 = ListView5;
-  options.ListView6 = ListView6;
-  options.RadioButton1 = RadioButton1;
-  options.RadioButton2 = RadioButton2;
-  options.RadioButton3 = RadioButton3;
-  options.Edit5 = Edit5;
-  options.CheckBox10 = CheckBox10;
   CleanForms& forms = Forms();
   // The entry dialogs are made when first opened.
-  DiskPage = std::make_unique<TDiskPage>(
-      this, FilesPanel, options, *pageHost_, EntryDialog([&forms] { return PartsOf(*forms.Form2); }),
-      EntryDialog([&forms] { return PartsOf(*forms.EditFold_Form); }),
-      EntryDialog([&forms] { return PartsOf(*forms.Edit_file_Form); }));
+  DiskPage = std::make_unique<TDiskPage>(this, FilesPanel, *pageHost_,
+                                         EntryDialog([&forms] { return PartsOf(*forms.Form2); }),
+                                         EntryDialog([&forms] { return PartsOf(*forms.EditFold_Form); }),
+                                         EntryDialog([&forms] { return PartsOf(*forms.Edit_file_Form); }),
+                                         DiskPageParts{ProgressBar1, Timer1});
   const CleanFolders& folders = Program().folders;
   TempFolderPlaces places;
   places.tempFolder = folders.temp;
@@ -113,7 +73,7 @@ void TForm1::BuildPages() {
   places.historyFolder = folders.history;
   places.fixedDriveRoots = ListFixedDrives();
   FoldersPage = std::make_unique<TFoldersPage>(this, FoldersPanel, *pageHost_, std::move(places),
-                                               ProtectedFolders::OfSystem(folders.profilesRoot));
+                                               ProtectedFolders::OfSystem(folders.profilesRoot), Timer3);
   pageSteps_ = MakePageWizardSteps(*this);
 }
 
@@ -133,16 +93,14 @@ void TForm1::FoldersCleanExecute() {
 
 void TForm1::BuildActions() {
   ActionList1 = new ui::Component(this, "ActionList1");
-  auto action = [this](const char* name, const char* caption) {
-    auto* a = new ui::Action(ActionList1, name, caption);
-    a->SetGroupIndex(1);
-    return a;
-  };
-  fastclean = action("fastclean", "Быстрая чистка");
-  RegClean = action("RegClean", "Чистка реестра");
-  DiskClean = action("DiskClean", "Чистка дисков");
-  FoldersClean = action("FoldersClean", "Чистка папок");
-  ListClean = action("ListClean", "Чистка списков");
+  for (auto [action, name, caption] : {std::tuple{&fastclean, "fastclean", "Быстрая чистка"},
+                                       {&RegClean, "RegClean", "Чистка реестра"},
+                                       {&DiskClean, "DiskClean", "Чистка дисков"},
+                                       {&FoldersClean, "FoldersClean", "Чистка папок"},
+                                       {&ListClean, "ListClean", "Чистка списков"}}) {
+    *action = new ui::Action(ActionList1, name, caption);
+    (*action)->SetGroupIndex(1);
+  }
   fastclean->SetChecked(true);
   fastclean->OnExecute = [this] { fastcleanExecute(); };
   // The other pages are filled in their own parts; until then each shows its empty panel.
@@ -162,77 +120,81 @@ void TForm1::BuildToolBar() {
   ToolBar1->SetImages(ButtonsImageList);
   ToolBar1->SetButtonSize(112, 56);
   ToolBar1->SetHeight(60);
-  auto button = [this](const char* name, int image, ui::Action* action) {
-    auto* b = new ui::ToolButton(this, ToolBar1, name, ui::ToolButtonStyle::CheckGroup, image);
-    action->Bind(*b);
-    return b;
-  };
-  ToolButton5 = button("ToolButton5", 0, fastclean);
-  ToolButton1 = button("ToolButton1", 1, RegClean);
-  ToolButton2 = button("ToolButton2", 2, DiskClean);
-  ToolButton3 = button("ToolButton3", 3, FoldersClean);
-  ToolButton4 = button("ToolButton4", 4, ListClean);
+  int image = 0;
+  for (auto [button, name, action] : {std::tuple{&ToolButton5, "ToolButton5", fastclean},
+                                      {&ToolButton1, "ToolButton1", RegClean},
+                                      {&ToolButton2, "ToolButton2", DiskClean},
+                                      {&ToolButton3, "ToolButton3", FoldersClean},
+                                      {&ToolButton4, "ToolButton4", ListClean}}) {
+    *button = new ui::ToolButton(this, ToolBar1, name, ui::ToolButtonStyle::CheckGroup, image++);
+    action->Bind(**button);
+  }
 }
 
 void TForm1::BuildPanels() {
-  WizardPanel = PagePanel(this, "WizardPanel");
-  RegPanel = PagePanel(this, "RegPanel");
-  FilesPanel = PagePanel(this, "FilesPanel");
-  FoldersPanel = PagePanel(this, "FoldersPanel");
-  ListPanel = PagePanel(this, "ListPanel");
-  Addremovepanel = PagePanel(this, "Addremovepanel");
+  for (auto [panel, name] : {std::pair{&WizardPanel, "WizardPanel"}, {&RegPanel, "RegPanel"},
+                             {&FilesPanel, "FilesPanel"}, {&FoldersPanel, "FoldersPanel"}, {&ListPanel, "ListPanel"},
+                             {&Addremovepanel, "Addremovepanel"}}) {
+    *panel = ui::Make<ui::Panel>(this, this, {.name = name, .align = ui::Align::Client, .bevelOuter = ui::Bevel::None});
+    (*panel)->SetVisible(false);
+  }
   WizardPanel->SetVisible(true);
-  auto bar = [this](ui::Panel* page, const char* name) {
-    auto* b = new ui::ProgressBar(this, page, name);
-    b->SetAlign(ui::Align::Bottom);
-    b->SetHeight(16);
-    b->SetSmooth(true);
-    return b;
-  };
-  ProgressBar1 = bar(FilesPanel, "ProgressBar1");
-  ProgressBar2 = bar(RegPanel, "ProgressBar2");
-  ProgressBar3 = bar(WizardPanel, "ProgressBar3");
+  // Pure blue bars.
+  for (auto [bar, page, name] : {std::tuple{&ProgressBar1, FilesPanel, "ProgressBar1"},
+                                 {&ProgressBar2, RegPanel, "ProgressBar2"},
+                                 {&ProgressBar3, WizardPanel, "ProgressBar3"}})
+    *bar = ui::Make<ui::ProgressBar>(
+        this, page, {.name = name, .bounds = {0, 0, 0, 16}, .align = ui::Align::Bottom, .smooth = true, .barColor = 0x00FF0000});
   ProgressBar3->SetMax(3000);
 }
 
 void TForm1::BuildMenus() {
   MainMenu1 = new ui::MainMenu(this, "MainMenu1");
-  N47 = new ui::MenuItem(*MainMenu1, "N47", "Файл");
-  settmenu = Item(N47, "settmenu", "Настройки");
-  Item(N47, "", "-");
-  N51 = Item(N47, "N51", "Выход");
-  N48 = new ui::MenuItem(*MainMenu1, "N48", "Вид");
-  Minimalinterface1 = Item(N48, "Minimalinterface1", "Minimal interface");
-  Minimalinterface1->SetAutoCheck(true);
-  Item(N48, "", "-");
-  N53 = Item(N48, "N53", "");
-  N54 = Item(N48, "N54", "");
-  N55 = Item(N48, "N55", "");
-  N56 = Item(N48, "N56", "");
-  N57 = Item(N48, "N57", "");
+  MainMenu1->Items().Add({
+      {.name = "N47",
+       .caption = "Файл",
+       .item = &N47,
+       .items = {{.name = "settmenu", .caption = "Настройки", .item = &settmenu, .onClick = [] { ShowSettingsDialog(); }},
+                 {.caption = "-"},
+                 {.name = "N51", .caption = "Выход", .item = &N51, .onClick = [this] { Close(); }}}},
+      {.name = "N48",
+       .caption = "Вид",
+       .item = &N48,
+       .items = {{.name = "Minimalinterface1",
+                  .caption = "Minimal interface",
+                  .autoCheck = true,
+                  .item = &Minimalinterface1,
+                  .onClick = [this] { Minimalinterface1Click(); }},
+                 {.caption = "-"},
+                 {.name = "N53", .item = &N53},
+                 {.name = "N54", .item = &N54},
+                 {.name = "N55", .item = &N55},
+                 {.name = "N56", .item = &N56},
+                 {.name = "N57", .item = &N57}}},
+      {.name = "N49",
+       .caption = "Помощь",
+       .item = &N49,
+       .items = {{.name = "N50", .caption = "О программе", .item = &N50, .onClick = [] { ShowAbout(); }}}},
+  });
   ui::Action* actions[] = {fastclean, RegClean, DiskClean, FoldersClean, ListClean};
   ui::MenuItem* items[] = {N53, N54, N55, N56, N57};
   for (int i = 0; i < 5; ++i) {
     items[i]->SetRadioItem(true);
     actions[i]->Bind(*items[i]);
   }
-  N49 = new ui::MenuItem(*MainMenu1, "N49", "Помощь");
-  N50 = Item(N49, "N50", "О программе");
   SetMenu(MainMenu1);
-
-  settmenu->OnClick = [] { ShowSettingsDialog(); };
-  N51->OnClick = [this] { Close(); };
-  Minimalinterface1->OnClick = [this] { Minimalinterface1Click(); };
-  N50->OnClick = [] { ShowAbout(); };
 }
 
 void TForm1::BuildTray() {
   IList = new ui::ImageList(this, "IList");
   for (const char* icon : kTrayIcons) IList->AddIconResource(icon);
   TrayMenu = new ui::PopupMenu(this, "TrayMenu");
-  Showmainform1 = new ui::MenuItem(*TrayMenu, "Showmainform1", "Show main window");
-  new ui::MenuItem(*TrayMenu, "", "-");
-  Exit1 = new ui::MenuItem(*TrayMenu, "Exit1", "Exit");
+  TrayMenu->Items().Add({{.name = "Showmainform1",
+                          .caption = "Show main window",
+                          .item = &Showmainform1,
+                          .onClick = [this] { ToggleMainWindow(); }},
+                         {.caption = "-"},
+                         {.name = "Exit1", .caption = "Exit", .item = &Exit1, .onClick = [this] { Close(); }}});
   CoolTrayIcon1 = new ui::TrayIcon(this, "CoolTrayIcon1");
   CoolTrayIcon1->SetHint(kDesignCaption);
   CoolTrayIcon1->SetImages(IList);
@@ -241,9 +203,18 @@ void TForm1::BuildTray() {
   CoolTrayIcon1->SetPopupMenu(TrayMenu);
   CoolTrayIcon1->SetMinimizeToTray(true);
   CoolTrayIcon1->OnClick = [this] { ToggleMainWindow(); };
-  Showmainform1->OnClick = [this] { ToggleMainWindow(); };
-  Exit1->OnClick = [this] { Close(); };
   CoolTrayIcon1->Show();
+}
+
+void TForm1::BuildListsPage() {
+  MRUListView = ui::Make<ui::ListView>(this, ListPanel,
+                                       {.name = "MRUListView",
+                                        .bounds = {0, 0, 260, 0},
+                                        .align = ui::Align::Left,
+                                        .showColumnHeaders = false,
+                                        .columns = {{"", 240}}});
+  AddBuiltInRows(*MRUListView, HistoryListRows(), false);
+  new ListsPage(*this);
 }
 
 void TForm1::ShowPage(ui::Action* action, ui::Panel* panel) {
@@ -281,9 +252,24 @@ void TForm1::ToggleMainWindow() {
 
 void TForm1::FormCloseQuery(bool& canClose) { CloseCheck(*this, canClose); }
 
-void TForm1::FormDestroy() {
-  SaveDiskSettings(*this);
-  SaveRegistrySettings(*this);
+void TForm1::FormDestroy() { SaveOptionSettings(*this); }
+
+void TForm1::ShowSettings(const CleanSettings& s) {
+  Minimalinterface1->SetChecked(s.scheduler.minInterface);
+  // A stored place off the desktop or too small to use gives the default one.
+  shared::ApplyWindowPlacement(*this, s.placement,
+                               {.unusable = shared::PlacementRules::Unusable::kDefault, .minimumSize = 100});
+  // Not shown yet: the window starts in the state set last.
+  if (s.scheduler.StartsMinimized()) SetWindowState(ui::WindowState::Minimized);
+  if (DiskPage) DiskPage->ShowSettings(s.disk);
+  RegistryPage->ShowSettings(s.registry);
+}
+
+void TForm1::StoreSettings(CleanSettings& s) const {
+  s.scheduler.minInterface = Minimalinterface1->Checked();
+  s.placement = shared::CurrentPlacement(*this);
+  if (DiskPage) DiskPage->StoreSettings(s.disk);
+  RegistryPage->StoreSettings(s.registry);
 }
 
 }  // namespace cleanmanager

@@ -1,23 +1,18 @@
-// The clean manager's main window: the tool bar of the five pages, the page panels, the main menu,
-// the tray icon with its menu, the timers and progress bars, and the option lists of the pages that
-// the settings store keeps.
+// The clean manager's main window: the tool bar of the five pages, the page panels with their pages, the
+// main menu, the tray icon with its menu, the timers and progress bars.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "cleanmanager/engine/settings.h"
 #include "ui/action.h"
-#include "ui/checkbox.h"
-#include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/imagelist.h"
-#include "ui/label.h"
 #include "ui/listview.h"
 #include "ui/menu.h"
-#include "ui/pagecontrol.h"
 #include "ui/panel.h"
 #include "ui/progressbar.h"
-#include "ui/radiobutton.h"
 #include "ui/timer.h"
 #include "ui/toolbar.h"
 #include "ui/trayicon.h"
@@ -66,28 +61,6 @@ class TForm1 : public ui::Form {
 
   ui::Timer *Timer1, *Timer2, *Timer3, *ForceTimer;
 
-  // Registry page options (hidden pane).
-  ui::PageControl* PageControl2;
-  ui::TabSheet *TabSheet4, *TabSheet7, *TabSheet6;
-  ui::ListView* ListView4;  // check categories
-  ui::Label* Label3;
-  ui::ListView* ListView9;  // exclusions
-  ui::CheckBox *CheckBox1, *CheckBox2;  // confirm before fixing; back up before fixing (never shown)
-
-  // Disk page options (hidden pane).
-  ui::PageControl* PageControl1;
-  ui::TabSheet *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet5;
-  ui::Label* Label9;
-  ui::CheckBox *CheckBox8, *CheckBox6, *CheckBox7, *CheckBox9;
-  ui::ListView* ListView7;  // file masks
-  ui::CheckBox* CheckBox15;
-  ui::Label *Label14, *Label18;
-  ui::ListView* ListView5;  // folder exceptions
-  ui::ListView* ListView6;  // file exceptions
-  ui::RadioButton *RadioButton1, *RadioButton2, *RadioButton3;
-  ui::Edit* Edit5;
-  ui::CheckBox* CheckBox10;
-
   // The registry page on RegPanel.
   std::unique_ptr<TRegistryPage> RegistryPage;
 
@@ -122,16 +95,18 @@ class TForm1 : public ui::Form {
   void ToggleMainWindow();
   void FormDestroy();
 
+  // What the settings hold of the window and its pages: the minimal interface, the place and the pages'
+  // options (a page shows them once it is built).
+  void ShowSettings(const CleanSettings& settings);
+  void StoreSettings(CleanSettings& settings) const;
+
  private:
   void BuildActions();
   void BuildToolBar();
   void BuildPanels();
   void BuildMenus();
   void BuildTray();
-  void BuildRegistryOptions();
-  void BuildDiskOptions();
   void BuildListsPage();
-  void BuildRegistryPage();
 
   std::unique_ptr<MainPageHost> pageHost_;
   std::unique_ptr<WizardSteps> pageSteps_;

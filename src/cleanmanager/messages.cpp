@@ -139,6 +139,8 @@ constexpr shared::AddedMessage kAddedMessages[] = {
     {115, "The text must not contain \"=\", begin with \"[\" or \";\" or begin or end with a blank."},
     {116, "The text or its description holds characters that the settings file cannot keep."},
     {117, "The list already has this text."},
+    // The Run key whose value cannot be written, before the system's reason
+    {118, "The autostart entry could not be written to "},
     // Why a found file stays (past the designed table)
     {121, "Not removed"},
     {122, "the file is no longer there"},

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cleanmanager/scan_flags.h"
+#include "cleanmanager/engine/scan_flags.h"
 #include "shared/path_checks.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 #include <shlobj.h>
 
 #include "cleanmanager/messages.h"
-#include "cleanmanager/registry_scan.h"
+#include "cleanmanager/engine/registry_scan.h"
 #include "maindll/maindll.h"
 #include "sys/files.h"
 #include "sys/shell.h"

@@ -1,5 +1,5 @@
-// The clean manager as one object: its folders, files, registry object, language, scan flags and
-// windows. The program body makes one and installs it for its run; a test makes a fresh one, so
+// The clean manager as one object: its folders, files, registry object, language, settings, scan flags
+// and windows. The program body makes one and installs it for its run; a test makes a fresh one, so
 // nothing of one run reaches the next.
 #pragma once
 
@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "cleanmanager/forms.h"
-#include "cleanmanager/scan_flags.h"
+#include "cleanmanager/engine/scan_flags.h"
+#include "cleanmanager/engine/settings.h"
 #include "shared/installed_program.h"
 #include "shared/path_checks.h"
 #include "shared/program_base.h"
@@ -24,7 +25,6 @@ namespace cleanmanager {
 class RegistryPlaces;
 
 inline constexpr const char* kApplicationTitle = "Zarnik Cleaner";
-inline constexpr const char* kSettingsFileName = "vistomel.ini";
 
 // The folders the program works on, taken once at start.
 struct CleanFolders {
@@ -40,13 +40,6 @@ struct CleanFolders {
   std::string profilesRoot;      // the folder that holds the user profiles
 };
 
-// Where the AutostartEntry is written (tests point it elsewhere).
-struct AutostartPlace {
-  HKEY root = HKEY_CURRENT_USER;
-  std::string key = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-  std::string value = "Zarnik Cleaner";
-};
-
 class CleanManager : public shared::ProgramBase {
  public:
   static constexpr const char* kProgramName = "clean manager";
@@ -60,6 +53,7 @@ class CleanManager : public shared::ProgramBase {
   bool formsLoading = false;
   std::unique_ptr<sys::Registry> sharedRegistry;
   std::unique_ptr<sys::IniFile> settingsIni;  // vistomel.ini
+  CleanSettings settings;                     // read from it at start, written at the windows' times
   AutostartPlace autostart;
   std::string executablePath;           // the running executable, as the Run value names it
   std::vector<std::string> arguments;   // the command line without the program path

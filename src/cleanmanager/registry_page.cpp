@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "cleanmanager/engine/builtin_rows.h"
+#include "cleanmanager/option_lists.h"
 #include "shared/registry_editor.h"
 #include "sys/text.h"
 #include "ui/application.h"
@@ -19,184 +21,236 @@ constexpr uint64_t kFixPumpInterval = 15;
 
 }  // namespace
 
-TRegistryPage::TRegistryPage(ui::Component* owner, ui::Panel* regPanel, RegistryOptionControls optionControls,
-                             PageHost& host, EntryDialog regMaskDialog)
-    : RegPanel(regPanel), options(optionControls), host_(host), regMaskDialog_(std::move(regMaskDialog)) {
-  BuildBottomPanel(owner);
+TRegistryPage::TRegistryPage(ui::Component* owner, ui::Panel* regPanel, PageHost& host, EntryDialog regMaskDialog,
+                             RegistryPageParts parts)
+    : RegPanel(regPanel), host_(host), regMaskDialog_(std::move(regMaskDialog)) {
+  BuildBottomPanel(owner, parts);
   BuildResults(owner);
+  BuildOptions(owner);
   BuildMenus(owner);
   WireOptions(owner);
 }
 
 TRegistryPage::~TRegistryPage() = default;
 
-void TRegistryPage::BuildBottomPanel(ui::Component* owner) {
-  Panel2 = new ui::Panel(owner, RegPanel, "Panel2");
-  Panel2->SetAlign(ui::Align::Bottom);
-  Panel2->SetHeight(72);
-  auto label = [&](const char* name, const char* caption, int left, int top) {
-    auto* l = new ui::Label(owner, Panel2, name);
-    l->SetCaption(caption);
-    l->SetBounds(left, top, 70, 16);
-    return l;
-  };
-  label("Label10", "Найдено:", 8, 8);
-  Edit2 = new ui::Edit(owner, Panel2, "Edit2");
-  Edit2->SetReadOnly(true);
-  Edit2->SetBounds(80, 5, 60, 20);
-  Edit2->SetText("0");
-  label("Label11", "Отмечено:", 150, 8);
-  Label13 = label("Label13", "0", 220, 8);
-  label("Label20", "Удалено:", 280, 8);
-  Label21 = label("Label21", "0", 350, 8);
-  label("Label28", "Ошибок:", 410, 8);
-  Label29 = label("Label29", "0", 480, 8);
-  Label19 = label("Label19", "", 8, 30);
+void TRegistryPage::BuildBottomPanel(ui::Component* owner, const RegistryPageParts& parts) {
+  Panel2 = ui::Make<ui::Panel>(owner, RegPanel, {.name = "Panel2", .bounds = {0, 0, 0, 72}, .align = ui::Align::Bottom});
+  const struct {
+    ui::Label** label;
+    const char* name;
+    const char* caption;
+    int left, top;
+  } labels[] = {{nullptr, "Label10", "Найдено:", 8, 8},   {nullptr, "Label11", "Отмечено:", 150, 8},
+                {&Label13, "Label13", "0", 220, 8},        {nullptr, "Label20", "Удалено:", 280, 8},
+                {&Label21, "Label21", "0", 350, 8},        {nullptr, "Label28", "Ошибок:", 410, 8},
+                {&Label29, "Label29", "0", 480, 8},        {&Label19, "Label19", "", 8, 30}};
+  for (const auto& l : labels) {
+    auto* label = ui::Make<ui::Label>(owner, Panel2, {.name = l.name, .caption = l.caption, .bounds = {l.left, l.top, 70, 16}});
+    if (l.label) *l.label = label;
+  }
   Label19->SetWidth(400);
-  ProgressBar2 = options.ProgressBar2;
+  Edit2 = ui::Make<ui::Edit>(owner, Panel2, {.name = "Edit2", .text = "0", .bounds = {80, 5, 60, 20}, .readOnly = true});
+  ProgressBar2 = parts.ProgressBar2;
   if (ProgressBar2) {
     ProgressBar2->SetParent(Panel2);
     ProgressBar2->SetAlign(ui::Align::None);
   } else {
-    ProgressBar2 = new ui::ProgressBar(owner, Panel2, "ProgressBar2");
+    ProgressBar2 = ui::Make<ui::ProgressBar>(owner, Panel2, {.name = "ProgressBar2"});
   }
   ProgressBar2->SetSmooth(true);
   ProgressBar2->SetBounds(8, 50, 400, 16);
-  auto button = [&](const char* name, const char* caption, int left) {
-    auto* b = new ui::Button(owner, Panel2, name);
-    b->SetCaption(caption);
-    b->SetBounds(left, 40, 90, 25);
-    return b;
-  };
-  Button1 = button("Button1", "Start search", 420);
-  Button2 = button("Button2", "Stop", 515);
+  const struct {
+    ui::Button** button;
+    const char* name;
+    const char* caption;
+    int left;
+    void (TRegistryPage::*click)();
+  } buttons[] = {{&Button1, "Button1", "Start search", 420, &TRegistryPage::Button1Click},
+                 {&Button2, "Button2", "Stop", 515, &TRegistryPage::Button2Click},
+                 {&Button3, "Button3", "Clean", 610, &TRegistryPage::Button3Click},
+                 {&Button10, "Button10", "Настройки", 705, &TRegistryPage::Button10Click}};
+  for (const auto& b : buttons)
+    *b.button = ui::Make<ui::Button>(owner, Panel2,
+                                     {.name = b.name,
+                                      .caption = b.caption,
+                                      .bounds = {b.left, 40, 90, 25},
+                                      .onClick = [this, click = b.click] { (this->*click)(); }});
   Button2->SetEnabled(false);
-  Button3 = button("Button3", "Clean", 610);
   Button3->SetEnabled(false);
-  Button10 = button("Button10", "Настройки", 705);
-  Timer2 = options.Timer2 ? options.Timer2 : new ui::Timer(owner, "Timer2");
+  Timer2 = parts.Timer2 ? parts.Timer2 : new ui::Timer(owner, "Timer2");
   Timer2->SetInterval(1000);
   Timer2->SetEnabled(false);
   Timer2->OnTimer = [this] { Timer2Timer(); };
-  Button1->OnClick = [this] { Button1Click(); };
-  Button2->OnClick = [this] { Button2Click(); };
-  Button3->OnClick = [this] { Button3Click(); };
-  Button10->OnClick = [this] { Button10Click(); };
 }
 
 void TRegistryPage::BuildResults(ui::Component* owner) {
-  Panel7 = new ui::Panel(owner, RegPanel, "Panel7");
-  Panel7->SetAlign(ui::Align::Client);
+  Panel7 = ui::Make<ui::Panel>(owner, RegPanel, {.name = "Panel7", .align = ui::Align::Client});
   RegImageList = new ui::ImageList(owner, "RegImageList");
   for (int k = 0; k < kRegistryCategoryCount; ++k) RegImageList->AddIconResource("REG_CATEGORY_" + std::to_string(k));
-  ListView1 = new ui::ListView(owner, Panel7, "ListView1");
-  ListView1->SetViewStyle(ui::ListViewStyle::Report);
+  std::vector<ui::ListView::Column> columns;
+  for (const char* caption : {"Error", "Root", "Key", "Value", "Data", "Decision"}) columns.push_back({caption, 120});
+  ListView1 = ui::Make<ui::ListView>(owner, Panel7,
+                                     {.name = "ListView1",
+                                      .align = ui::Align::Client,
+                                      .viewStyle = ui::ListViewStyle::Report,
+                                      .columns = std::move(columns),
+                                      .smallImages = RegImageList});
   ListView1->SetCheckBoxes(true);
   ListView1->SetMultiSelect(true);
-  ListView1->SetSmallImages(RegImageList);
-  {
-    ui::UpdateScope update(*ListView1);
-    for (const char* caption : {"Error", "Root", "Key", "Value", "Data", "Decision"})
-      ListView1->AddColumn(caption, 120);
-  }
-  ListView1->SetAlign(ui::Align::Client);
   ListView1->OnItemChecking = [this](int row, bool& allow) { CheckChanging(row, allow); };
   ListView1->OnItemChecked = [this](int row) { CheckChanged(row); };
   ListView1->OnInfoTip = [this](int row, std::string& tip) { ListView1InfoTip(row, tip); };
   ListView1->OnDblClick = [this] { ListView1DblClick(); };
-  if (options.PageControl2) {
-    options.PageControl2->SetParent(Panel7);
-    options.PageControl2->SetAlign(ui::Align::Bottom);
-    options.PageControl2->SetHeight(160);
-    options.PageControl2->SetVisible(false);
-  }
+}
+
+// The pane below the results, hidden until its button shows it: categories, exclusions and options.
+void TRegistryPage::BuildOptions(ui::Component* owner) {
+  RegistryOptionControls& o = options;
+  o.PageControl2 = ui::Make<ui::PageControl>(owner, Panel7,
+                                             {.name = "PageControl2", .bounds = {0, 0, 0, 160}, .align = ui::Align::Bottom});
+  o.PageControl2->SetVisible(false);
+  o.TabSheet4 = ui::Make<ui::TabSheet>(owner, o.PageControl2, {.name = "TabSheet4", .caption = "Что искать"});
+  o.TabSheet7 = ui::Make<ui::TabSheet>(owner, o.PageControl2, {.name = "TabSheet7", .caption = "Исключения"});
+  o.TabSheet6 = ui::Make<ui::TabSheet>(owner, o.PageControl2, {.name = "TabSheet6", .caption = "Дополнительно"});
+
+  o.ListView4 = ui::Make<ui::ListView>(owner, o.TabSheet4,
+                                       {.name = "ListView4",
+                                        .align = ui::Align::Client,
+                                        .showColumnHeaders = false,
+                                        .columns = {{"", 280}, {"", 220}}});
+  o.ListView4->SetCheckBoxes(true);
+  AddBuiltInRows(*o.ListView4, RegistryCategoryRows());
+
+  o.Label3 = ui::Make<ui::Label>(owner, o.TabSheet7,
+                                 {.name = "Label3",
+                                  .caption = "Не проверять ключи содержащие в пути:",
+                                  .bounds = {8, 6, 440, 15},
+                                  .align = ui::Align::Top});
+  o.ListView9 = ui::Make<ui::ListView>(
+      owner, o.TabSheet7, {.name = "ListView9", .align = ui::Align::Client, .columns = {{"Маска", 280}, {"Описание", 220}}});
+  o.ListView9->SetCheckBoxes(true);
+  o.ListView9->SetSorted(true);
+  AddBuiltInRows(*o.ListView9, RegistryExclusionRows());
+
+  o.CheckBox1 = ui::Make<ui::CheckBox>(owner, o.TabSheet6,
+                                       {.name = "CheckBox1",
+                                        .caption = "Подтверждение перед очисткой",
+                                        .bounds = {8, 8, 440, 17},
+                                        .checked = true});
+  o.CheckBox2 = ui::Make<ui::CheckBox>(
+      owner, o.TabSheet6, {.name = "CheckBox2", .caption = "Делать откат перед исправлением", .bounds = {8, 32, 440, 17}});
+  o.CheckBox2->SetVisible(false);
+  o.PageControl2->SetActivePage(o.TabSheet4);
 }
 
 void TRegistryPage::BuildMenus(ui::Component* owner) {
   RegPopupMenu = new ui::PopupMenu(owner, "RegPopupMenu");
-  auto item = [&](ui::MenuItem* parent, const char* name, const char* caption) {
-    return parent ? new ui::MenuItem(parent, name, caption) : new ui::MenuItem(*RegPopupMenu, name, caption);
-  };
-  N36 = item(nullptr, "N36", "Отметить");
-  MenuItem1 = item(N36, "MenuItem1", "Все");
-  MenuItem1->SetShortCut("Ctrl+A");
-  N37 = item(N36, "N37", "Выделенные");
-  N38 = item(nullptr, "N38", "Убрать отметку");
-  MenuItem2 = item(N38, "MenuItem2", "Все");
-  N39 = item(N38, "N39", "Выделенные");
-  MenuItem3 = item(nullptr, "MenuItem3", "Инвертировать отметку");
-  N41 = item(nullptr, "N41", "Удалить из списка");
-  N45 = item(N41, "N45", "Все");
-  N44 = item(N41, "N44", "Неотмеченные");
-  N43 = item(N41, "N43", "Выделенные");
-  N42 = item(N41, "N42", "Содержащие в пути...");
-  item(nullptr, "", "-");
-  MenuItem6 = item(nullptr, "MenuItem6", "Автоматически выровнять колонки");
-  MenuItem6->SetShortCut("Ctrl+R");
-  N58 = item(nullptr, "N58", "Сохранить список в файл...");
-  item(nullptr, "", "-");
-  MenuItem10 = item(nullptr, "MenuItem10", "Открыть ключ в редакторе реестра");
-  MenuItem10->SetShortCut("Enter");
+  RegPopupMenu->Items().Add({
+      {.name = "N36",
+       .caption = "Отметить",
+       .item = &N36,
+       .items = {{.name = "MenuItem1",
+                  .caption = "Все",
+                  .shortCut = "Ctrl+A",
+                  .item = &MenuItem1,
+                  .onClick = [this] { CheckRows(true, false); }},
+                 {.name = "N37", .caption = "Выделенные", .item = &N37, .onClick = [this] { CheckRows(true, true); }}}},
+      {.name = "N38",
+       .caption = "Убрать отметку",
+       .item = &N38,
+       .items = {{.name = "MenuItem2", .caption = "Все", .item = &MenuItem2, .onClick = [this] { CheckRows(false, false); }},
+                 {.name = "N39", .caption = "Выделенные", .item = &N39, .onClick = [this] { CheckRows(false, true); }}}},
+      {.name = "MenuItem3", .caption = "Инвертировать отметку", .item = &MenuItem3, .onClick = [this] { InvertRows(); }},
+      {.name = "N41",
+       .caption = "Удалить из списка",
+       .item = &N41,
+       .items = {{.name = "N45",
+                  .caption = "Все",
+                  .item = &N45,
+                  .onClick = [this] { RemoveRows([](int) { return true; }); }},
+                 {.name = "N44",
+                  .caption = "Неотмеченные",
+                  .item = &N44,
+                  .onClick = [this] { RemoveRows([this](int row) { return !ListView1->Checked(row); }); }},
+                 {.name = "N43",
+                  .caption = "Выделенные",
+                  .item = &N43,
+                  .onClick = [this] { RemoveRows([this](int row) { return ListView1->Selected(row); }); }},
+                 {.name = "N42", .caption = "Содержащие в пути...", .item = &N42}}},
+      {.caption = "-"},
+      {.name = "MenuItem6",
+       .caption = "Автоматически выровнять колонки",
+       .shortCut = "Ctrl+R",
+       .item = &MenuItem6,
+       .onClick = [this] { MenuItem6Click(); }},
+      {.name = "N58",
+       .caption = "Сохранить список в файл...",
+       .item = &N58,
+       .onClick =
+           [this] {
+             ui::FileDialogOptions choice;
+             choice.filter = Message(104);
+             choice.defaultExt = "txt";
+             if (ui::CurrentDialogs().SaveFile(choice)) host_.SaveListToText(*ListView1, choice.fileName);
+           }},
+      {.caption = "-"},
+      {.name = "MenuItem10",
+       .caption = "Открыть ключ в редакторе реестра",
+       .shortCut = "Enter",
+       .item = &MenuItem10,
+       .onClick = [this] { ListView1DblClick(); }},
+  });
   ListView1->SetPopupMenu(RegPopupMenu);
   RegPopupMenu->OnPopup = [this] { RegPopupMenuPopup(); };
-  MenuItem1->OnClick = [this] { CheckRows(true, false); };
-  N37->OnClick = [this] { CheckRows(true, true); };
-  MenuItem2->OnClick = [this] { CheckRows(false, false); };
-  N39->OnClick = [this] { CheckRows(false, true); };
-  MenuItem3->OnClick = [this] { InvertRows(); };
-  N45->OnClick = [this] { RemoveRows([](int) { return true; }); };
-  N44->OnClick = [this] { RemoveRows([this](int row) { return !ListView1->Checked(row); }); };
-  N43->OnClick = [this] { RemoveRows([this](int row) { return ListView1->Selected(row); }); };
-  MenuItem6->OnClick = [this] { MenuItem6Click(); };
-  N58->OnClick = [this] {
-    ui::FileDialogOptions choice;
-    choice.filter = Message(104);
-    choice.defaultExt = "txt";
-    if (ui::CurrentDialogs().SaveFile(choice)) host_.SaveListToText(*ListView1, choice.fileName);
-  };
-  MenuItem10->OnClick = [this] { ListView1DblClick(); };
 
   ExclusionsPopupMenu = new ui::PopupMenu(owner, "ExclusionsPopupMenu");
-  // Names of their own: the folder popup's N16 to N18 take their texts by name.
-  auto* all = new ui::MenuItem(*ExclusionsPopupMenu, "CheckAllExclusions", "Отметить все");
-  all->SetShortCut("Ctrl+A");
-  auto* none = new ui::MenuItem(*ExclusionsPopupMenu, "UncheckAllExclusions", "Убрать отметку со всех");
-  auto* invert = new ui::MenuItem(*ExclusionsPopupMenu, "InvertExclusions", "Инверсия");
   auto checkAll = [this](int how) {
     ui::ListView& list = *options.ListView9;
     for (int row = 0; row < list.Count(); ++row) list.SetChecked(row, how == 2 ? !list.Checked(row) : how == 1);
   };
-  all->OnClick = [checkAll] { checkAll(1); };
-  none->OnClick = [checkAll] { checkAll(0); };
-  invert->OnClick = [checkAll] { checkAll(2); };
+  // Names of their own: the folder popup's N16 to N18 take their texts by name.
+  ExclusionsPopupMenu->Items().Add(
+      {{.name = "CheckAllExclusions", .caption = "Отметить все", .shortCut = "Ctrl+A", .onClick = [checkAll] { checkAll(1); }},
+       {.name = "UncheckAllExclusions", .caption = "Убрать отметку со всех", .onClick = [checkAll] { checkAll(0); }},
+       {.name = "InvertExclusions", .caption = "Инверсия", .onClick = [checkAll] { checkAll(2); }}});
 }
 
 void TRegistryPage::WireOptions(ui::Component* owner) {
-  ui::Control* tab = options.TabSheet7;
-  auto button = [&](const char* name, const char* caption, int top) {
-    auto* b = new ui::Button(owner, tab, name);
-    b->SetCaption(caption);
-    b->SetBounds(8, top, 100, 25);
-    return b;
-  };
-  Button8 = button("Button8", "Добавить", 24);
-  Button14 = button("Button14", "Удалить", 54);
-  Button18 = button("Button18", "Изменить", 84);
-  Button28 = button("Button28", "По умолчанию", 114);
-  Button8->OnClick = [this] { regMaskDialog_.Open(0, "", ""); };
-  Button18->OnClick = [this] { EditSelectedExclusion(); };
-  Button14->OnClick = [this] { DeleteSelectedExclusion(); };
-  Button28->OnClick = [this] { Button28Click(); };
-  if (options.ListView9) {
-    options.ListView9->OnDblClick = [this] { EditSelectedExclusion(); };
-    options.ListView9->SetPopupMenu(ExclusionsPopupMenu);
-  }
+  const struct {
+    ui::Button** button;
+    const char* name;
+    const char* caption;
+    int top;
+    std::function<void()> click;
+  } buttons[] = {{&Button8, "Button8", "Добавить", 24, [this] { regMaskDialog_.Open(0, "", ""); }},
+                 {&Button14, "Button14", "Удалить", 54, [this] { DeleteSelectedExclusion(); }},
+                 {&Button18, "Button18", "Изменить", 84, [this] { EditSelectedExclusion(); }},
+                 {&Button28, "Button28", "По умолчанию", 114, [this] { Button28Click(); }}};
+  for (const auto& b : buttons)
+    *b.button = ui::Make<ui::Button>(
+        owner, options.TabSheet7, {.name = b.name, .caption = b.caption, .bounds = {8, b.top, 100, 25}, .onClick = b.click});
+  options.ListView9->OnDblClick = [this] { EditSelectedExclusion(); };
+  options.ListView9->SetPopupMenu(ExclusionsPopupMenu);
   regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone, [this](int number) { return Message(number); });
 }
 
 void TRegistryPage::SetRegMaskDialog(EntryDialog dialog) {
   regMaskDialog_ = std::move(dialog);
   regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone, [this](int number) { return Message(number); });
+}
+
+void TRegistryPage::ShowSettings(const RegistryOptions& s) {
+  ShowOptionRows(*options.ListView4, s.categories);
+  ShowOptionRows(*options.ListView9, s.exclusions);
+  options.CheckBox2->SetChecked(s.backUp);
+  options.CheckBox1->SetChecked(s.confirmFix);
+}
+
+void TRegistryPage::StoreSettings(RegistryOptions& s) const {
+  s.categories = OptionRowsOf(*options.ListView4);
+  s.exclusions = OptionRowsOf(*options.ListView9);
+  s.backUp = options.CheckBox2->Checked();
+  s.confirmFix = options.CheckBox1->Checked();
 }
 
 // ---- the search ----
@@ -206,9 +260,9 @@ void TRegistryPage::Button1Click() {
   host_.RegistryFoundCount("0");
   flags.regScanSeconds = 0;
   flags.regScanAborted = false;
-  if (options.PageControl2 && options.PageControl2->Visible()) Button10Click();
+  if (options.PageControl2->Visible()) Button10Click();
   RunRegistryScan();
-  if (options.PageControl2 && options.PageControl2->Visible()) Button10Click();
+  if (options.PageControl2->Visible()) Button10Click();
 }
 
 void TRegistryPage::Button2Click() {
@@ -265,7 +319,7 @@ void TRegistryPage::RunRegistryScan() {
 
   RegistryCategories categories{};
   for (int k = 0; k < kRegistryCategoryCount; ++k)
-    categories[k] = options.ListView4 && k < options.ListView4->Count() && options.ListView4->Checked(k);
+    categories[k] = k < options.ListView4->Count() && options.ListView4->Checked(k);
   RegistryScan scan(ScanSetup(), *this);
   int maximum = scan.CountMaximum(categories);
   maximum_ = maximum;
@@ -281,7 +335,7 @@ RegistryScanSetup TRegistryPage::ScanSetup() const {
   setup.places = &host_.Places();
   setup.folders = host_.SystemFolders();
   setup.message = [this](int number) { return Message(number); };
-  if (options.ListView9) setup.exclusions = shared::CheckedExclusions(*options.ListView9);
+  setup.exclusions = shared::CheckedExclusions(*options.ListView9);
   return setup;
 }
 
@@ -338,7 +392,7 @@ bool TRegistryPage::Stopped() const { return host_.Flags().regScanStopped; }
 bool TRegistryPage::Paused() const { return host_.Flags().regScanPaused; }
 
 void TRegistryPage::CategoryStarted(int category) {
-  std::string name = options.ListView4 && category < options.ListView4->Count() ? options.ListView4->ItemText(category) : "";
+  std::string name = category < options.ListView4->Count() ? options.ListView4->ItemText(category) : "";
   Label19->SetCaption(Message(24) + " " + name + "...");
 }
 
@@ -388,7 +442,7 @@ void TRegistryPage::Button3Click() {
   if (flags.wizardRunning) host_.WizardProgress(0, static_cast<int>(targets.size()));
   Label19->SetCaption(Message(73));
   if (flags.wizardRunning) host_.WizardStatus(Message(73));
-  if (!flags.silentClean && options.CheckBox1 && options.CheckBox1->Checked() &&
+  if (!flags.silentClean && options.CheckBox1->Checked() &&
       ui::CurrentDialogs().MessageDialog(Message(74), host_.Caption(), MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
 
@@ -523,8 +577,7 @@ void TRegistryPage::RegPopupMenuPopup() {
   for (size_t i = path.size(); i-- > 0;) {
     if (path[i] != '\\') continue;
     std::string prefix = path.substr(0, i + 1);
-    auto* item = new ui::MenuItem(N42, "", prefix);
-    item->OnClick = [this, prefix] { RemoveRowsContaining(prefix); };
+    N42->Add({{.caption = prefix, .onClick = [this, prefix] { RemoveRowsContaining(prefix); }}});
   }
 }
 
@@ -552,7 +605,6 @@ void TRegistryPage::ListView1DblClick() {
 
 void TRegistryPage::Button10Click() {
   ui::PageControl* pane = options.PageControl2;
-  if (!pane) return;
   bool show = !pane->Visible();
   if (show) {
     pane->SetAlign(ui::Align::Client);
@@ -589,18 +641,18 @@ void TRegistryPage::DeleteSelectedExclusion() {
 }
 
 void TRegistryPage::Button28Click() {
-  if (ui::ListView* categories = options.ListView4)
-    for (int row = 0; row < categories->Count(); ++row) categories->SetChecked(row, row != kDeepWalkCategory);
+  ui::ListView& categories = *options.ListView4;
+  for (int row = 0; row < categories.Count(); ++row) categories.SetChecked(row, row != kDeepWalkCategory);
   // The list is sorted: the built-in rows are known by their texts, not by their places.
-  if (ui::ListView* exclusions = options.ListView9)
-    for (int row = 0; row < exclusions->Count(); ++row) {
-      std::string text = exclusions->ItemText(row);
-      bool builtIn = false;
-      for (const char* own : kBuiltInRegistryExclusions) builtIn = builtIn || text == own;
-      exclusions->SetChecked(row, builtIn);
-    }
-  if (options.CheckBox2) options.CheckBox2->SetChecked(true);
-  if (options.CheckBox1) options.CheckBox1->SetChecked(true);
+  ui::ListView& exclusions = *options.ListView9;
+  for (int row = 0; row < exclusions.Count(); ++row) {
+    std::string text = exclusions.ItemText(row);
+    bool builtIn = false;
+    for (const BuiltInRow& own : RegistryExclusionRows()) builtIn = builtIn || text == own.text;
+    exclusions.SetChecked(row, builtIn);
+  }
+  options.CheckBox2->SetChecked(true);
+  options.CheckBox1->SetChecked(true);
 }
 
 }  // namespace cleanmanager

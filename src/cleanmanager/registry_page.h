@@ -1,7 +1,7 @@
 // The registry page: the result list with its menu and tooltip, the bottom panel with the search's
 // start/pause/continue, stop and fix buttons, and the pane of categories, exclusions and options.
-// The page lives on a panel of the main window, which gives it the pane's controls (the settings
-// store keeps them), its flags and texts; the search and the fixer run on the window's thread.
+// The page lives on a panel of the main window, which gives it its flags and texts; the search and the
+// fixer run on the window's thread.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +11,10 @@
 
 #include "cleanmanager/entry_dialogs.h"
 #include "cleanmanager/page_host.h"
-#include "cleanmanager/registry_fixer.h"
-#include "cleanmanager/registry_scan.h"
-#include "cleanmanager/scan_flags.h"
+#include "cleanmanager/engine/registry_fixer.h"
+#include "cleanmanager/engine/registry_scan.h"
+#include "cleanmanager/engine/scan_flags.h"
+#include "cleanmanager/engine/settings.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/edit.h"
@@ -28,28 +29,26 @@
 
 namespace cleanmanager {
 
-// The built-in rows of the registry exclusions.
-inline constexpr const char* kBuiltInRegistryExclusions[] = {"\\Software\\Microsoft\\Active Setup",
-                                                             "\\Software\\Microsoft\\Windows\\CurrentVersion",
-                                                             "Shell Folders"};
-
-// The pane's controls, built by the main window.
+// The pane's controls, built by the page.
 struct RegistryOptionControls {
   ui::PageControl* PageControl2 = nullptr;
   ui::TabSheet *TabSheet4 = nullptr, *TabSheet7 = nullptr, *TabSheet6 = nullptr;
   ui::ListView* ListView4 = nullptr;  // categories
+  ui::Label* Label3 = nullptr;
   ui::ListView* ListView9 = nullptr;  // exclusions
-  ui::CheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;
-  // The search's bar and its timer; the page makes its own without them.
+  ui::CheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;  // confirm before fixing; back up first (never shown)
+};
+
+// What the main window lends the page: the search's bar and its timer; the page makes its own without them.
+struct RegistryPageParts {
   ui::ProgressBar* ProgressBar2 = nullptr;
   ui::Timer* Timer2 = nullptr;
 };
 
-
 class TRegistryPage : private RegistryScanHost {
  public:
-  TRegistryPage(ui::Component* owner, ui::Panel* regPanel, RegistryOptionControls options, PageHost& host,
-                EntryDialog regMaskDialog);
+  TRegistryPage(ui::Component* owner, ui::Panel* regPanel, PageHost& host, EntryDialog regMaskDialog,
+                RegistryPageParts parts = {});
   ~TRegistryPage() override;
   TRegistryPage(const TRegistryPage&) = delete;
   TRegistryPage& operator=(const TRegistryPage&) = delete;
@@ -84,6 +83,10 @@ class TRegistryPage : private RegistryScanHost {
   void RemoveRowsContaining(const std::string& text);
   void Button28Click();
 
+  // The pane's lists and boxes as the settings hold them.
+  void ShowSettings(const RegistryOptions& settings);
+  void StoreSettings(RegistryOptions& settings) const;
+
   // The close check: false while a search or the fixer runs. A search is stopped once the user
   // agrees (message 35); the window is closed when its loop has unwound.
   bool CloseQuery();
@@ -102,7 +105,8 @@ class TRegistryPage : private RegistryScanHost {
 
  private:
   void BuildResults(ui::Component* owner);
-  void BuildBottomPanel(ui::Component* owner);
+  void BuildBottomPanel(ui::Component* owner, const RegistryPageParts& parts);
+  void BuildOptions(ui::Component* owner);
   void BuildMenus(ui::Component* owner);
   void WireOptions(ui::Component* owner);
   void RunRegistryScan();

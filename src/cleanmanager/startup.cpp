@@ -5,12 +5,14 @@
 #include "cleanmanager/disk_page.h"
 #include "cleanmanager/program.h"
 #include "cleanmanager/registry_page.h"
-#include "cleanmanager/settings.h"
+#include "cleanmanager/report.h"
+#include "cleanmanager/engine/settings.h"
 #include "cleanmanager/wizard_page.h"
 #include "maindll/maindll.h"
 #include "shared/running_copy.h"
 #include "sys/command_line.h"
 #include "sys/files.h"
+#include "sys/ini.h"
 #include "sys/shell.h"
 #include "sys/text.h"
 #include "ui/application.h"
@@ -111,17 +113,39 @@ void ShowSettingsDialog() { ui::CurrentDialogs().ShowModal(*Forms().SettForm); }
 void ShowAbout() { ShowAboutForm(sys::Utf8ToAnsi(Program().executablePath).c_str()); }
 
 void ApplyStartupSettings() {
-  TForm1& form = *Forms().Form1;
-  LoadSchedulerSettings();
-  LoadDiskSettings();
-  LoadRegistrySettings();
-  form.PageControl2->SetVisible(false);
+  CleanManager& p = Program();
+  TForm1& form = *p.forms.Form1;
+  // The file parsed once: every key of the start comes from this one reading.
+  p.settings = ReadCleanSettings(sys::IniReader(p.SettingsPath()));
+  p.forms.SettForm->ShowSettings(p.settings.scheduler);
+  form.ShowSettings(p.settings);
   form.fastcleanExecute();
   if (HasCmdSwitch("min", "-/") || form.Minimalinterface1->Checked()) {
     form.ApplyMinimalInterface(true);
     form.RemoveCountLabelClicks();
   }
   WizardPageOf(form).StartCountdown();
+}
+
+void SaveSchedulerSettings(TSettForm& dialog) {
+  CleanManager& p = Program();
+  // Without the main window (a program torn down before it was made) there is nothing to keep.
+  TForm1* form = p.forms.Form1.IfCreated();
+  if (!form || !p.settingsIni) return;
+  CleanSettings& s = p.settings;
+  dialog.StoreSettings(s.scheduler);
+  form->StoreSettings(s);
+  WriteSchedulerSettings(*p.settingsIni, s.scheduler, s.placement);
+  if (std::optional<DWORD> error = WriteAutostartEntry(*p.sharedRegistry, p.autostart, p.executablePath, s.scheduler))
+    ReportFailure(p.Message(118) + p.autostart.key, *error);
+}
+
+void SaveOptionSettings(TForm1& form) {
+  CleanManager& p = Program();
+  if (!p.settingsIni) return;
+  form.StoreSettings(p.settings);
+  WriteDiskSettings(*p.settingsIni, p.settings.disk);
+  WriteRegistrySettings(*p.settingsIni, p.settings.registry);
 }
 
 int RunCleanManager() {

@@ -1,5 +1,5 @@
-// The program body and what the main window's frame runs: the start-up settings, the command-line
-// switches, the close check, the search-completed notice and the menu commands of the frame.
+// The program body and what the main window's frame runs: the start-up settings and their saving, the
+// command-line switches, the close check, the search-completed notice and the menu commands of the frame.
 #pragma once
 
 #include <string_view>
@@ -7,6 +7,7 @@
 namespace cleanmanager {
 
 class TForm1;
+class TSettForm;
 
 // The program body, from the running-copy check to the end of the message loop.
 int RunCleanManager();
@@ -18,6 +19,12 @@ void StartCleanManager();
 // After all windows exist and carry their texts: the stored options, the wizard page, the minimal
 // interface when asked for.
 void ApplyStartupSettings();
+
+// The settings dialog's confirmation and its destruction at the end: the scheduler options, the window's
+// place and the Run value (a Run key that cannot be written is reported once the file is written).
+void SaveSchedulerSettings(TSettForm& dialog);
+// The main window's destruction at the end: the disk and registry pages' options.
+void SaveOptionSettings(TForm1& form);
 
 // Whether a command-line argument is introducers' character (any, when empty) and then the name,
 // ignoring case.

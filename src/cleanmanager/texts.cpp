@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "cleanmanager/disk_page.h"
 #include "cleanmanager/program.h"
+#include "cleanmanager/registry_page.h"
 #include "shared/language.h"
 
 namespace cleanmanager {
@@ -82,16 +84,17 @@ void ApplyRegistryPage(const LanguageApplier& a, TForm1& f) {
   SetText(f, "Label19", Message(0));
   CopyCaption(f, "Button1", "Button11");
   SetText(f, "Button2", Message(1));
+  const RegistryOptionControls& o = f.RegistryPage->options;
   {
-    ui::UpdateScope update(*f.ListView4);
-    for (int row = 0; row < 9; ++row) RowText(a, s, 15 + row, *f.ListView4, row, 0);
-    RowText(a, s, 24, *f.ListView4, 8, 1);
+    ui::UpdateScope update(*o.ListView4);
+    for (int row = 0; row < 9; ++row) RowText(a, s, 15 + row, *o.ListView4, row, 0);
+    RowText(a, s, 24, *o.ListView4, 8, 1);
   }
-  a.Caption(s, 25, f.Label3);
+  a.Caption(s, 25, o.Label3);
   Columns(a, s, 26, f, "ListView9");
   {
-    ui::UpdateScope update(*f.ListView9);
-    for (int row = 0; row < 3; ++row) RowText(a, s, 28 + row, *f.ListView9, row, 1);
+    ui::UpdateScope update(*o.ListView9);
+    for (int row = 0; row < 3; ++row) RowText(a, s, 28 + row, *o.ListView9, row, 1);
   }
   a.Captions(s, f, Run(31, {"CheckBox1", "CheckBox2"}));
   const char* buttons[] = {"Button8", "Button14", "Button18", "Button28"};
@@ -111,10 +114,12 @@ void ApplyDiskPage(const LanguageApplier& a, TForm1& f) {
   a.Captions(s, f, Run(3, {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet5", "Label9"}));
   Columns(a, s, 8, f, "ListView3");
   a.Captions(s, f, Run(13, {"Button26", "Button12", "Button27", "CheckBox8", "CheckBox6", "CheckBox7"}));
-  RowTexts(a, "filesclean_maskdesc", *f.ListView7, 1);
+  if (f.DiskPage) RowTexts(a, "filesclean_maskdesc", *f.DiskPage->options.ListView7, 1);
   a.Captions(s, f, Run(19, {"CheckBox15", "Label14", "Label18"}));
-  RowTexts(a, "filesclean_foldersdesc", *f.ListView5, 1);
-  RowTexts(a, "filesclean_filesdesc", *f.ListView6, 1);
+  if (f.DiskPage) {
+    RowTexts(a, "filesclean_foldersdesc", *f.DiskPage->options.ListView5, 1);
+    RowTexts(a, "filesclean_filesdesc", *f.DiskPage->options.ListView6, 1);
+  }
   a.Captions(s, f,
              Run(22, {"RadioButton2", "RadioButton1", "RadioButton3", "CheckBox10", "N4", "N35", "N10", "N11",
                       "N12", "N9", "N23", "N27", "CheckBox9", "N15"}));

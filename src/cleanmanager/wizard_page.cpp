@@ -251,9 +251,9 @@ void WizardPage::ConnectCountdown() {
 
 void WizardPage::StartCountdown() {
   ConnectCountdown();
-  TSettForm& sett = *Forms().SettForm;
-  if (!sett.CheckBox2->Checked()) return;
-  if (sett.CheckBox6->Checked()) {
+  const SchedulerOptions& scheduler = Program().settings.scheduler;
+  if (!scheduler.autosearch) return;
+  if (scheduler.showCancelDialog) {
     form_.ForceTimer->SetEnabled(true);
     Forms().Form3->Show();
   } else {
@@ -270,15 +270,15 @@ void WizardPage::ForceTimerTimer() {
   if (f.forceTicks <= 4) return;
   countdown.Close();
   form_.ForceTimer->SetEnabled(false);
-  TSettForm& sett = *Forms().SettForm;
-  if (!sett.CheckBox2->Checked()) return;
-  if (sett.CheckBox3->Checked()) ui::App().Minimize();
+  const SchedulerOptions& scheduler = Program().settings.scheduler;
+  if (!scheduler.autosearch) return;
+  if (scheduler.autohide) ui::App().Minimize();
   Button11Click();
   // A search the user stopped, quit or aborted is not followed by a cleanup or the close.
   bool completed = !f.quitRequested && !f.regScanAborted && !f.driveScanAborted;
-  if (!sett.CheckBox4->Checked() || !completed) return;
+  if (!scheduler.autoclean || !completed) return;
   Button31Click();
-  if (sett.CheckBox5->Checked()) form_.Close();
+  if (scheduler.autoclose) form_.Close();
 }
 
 }  // namespace cleanmanager

@@ -15,6 +15,12 @@ ProgressBar::ProgressBar(Component* owner, Control* parent, std::string name)
   SetRange(min_, max_);
 }
 
+ProgressBar::ProgressBar(Component* owner, Control* parent, Args args) : ProgressBar(owner, parent, std::move(args.name)) {
+  if (args.smooth) SetSmooth(true);
+  if (args.barColor != clNone) SetBarColor(args.barColor);
+  ApplyArgs(args);
+}
+
 void ProgressBar::SetRange(int minimum, int maximum) {
   min_ = minimum;
   max_ = std::max(minimum, maximum);

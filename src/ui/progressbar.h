@@ -8,8 +8,17 @@ namespace ui {
 
 class ProgressBar : public Control {
  public:
+  struct Args {
+    std::string name{};
+    Bounds bounds{};
+    Align align = Align::None;
+    bool smooth = false;
+    Color barColor = clNone;
+  };
+
   explicit ProgressBar(Control* parent, std::string name = {});
   ProgressBar(Component* owner, Control* parent, std::string name = {});
+  ProgressBar(Component* owner, Control* parent, Args args);
 
   int Min() const { return min_; }
   int Max() const { return max_; }

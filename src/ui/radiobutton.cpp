@@ -9,6 +9,12 @@ RadioButton::RadioButton(Component* owner, Control* parent, std::string name)
   CreateHandle(L"BUTTON", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_RADIOBUTTON, 0, 97, 17);
 }
 
+RadioButton::RadioButton(Component* owner, Control* parent, Args args) : RadioButton(owner, parent, std::move(args.name)) {
+  if (args.checked) SetChecked(true);
+  OnClick = std::move(args.onClick);
+  ApplyArgs(args);
+}
+
 bool RadioButton::Checked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void RadioButton::SetChecked(bool checked) {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "cleanmanager/disk_page.h"
 #include "cleanmanager/program.h"
+#include "cleanmanager/registry_page.h"
 #include "cleanmanager/startup.h"
 #include "support/pump.h"
 #include "support/registry_key.h"
@@ -53,6 +55,9 @@ class CleanManagerTest : public ::testing::Test {
 
   cleanmanager::TForm1& Main() { return *program_->forms.Form1; }
   cleanmanager::TSettForm& Sett() { return *program_->forms.SettForm; }
+  // The option panes of the disk and registry pages.
+  cleanmanager::DiskOptionControls& Disk() { return Main().DiskPage->options; }
+  cleanmanager::RegistryOptionControls& Registry() { return Main().RegistryPage->options; }
   std::string Ini() const { return folder_.Path() + "\\vistomel.ini"; }
   std::string Language(const std::string& name) const { return folder_.Path() + "\\Language\\vistomel_" + name + ".lng"; }
 

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "cleanmanager/disk_scan.h"
+#include "cleanmanager/engine/disk_scan.h"
 #include "cleanmanager/messages.h"
 #include "cleanmanager/page_host.h"
 

@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "disk_options_fixture.h"
 #include "cleanmanager_test_support.h"
 #include "support/pump.h"
 #include "support/recording_launcher.h"
@@ -39,14 +38,12 @@ struct PageFixture {
         maskForm(&form, "Form2"),
         folderForm(&form, "EditFold_Form"),
         fileForm(&form, "Edit_file_Form"),
-        page(&form, filesPanel, Options(), host, PartsOf(maskForm), PartsOf(folderForm), PartsOf(fileForm)) {
+        page(&form, filesPanel, host, PartsOf(maskForm), PartsOf(folderForm), PartsOf(fileForm)) {
     form.SetClientSize(800, 500);
     filesPanel->SetAlign(ui::Align::Client);
     form.Show();
     page.PrepareDiskPage();
   }
-  DiskOptionControls Options() { return BuildDiskOptions(&form, filesPanel); }
-
   // Only the junk of the test: a mask no other file on the drive has.
   void OnlyTestMask(const std::string& mask) {
     page.options.ListView7->Clear();
@@ -255,6 +252,7 @@ TEST(DiskPage, MoveModeRefusesAnEmptyFolderAndMovesIntoTheChosenOne) {
 TEST(DiskPage, MaskAndExceptionListCommands) {
   PageFixture f;
   ui::ListView& masks = *f.page.options.ListView7;
+  masks.Clear();
   for (int i = 0; i < 66; ++i) masks.AddItem(i == 3 ? "*.log" : i == 5 ? "*log.txt" : i == 7 ? "*.1st" : "*.m" + std::to_string(i), {""});
   f.page.options.CheckBox7->SetChecked(true);
   f.page.Button25->Click();

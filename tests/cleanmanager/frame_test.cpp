@@ -45,7 +45,7 @@ TEST_F(FrameTest, StartsOnTheWizardPageWithItsFrame) {
   EXPECT_EQ(f.ToolButton2->Caption(), "Чистка дисков");
   EXPECT_EQ(f.N55->Caption(), "Чистка дисков");
   EXPECT_TRUE(f.ToolBar1->Visible());
-  EXPECT_FALSE(f.PageControl2->Visible());
+  EXPECT_FALSE(Registry().PageControl2->Visible());
   EXPECT_TRUE(f.CoolTrayIcon1->Visible());
   EXPECT_EQ(f.CoolTrayIcon1->Hint(), "Zarnik Cleaner");
   EXPECT_TRUE(f.CoolTrayIcon1->MinimizeToTray());

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "clean_fixture.h"
-#include "cleanmanager/builtin_rows.h"
+#include "cleanmanager/engine/builtin_rows.h"
 #include "cleanmanager/messages.h"
 #include "support/language_check.h"
 #include "ui/edit.h"
@@ -65,13 +65,13 @@ TEST_F(CleanLanguageTest, EveryTextComesFromTheShippedLanguageFile) {
     cleanmanager::TForm1& f = Main();
     // The columns of the built-in lists that hold texts; the others show masks, paths, drives and sizes,
     // as do the result lists and the edit boxes.
-    const std::set<std::pair<const ui::Component*, int>> textColumns = {{f.ListView4, 0},
-                                                                        {f.ListView4, 1},
+    const std::set<std::pair<const ui::Component*, int>> textColumns = {{Registry().ListView4, 0},
+                                                                        {Registry().ListView4, 1},
                                                                         {f.MRUListView, 0},
-                                                                        {f.ListView7, 1},
-                                                                        {f.ListView5, 1},
-                                                                        {f.ListView6, 1},
-                                                                        {f.ListView9, 1},
+                                                                        {Disk().ListView7, 1},
+                                                                        {Disk().ListView5, 1},
+                                                                        {Disk().ListView6, 1},
+                                                                        {Registry().ListView9, 1},
                                                                         {f.Find<ui::ListView>("ListView3"), 1},
                                                                         {f.Find<ui::ListView>("ListView8"), 0}};
     auto isData = [&](const VisibleText& t) {

@@ -4,7 +4,7 @@
 #include "clean_fixture.h"
 #include "cleanmanager/lists_page.h"
 #include "support/recording_launcher.h"
-#include "test_history_places.h"
+#include "cleanmanager/engine/test_history_places.h"
 
 namespace cleantest {
 namespace {

@@ -28,18 +28,18 @@ TEST_F(PagesTest, TheDiskPageShowsTheDrivesAndTheStoredOptions) {
   ASSERT_GT(page.ListView3->Count(), 0);
   EXPECT_EQ(page.ListView3->ItemText(0), "C");
   EXPECT_TRUE(page.ListView3->Checked(0));
-  EXPECT_TRUE(f.CheckBox7->Checked());
-  EXPECT_TRUE(f.RadioButton3->Checked());
-  EXPECT_TRUE(f.Edit5->Enabled()) << "the move mode's folder is open to edit";
+  EXPECT_TRUE(Disk().CheckBox7->Checked());
+  EXPECT_TRUE(Disk().RadioButton3->Checked());
+  EXPECT_TRUE(Disk().Edit5->Enabled()) << "the move mode's folder is open to edit";
   EXPECT_TRUE(page.Button6->Enabled());
-  EXPECT_EQ(f.ListView7->Count(), 64);
+  EXPECT_EQ(Disk().ListView7->Count(), 64);
   EXPECT_EQ(page.ListView2->ColumnCount(), 3);
   // The options panel takes the page and gives it back.
   page.Button4->Click();
-  EXPECT_TRUE(f.PageControl1->Visible());
+  EXPECT_TRUE(Disk().PageControl1->Visible());
   EXPECT_FALSE(page.ListView2->Visible());
   page.Button4->Click();
-  EXPECT_FALSE(f.PageControl1->Visible());
+  EXPECT_FALSE(Disk().PageControl1->Visible());
   EXPECT_TRUE(page.ListView2->Visible());
 }
 
@@ -49,21 +49,21 @@ TEST_F(PagesTest, OptionsThatFollowABoxStartAsTheStoredBoxAndFollowDefault) {
   cleanmanager::TForm1& f = Main();
   cleanmanager::TDiskPage& page = *f.DiskPage;
   auto maskControls = [&] {
-    std::vector<bool> enabled{f.ListView7->Enabled()};
+    std::vector<bool> enabled{Disk().ListView7->Enabled()};
     for (ui::Button* button : {page.Button22, page.Button23, page.Button24, page.Button25})
       enabled.push_back(button->Enabled());
     return enabled;
   };
-  EXPECT_FALSE(f.CheckBox9->Enabled());
-  EXPECT_TRUE(f.CheckBox9->Checked());  // disabled, it keeps its check
+  EXPECT_FALSE(Disk().CheckBox9->Enabled());
+  EXPECT_TRUE(Disk().CheckBox9->Checked());  // disabled, it keeps its check
   EXPECT_EQ(maskControls(), std::vector<bool>(5, false));
   // The user turns the masks on; "Default" then turns the shortcuts on, and their option with them.
-  f.CheckBox8->SetChecked(true);
-  f.CheckBox8->Click();
+  Disk().CheckBox8->SetChecked(true);
+  Disk().CheckBox8->Click();
   EXPECT_EQ(maskControls(), std::vector<bool>(5, true));
   page.Button25->Click();
-  EXPECT_TRUE(f.CheckBox6->Checked());
-  EXPECT_TRUE(f.CheckBox9->Enabled());
+  EXPECT_TRUE(Disk().CheckBox6->Checked());
+  EXPECT_TRUE(Disk().CheckBox9->Enabled());
 }
 
 TEST_F(PagesTest, EntryDialogsStartInTheirPatternAndTheFileChooserListsHiddenFiles) {

@@ -28,13 +28,13 @@ TEST_F(RegistryPageFrameTest, ExclusionsAddedInTheDialogSurviveARestartWithTheir
     return ui::ModalResult::Ok;
   });
   page.Button8->Click();
-  ui::ListView& exclusions = *Main().ListView9;
+  ui::ListView& exclusions = *Registry().ListView9;
   ASSERT_GE(RowOf(exclusions, "\\Software\\Aardvark"), 0);
   // Sorted first, in front of the built-in rows; one built-in row is turned off.
   exclusions.SetChecked(RowOf(exclusions, "Shell Folders"), false);
 
   Restart();
-  ui::ListView& again = *Main().ListView9;
+  ui::ListView& again = *Registry().ListView9;
   int mine = RowOf(again, "\\Software\\Aardvark");
   ASSERT_GE(mine, 0);
   EXPECT_TRUE(again.Checked(mine));
@@ -46,7 +46,7 @@ TEST_F(RegistryPageFrameTest, ExclusionsAddedInTheDialogSurviveARestartWithTheir
 TEST_F(RegistryPageFrameTest, ClosingDuringASearchAsksAndClosesOnlyAfterTheSearchUnwound) {
   Start();
   cleanmanager::TRegistryPage& page = *Main().RegistryPage;
-  for (int k = 1; k < 9; ++k) Main().ListView4->SetChecked(k, false);
+  for (int k = 1; k < 9; ++k) Registry().ListView4->SetChecked(k, false);
   dialogs_.ExpectMessage("The Process of the registry scan not ended!", IDYES);
   // The close arrives while the search processes messages.
   PostMessageW(Main().Handle(), WM_CLOSE, 0, 0);
@@ -64,7 +64,7 @@ TEST_F(RegistryPageFrameTest, ClosingDuringASearchAsksAndClosesOnlyAfterTheSearc
 TEST_F(RegistryPageFrameTest, ClosingKeepsASearchTheUserKeptAndStillAsksAboutTheDriveScan) {
   Start();
   cleanmanager::TRegistryPage& page = *Main().RegistryPage;
-  for (int k = 1; k < 9; ++k) Main().ListView4->SetChecked(k, false);
+  for (int k = 1; k < 9; ++k) Registry().ListView4->SetChecked(k, false);
   cleanmanager::ScanFlags& flags = program_->flags;
   flags.driveScanStopped = false;  // a drive scan runs too
   dialogs_.ExpectMessage("The Process of the registry scan not ended!", IDNO);

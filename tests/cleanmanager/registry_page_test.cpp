@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "registry_scan_fixture.h"
+#include "cleanmanager/engine/registry_scan_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "ui/form.h"
 
@@ -51,37 +51,15 @@ class RegistryPageTest : public registry_test::RegistryScanTest {
     form_.SetBounds(0, 0, 900, 600);
     regPanel_ = new ui::Panel(&form_, &form_, "RegPanel");
     regPanel_->SetAlign(ui::Align::Client);
-    options_.PageControl2 = new ui::PageControl(&form_, regPanel_, "PageControl2");
-    options_.TabSheet4 = new ui::TabSheet(&form_, options_.PageControl2, "TabSheet4");
-    options_.TabSheet7 = new ui::TabSheet(&form_, options_.PageControl2, "TabSheet7");
-    options_.TabSheet6 = new ui::TabSheet(&form_, options_.PageControl2, "TabSheet6");
-    options_.ListView4 = new ui::ListView(&form_, options_.TabSheet4, "ListView4");
-    options_.ListView4->SetViewStyle(ui::ListViewStyle::Report);
-    options_.ListView4->SetCheckBoxes(true);
-    options_.ListView4->AddColumn("name");
-    for (int k = 0; k < cleanmanager::kRegistryCategoryCount; ++k) {
-      options_.ListView4->AddItem("Category " + std::to_string(k));
-      options_.ListView4->SetChecked(k, k != 8);
-    }
-    options_.ListView9 = new ui::ListView(&form_, options_.TabSheet7, "ListView9");
-    options_.ListView9->SetViewStyle(ui::ListViewStyle::Report);
-    options_.ListView9->SetCheckBoxes(true);
-    options_.ListView9->SetSorted(true);
-    options_.ListView9->AddColumn("Маска");
-    options_.ListView9->AddColumn("Описание");
-    for (const char* text : cleanmanager::kBuiltInRegistryExclusions) {
-      int row = options_.ListView9->AddItem(text, {""});
-      options_.ListView9->SetChecked(row, true);
-    }
-    options_.CheckBox1 = new ui::CheckBox(&form_, options_.TabSheet6, "CheckBox1");
-    options_.CheckBox2 = new ui::CheckBox(&form_, options_.TabSheet6, "CheckBox2");
-    options_.CheckBox1->SetChecked(false);
     dialog_.form = new ui::Form(nullptr, "RegMaskForm");
     dialog_.Edit1 = new ui::Edit(dialog_.form, dialog_.form, "Edit1");
     dialog_.Edit2 = new ui::Edit(dialog_.form, dialog_.form, "Edit2");
     dialog_.Button1 = new ui::Button(dialog_.form, dialog_.form, "Button1");
     dialog_.Button2 = new ui::Button(dialog_.form, dialog_.form, "Button2");
-    page_ = std::make_unique<TRegistryPage>(&form_, regPanel_, options_, host_, dialog_);
+    page_ = std::make_unique<TRegistryPage>(&form_, regPanel_, host_, dialog_);
+    // As a first run has them: every category but the deep walk; no question before fixing.
+    Options().ListView4->SetChecked(cleanmanager::kDeepWalkCategory, false);
+    Options().CheckBox1->SetChecked(false);
     form_.Show();
   }
   ~RegistryPageTest() override {
@@ -89,6 +67,8 @@ class RegistryPageTest : public registry_test::RegistryScanTest {
     delete dialog_.form;
   }
 
+  // The page's pane: its designed categories and exclusions.
+  cleanmanager::RegistryOptionControls& Options() { return page_->options; }
   // Keys of the rows, in the list's order.
   std::vector<std::string> RowKeys() const {
     std::vector<std::string> keys;
@@ -111,7 +91,6 @@ class RegistryPageTest : public registry_test::RegistryScanTest {
 
   ui::Form form_;
   ui::Panel* regPanel_;
-  cleanmanager::RegistryOptionControls options_;
   cleanmanager::EntryDialogParts dialog_;
   TestHost host_;
   std::unique_ptr<TRegistryPage> page_;
@@ -233,12 +212,12 @@ TEST_F(RegistryPageTest, TheFixerWorksOnItsSnapshotAndKeepsWhatItCannotDelete) {
 }
 
 TEST_F(RegistryPageTest, DeepWalkRowsArriveUncheckedAndTheCheckCommandsReachEveryRow) {
-  options_.ListView4->SetChecked(0, false);
-  options_.ListView4->SetChecked(8, true);
+  Options().ListView4->SetChecked(0, false);
+  Options().ListView4->SetChecked(8, true);
   SetString("HKEY_CURRENT_USER\\Software\\Vendor", "", Missing("default.txt"));
   SetString("HKEY_CURRENT_USER\\Software\\Vendor", "(Default)", "kept");
   SetString(kUninstall + "\\Broken", "UninstallString", "");
-  options_.ListView4->SetChecked(0, true);
+  Options().ListView4->SetChecked(0, true);
   page_->Button1->Click();
   ASSERT_EQ(page_->ListView1->Count(), 2);
   int deep = page_->ListView1->ItemImage(0) == 8 ? 0 : 1;
@@ -299,7 +278,7 @@ TEST_F(RegistryPageTest, PrefixMenuTooltipAndAskingBeforeFixing) {
   ui::ScriptedDialogs dialogs;
   dialogs.ExpectMessage("Do You really want to fix checked keys?", IDNO);
   ui::DialogsScope scope(dialogs);
-  options_.CheckBox1->SetChecked(true);
+  Options().CheckBox1->SetChecked(true);
   page_->Button3->Click();
   EXPECT_EQ(page_->Label19->Caption(), "Removing registry keys...");
   EXPECT_TRUE(KeyExists(kUninstall + "\\A"));
@@ -313,8 +292,8 @@ TEST_F(RegistryPageTest, PrefixMenuTooltipAndAskingBeforeFixing) {
 TEST_F(RegistryPageTest, ExclusionsAddedInTheDialogSuppressTheirFindings) {
   SetString("HKEY_CURRENT_USER\\Software\\Vendor", "Gone", Missing("gone.txt"));
   SetString("HKEY_CURRENT_USER\\Software\\Other", "Gone", Missing("other.txt"));
-  for (int k = 0; k < 8; ++k) options_.ListView4->SetChecked(k, false);
-  options_.ListView4->SetChecked(8, true);
+  for (int k = 0; k < 8; ++k) Options().ListView4->SetChecked(k, false);
+  Options().ListView4->SetChecked(8, true);
   ui::ScriptedDialogs dialogs;
   dialogs.ExpectModal("RegMaskForm", [&](ui::Form& form) {
     EXPECT_EQ(form.Tag(), 0);
@@ -326,19 +305,19 @@ TEST_F(RegistryPageTest, ExclusionsAddedInTheDialogSuppressTheirFindings) {
   dialogs.ExpectMessage("Select mask from list!", IDOK);
   ui::DialogsScope scope(dialogs);
   page_->Button8->Click();
-  ASSERT_EQ(options_.ListView9->Count(), 4);
-  int mine = options_.ListView9->ItemIndex();
+  ASSERT_EQ(Options().ListView9->Count(), 4);
+  int mine = Options().ListView9->ItemIndex();
   ASSERT_GE(mine, 0);
-  EXPECT_EQ(options_.ListView9->ItemText(mine), "\\software\\VENDOR");
-  EXPECT_TRUE(options_.ListView9->Checked(mine));
+  EXPECT_EQ(Options().ListView9->ItemText(mine), "\\software\\VENDOR");
+  EXPECT_TRUE(Options().ListView9->Checked(mine));
   page_->Button1->Click();
   EXPECT_EQ(RowKeys(), (std::vector<std::string>{"HKEY_CURRENT_USER\\Software\\Other"}));
 
   // "Default" knows the built-in rows by their texts in the sorted list.
   page_->Button28->Click();
-  for (int row = 0; row < options_.ListView9->Count(); ++row)
-    EXPECT_EQ(options_.ListView9->Checked(row), row != mine) << row;
-  options_.ListView9->SetItemIndex(-1);
+  for (int row = 0; row < Options().ListView9->Count(); ++row)
+    EXPECT_EQ(Options().ListView9->Checked(row), row != mine) << row;
+  Options().ListView9->SetItemIndex(-1);
   page_->Button18->Click();
   EXPECT_TRUE(dialogs.Satisfied());
 }

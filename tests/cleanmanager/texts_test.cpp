@@ -55,17 +55,17 @@ TEST_F(TextsTest, ALanguageFileReplacesTheTextsAndTheirCopies) {
   EXPECT_EQ(f.N51->Caption(), "Quit");
   EXPECT_EQ(f.Exit1->Caption(), "Quit");
   EXPECT_EQ(f.Showmainform1->Caption(), "Show");
-  EXPECT_EQ(f.ListView4->ItemText(0), "Uninstall errors");
-  EXPECT_EQ(f.ListView4->ItemText(8, 1), "Experts only");
-  EXPECT_EQ(f.ListView9->ItemText(0, 1), "Setup");
-  EXPECT_EQ(f.CheckBox1->Caption(), "Ask first");
-  EXPECT_EQ(f.TabSheet1->Caption(), "Where");
-  EXPECT_EQ(f.RadioButton2->Caption(), "Delete");
-  EXPECT_EQ(f.ListView7->ItemText(0, 1), "Dashes");
+  EXPECT_EQ(Registry().ListView4->ItemText(0), "Uninstall errors");
+  EXPECT_EQ(Registry().ListView4->ItemText(8, 1), "Experts only");
+  EXPECT_EQ(Registry().ListView9->ItemText(0, 1), "Setup");
+  EXPECT_EQ(Registry().CheckBox1->Caption(), "Ask first");
+  EXPECT_EQ(Disk().TabSheet1->Caption(), "Where");
+  EXPECT_EQ(Disk().RadioButton2->Caption(), "Delete");
+  EXPECT_EQ(Disk().ListView7->ItemText(0, 1), "Dashes");
   // A user row keeps its stored description.
-  ASSERT_EQ(f.ListView7->Count(), 65);
-  EXPECT_EQ(f.ListView7->ItemText(64, 1), "kept description");
-  EXPECT_EQ(f.ListView5->ItemText(6, 1), "Network");
+  ASSERT_EQ(Disk().ListView7->Count(), 65);
+  EXPECT_EQ(Disk().ListView7->ItemText(64, 1), "kept description");
+  EXPECT_EQ(Disk().ListView5->ItemText(6, 1), "Network");
   EXPECT_EQ(f.MRUListView->ItemText(3), "Find files");
   cleanmanager::TSettForm& s = Sett();
   EXPECT_EQ(s.Caption(), "Options");  // the settings menu item's text
@@ -101,7 +101,7 @@ TEST_F(TextsTest, AnEntryDialogMadeWhenFirstOpenedHasItsTextsAndFillsItsList) {
   cleanmanager::CleanForms& w = program_->forms;
   ASSERT_EQ(w.EditFold_Form.IfCreated(), nullptr);
   ASSERT_EQ(w.Edit_file_Form.IfCreated(), nullptr);
-  ui::ListView& folders = *Main().ListView5;
+  ui::ListView& folders = *Disk().ListView5;
   int rows = folders.Count();
   dialogs_.ExpectModal("EditFold_Form", [&](ui::Form& form) {
     EXPECT_EQ(form.Caption(), "Exception");
@@ -123,7 +123,7 @@ TEST_F(TextsTest, WithoutALanguageFileTheDesignedTextsStay) {
   cleanmanager::TForm1& f = Main();
   EXPECT_EQ(f.Caption(), "Clean Manager");
   EXPECT_EQ(f.fastclean->Caption(), "Быстрая чистка");
-  EXPECT_EQ(f.ListView4->ItemText(8, 1), "Только для опытных пользователей");
+  EXPECT_EQ(Registry().ListView4->ItemText(8, 1), "Только для опытных пользователей");
   EXPECT_EQ(program_->forms.Form2->Button2->Caption(), "Cancel");
   EXPECT_EQ(program_->forms.Form3->Caption(), "Attention!");
 }

@@ -8,13 +8,13 @@
 #include "cleanmanager/disk_page.h"
 #include "cleanmanager/lists_page.h"
 #include "cleanmanager/registry_page.h"
-#include "cleanmanager/registry_scan.h"
+#include "cleanmanager/engine/registry_scan.h"
 #include "cleanmanager/wizard_page.h"
 #include "support/registry_key.h"
 #include "ui/application.h"
 #include "sys/registry.h"
 #include "sys/shell.h"
-#include "test_history_places.h"
+#include "cleanmanager/engine/test_history_places.h"
 
 namespace cleantest {
 namespace {
@@ -47,13 +47,13 @@ TEST_F(WizardRunTest, SearchThenCleanRemovesThePlantedJunkAndNothingElse) {
       std::make_unique<cleanmanager::RegistryPlaces>(cleanmanager::RegistryPlaces::Below(base_));
   cleanmanager::TForm1& f = Main();
   // The drive search looks for the test's junk only; the temporary folders are the prefix's own.
-  f.ListView7->Clear();
-  f.ListView7->SetChecked(f.ListView7->AddItem("zkwizard*.tmp", {"test junk"}), true);
-  f.CheckBox6->SetChecked(false);
-  f.CheckBox7->SetChecked(false);
-  f.RadioButton1->SetChecked(false);
-  f.RadioButton3->SetChecked(false);
-  f.RadioButton2->SetChecked(true);
+  Disk().ListView7->Clear();
+  Disk().ListView7->SetChecked(Disk().ListView7->AddItem("zkwizard*.tmp", {"test junk"}), true);
+  Disk().CheckBox6->SetChecked(false);
+  Disk().CheckBox7->SetChecked(false);
+  Disk().RadioButton1->SetChecked(false);
+  Disk().RadioButton3->SetChecked(false);
+  Disk().RadioButton2->SetChecked(true);
   cleanmanager::WizardPage& wizard = cleanmanager::WizardPageOf(f);
   wizard.CheckBox5->SetChecked(false);
 
@@ -151,13 +151,13 @@ TEST_F(WizardRunTest, SearchAndCleanAfterTheListsPageWasUsed) {
   program_->registryPlaces =
       std::make_unique<cleanmanager::RegistryPlaces>(cleanmanager::RegistryPlaces::Below(base_));
   program_->folders.profilesRoot = profile;
-  f.CheckBox8->SetChecked(false);
-  f.CheckBox7->SetChecked(false);
-  f.CheckBox6->SetChecked(true);
-  f.CheckBox9->SetChecked(true);
-  f.RadioButton1->SetChecked(false);
-  f.RadioButton3->SetChecked(false);
-  f.RadioButton2->SetChecked(true);
+  Disk().CheckBox8->SetChecked(false);
+  Disk().CheckBox7->SetChecked(false);
+  Disk().CheckBox6->SetChecked(true);
+  Disk().CheckBox9->SetChecked(true);
+  Disk().RadioButton1->SetChecked(false);
+  Disk().RadioButton3->SetChecked(false);
+  Disk().RadioButton2->SetChecked(true);
   cleanmanager::WizardPage& wizard = cleanmanager::WizardPageOf(f);
   wizard.CheckBox5->SetChecked(false);
   f.fastclean->Execute();

@@ -1,5 +1,7 @@
 // Controls and menus made from their creation arguments: what each argument gives, as the setters do.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "ui/listview.h"
 #include "ui/menu.h"
 #include "ui/panel.h"
+#include "ui/progressbar.h"
+#include "ui/radiobutton.h"
 #include "ui/shortcut.h"
 
 namespace {
@@ -70,6 +74,26 @@ TEST(CreationArgs, ControlsTakeTheirArgumentsAsTheirSettersGiveThem) {
   EXPECT_EQ(clicks.back(), "box");
   auto* combo = ui::Make<ui::ComboBox>(&form, {.name = "Combo", .items = {"a", "b"}});
   EXPECT_EQ(combo->Items(), (std::vector<std::string>{"a", "b"}));
+  auto* first = ui::Make<ui::RadioButton>(
+      &form, {.name = "First", .caption = "First", .bounds = {200, 10, 90, 17}, .checked = true});
+  auto* second = ui::Make<ui::RadioButton>(
+      &form, {.name = "Second", .caption = "Second", .checked = true, .onClick = [&] { clicks.push_back("radio"); }});
+  EXPECT_EQ(first->Caption(), "First");
+  EXPECT_EQ(first->Left(), 200);
+  EXPECT_FALSE(first->Checked());  // the one checked last of the parent's buttons
+  EXPECT_TRUE(second->Checked());
+  SendMessageW(second->Handle(), BM_CLICK, 0, 0);
+  uitest::Pump();
+  EXPECT_EQ(clicks.back(), "radio");
+  auto* bar = ui::Make<ui::ProgressBar>(&form, {.name = "Bar",
+                                                .bounds = {0, 0, 0, 16},
+                                                .align = ui::Align::Bottom,
+                                                .smooth = true,
+                                                .barColor = 0x00FF0000});
+  EXPECT_EQ(bar->Height(), 16);
+  EXPECT_EQ(bar->GetAlign(), ui::Align::Bottom);
+  EXPECT_EQ(bar->BarColor(), 0x00FF0000u);
+  EXPECT_NE(GetWindowLongW(bar->Handle(), GWL_STYLE) & PBS_SMOOTH, 0);
 
   auto* panel = ui::Make<ui::Panel>(
       &form, {.name = "Top", .bounds = {0, 0, 0, 40}, .align = ui::Align::Top, .bevelOuter = ui::Bevel::None});

@@ -1,4 +1,4 @@
-#include "cleanmanager/installed_programs.h"
+#include "cleanmanager/engine/installed_programs.h"
 
 #include <algorithm>
 #include <optional>

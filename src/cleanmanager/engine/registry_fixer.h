@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cleanmanager/registry_scan.h"
+#include "cleanmanager/engine/registry_scan.h"
 
 namespace cleanmanager {
 

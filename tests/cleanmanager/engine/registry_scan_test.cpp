@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "registry_scan_fixture.h"
+#include "cleanmanager/engine/registry_scan_fixture.h"
 
 namespace {
 

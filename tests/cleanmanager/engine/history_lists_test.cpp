@@ -1,5 +1,5 @@
 // The history lists on keys and folders planted in the test prefix.
-#include "cleanmanager/history_lists.h"
+#include "cleanmanager/engine/history_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <map>
 
 #include "support/registry_key.h"
-#include "test_history_places.h"
+#include "cleanmanager/engine/test_history_places.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/shell.h"

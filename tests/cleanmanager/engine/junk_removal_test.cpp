@@ -1,4 +1,4 @@
-#include "cleanmanager/junk_removal.h"
+#include "cleanmanager/engine/junk_removal.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 
 #include "cleanmanager/junk_tasks.h"
-#include "cleanmanager_test_support.h"
+#include "cleanmanager/cleanmanager_test_support.h"
 #include "support/exact_entries.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "cleanmanager/builtin_rows.h"
+#include "cleanmanager/engine/builtin_rows.h"
 
 namespace cleanmanager {
 namespace {

@@ -2,11 +2,10 @@
 // user's rows beside the built-in ones, and the Run value's switches.
 #include <gtest/gtest.h>
 
-#include "clean_fixture.h"
-#include "cleanmanager/settings.h"
+#include "cleanmanager/clean_fixture.h"
+#include "cleanmanager/engine/settings.h"
 #include "sys/ini.h"
 #include "sys/registry.h"
-#include "ui/form.h"
 
 namespace {
 
@@ -30,23 +29,23 @@ class SettingsTest : public CleanManagerTest {
 TEST_F(SettingsTest, AFirstRunHasTheDefaults) {
   Start();
   cleanmanager::TForm1& f = Main();
-  EXPECT_EQ(f.ListView4->Count(), 9);
-  EXPECT_EQ(Unchecked(*f.ListView4), std::vector<int>{8});
-  EXPECT_EQ(f.ListView9->Count(), 3);
-  EXPECT_EQ(f.ListView5->Count(), 7);
-  EXPECT_EQ(f.ListView6->Count(), 17);
+  EXPECT_EQ(Registry().ListView4->Count(), 9);
+  EXPECT_EQ(Unchecked(*Registry().ListView4), std::vector<int>{8});
+  EXPECT_EQ(Registry().ListView9->Count(), 3);
+  EXPECT_EQ(Disk().ListView5->Count(), 7);
+  EXPECT_EQ(Disk().ListView6->Count(), 17);
   EXPECT_EQ(f.MRUListView->Count(), 18);
-  ASSERT_EQ(f.ListView7->Count(), 64);
-  EXPECT_EQ(f.ListView7->ItemText(12), "*.00* ");
+  ASSERT_EQ(Disk().ListView7->Count(), 64);
+  EXPECT_EQ(Disk().ListView7->ItemText(12), "*.00* ");
   std::vector<std::string> off;
-  for (int row : Unchecked(*f.ListView7)) off.push_back(f.ListView7->ItemText(row));
+  for (int row : Unchecked(*Disk().ListView7)) off.push_back(Disk().ListView7->ItemText(row));
   EXPECT_EQ(off, (std::vector<std::string>{"*.1st", "*.log", "*log.txt"}));
-  for (ui::ListView* list : {f.ListView9, f.ListView5, f.ListView6}) EXPECT_TRUE(Unchecked(*list).empty());
-  for (ui::CheckBox* on : {f.CheckBox8, f.CheckBox6, f.CheckBox9, f.CheckBox10, f.CheckBox1, f.CheckBox2})
+  for (ui::ListView* list : {Registry().ListView9, Disk().ListView5, Disk().ListView6}) EXPECT_TRUE(Unchecked(*list).empty());
+  for (ui::CheckBox* on : {Disk().CheckBox8, Disk().CheckBox6, Disk().CheckBox9, Disk().CheckBox10, Registry().CheckBox1, Registry().CheckBox2})
     EXPECT_TRUE(on->Checked()) << on->Name();
-  for (ui::CheckBox* off : {f.CheckBox7, f.CheckBox15}) EXPECT_FALSE(off->Checked()) << off->Name();
-  EXPECT_TRUE(f.RadioButton2->Checked());
-  EXPECT_FALSE(f.Edit5->Enabled());
+  for (ui::CheckBox* off : {Disk().CheckBox7, Disk().CheckBox15}) EXPECT_FALSE(off->Checked()) << off->Name();
+  EXPECT_TRUE(Disk().RadioButton2->Checked());
+  EXPECT_FALSE(Disk().Edit5->Enabled());
   cleanmanager::TSettForm& s = Sett();
   for (ui::CheckBox* box : {s.CheckBox1, s.CheckBox2, s.CheckBox3, s.CheckBox4, s.CheckBox5, s.CheckBox6})
     EXPECT_FALSE(box->Checked());
@@ -71,44 +70,42 @@ TEST_F(SettingsTest, AFirstRunHasTheDefaults) {
 
 TEST_F(SettingsTest, OptionsAndUserRowsSurviveARestart) {
   Start();
-  cleanmanager::TForm1& f = Main();
-  f.CheckBox7->SetChecked(true);
-  f.CheckBox9->SetChecked(false);
-  f.RadioButton3->SetChecked(true);
-  f.Edit5->SetText("C:\\Junk");
-  f.ListView4->SetChecked(8, true);
-  f.ListView4->SetChecked(0, false);
-  f.ListView7->SetChecked(int(f.ListView7->AddItem("*.zzz", {"Junk, really"})), false);
-  f.ListView7->SetChecked(3, false);
-  f.ListView5->SetChecked(f.ListView5->AddItem("\\cache", {"Cache"}), true);
-  f.ListView6->SetChecked(0, false);
+  Disk().CheckBox7->SetChecked(true);
+  Disk().CheckBox9->SetChecked(false);
+  Disk().RadioButton3->SetChecked(true);
+  Disk().Edit5->SetText("C:\\Junk");
+  Registry().ListView4->SetChecked(8, true);
+  Registry().ListView4->SetChecked(0, false);
+  Disk().ListView7->SetChecked(int(Disk().ListView7->AddItem("*.zzz", {"Junk, really"})), false);
+  Disk().ListView7->SetChecked(3, false);
+  Disk().ListView5->SetChecked(Disk().ListView5->AddItem("\\cache", {"Cache"}), true);
+  Disk().ListView6->SetChecked(0, false);
   // A user exclusion sorts among the built-in ones and is still kept as the user's.
-  f.ListView9->SetChecked(f.ListView9->AddItem("\\A\\First", {"before the others"}), false);
-  f.CheckBox1->SetChecked(false);
+  Registry().ListView9->SetChecked(Registry().ListView9->AddItem("\\A\\First", {"before the others"}), false);
+  Registry().CheckBox1->SetChecked(false);
   Restart();
-  cleanmanager::TForm1& g = Main();
-  EXPECT_TRUE(g.CheckBox7->Checked());
-  EXPECT_FALSE(g.CheckBox9->Checked());
-  EXPECT_TRUE(g.RadioButton3->Checked());
-  EXPECT_TRUE(g.Edit5->Enabled());
-  EXPECT_EQ(g.Edit5->Text(), "C:\\Junk");
-  EXPECT_EQ(Unchecked(*g.ListView4), std::vector<int>{0});
-  ASSERT_EQ(g.ListView7->Count(), 65);
-  EXPECT_EQ(g.ListView7->ItemText(64), "*.zzz");
-  EXPECT_EQ(g.ListView7->ItemText(64, 1), "Junk, really");
-  EXPECT_FALSE(g.ListView7->Checked(64));
-  EXPECT_FALSE(g.ListView7->Checked(3));
-  ASSERT_EQ(g.ListView5->Count(), 8);
-  EXPECT_EQ(g.ListView5->ItemText(7), "\\cache");
-  EXPECT_FALSE(g.ListView6->Checked(0));
-  ASSERT_EQ(g.ListView9->Count(), 4);
+  EXPECT_TRUE(Disk().CheckBox7->Checked());
+  EXPECT_FALSE(Disk().CheckBox9->Checked());
+  EXPECT_TRUE(Disk().RadioButton3->Checked());
+  EXPECT_TRUE(Disk().Edit5->Enabled());
+  EXPECT_EQ(Disk().Edit5->Text(), "C:\\Junk");
+  EXPECT_EQ(Unchecked(*Registry().ListView4), std::vector<int>{0});
+  ASSERT_EQ(Disk().ListView7->Count(), 65);
+  EXPECT_EQ(Disk().ListView7->ItemText(64), "*.zzz");
+  EXPECT_EQ(Disk().ListView7->ItemText(64, 1), "Junk, really");
+  EXPECT_FALSE(Disk().ListView7->Checked(64));
+  EXPECT_FALSE(Disk().ListView7->Checked(3));
+  ASSERT_EQ(Disk().ListView5->Count(), 8);
+  EXPECT_EQ(Disk().ListView5->ItemText(7), "\\cache");
+  EXPECT_FALSE(Disk().ListView6->Checked(0));
+  ASSERT_EQ(Registry().ListView9->Count(), 4);
   int user = -1;
   for (int row = 0; row < 4; ++row)
-    if (g.ListView9->ItemText(row) == "\\A\\First") user = row;
+    if (Registry().ListView9->ItemText(row) == "\\A\\First") user = row;
   ASSERT_GE(user, 0);
-  EXPECT_FALSE(g.ListView9->Checked(user));
-  EXPECT_EQ(Unchecked(*g.ListView9), std::vector<int>{user});
-  EXPECT_FALSE(g.CheckBox1->Checked());
+  EXPECT_FALSE(Registry().ListView9->Checked(user));
+  EXPECT_EQ(Unchecked(*Registry().ListView9), std::vector<int>{user});
+  EXPECT_FALSE(Registry().CheckBox1->Checked());
   sys::IniFile ini(Ini());
   EXPECT_EQ(ini.ReadString("user_filemasks", "*.zzz", ""), "Junk, really");
   EXPECT_EQ(ini.ReadString("filemasks", "64", ""), "0");
@@ -123,8 +120,8 @@ TEST_F(SettingsTest, StoredValuesChooseTheControls) {
   ini.WriteString("reg_user_exceptions", "\\Software\\Only", "one row");
   ini.WriteString("Preference", "Windowstate", "1");
   Start();
-  EXPECT_TRUE(Main().RadioButton3->Checked());
-  EXPECT_EQ(Main().ListView9->Count(), 4);
+  EXPECT_TRUE(Disk().RadioButton3->Checked());
+  EXPECT_EQ(Registry().ListView9->Count(), 4);
   EXPECT_EQ(Main().GetWindowState(), ui::WindowState::Maximized);
   Stop();
   EXPECT_EQ(ini.ReadString("main", "DeleteType", ""), "2");
@@ -183,7 +180,8 @@ TEST_F(SettingsTest, ARunKeyThatCannotBeMadeIsReportedAfterTheFileIsWritten) {
   Start();
   program_->autostart.key = runKey_.Path() + "\\" + std::string(300, 'x');  // longer than a key name may be
   Sett().CheckBox1->SetChecked(true);
-  dialogs_.ExpectMessage("", IDOK);
+  // Told as the program tells a failure: what could not be written and where, then the system's reason.
+  dialogs_.ExpectMessage(program_->Message(118) + program_->autostart.key + ":\n", IDOK);
   Sett().Button2->Click();
   EXPECT_EQ(sys::IniFile(Ini()).ReadString("scheduler", "Autorun", ""), "1");
   EXPECT_EQ(dialogs_.Pending(), 0u);
@@ -222,39 +220,34 @@ TEST(AutostartCommand, SwitchesFollowTheSchedulerOptions) {
 // the rows that can be keys read back as they were written.
 TEST(UserRows, OnlyTextsThatReadBackAsTheSameKeyAreStored) {
   testing_support::TempFolder folder;
-  ui::Form form(nullptr, "RowsForm");
-  ui::ListView list(&form, "ListView7");
-  list.AddColumn("Mask", 100);
-  list.AddColumn("Description", 100);
-  list.SetItemData(list.AddItem("*.tmp", {"built in"}), cleanmanager::kBuiltInRowMark);
+  cleanmanager::OptionRows rows = {{"*.tmp", "built in", true, true}};
   struct Case {
     std::string text;
     bool storable;
   } cases[] = {{"*.abc", true},   {"", false},         {"a=b", false},      {"[x]", false},      {";x", false},
                {" x", false},     {"x ", false},       {"*.TMP", false},    {"c:\\a [b]", true}, {"x;y", true}};
   for (const Case& c : cases)
-    EXPECT_EQ(!cleanmanager::UserRowKeyProblem(c.text, "d", list), c.storable) << "[" << c.text << "]";
+    EXPECT_EQ(!cleanmanager::UserRowKeyProblem(c.text, "d", rows), c.storable) << "[" << c.text << "]";
   // No 8-bit code page has a snowman: neither text nor description can hold one.
-  EXPECT_TRUE(cleanmanager::UserRowKeyProblem("*.\u2603", "d", list));
-  EXPECT_TRUE(cleanmanager::UserRowKeyProblem("*.abc", "\u2603", list));
+  EXPECT_TRUE(cleanmanager::UserRowKeyProblem("*.\u2603", "d", rows));
+  EXPECT_TRUE(cleanmanager::UserRowKeyProblem("*.abc", "\u2603", rows));
 
-  for (const Case& c : cases) list.AddItem(c.text, {"d " + c.text});
-  list.AddItem("*.abc", {"second of the name"});
+  for (const Case& c : cases) rows.push_back({c.text, "d " + c.text});
+  rows.push_back({"*.abc", "second of the name"});
   sys::IniFile ini(folder.Path() + "\\rows.ini");
   ini.WriteString("user_filemasks", "stale", "gone");
-  cleanmanager::SaveUserRows(ini, "user_filemasks", list);
+  cleanmanager::WriteUserRows(ini, "user_filemasks", rows);
   std::vector<std::pair<std::string, std::string>> stored = ini.ReadSectionValues("user_filemasks");
   std::vector<std::pair<std::string, std::string>> expected = {
       {"*.abc", "d *.abc"}, {"*.TMP", "d *.TMP"}, {"c:\\a [b]", "d c:\\a [b]"}, {"x;y", "d x;y"}};
   EXPECT_EQ(stored, expected);
 
-  ui::ListView loaded(&form, "Loaded");
-  loaded.AddColumn("Mask", 100);
-  loaded.AddColumn("Description", 100);
-  cleanmanager::LoadUserRows(ini, "user_filemasks", loaded);
-  ASSERT_EQ(loaded.Count(), 4);
-  EXPECT_EQ(loaded.ItemText(2), "c:\\a [b]");
-  EXPECT_EQ(loaded.ItemText(2, 1), "d c:\\a [b]");
+  cleanmanager::OptionRows loaded;
+  cleanmanager::ReadUserRows(ini, "user_filemasks", loaded);
+  ASSERT_EQ(loaded.size(), 4u);
+  EXPECT_EQ(loaded[2].text, "c:\\a [b]");
+  EXPECT_EQ(loaded[2].description, "d c:\\a [b]");
+  EXPECT_FALSE(loaded[2].builtIn);
 }
 
 }  // namespace

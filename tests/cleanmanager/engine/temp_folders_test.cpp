@@ -1,10 +1,10 @@
-#include "cleanmanager/temp_folders.h"
+#include "cleanmanager/engine/temp_folders.h"
 
 #include <gtest/gtest.h>
 
 #include <shlobj.h>
 
-#include "cleanmanager_test_support.h"
+#include "cleanmanager/cleanmanager_test_support.h"
 #include "support/exact_entries.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"

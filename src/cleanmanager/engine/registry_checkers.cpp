@@ -2,7 +2,7 @@
 // files, open/save history, shared libraries) and the class registrations below HKEY_CLASSES_ROOT.
 #include <string>
 
-#include "cleanmanager/registry_scan.h"
+#include "cleanmanager/engine/registry_scan.h"
 #include "sys/text.h"
 
 namespace cleanmanager {

@@ -1,10 +1,10 @@
-#include "cleanmanager/temp_folders.h"
+#include "cleanmanager/engine/temp_folders.h"
 
 #include <shlobj.h>
 
 #include <optional>
 
-#include "cleanmanager/disk_scan.h"
+#include "cleanmanager/engine/disk_scan.h"
 #include "shared/path_checks.h"
 #include "sys/exact_file.h"
 #include "sys/files.h"

@@ -1,4 +1,4 @@
-#include "cleanmanager/registry_scan.h"
+#include "cleanmanager/engine/registry_scan.h"
 
 #include <algorithm>
 #include <utility>

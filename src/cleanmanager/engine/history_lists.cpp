@@ -1,4 +1,4 @@
-#include "cleanmanager/history_lists.h"
+#include "cleanmanager/engine/history_lists.h"
 
 #include <shlobj.h>
 

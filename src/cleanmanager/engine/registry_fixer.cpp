@@ -1,4 +1,4 @@
-#include "cleanmanager/registry_fixer.h"
+#include "cleanmanager/engine/registry_fixer.h"
 
 namespace cleanmanager {
 

@@ -1,9 +1,9 @@
 // Fixing deletes exactly what the findings name, and a second search finds nothing.
-#include "cleanmanager/registry_fixer.h"
+#include "cleanmanager/engine/registry_fixer.h"
 
 #include <gtest/gtest.h>
 
-#include "registry_scan_fixture.h"
+#include "cleanmanager/engine/registry_scan_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cleanmanager/disk_scan.h"
+#include "cleanmanager/engine/disk_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <set>
 
 #include "cleanmanager/junk_tasks.h"
-#include "cleanmanager/temp_folders.h"
-#include "cleanmanager_test_support.h"
+#include "cleanmanager/engine/temp_folders.h"
+#include "cleanmanager/cleanmanager_test_support.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"

@@ -2,7 +2,7 @@
 // path and caption, what is sound is not.
 #include <gtest/gtest.h>
 
-#include "registry_scan_fixture.h"
+#include "cleanmanager/engine/registry_scan_fixture.h"
 #include "sys/files.h"
 
 namespace {

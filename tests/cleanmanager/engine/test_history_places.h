@@ -1,7 +1,7 @@
 // History-list places of a test's own: keys below its registry key, folders below its temporary folder.
 #pragma once
 
-#include "cleanmanager/history_lists.h"
+#include "cleanmanager/engine/history_lists.h"
 #include "support/registry_key.h"
 #include "support/temp_folder.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "cleanmanager/registry_fixer.h"
-#include "registry_scan_fixture.h"
+#include "cleanmanager/engine/registry_fixer.h"
+#include "cleanmanager/engine/registry_scan_fixture.h"
 #include "shared/expand_env_vars.h"
 #include "sys/files.h"
 

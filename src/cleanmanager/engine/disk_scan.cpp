@@ -1,11 +1,11 @@
-#include "cleanmanager/disk_scan.h"
+#include "cleanmanager/engine/disk_scan.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 
-#include "cleanmanager/temp_folders.h"
+#include "cleanmanager/engine/temp_folders.h"
 #include "sys/folder_walker.h"
 #include "sys/text.h"
 

@@ -1,5 +1,5 @@
 // The installed programs read from uninstall entries planted in the test prefix's registry.
-#include "cleanmanager/installed_programs.h"
+#include "cleanmanager/engine/installed_programs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cleanmanager/junk_removal.h"
+#include "cleanmanager/engine/junk_removal.h"
 
 #include <windows.h>
 

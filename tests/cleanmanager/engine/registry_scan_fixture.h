@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cleanmanager/registry_scan.h"
+#include "cleanmanager/engine/registry_scan.h"
 #include "support/registry_key.h"
 #include "support/temp_folder.h"
 #include "sys/text.h"
