@@ -125,7 +125,7 @@ void TDiskPage::BuildOptionCommands(ui::Component* owner) {
                  {&Button21, options.TabSheet3, "Button21", "Изменить", files + 56}};
   for (const auto& b : buttons)
     *b.button =
-        ui::Make<ui::Button>(owner, b.tab, {.name = b.name, .caption = b.caption, .bounds = {456, b.top, 100, 23}});
+        ui::Make<ui::Button>(owner, b.tab, {.name = b.name, .caption = b.caption, .bounds = {456, b.top, 140, 23}});
   ui::Edit& target = *options.Edit5;
   Button6 = ui::Make<ui::Button>(
       owner, options.TabSheet5,

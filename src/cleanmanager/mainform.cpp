@@ -1,5 +1,8 @@
 #include "cleanmanager/mainform.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "cleanmanager/engine/builtin_rows.h"
 #include "cleanmanager/disk_page.h"
 #include "cleanmanager/folders_page.h"
@@ -21,7 +24,7 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   SetKeyPreview(true);
   SetPosition(ui::FormPosition::ScreenCenter);
   SetBounds(0, 0, 720, 540);
-  SetMinSize(560, 400);
+  SetMinSize(kMinimumWidth, kMinimumHeight);
   BuildActions();
   BuildToolBar();
   BuildPanels();
@@ -58,6 +61,8 @@ TForm1::~TForm1() {
 
 void TForm1::BuildPages() {
   if (DiskPage) return;
+  // The pages come after the window was scaled: what they add to their panels follows it.
+  std::vector<ui::Control*> filesBefore = FilesPanel->Controls(), foldersBefore = FoldersPanel->Controls();
   CleanForms& forms = Forms();
   // The entry dialogs are made when first opened.
   DiskPage = std::make_unique<TDiskPage>(this, FilesPanel, *pageHost_,
@@ -75,6 +80,9 @@ void TForm1::BuildPages() {
   FoldersPage = std::make_unique<TFoldersPage>(this, FoldersPanel, *pageHost_, std::move(places),
                                                ProtectedFolders::OfSystem(folders.profilesRoot), Timer3);
   pageSteps_ = MakePageWizardSteps(*this);
+  for (auto [panel, before] : {std::pair{FilesPanel, &filesBefore}, {FoldersPanel, &foldersBefore}})
+    for (ui::Control* control : std::vector<ui::Control*>(panel->Controls()))
+      if (std::find(before->begin(), before->end(), control) == before->end()) control->ScaleToForm();
 }
 
 void TForm1::DiskCleanExecute() {
