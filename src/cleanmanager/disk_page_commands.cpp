@@ -447,6 +447,8 @@ void TDiskPage::ListView2ColumnClick(int column) {
   } else {
     ListView2->Sort([&](int a, int b) { return text(a) < text(b); });
   }
+  // Every click sorts ascending: the header's arrow says so on the clicked column.
+  ListView2->SetSortOrder({column, true});
 }
 
 void TDiskPage::ListView2InfoTip(int row, std::string& tip) {

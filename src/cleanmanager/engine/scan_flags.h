@@ -10,21 +10,24 @@ namespace cleanmanager {
 class ScanClock {
  public:
   using Clock = std::chrono::steady_clock;
+  // Where the time comes from (a test gives a clock of its own).
+  Clock::time_point (*now)() = &Clock::now;
+
   void Restart() {
     before_ = {};
-    since_ = Clock::now();
+    since_ = now();
     running_ = true;
   }
   void Pause() {
-    if (running_) before_ += Clock::now() - since_;
+    if (running_) before_ += now() - since_;
     running_ = false;
   }
   void Resume() {
-    if (!running_) since_ = Clock::now();
+    if (!running_) since_ = now();
     running_ = true;
   }
   int Seconds() const {
-    Clock::duration run = before_ + (running_ ? Clock::now() - since_ : Clock::duration{});
+    Clock::duration run = before_ + (running_ ? now() - since_ : Clock::duration{});
     return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(run).count());
   }
 
