@@ -1,10 +1,12 @@
-// The clean manager's dialogs and window as a Windows user handles them: a refused entry that keeps its
-// dialog open, the settings dialog's Esc and close button, and the smallest window.
+// The clean manager's lists, dialogs and window as a Windows user handles them: Ctrl+A in a history list,
+// a refused entry that keeps its dialog open, the settings dialog's Esc and close button, and the
+// smallest window.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include "clean_fixture.h"
 #include "cleanmanager/dialogs.h"
+#include "cleanmanager/lists_page.h"
 #include "cleanmanager/settform.h"
 #include "cleanmanager/startup.h"
 #include "support/layout_check.h"
@@ -15,6 +17,32 @@ namespace {
 using cleantest::CleanManagerTest;
 
 class KeysAndDialogsTest : public CleanManagerTest {};
+
+TEST_F(KeysAndDialogsTest, CtrlAInAHistoryListSelectsItsRowsAndLeavesTheOtherPagesListsAlone) {
+  Start();
+  cleanmanager::TForm1& f = Main();
+  f.Show();
+  // The registry list's menu takes Ctrl+A (check all) where it opens, on its list; not here.
+  ui::ListView& results = *f.RegistryPage->ListView1;
+  results.AddItem("unchecked", {});
+  f.ListClean->Execute();
+  cleanmanager::ListsPage& lists = cleanmanager::ListsPageOf(f);
+  f.MRUListView->SetItemIndex(1);
+  lists.MRUListViewChange();
+  ui::ListView& history = *lists.MainListView;
+  history.Clear();
+  for (const char* row : {"one", "two", "three"}) history.AddItem(row, {});
+  history.SetItemIndex(0);
+  history.SetFocus();
+  {
+    uitest::HeldKeys ctrl({VK_CONTROL});
+    uitest::PostKey(history.Handle(), 'A');
+    PostMessageW(history.Handle(), WM_CHAR, 1, 1);
+    uitest::Pump();
+  }
+  EXPECT_EQ(history.SelectedRows(), (std::vector<int>{0, 1, 2}));
+  EXPECT_FALSE(results.Checked(0));
+}
 
 TEST_F(KeysAndDialogsTest, ARefusedEntryKeepsItsDialogOpenWithTheTextAndTheFocusInTheRefusedField) {
   Start();
