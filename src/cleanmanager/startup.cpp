@@ -155,7 +155,8 @@ int RunCleanManager() {
   mutex();
   app.SetTitle(kApplicationTitle);
   shared::ActivateRunningCopy(kApplicationTitle, app.Handle(), {}, shared::TitleCase::kIgnored);
-  sys::EnsureComInitialized();
+  // Without COM the shell calls fail on their own and say so.
+  (void)sys::EnsureComInitialized();
   program.executablePath = sys::ModuleFileName();
   program.arguments = sys::CommandLineArguments();
   StartCleanManager();

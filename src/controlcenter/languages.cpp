@@ -117,7 +117,8 @@ void LanguageComboChange() {
   p.languageName = form.bsSkinComboBox1->Enabled() ? form.bsSkinComboBox1->Caption() : "english";
   ApplyLanguage();
   BuildLanguageList();
-  if (p.settingsFile) p.settingsFile->WriteString(kMain, "language", p.languageName);
+  // A failure here goes unreported, as before.
+  if (p.settingsFile) (void)p.settingsFile->WriteString(kMain, "language", p.languageName);
 }
 
 void UseSkins1Click() {
@@ -144,7 +145,8 @@ void Loadskin1Click() {
   options.fileName.clear();
   if (!ui::CurrentDialogs().OpenFile(options)) return;
   if (!form.bsSkinData1->LoadFromFile(options.fileName)) return;
-  if (p.settingsFile) p.settingsFile->WriteString(kMain, "skin", sys::ExtractFileName(options.fileName));
+  // A failure here goes unreported, as before.
+  if (p.settingsFile) (void)p.settingsFile->WriteString(kMain, "skin", sys::ExtractFileName(options.fileName));
 }
 
 void Downloadskins1Click() { sys::CurrentLauncher().ShellExecute("open", kSkinDownloadPage, "", "", SW_HIDE); }

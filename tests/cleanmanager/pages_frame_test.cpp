@@ -18,7 +18,7 @@ using cleantest::CleanManagerTest;
 class PagesTest : public CleanManagerTest {};
 
 TEST_F(PagesTest, TheDiskPageShowsTheDrivesAndTheStoredOptions) {
-  sys::WriteFileBytes(Ini(), "[main]\r\nScan_zero=1\r\nDeleteType=2\r\ndelete_path=C:\\moved\r\n");
+  EXPECT_TRUE(sys::WriteFileBytes(Ini(), "[main]\r\nScan_zero=1\r\nDeleteType=2\r\ndelete_path=C:\\moved\r\n"));
   Start();
   cleanmanager::TForm1& f = Main();
   ASSERT_NE(f.DiskPage, nullptr);
@@ -44,7 +44,7 @@ TEST_F(PagesTest, TheDiskPageShowsTheDrivesAndTheStoredOptions) {
 }
 
 TEST_F(PagesTest, OptionsThatFollowABoxStartAsTheStoredBoxAndFollowDefault) {
-  sys::WriteFileBytes(Ini(), "[main]\r\nScan_lnk=0\r\nScanDisk_mask=0\r\n");
+  EXPECT_TRUE(sys::WriteFileBytes(Ini(), "[main]\r\nScan_lnk=0\r\nScanDisk_mask=0\r\n"));
   Start();
   cleanmanager::TForm1& f = Main();
   cleanmanager::TDiskPage& page = *f.DiskPage;

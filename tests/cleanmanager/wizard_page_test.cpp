@@ -59,10 +59,10 @@ class WizardTest : public CleanManagerTest {
   std::string Message(int n) const { return program_->Message(n); }
   void Schedule(bool cancelWindow, bool clean, bool close) {
     sys::IniFile ini(Ini());
-    ini.WriteString("scheduler", "Autosearch", "1");
-    ini.WriteString("scheduler", "showcanceldialog", cancelWindow ? "1" : "0");
-    ini.WriteString("scheduler", "Autoclean", clean ? "1" : "0");
-    ini.WriteString("scheduler", "Autoclose", close ? "1" : "0");
+    EXPECT_TRUE(ini.WriteString("scheduler", "Autosearch", "1"));
+    EXPECT_TRUE(ini.WriteString("scheduler", "showcanceldialog", cancelWindow ? "1" : "0"));
+    EXPECT_TRUE(ini.WriteString("scheduler", "Autoclean", clean ? "1" : "0"));
+    EXPECT_TRUE(ini.WriteString("scheduler", "Autoclose", close ? "1" : "0"));
   }
 
   RecordedSteps steps_;
