@@ -55,7 +55,7 @@ class WizardTest : public CleanManagerTest {
   WizardTest() { previous_ = cleanmanager::SetWizardSteps(&steps_); }
   ~WizardTest() override { cleanmanager::SetWizardSteps(previous_); }
 
-  cleanmanager::WizardPage& Page() { return cleanmanager::WizardPageOf(Main()); }
+  cleanmanager::WizardPage& Page() { return *Main().Wizard; }
   std::string Message(int n) const { return program_->Message(n); }
   void Schedule(bool cancelWindow, bool clean, bool close) {
     sys::IniFile ini(Ini());
