@@ -47,8 +47,11 @@ void RunTool(const std::string& command);
 
 // Texts of the main window from the language file of the current language; then the tools again.
 void ApplyLanguage();
-// Both language lists with their flags and selection, and the Settings dialog's texts.
+// Both language lists with their flags and selection, and the Settings dialog's texts (the dialog's
+// when it has been made).
 void BuildLanguageList();
+// The Settings dialog's language list, selection, title and texts as the last BuildLanguageList left them.
+void ShowLanguages(TForm3& dialog);
 // The main window's language list changed by the user.
 void LanguageComboChange();
 // The View menu's skin items.
