@@ -40,6 +40,8 @@ void RunUtility(const std::string& path);
 
 // The system tools of systemtools.cfg: the list and both "System tools" menus.
 void LoadTools();
+// The group "System tools"; its rows get their file types' pictures the first time it is shown.
+void ShowToolList(TForm1& form);
 // The built-in picture of a tool's command (compared lower-cased, whole); -1 when it has none.
 int BuiltInToolImage(std::string_view command);
 // Starts a tool's command line: directly, else through the shell.

@@ -200,6 +200,8 @@ void TForm1::BuildParts() {
   ui::Action* actions[] = {Action4, Action5, Action6, Action7, Action8};
   ui::Button* buttons[] = {bsSkinButton4, bsSkinButton5, bsSkinButton6, bsSkinButton7, bsSkinButton8};
   for (size_t i = 0; i < std::size(actions); ++i) actions[i]->Bind(*buttons[i]);
+  // One group at a time from the start: the tool list knows it is not shown yet.
+  ShowGroup(bsSkinGroupBox1);
   // The window opens on the first launcher button: the language list would take a first arrow key as a
   // change of the suite's language.
   SetActiveControl(bsSkinButton1);

@@ -52,6 +52,12 @@ class ControlCenter : public shared::ProgramBase {
   std::map<int, std::string> dialogTexts;
   std::string osCode;
   shared::SystemFolders systemFolders;  // where bare tool names are looked up
+  // Tool rows whose file type's picture waits for the list's first showing.
+  struct PendingToolPicture {
+    int row;
+    std::string file;
+  };
+  std::vector<PendingToolPicture> pendingToolPictures;
 
   // main.dll's getos, get_lang_name and the "minimize" switch, unless a test replaces them.
   std::function<std::string()> queryOs;
