@@ -263,7 +263,7 @@ TToolBarForm::TToolBarForm(ui::Component* owner) : ui::Form(owner, "ToolBarForm"
 void TToolBarForm::FillRows() {
   ListView1->Clear();
   Tmainform* main = Forms().mainform.IfCreated();
-  if (main) ListView1->SetSmallImages(main->ImageList4);
+  if (main) ListView1->SetSmallImages(main->ToolImages(Tmainform::kSmallToolButton));
   for (int i = 0; i < kToolBarControlCount; ++i) {
     const char* name = kToolBarControls[i];
     auto* button = name && main ? dynamic_cast<ui::ToolButton*>(main->FindComponent(name)) : nullptr;
