@@ -218,7 +218,8 @@ int main() {
               "median of %d rounds\n",
               paths.size(), Median(checkedMs), Median(bareDeleteMs), Median(removalRatios), kRemovalRounds);
 
-  sys::RemoveFolderTree(root);
+  // Clean-up of the bench's own folder.
+  (void)sys::RemoveFolderTree(root);
   return found == foundOnWorker && found > 0 && checkedRemoved == paths.size() && bareRemoved == paths.size() ? 0
                                                                                                              : 1;
 }

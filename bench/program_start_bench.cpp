@@ -79,11 +79,13 @@ fs::path WindowsFolder() {
 }  // namespace
 
 // Arguments: "once" starts each program a single time (for a trace of one start), a number sets the
-// rounds; a file name after it (ralvinto.exe) starts only that program.
+// rounds; file names after it (ralvinto.exe telquara.exe) start only those programs, with regedit.exe as
+// their peer.
 int main(int argc, char** argv) {
   std::string argument = argc > 1 ? argv[1] : "";
   int rounds = argument == "once" ? 1 : argument.empty() ? kRounds : std::max(1, std::atoi(argument.c_str()));
-  std::wstring only = argc > 2 ? sys::Widen(argv[2]) : L"";
+  std::vector<std::wstring> only;
+  for (int i = 2; i < argc; ++i) only.push_back(sys::Widen(argv[i]));
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   fs::path root = fs::path(temp) / ("zarnik_program_start_bench_" + std::to_string(GetCurrentProcessId()));
@@ -99,9 +101,14 @@ int main(int argc, char** argv) {
                                    {suite / "ralvinto.exe", L"", "control center"},
                                    {suite / "gandrupe.exe", L"", "paths manager"},
                                    {suite / "holmestra.exe", L"", "run manager"}};
+  // regedit.exe stays first: the peer of every ratio.
+  auto named = [&](const Program& p) {
+    return std::any_of(only.begin(), only.end(),
+                       [&](const std::wstring& name) { return _wcsicmp(p.exe.filename().c_str(), name.c_str()) == 0; });
+  };
   if (!only.empty())
-    std::erase_if(programs, [&](const Program& p) { return _wcsicmp(p.exe.filename().c_str(), only.c_str()) != 0; });
-  if (programs.empty()) return 1;
+    programs.erase(std::remove_if(programs.begin() + 1, programs.end(), [&](const Program& p) { return !named(p); }),
+                   programs.end());
   const Program& peer = programs.front();
 
   // The first start of each fills the file cache and writes the settings files a later start reads.

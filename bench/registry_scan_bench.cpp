@@ -51,7 +51,8 @@ std::wstring FileFor(int i, const std::wstring& folder) {
 }
 
 void BuildFixture(HKEY base, const std::wstring& folder) {
-  for (int i = 0; i < 20; ++i) sys::WriteFileBytes(sys::Narrow(folder) + "\\app_" + std::to_string(i) + ".exe", "x");
+  // A missing file only makes the scanned tree smaller.
+  for (int i = 0; i < 20; ++i) (void)sys::WriteFileBytes(sys::Narrow(folder) + "\\app_" + std::to_string(i) + ".exe", "x");
   HKEY classes = Create(base, L"HKEY_CLASSES_ROOT");
   for (int i = 0; i < kExtensions; ++i) SetText(classes, L".ext" + std::to_wstring(i), L"", L"Class" + std::to_wstring(i % kClasses));
   for (int i = 0; i < kClasses; ++i)
@@ -183,6 +184,7 @@ int main() {
 
   RegCloseKey(base);
   RegDeleteTreeW(HKEY_CURRENT_USER, fixturePath.c_str());
-  sys::RemoveFolderTree(folder);
+  // Clean-up of the bench's own folder.
+  (void)sys::RemoveFolderTree(folder);
   return 0;
 }

@@ -137,6 +137,7 @@ int main() {
   std::printf("matching alone:         %.2f ms for %zu names (%.2f us per name, %.1f%% of the bare walk)\n",
               matchTime, names.size(), 1000 * matchTime / names.size(), 100 * matchTime / bareTime);
 
-  sys::RemoveFolderTree(root);
+  // Clean-up of the bench's own folder.
+  (void)sys::RemoveFolderTree(root);
   return walkEntries == bareEntries ? 0 : 1;
 }

@@ -250,7 +250,8 @@ void ReadRunKey(const AutorunContext& context, AutorunPlace n, const std::vector
   std::string path = RegistryKeyPath(n);
   if (!registry.OpenKeyReadOnly(path)) return;
   std::vector<std::pair<std::string, std::string>> values;
-  registry.Key().ForEachValue([&](const sys::RegistryEntry& entry) {
+  // A key that cannot be listed gives the values listed so far.
+  (void)registry.Key().ForEachValue([&](const sys::RegistryEntry& entry) {
     if (entry.IsText()) values.emplace_back(std::string(entry.name), entry.Text());
     return true;
   });

@@ -19,7 +19,7 @@ constexpr std::string_view kWinlogonKey = "\\SOFTWARE\\Microsoft\\Windows NT\\Cu
 // The key and, when given, the value a write was refused for, with the registry's error.
 std::string Refused(const sys::Registry& registry, HKEY root, std::string_view path, std::string_view name = {}) {
   std::string place = sys::Registry::RootName(root) + std::string(path);
-  if (!name.empty()) place += "\\" + std::string(name);
+  if (!name.empty()) place.append("\\").append(name);  // appended: GCC 12 warns wrongly on a "\\" + string temporary
   return place + ": " + sys::ErrorText(static_cast<uint32_t>(registry.LastError()));
 }
 

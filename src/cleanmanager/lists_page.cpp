@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "cleanmanager/mainform.h"
-#include "cleanmanager/program.h"
 #include "shared/file_type_icon.h"
 #include "sys/text.h"
 #include "ui/application.h"
@@ -24,23 +22,18 @@ bool Confirm(const std::string& text) {
   return ui::CurrentDialogs().MessageDialog(text, ui::App().Title(), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-void ReportNotDeleted(const std::vector<std::string>& items) {
-  if (items.empty()) return;
-  std::string text;
-  for (const std::string& item : items) text += (text.empty() ? "" : "\r\n") + (Message(102) + item);
-  ui::CurrentDialogs().MessageDialog(text, ui::App().Title(), MB_OK | MB_ICONWARNING);
-}
-
 }  // namespace
 
-ListsPage::ListsPage(TForm1& form) : ui::Component(&form, kName), form_(form) {
+ListsPage::ListsPage(ui::Component& window, PageHost& host, ListsPageParts parts)
+    : ui::Component(&window, kName), host_(host), parts_(std::move(parts)) {
+  ui::Component& form = window;
   LnkImageList = new ui::ImageList(&form, "LnkImageList");
   LnkImageList2 = new ui::ImageList(&form, "LnkImageList2");
   EnableImageList = new ui::ImageList(&form, "EnableImageList");
   EnableImageList->AddIcon(LoadIconW(nullptr, IDI_HAND));      // 0: faulty
   EnableImageList->AddIcon(LoadIconW(nullptr, IDI_ASTERISK));  // 1: fine
 
-  mrupanel = ui::Make<ui::Panel>(&form, form.ListPanel, {.name = "mrupanel", .align = ui::Align::Client});
+  mrupanel = ui::Make<ui::Panel>(&form, parts_.panel, {.name = "mrupanel", .align = ui::Align::Client});
   Panel11 = ui::Make<ui::Panel>(&form, mrupanel, {.name = "Panel11", .bounds = {0, 0, 0, 37}, .align = ui::Align::Bottom});
   BitBtn8 = ui::Make<ui::Button>(&form, Panel11, {.name = "BitBtn8", .caption = "Удалить", .bounds = {8, 6, 105, 25}});
   BitBtn7 = ui::Make<ui::Button>(&form, Panel11, {.name = "BitBtn7", .caption = "Удалить все", .bounds = {119, 6, 105, 25}});
@@ -54,21 +47,20 @@ ListsPage::ListsPage(TForm1& form) : ui::Component(&form, kName), form_(form) {
   MainListView->SetSmallImages(LnkImageList);
   MainListView->SetStateImages(EnableImageList);
 
-  form.Addremovepanel->SetParent(form.ListPanel);
-  form.Addremovepanel->SetAlign(ui::Align::Client);
-  Panel1 = ui::Make<ui::Panel>(&form, form.Addremovepanel, {.name = "Panel1", .bounds = {0, 0, 0, 68}, .align = ui::Align::Bottom});
+  parts_.programsPanel->SetParent(parts_.panel);
+  parts_.programsPanel->SetAlign(ui::Align::Client);
+  Panel1 = ui::Make<ui::Panel>(&form, parts_.programsPanel, {.name = "Panel1", .bounds = {0, 0, 0, 68}, .align = ui::Align::Bottom});
   BitBtn6 = ui::Make<ui::Button>(&form, Panel1, {.name = "BitBtn6", .caption = "Удалить", .bounds = {8, 6, 100, 25}});
   BitBtn5 = ui::Make<ui::Button>(&form, Panel1, {.name = "BitBtn5", .caption = "Запустить", .bounds = {114, 6, 110, 25}});
   BitBtn4 = ui::Make<ui::Button>(&form, Panel1, {.name = "BitBtn4", .caption = "Информация", .bounds = {230, 6, 100, 25}});
   BitBtn1 = ui::Make<ui::Button>(&form, Panel1,
                                  {.name = "BitBtn1", .caption = "Удалить ошибочные инсталяции", .bounds = {8, 37, 220, 25}});
-  AddRemoveListView = ui::Make<ui::ListView>(&form, form.Addremovepanel, EntryList("AddRemoveListView", ui::Align::Client));
+  AddRemoveListView = ui::Make<ui::ListView>(&form, parts_.programsPanel, EntryList("AddRemoveListView", ui::Align::Client));
   AddRemoveListView->SetSorted(true);
   AddRemoveListView->SetSmallImages(LnkImageList);
   AddRemoveListView->SetStateImages(EnableImageList);
 
-  form.ListClean->OnExecute = [this] { ListCleanExecute(); };
-  form.MRUListView->OnSelectItem = [this](int, bool selected) {
+  parts_.chooser->OnSelectItem = [this](int, bool selected) {
     if (selected) MRUListViewChange();
   };
   MainListView->OnSelectItem = [this](int, bool) { MainListViewChange(); };
@@ -83,7 +75,12 @@ ListsPage::ListsPage(TForm1& form) : ui::Component(&form, kName), form_(form) {
   AddRemoveListView->OnKeyDown = [this](WORD& key, ui::ShiftState) { AddRemoveListViewKeyDown(key); };
 }
 
-ListsPage& ListsPageOf(TForm1& form) { return *form.Find<ListsPage>(ListsPage::kName); }
+void ListsPage::ReportNotDeleted(const std::vector<std::string>& items) const {
+  if (items.empty()) return;
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : "\r\n") + (host_.Message(102) + item);
+  ui::CurrentDialogs().MessageDialog(text, ui::App().Title(), MB_OK | MB_ICONWARNING);
+}
 
 const HistoryPlaces& ListsPage::History() {
   if (!historyPlaces) historyPlaces = HistoryPlaces::System();
@@ -95,33 +92,33 @@ const InstalledProgramPlaces& ListsPage::Programs() {
   return *programPlaces;
 }
 
-int ListsPage::ChosenList() const { return form_.MRUListView->ItemIndex(); }
+int ListsPage::ChosenList() const { return parts_.chooser->ItemIndex(); }
 
 void ListsPage::ListCleanExecute() {
-  form_.ShowPage(form_.ListClean, form_.ListPanel);
-  form_.MRUListView->SetItemIndex(0);
+  parts_.showPage();
+  parts_.chooser->SetItemIndex(0);
   MRUListViewChange();
 }
 
 void ListsPage::MRUListViewChange() {
-  if (Program().formsLoading) return;
+  if (host_.Loading()) return;
   ui::HourglassCursor busy;
   int list = ChosenList();
   OpenSaveList->SetVisible(HasDetailList(list));
   BitBtn2->SetVisible(HasFaultyEntries(list));
   if (list == kInstalledProgramsList) {
     mrupanel->SetVisible(false);
-    form_.Addremovepanel->SetVisible(true);
+    parts_.programsPanel->SetVisible(true);
     FillInstalledPrograms();
   } else if (list > 0 && list < kHistoryListCount) {
     mrupanel->SetVisible(true);
-    form_.Addremovepanel->SetVisible(false);
+    parts_.programsPanel->SetVisible(false);
     entries_ = LoadHistoryList(list, History());
     ShowRows(*MainListView, *LnkImageList, entries_);
     OpenSaveList->Clear();
   } else {
     mrupanel->SetVisible(false);
-    form_.Addremovepanel->SetVisible(false);
+    parts_.programsPanel->SetVisible(false);
   }
   ui::App().ProcessMessages();
 }
@@ -168,7 +165,7 @@ void ListsPage::RemoveDeleted(const std::vector<int>& taken, const std::vector<s
 void ListsPage::BitBtn8Click() {
   int list = ChosenList();
   std::vector<int> selected = MainListView->SelectedRows();
-  if (selected.empty() || list <= 0 || !Confirm(Message(30))) return;
+  if (selected.empty() || list <= 0 || !Confirm(host_.Message(30))) return;
   std::sort(selected.begin(), selected.end());
   std::vector<std::string> failedFiles;
   std::vector<size_t> deleted = DeleteHistoryRows(list, RowsOf(selected), History(),
@@ -181,8 +178,8 @@ void ListsPage::BitBtn7Click() {
   int list = ChosenList();
   if (list < 0) return;
   ui::HourglassCursor busy;
-  std::string caption = form_.MRUListView->ItemText(list, 0);
-  if (Confirm(Message(31) + " \n\r" + caption + " ?")) {
+  std::string caption = parts_.chooser->ItemText(list, 0);
+  if (Confirm(host_.Message(31) + " \n\r" + caption + " ?")) {
     std::vector<int> all(MainListView->Count());
     for (int i = 0; i < MainListView->Count(); ++i) all[i] = i;
     std::vector<std::string> failedFiles;
@@ -198,8 +195,8 @@ void ListsPage::BitBtn7Click() {
 void ListsPage::BitBtn2Click() {
   int list = ChosenList();
   if (!HasFaultyEntries(list)) return;
-  std::string caption = form_.MRUListView->ItemText(list, 0);
-  if (!Confirm(Message(97) + " " + caption + "?")) return;
+  std::string caption = parts_.chooser->ItemText(list, 0);
+  if (!Confirm(host_.Message(97) + " " + caption + "?")) return;
   std::vector<int> faulty;
   for (int i = 0; i < MainListView->Count(); ++i)
     if (MainListView->ItemStateImage(i) == 0) faulty.push_back(i);
@@ -250,7 +247,7 @@ void ListsPage::BitBtn6Click() {
   const InstalledProgram* program = ProgramAt(row);
   if (!program) return;
   std::string caption = AddRemoveListView->ItemText(row, 0);
-  if (!Confirm(Message(29) + "\n\r" + caption)) return;
+  if (!Confirm(host_.Message(29) + "\n\r" + caption)) return;
   if (DeleteInstalledProgram(Programs(), program->subKey))
     AddRemoveListView->DeleteItem(row);
   else
@@ -260,7 +257,7 @@ void ListsPage::BitBtn6Click() {
 void ListsPage::BitBtn4Click() {
   const InstalledProgram* program = ProgramAt(AddRemoveListView->ItemIndex());
   if (!program) return;
-  Tuninstform& dialog = *Forms().uninstform;
+  Tuninstform& dialog = *parts_.details;
   UninstallDetails d = ReadUninstallDetails(Programs(), program->subKey);
   const std::pair<int, const std::string*> fields[] = {
       {2, &d.key},       {3, &d.name},     {4, &d.version},  {5, &d.helpLink},   {1, &d.publisher},
@@ -271,7 +268,7 @@ void ListsPage::BitBtn4Click() {
 }
 
 void ListsPage::BitBtn1Click() {
-  if (!Confirm(Message(96))) return;
+  if (!Confirm(host_.Message(96))) return;
   std::vector<InstalledProgram> snapshot;
   std::vector<int> rows;
   for (int i = 0; i < AddRemoveListView->Count(); ++i) {

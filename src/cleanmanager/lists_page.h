@@ -2,12 +2,16 @@
 // its detail list and buttons, and the installed programs' panel with its buttons.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cleanmanager/dialogs.h"
 #include "cleanmanager/engine/history_lists.h"
 #include "cleanmanager/engine/installed_programs.h"
+#include "cleanmanager/page_host.h"
+#include "shared/program_base.h"
 #include "ui/button.h"
 #include "ui/component.h"
 #include "ui/imagelist.h"
@@ -16,12 +20,20 @@
 
 namespace cleanmanager {
 
-class TForm1;
+// What the lists page uses of the main window: its panel, the installed programs' panel, the chooser of
+// the lists, how the window shows the page, and the details dialog.
+struct ListsPageParts {
+  ui::Panel* panel;
+  ui::Panel* programsPanel;
+  ui::ListView* chooser;
+  std::function<void()> showPage;
+  shared::FormSlot<Tuninstform>& details;
+};
 
 // Owned by the main window; its controls are the window's components, named as the design names them.
 class ListsPage : public ui::Component {
  public:
-  explicit ListsPage(TForm1& form);
+  ListsPage(ui::Component& window, PageHost& host, ListsPageParts parts);
   static constexpr const char* kName = "ListsPage";
 
   ui::Panel* mrupanel;
@@ -61,12 +73,12 @@ class ListsPage : public ui::Component {
   // The rows behind the lists: entries_ in MainListView's order, programs_ by AddRemoveListView's item data.
   const InstalledProgram* ProgramAt(int row) const;
 
-  TForm1& form_;
+  void ReportNotDeleted(const std::vector<std::string>& items) const;
+
+  PageHost& host_;
+  ListsPageParts parts_;
   std::vector<HistoryRow> entries_;
   std::vector<InstalledProgram> programs_;
 };
-
-// The page of the window, made with it.
-ListsPage& ListsPageOf(TForm1& form);
 
 }  // namespace cleanmanager

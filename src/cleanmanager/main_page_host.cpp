@@ -43,6 +43,8 @@ void MainPageHost::SearchCompleted() { ShowSearchCompleted(); }
 
 bool MainPageHost::HasCmdSwitch(const std::string& name) const { return cleanmanager::HasCmdSwitch(name, "-/"); }
 
+bool MainPageHost::Loading() const { return Program().formsLoading; }
+
 const std::string& MainPageHost::ProfilesRoot() const { return Program().folders.profilesRoot; }
 
 const shared::SystemFolders& MainPageHost::SystemFolders() const { return Program().folders.system; }
@@ -79,27 +81,27 @@ void MainPageHost::WizardProgress(int position, int max) {
 
 // The wizard's status line and cleaning boxes, where the wizard page has them.
 void MainPageHost::WizardStatus(const std::string& text) {
-  if (auto* label = form_.Find<ui::Label>("Label44")) label->SetCaption(text);
+  if (form_.Wizard) form_.Wizard->Label44->SetCaption(text);
 }
 
 void MainPageHost::RegistryFoundCount(const std::string& count) {
-  if (auto* wizard = form_.Find<WizardPage>(WizardPage::kName)) wizard->Edit2Change(count);
+  if (form_.Wizard) form_.Wizard->Edit2Change(count);
 }
 
 void MainPageHost::JunkFoundCount(const std::string& count) {
-  if (auto* wizard = form_.Find<WizardPage>(WizardPage::kName)) wizard->Edit6Change(count);
+  if (form_.Wizard) form_.Wizard->Edit6Change(count);
 }
 
 void MainPageHost::RegistryFixDone() {
-  if (auto* box = form_.Find<ui::CheckBox>("CheckBox3")) box->SetChecked(false);
+  if (form_.Wizard) form_.Wizard->CheckBox3->SetChecked(false);
 }
 
 void MainPageHost::DiskCleaningDone() {
-  if (auto* box = form_.Find<ui::CheckBox>("CheckBox4")) box->SetChecked(false);
+  if (form_.Wizard) form_.Wizard->CheckBox4->SetChecked(false);
 }
 
 void MainPageHost::FolderCleaningDone() {
-  if (auto* box = form_.Find<ui::CheckBox>("CheckBox5")) box->SetChecked(false);
+  if (form_.Wizard) form_.Wizard->CheckBox5->SetChecked(false);
 }
 
 // Posted: the handler that asks is still on the stack.

@@ -19,6 +19,7 @@ class MainPageHost : public PageHost {
   void SetTrayAnimation(bool on) override;
   void SearchCompleted() override;
   bool HasCmdSwitch(const std::string& name) const override;
+  bool Loading() const override;
   const std::string& ProfilesRoot() const override;
   const shared::SystemFolders& SystemFolders() const override;
   ScanFlags& Flags() override;

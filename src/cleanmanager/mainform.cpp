@@ -1,6 +1,7 @@
 #include "cleanmanager/mainform.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "cleanmanager/engine/builtin_rows.h"
@@ -25,10 +26,10 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   SetPosition(ui::FormPosition::ScreenCenter);
   SetBounds(0, 0, 720, 540);
   SetMinSize(kMinimumWidth, kMinimumHeight);
+  pageHost_ = std::make_unique<MainPageHost>(*this);
   BuildActions();
   BuildToolBar();
   BuildPanels();
-  BuildListsPage();
   BuildMenus();
   BuildTray();
   for (auto [timer, name] : {std::pair{&Timer1, "Timer1"}, {&Timer2, "Timer2"}, {&Timer3, "Timer3"},
@@ -37,11 +38,17 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
     (*timer)->SetEnabled(false);
   }
   Timer3->SetInterval(100);
-  pageHost_ = std::make_unique<MainPageHost>(*this);
-  RegistryPage = std::make_unique<TRegistryPage>(this, RegPanel, *pageHost_, EntryDialog{},
-                                                 RegistryPageParts{ProgressBar2, Timer2});
-
-  new WizardPage(*this);
+  CleanManager& program = Program();
+  Wizard = new WizardPage(*this, *pageHost_,
+                          {.panel = WizardPanel,
+                           .progress = ProgressBar3,
+                           .countdownTimer = ForceTimer,
+                           .registryPage = RegClean,
+                           .diskPage = DiskClean,
+                           .foldersPage = FoldersClean,
+                           .scheduler = program.settings.scheduler,
+                           .countdown = program.forms.Form3});
+  pageSteps_ = MakePageWizardSteps(*this);
 
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnKeyDown = [this](WORD& key, ui::ShiftState) {
@@ -50,8 +57,10 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   OnDestroy = [this] { FormDestroy(); };
 }
 
-// The pages go before the host they report to.
-TForm1::~TForm1() {
+TForm1::~TForm1() { DropPages(); }
+
+// The pages go before the host they report to; their workers are waited for.
+void TForm1::DropPages() {
   if (pageSteps_ && InstalledWizardSteps() == pageSteps_.get()) SetWizardSteps(nullptr);
   pageSteps_.reset();
   FoldersPage.reset();
@@ -60,17 +69,26 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildPages() {
-  if (DiskPage) return;
+  if (PagesBuilt()) return;
+  CleanManager& program = Program();
+  CleanForms& forms = program.forms;
   // The pages come after the window was scaled: what they add to their panels follows it.
-  std::vector<ui::Control*> filesBefore = FilesPanel->Controls(), foldersBefore = FoldersPanel->Controls();
-  CleanForms& forms = Forms();
+  const std::initializer_list<ui::Panel*> pagePanels = {RegPanel, ListPanel, Addremovepanel, FilesPanel, FoldersPanel};
+  std::vector<ui::Control*> before(pagePanels.begin(), pagePanels.end());
+  for (ui::Panel* panel : pagePanels) before.insert(before.end(), panel->Controls().begin(), panel->Controls().end());
+  // The lists page's chooser loads no list while the pages are made and take their texts.
+  bool loading = std::exchange(program.formsLoading, true);
   // The entry dialogs are made when first opened.
+  RegistryPage = std::make_unique<TRegistryPage>(this, RegPanel, *pageHost_,
+                                                 EntryDialog([&forms] { return PartsOf(*forms.RegMaskForm); }),
+                                                 RegistryPageParts{ProgressBar2, Timer2});
+  BuildListsPage();
   DiskPage = std::make_unique<TDiskPage>(this, FilesPanel, *pageHost_,
                                          EntryDialog([&forms] { return PartsOf(*forms.Form2); }),
                                          EntryDialog([&forms] { return PartsOf(*forms.EditFold_Form); }),
                                          EntryDialog([&forms] { return PartsOf(*forms.Edit_file_Form); }),
                                          DiskPageParts{ProgressBar1, Timer1});
-  const CleanFolders& folders = Program().folders;
+  const CleanFolders& folders = program.folders;
   TempFolderPlaces places;
   places.tempFolder = folders.temp;
   places.windowsFolder = folders.system.windows;
@@ -79,24 +97,39 @@ void TForm1::BuildPages() {
   places.fixedDriveRoots = ListFixedDrives();
   FoldersPage = std::make_unique<TFoldersPage>(this, FoldersPanel, *pageHost_, std::move(places),
                                                ProtectedFolders::OfSystem(folders.profilesRoot), Timer3);
-  pageSteps_ = MakePageWizardSteps(*this);
-  for (auto [panel, before] : {std::pair{FilesPanel, &filesBefore}, {FoldersPanel, &foldersBefore}})
+  for (ui::Panel* panel : pagePanels)
     for (ui::Control* control : std::vector<ui::Control*>(panel->Controls()))
-      if (std::find(before->begin(), before->end(), control) == before->end()) control->ScaleToForm();
+      if (std::find(before.begin(), before.end(), control) == before.end()) control->ScaleToForm();
+  program.ApplyPageTexts(*this);
+  program.formsLoading = loading;
+  DiskPage->ShowSettings(program.settings.disk);
+  RegistryPage->ShowSettings(program.settings.registry);
+}
+
+void TForm1::RegCleanExecute() {
+  BuildPages();
+  ShowPage(RegClean, RegPanel);
 }
 
 void TForm1::DiskCleanExecute() {
+  BuildPages();
   ShowPage(DiskClean, FilesPanel);
-  if (DiskPage) DiskPage->PrepareDiskPage();
+  DiskPage->PrepareDiskPage();
 }
 
 void TForm1::FoldersCleanExecute() {
+  BuildPages();
   ShowPage(FoldersClean, FoldersPanel);
-  if (!FoldersPage || FoldersPage->Busy()) return;
+  if (FoldersPage->Busy()) return;
   // The page's button stays down and disabled until every folder is measured.
   ToolButton3->SetEnabled(false);
   ToolButton3->SetDown(true);
   FoldersPage->BuildTempFolderList([this] { ToolButton3->SetEnabled(FoldersClean->Enabled()); });
+}
+
+void TForm1::ListCleanExecute() {
+  BuildPages();
+  Lists->ListCleanExecute();
 }
 
 void TForm1::BuildActions() {
@@ -111,11 +144,10 @@ void TForm1::BuildActions() {
   }
   fastclean->SetChecked(true);
   fastclean->OnExecute = [this] { fastcleanExecute(); };
-  // The other pages are filled in their own parts; until then each shows its empty panel.
-  RegClean->OnExecute = [this] { ShowPage(RegClean, RegPanel); };
+  RegClean->OnExecute = [this] { RegCleanExecute(); };
   DiskClean->OnExecute = [this] { DiskCleanExecute(); };
   FoldersClean->OnExecute = [this] { FoldersCleanExecute(); };
-  ListClean->OnExecute = [this] { ShowPage(ListClean, ListPanel); };
+  ListClean->OnExecute = [this] { ListCleanExecute(); };
 }
 
 void TForm1::BuildToolBar() {
@@ -222,7 +254,12 @@ void TForm1::BuildListsPage() {
                                         .showColumnHeaders = false,
                                         .columns = {{"", 240}}});
   AddBuiltInRows(*MRUListView, HistoryListRows(), false);
-  new ListsPage(*this);
+  Lists = new ListsPage(*this, *pageHost_,
+                        {.panel = ListPanel,
+                         .programsPanel = Addremovepanel,
+                         .chooser = MRUListView,
+                         .showPage = [this] { ShowPage(ListClean, ListPanel); },
+                         .details = Forms().uninstform});
 }
 
 void TForm1::ShowPage(ui::Action* action, ui::Panel* panel) {
@@ -270,14 +307,15 @@ void TForm1::ShowSettings(const CleanSettings& s) {
   // Not shown yet: the window starts in the state set last.
   if (s.scheduler.StartsMinimized()) SetWindowState(ui::WindowState::Minimized);
   if (DiskPage) DiskPage->ShowSettings(s.disk);
-  RegistryPage->ShowSettings(s.registry);
+  if (RegistryPage) RegistryPage->ShowSettings(s.registry);
 }
 
 void TForm1::StoreSettings(CleanSettings& s) const {
   s.scheduler.minInterface = Minimalinterface1->Checked();
   s.placement = shared::CurrentPlacement(*this);
+  // A page not built yet leaves its options as read.
   if (DiskPage) DiskPage->StoreSettings(s.disk);
-  RegistryPage->StoreSettings(s.registry);
+  if (RegistryPage) RegistryPage->StoreSettings(s.registry);
 }
 
 }  // namespace cleanmanager

@@ -19,8 +19,10 @@
 
 namespace cleanmanager {
 
+class ListsPage;
 class MainPageHost;
 class TRegistryPage;
+class WizardPage;
 class TDiskPage;
 class TFoldersPage;
 class WizardSteps;
@@ -63,24 +65,31 @@ class TForm1 : public ui::Form {
 
   ui::Timer *Timer1, *Timer2, *Timer3, *ForceTimer;
 
-  // The registry page on RegPanel.
+  // The registry page on RegPanel (built with the other pages).
   std::unique_ptr<TRegistryPage> RegistryPage;
 
-  // Lists page: the history-list chooser.
-  ui::ListView* MRUListView;
+  // The wizard page on WizardPanel, made with the window.
+  WizardPage* Wizard = nullptr;
+  // Lists page: the history-list chooser and the page (built with the other pages).
+  ui::ListView* MRUListView = nullptr;
+  ListsPage* Lists = nullptr;
 
   // Shows one page: the other panels and Addremovepanel hidden, its action checked (button down,
   // View item checked).
   void ShowPage(ui::Action* action, ui::Panel* panel);
-  // The disk and temporary-folder pages, built on their panels once every window exists (their
-  // dialogs are windows of their own).
+  // The registry, disk, temporary-folder and lists pages, built on their panels when one of them is
+  // first shown or the wizard runs them (their dialogs are windows of their own): their options from
+  // the program's settings, their texts from the languages applied so far.
   void BuildPages();
+  bool PagesBuilt() const { return RegistryPage != nullptr; }
   std::unique_ptr<TDiskPage> DiskPage;
   std::unique_ptr<TFoldersPage> FoldersPage;
   // What the wizard runs of these pages (made with them).
   WizardSteps* PageSteps() const { return pageSteps_.get(); }
+  void RegCleanExecute();
   void DiskCleanExecute();
   void FoldersCleanExecute();
+  void ListCleanExecute();
   void fastcleanExecute() { ShowPage(fastclean, WizardPanel); }
 
   // The minimal interface on or off: the four page actions, the wizard's count labels and the tool bar.
@@ -96,6 +105,8 @@ class TForm1 : public ui::Form {
   // The tray icon's click and the tray menu's first item: shows a hidden window, hides a shown one.
   void ToggleMainWindow();
   void FormDestroy();
+  // Takes the pages down (their workers stopped and waited for) and the wizard's steps with them.
+  void DropPages();
 
   // What the settings hold of the window and its pages: the minimal interface, the place and the pages'
   // options (a page shows them once it is built).

@@ -26,6 +26,8 @@ class PageHost {
   // The search-completed notice.
   virtual void SearchCompleted() {}
   virtual bool HasCmdSwitch(const std::string& name) const { return false; }
+  // While the windows are made and take their texts.
+  virtual bool Loading() const { return false; }
   virtual const std::string& ProfilesRoot() const = 0;
   virtual const shared::SystemFolders& SystemFolders() const = 0;
   virtual ScanFlags& Flags() = 0;

@@ -68,6 +68,8 @@ class CleanManager : public shared::ProgramBase {
   CleanForms forms;
 
   const std::string& SettingsPath() const { return settingsPath_; }
+  // The texts of the main window's pages, built after the window took its texts.
+  void ApplyPageTexts(TForm1& form) const;
 
  protected:
   void ApplyTexts(ui::Form& form, const shared::LanguageApplier& texts) override;

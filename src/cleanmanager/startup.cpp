@@ -124,7 +124,7 @@ void ApplyStartupSettings() {
     form.ApplyMinimalInterface(true);
     form.RemoveCountLabelClicks();
   }
-  WizardPageOf(form).StartCountdown();
+  form.Wizard->StartCountdown();
 }
 
 void SaveSchedulerSettings(TSettForm& dialog) {
@@ -155,14 +155,24 @@ int RunCleanManager() {
   mutex();
   app.SetTitle(kApplicationTitle);
   shared::ActivateRunningCopy(kApplicationTitle, app.Handle(), {}, shared::TitleCase::kIgnored);
-  sys::EnsureComInitialized();
+  // Without COM the shell calls fail on their own and say so.
+  (void)sys::EnsureComInitialized();
   program.executablePath = sys::ModuleFileName();
   program.arguments = sys::CommandLineArguments();
   StartCleanManager();
   app.Run();
-  // While the program is still installed: the windows' destroy handlers save the settings.
-  program.DestroyForms();
-  return 0;
+  EndCleanManager();
+  // Taking the shown windows down one by one waits for the window manager.
+  app.EndProcess(0);
+}
+
+void EndCleanManager() {
+  CleanForms& forms = Program().forms;
+  if (TSettForm* dialog = forms.SettForm.IfCreated()) SaveSchedulerSettings(*dialog);
+  if (TForm1* form = forms.Form1.IfCreated()) {
+    SaveOptionSettings(*form);
+    form->DropPages();
+  }
 }
 
 void StartCleanManager() {
@@ -175,9 +185,7 @@ void StartCleanManager() {
   // The windows the start needs; the dialogs are made when first opened.
   forms.SettForm.Get();
   forms.Form3.Get();
-  forms.Form1->RegistryPage->SetRegMaskDialog(EntryDialog([&forms] { return PartsOf(*forms.RegMaskForm); }));
-  forms.Form1->BuildPages();
-  // The pages' own steps, unless others were installed before the start.
+  // The other pages are built when first shown. The pages' own steps, unless others were installed before the start.
   if (!InstalledWizardSteps()) SetWizardSteps(forms.Form1->PageSteps());
   program.ApplyLanguage();
   program.formsLoading = false;

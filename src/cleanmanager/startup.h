@@ -20,6 +20,10 @@ void StartCleanManager();
 // interface when asked for.
 void ApplyStartupSettings();
 
+// After the message loop: what the windows' destruction saves, in its order (the settings dialog, then the
+// main window), and the pages' workers stopped; the windows then go with the process.
+void EndCleanManager();
+
 // The settings dialog's confirmation and its destruction at the end: the scheduler options, the window's
 // place and the Run value (a Run key that cannot be written is reported once the file is written).
 void SaveSchedulerSettings(TSettForm& dialog);

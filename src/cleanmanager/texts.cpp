@@ -170,15 +170,23 @@ void EntryButtons(TEntryForm& form) {
   form.Button2->SetCaption(Message(19));
 }
 
+void ApplyPages(const LanguageApplier& a, TForm1& f) {
+  ApplyRegistryPage(a, f);
+  ApplyDiskPage(a, f);
+  ApplyOtherPages(a, f);
+}
+
 }  // namespace
+
+void CleanManager::ApplyPageTexts(TForm1& form) const {
+  ForEachAppliedLanguage([&form](const LanguageApplier& a) { ApplyPages(a, form); });
+}
 
 void CleanManager::ApplyTexts(ui::Form& form, const LanguageApplier& a) {
   TForm1* main = forms.Form1.IfCreated();
   if (&form == main) {
     ApplyMain(a, *main);
-    ApplyRegistryPage(a, *main);
-    ApplyDiskPage(a, *main);
-    ApplyOtherPages(a, *main);
+    if (main->PagesBuilt()) ApplyPages(a, *main);
   } else if (auto* sett = dynamic_cast<TSettForm*>(&form)) {
     if (main) sett->SetCaption(main->settmenu->Caption());
     a.Captions("Settings", *sett,

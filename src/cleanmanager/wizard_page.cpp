@@ -5,9 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cleanmanager/mainform.h"
-#include "cleanmanager/program.h"
-#include "cleanmanager/startup.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -44,8 +41,10 @@ WizardSteps* SetWizardSteps(WizardSteps* steps) {
 
 WizardSteps* InstalledWizardSteps() { return installedSteps; }
 
-WizardPage::WizardPage(TForm1& form) : ui::Component(&form, kName), form_(form) {
-  GroupBox4 = new ui::GroupBox(&form, form.WizardPanel, "GroupBox4");
+WizardPage::WizardPage(ui::Form& window, PageHost& host, const WizardPageParts& parts)
+    : ui::Component(&window, kName), window_(window), host_(host), parts_(parts) {
+  ui::Form& form = window;
+  GroupBox4 = new ui::GroupBox(&form, parts.panel, "GroupBox4");
   GroupBox4->SetBounds(16, 16, 480, 140);
   auto box = [&](const char* name, int top) {
     auto* b = new ui::CheckBox(&form, GroupBox4, name);
@@ -59,14 +58,14 @@ WizardPage::WizardPage(TForm1& form) : ui::Component(&form, kName), form_(form) 
   Label36 = CountLabel(&form, GroupBox4, "Label36", 24);
   Label34 = CountLabel(&form, GroupBox4, "Label34", 48);
   Label37 = CountLabel(&form, GroupBox4, "Label37", 72);
-  Label36->OnClick = [&form] { form.RegClean->Execute(); };
-  Label34->OnClick = [&form] { form.DiskClean->Execute(); };
-  Label37->OnClick = [&form] { form.FoldersClean->Execute(); };
+  Label36->OnClick = [this] { parts_.registryPage->Execute(); };
+  Label34->OnClick = [this] { parts_.diskPage->Execute(); };
+  Label37->OnClick = [this] { parts_.foldersPage->Execute(); };
   Label44 = new ui::Label(&form, GroupBox4, "Label44");
   Label44->SetAutoSize(false);
   Label44->SetBounds(16, 104, 448, 17);
   Label44->SetAlignment(ui::TextAlign::Center);
-  Panel13 = new ui::Panel(&form, form.WizardPanel, "Panel13");
+  Panel13 = new ui::Panel(&form, parts.panel, "Panel13");
   Panel13->SetBounds(16, 164, 480, 41);
   auto button = [&](const char* name, const char* caption, int left) {
     auto* b = new ui::Button(&form, Panel13, name);
@@ -82,16 +81,13 @@ WizardPage::WizardPage(TForm1& form) : ui::Component(&form, kName), form_(form) 
   Button31->SetEnabled(false);
   Button11->OnClick = [this] { Button11Click(); };
   Button31->OnClick = [this] { Button31Click(); };
-  form.ForceTimer->SetInterval(1000);
-  form.ForceTimer->OnTimer = [this] { ForceTimerTimer(); };
-
+  parts.countdownTimer->SetInterval(1000);
+  parts.countdownTimer->OnTimer = [this] { ForceTimerTimer(); };
 }
-
-WizardPage& WizardPageOf(TForm1& form) { return *form.Find<WizardPage>(WizardPage::kName); }
 
 void WizardPage::SetPageButtonsVisible(bool visible) {
   for (const char* name : kPageButtonPanels)
-    if (auto* panel = form_.Find<ui::Control>(name)) panel->SetVisible(visible);
+    if (auto* panel = window_.Find<ui::Control>(name)) panel->SetVisible(visible);
 }
 
 void WizardPage::Button11Click() {
@@ -102,7 +98,7 @@ void WizardPage::Button11Click() {
 }
 
 void WizardPage::Search() {
-  ScanFlags& f = Flags();
+  ScanFlags& f = host_.Flags();
   for (ui::Label* label : {Label36, Label34, Label37}) label->SetCaption("0");
   f.wizardRunning = true;
   f.quitRequested = false;
@@ -110,15 +106,15 @@ void WizardPage::Search() {
   for (ui::CheckBox* box : {CheckBox3, CheckBox4, CheckBox5}) box->SetEnabled(false);
   bool blocked = false;
   if (!f.regScanStopped) {
-    Notice(Message(85));
-    form_.RegClean->Execute();
+    Notice(host_.Message(85));
+    parts_.registryPage->Execute();
     blocked = true;
   }
   if (!blocked) {
     if (installedSteps) installedSteps->ClearRegistryResults();
     if (!f.driveScanStopped) {
-      Notice(Message(86));
-      form_.DiskClean->Execute();
+      Notice(host_.Message(86));
+      parts_.diskPage->Execute();
       blocked = true;
     }
   }
@@ -127,45 +123,45 @@ void WizardPage::Search() {
     SetPageButtonsVisible(false);
     Button31->SetEnabled(false);
     Button11->SetTag(1);
-    Button11->SetCaption(Message(1));
+    Button11->SetCaption(host_.Message(1));
     ui::App().ProcessMessages();
     f.wizardRunning = true;
     f.regScanSeconds = f.driveScanSeconds = 0;
     if (CheckBox3->Checked() && f.wizardRunning) {
       Label36->SetCaption("0");
-      form_.ProgressBar3->SetPosition(0);
-      Label44->SetCaption(Message(87));
+      parts_.progress->SetPosition(0);
+      Label44->SetCaption(host_.Message(87));
       if (installedSteps) installedSteps->SearchRegistry();
     }
     if (CheckBox4->Checked() && f.wizardRunning) {
       Label34->SetCaption("0");
-      form_.ProgressBar3->SetPosition(0);
-      Label44->SetCaption(Message(88));
+      parts_.progress->SetPosition(0);
+      Label44->SetCaption(host_.Message(88));
       if (installedSteps) installedSteps->SearchDrives();
     }
     if (CheckBox5->Checked() && f.wizardRunning) {
       Label37->SetCaption("0");
-      form_.ProgressBar3->SetPosition(0);
-      Label44->SetCaption(Message(89));
+      parts_.progress->SetPosition(0);
+      Label44->SetCaption(host_.Message(89));
       f.tempFoldersTotal = installedSteps ? installedSteps->MeasureTempFolders() : 0;
       char megabytes[64];
       std::snprintf(megabytes, sizeof megabytes, "%.2f", static_cast<double>(f.tempFoldersTotal) / 1048576.0);
-      if (auto* total = form_.Find<ui::Control>("Label32")) total->SetCaption(megabytes);
-      Label37->SetCaption(std::string(megabytes) + " " + Message(33));
+      if (auto* total = window_.Find<ui::Control>("Label32")) total->SetCaption(megabytes);
+      Label37->SetCaption(std::string(megabytes) + " " + host_.Message(33));
     }
-    if (!f.quitRequested && !HasCmdSwitch("fc", "-/")) ShowSearchCompleted();
+    if (!f.quitRequested && !host_.HasCmdSwitch("fc")) host_.SearchCompleted();
   }
   FinishSearch();
 }
 
 void WizardPage::FinishSearch() {
-  ScanFlags& f = Flags();
+  ScanFlags& f = host_.Flags();
   int total = f.regScanSeconds + f.driveScanSeconds;
-  Label44->SetCaption(Message(25) + "! " + Message(26) + " - " + std::to_string(total / 60) + " " + Message(27) + " " +
-                      std::to_string(total % 60) + " " + Message(28));
-  form_.ProgressBar3->SetPosition(0);
+  Label44->SetCaption(host_.Message(25) + "! " + host_.Message(26) + " - " + std::to_string(total / 60) + " " +
+                      host_.Message(27) + " " + std::to_string(total % 60) + " " + host_.Message(28));
+  parts_.progress->SetPosition(0);
   Button11->SetTag(0);
-  Button11->SetCaption(Message(21));
+  Button11->SetCaption(host_.Message(21));
   f.wizardRunning = false;
   Button31->SetEnabled(!(Label36->Caption() == "0" && Label34->Caption() == "0" && Label37->Caption() == "0"));
   SetPageButtonsVisible(true);
@@ -173,104 +169,103 @@ void WizardPage::FinishSearch() {
 }
 
 void WizardPage::StopSearch() {
-  ScanFlags& f = Flags();
+  ScanFlags& f = host_.Flags();
   f.wizardRunning = false;
   f.quitRequested = true;
   SetPageButtonsVisible(true);
   Button31->SetEnabled(true);
   Button11->SetTag(0);
-  Button11->SetCaption(Message(21));
+  Button11->SetCaption(host_.Message(21));
   if (!f.driveScanStopped) f.driveScanStopped = true;
   if (!f.regScanStopped) f.regScanStopped = true;
-  form_.ProgressBar3->SetPosition(0);
+  parts_.progress->SetPosition(0);
 }
 
 void WizardPage::Button31Click() {
-  ScanFlags& f = Flags();
+  ScanFlags& f = host_.Flags();
   if (!f.regScanStopped) {
-    Notice(Message(85));
-    form_.RegClean->Execute();
+    Notice(host_.Message(85));
+    parts_.registryPage->Execute();
     return;
   }
   if (!f.driveScanStopped) {
-    Notice(Message(86));
-    form_.DiskClean->Execute();
+    Notice(host_.Message(86));
+    parts_.diskPage->Execute();
     return;
   }
-  if (!HasCmdSwitch("fc", "-/") &&
-      ui::CurrentDialogs().MessageDialog(Message(90), ui::App().Title(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (!host_.HasCmdSwitch("fc") &&
+      ui::CurrentDialogs().MessageDialog(host_.Message(90), ui::App().Title(), MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   f.silentClean = true;
-  ui::ProgressBar& bar = *form_.ProgressBar3;
-  Label44->SetCaption(Message(91));
+  ui::ProgressBar& bar = *parts_.progress;
+  Label44->SetCaption(host_.Message(91));
   if (installedSteps) installedSteps->FixRegistry();
   Label36->SetCaption("0");
   bar.SetPosition(static_cast<int>(std::lround(bar.Max() / 3.0)));
   ui::App().ProcessMessages();
-  Label44->SetCaption(Message(92));
+  Label44->SetCaption(host_.Message(92));
   if (installedSteps) installedSteps->RemoveJunkFiles();
   Label34->SetCaption("0");
   bar.SetPosition(static_cast<int>(std::lround(2.0 * bar.Max() / 3.0)));
   ui::App().ProcessMessages();
-  Label44->SetCaption(Message(93));
+  Label44->SetCaption(host_.Message(93));
   if (installedSteps) installedSteps->ClearTempFolders();
   Label37->SetCaption("0");
   bar.SetPosition(bar.Max());
   ui::App().ProcessMessages();
   bar.SetPosition(0);
-  Label44->SetCaption(Message(94));
+  Label44->SetCaption(host_.Message(94));
   f.silentClean = false;
 }
 
 void WizardPage::Edit2Change(const std::string& count) {
-  if (Flags().wizardRunning) Label36->SetCaption(count + " " + Message(95));
+  if (host_.Flags().wizardRunning) Label36->SetCaption(count + " " + host_.Message(95));
 }
 
 void WizardPage::Edit6Change(const std::string& count) {
-  if (Flags().wizardRunning) Label34->SetCaption(count);
+  if (host_.Flags().wizardRunning) Label34->SetCaption(count);
 }
 
 void WizardPage::ConnectCountdown() {
-  TForm1& form = form_;
-  TForm3& countdown = *Forms().Form3;
-  countdown.Button1->OnClick = [&countdown] {
-    Flags().forceTicks = 5;
+  TForm3& countdown = *parts_.countdown;
+  countdown.Button1->OnClick = [this, &countdown] {
+    host_.Flags().forceTicks = 5;
     countdown.Close();
   };
-  auto stop = [&form, &countdown] {
-    Flags().driveScanStopped = Flags().regScanStopped = true;
-    form.ForceTimer->SetEnabled(false);
+  auto stop = [this, &countdown] {
+    host_.Flags().driveScanStopped = host_.Flags().regScanStopped = true;
+    parts_.countdownTimer->SetEnabled(false);
     countdown.Close();
   };
   countdown.Button3->OnClick = stop;
-  countdown.Button2->OnClick = [stop, &form] {
+  countdown.Button2->OnClick = [this, stop] {
     stop();
-    form.Close();
+    window_.Close();
   };
 }
 
 void WizardPage::StartCountdown() {
   ConnectCountdown();
-  const SchedulerOptions& scheduler = Program().settings.scheduler;
+  const SchedulerOptions& scheduler = parts_.scheduler;
   if (!scheduler.autosearch) return;
   if (scheduler.showCancelDialog) {
-    form_.ForceTimer->SetEnabled(true);
-    Forms().Form3->Show();
+    parts_.countdownTimer->SetEnabled(true);
+    parts_.countdown->Show();
   } else {
-    Flags().forceTicks = 5;
+    host_.Flags().forceTicks = 5;
     ForceTimerTimer();
   }
 }
 
 void WizardPage::ForceTimerTimer() {
-  ScanFlags& f = Flags();
-  TForm3& countdown = *Forms().Form3;
+  ScanFlags& f = host_.Flags();
+  TForm3& countdown = *parts_.countdown;
   ++f.forceTicks;
   countdown.Label3->SetCaption(std::to_string(5 - f.forceTicks));
   if (f.forceTicks <= 4) return;
   countdown.Close();
-  form_.ForceTimer->SetEnabled(false);
-  const SchedulerOptions& scheduler = Program().settings.scheduler;
+  parts_.countdownTimer->SetEnabled(false);
+  const SchedulerOptions& scheduler = parts_.scheduler;
   if (!scheduler.autosearch) return;
   if (scheduler.autohide) ui::App().Minimize();
   Button11Click();
@@ -278,7 +273,7 @@ void WizardPage::ForceTimerTimer() {
   bool completed = !f.quitRequested && !f.regScanAborted && !f.driveScanAborted;
   if (!scheduler.autoclean || !completed) return;
   Button31Click();
-  if (scheduler.autoclose) form_.Close();
+  if (scheduler.autoclose) window_.Close();
 }
 
 }  // namespace cleanmanager

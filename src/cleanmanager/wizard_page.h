@@ -5,16 +5,22 @@
 #include <cstdint>
 #include <string>
 
+#include "cleanmanager/dialogs.h"
+#include "cleanmanager/engine/settings.h"
+#include "cleanmanager/page_host.h"
+#include "shared/program_base.h"
+#include "ui/action.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/component.h"
+#include "ui/form.h"
 #include "ui/groupbox.h"
 #include "ui/label.h"
 #include "ui/panel.h"
+#include "ui/progressbar.h"
+#include "ui/timer.h"
 
 namespace cleanmanager {
-
-class TForm1;
 
 // What the wizard runs of the other pages. Each search returns when it ends (it pumps messages
 // meanwhile, so the wizard's stop and the close check run nested in it).
@@ -36,9 +42,21 @@ class WizardSteps {
 WizardSteps* SetWizardSteps(WizardSteps* steps);
 WizardSteps* InstalledWizardSteps();
 
+// What the wizard page uses of the main window: its panel, progress bar and countdown timer, the
+// actions of the pages it sends the user to, the scheduler options and the countdown dialog.
+struct WizardPageParts {
+  ui::Panel* panel;
+  ui::ProgressBar* progress;
+  ui::Timer* countdownTimer;
+  ui::Action *registryPage, *diskPage, *foldersPage;
+  const SchedulerOptions& scheduler;
+  shared::FormSlot<TForm3>& countdown;
+};
+
+// Owned by the window; its controls are the window's components, named as the design names them.
 class WizardPage : public ui::Component {
  public:
-  explicit WizardPage(TForm1& form);
+  WizardPage(ui::Form& window, PageHost& host, const WizardPageParts& parts);
   static constexpr const char* kName = "WizardPage";
 
   ui::GroupBox* GroupBox4;
@@ -64,9 +82,9 @@ class WizardPage : public ui::Component {
   void SetPageButtonsVisible(bool visible);
   void FinishSearch();
 
-  TForm1& form_;
+  ui::Form& window_;
+  PageHost& host_;
+  WizardPageParts parts_;
 };
-
-WizardPage& WizardPageOf(TForm1& form);
 
 }  // namespace cleanmanager

@@ -28,19 +28,19 @@ class PageWizardSteps : public WizardSteps {
   explicit PageWizardSteps(TForm1& form) : form_(form) {}
 
   void ClearRegistryResults() override {
-    if (form_.RegistryPage) form_.RegistryPage->ClearResults();
+    if (Pages().RegistryPage) Pages().RegistryPage->ClearResults();
   }
   void ClearJunkResults() override {
-    if (form_.DiskPage) form_.DiskPage->ClearResults();
+    if (Pages().DiskPage) Pages().DiskPage->ClearResults();
   }
 
   // The registry search runs on the window's thread and pumps its messages itself.
   void SearchRegistry() override {
-    if (form_.RegistryPage) form_.RegistryPage->Button1Click();
+    if (Pages().RegistryPage) Pages().RegistryPage->Button1Click();
   }
 
   void SearchDrives() override {
-    TDiskPage* page = form_.DiskPage.get();
+    TDiskPage* page = Pages().DiskPage.get();
     if (!page || page->Searching()) return;
     page->Button5Click();
     // The wizard's stop only clears the flag: the walk is told here.
@@ -52,7 +52,7 @@ class PageWizardSteps : public WizardSteps {
   }
 
   int64_t MeasureTempFolders() override {
-    TFoldersPage* page = form_.FoldersPage.get();
+    TFoldersPage* page = Pages().FoldersPage.get();
     if (!page) return 0;
     page->BuildTempFolderList();
     if (!PumpWhile([page] { return page->Busy(); })) page->Wait();
@@ -60,24 +60,30 @@ class PageWizardSteps : public WizardSteps {
   }
 
   void FixRegistry() override {
-    if (form_.RegistryPage) form_.RegistryPage->Button3Click();
+    if (Pages().RegistryPage) Pages().RegistryPage->Button3Click();
   }
 
   void RemoveJunkFiles() override {
-    TDiskPage* page = form_.DiskPage.get();
+    TDiskPage* page = Pages().DiskPage.get();
     if (!page) return;
     page->Button7Click();
     if (!PumpWhile([page] { return page->Removing(); })) page->WaitForRemoval();
   }
 
   void ClearTempFolders() override {
-    TFoldersPage* page = form_.FoldersPage.get();
+    TFoldersPage* page = Pages().FoldersPage.get();
     if (!page) return;
     page->Button9Click();
     if (!PumpWhile([page] { return page->Busy(); })) page->Wait();
   }
 
  private:
+  // The pages, built when the wizard first runs one of them.
+  TForm1& Pages() {
+    form_.BuildPages();
+    return form_;
+  }
+
   TForm1& form_;
 };
 

@@ -17,7 +17,7 @@ void WireCommands(TForm1& form) {
   form.Action1->OnExecute = [&form] { form.ShowGroup(form.bsSkinGroupBox1); };
   form.Action2->OnExecute = [&form] { form.ShowGroup(form.bsSkinGroupBox3); };
   form.Action3->OnExecute = [&form] { form.ShowGroup(form.bsSkinGroupBox4); };
-  form.Action9->OnExecute = [&form] { form.ShowGroup(form.bsSkinGroupBox5); };
+  form.Action9->OnExecute = [&form] { ShowToolList(form); };
   auto run = [](const char* fileName) { return [fileName] { RunUtility(Program().Folder() + fileName); }; };
   form.Action4->OnExecute = run("vistomel.exe");
   form.Action5->OnExecute = run("brosmick.exe");

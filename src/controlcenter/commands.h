@@ -40,6 +40,8 @@ void RunUtility(const std::string& path);
 
 // The system tools of systemtools.cfg: the list and both "System tools" menus.
 void LoadTools();
+// The group "System tools"; its rows get their file types' pictures the first time it is shown.
+void ShowToolList(TForm1& form);
 // The built-in picture of a tool's command (compared lower-cased, whole); -1 when it has none.
 int BuiltInToolImage(std::string_view command);
 // Starts a tool's command line: directly, else through the shell.
@@ -47,8 +49,11 @@ void RunTool(const std::string& command);
 
 // Texts of the main window from the language file of the current language; then the tools again.
 void ApplyLanguage();
-// Both language lists with their flags and selection, and the Settings dialog's texts.
+// Both language lists with their flags and selection, and the Settings dialog's texts (the dialog's
+// when it has been made).
 void BuildLanguageList();
+// The Settings dialog's language list, selection, title and texts as the last BuildLanguageList left them.
+void ShowLanguages(TForm3& dialog);
 // The main window's language list changed by the user.
 void LanguageComboChange();
 // The View menu's skin items.

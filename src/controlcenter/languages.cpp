@@ -88,27 +88,37 @@ void ApplyLanguage() {
 void BuildLanguageList() {
   ControlCenter& p = Program();
   TForm1& form = MainWindow();
-  TForm3& dialog = *p.Form3;
   std::string folder = sys::ExcludeTrailingBackslash(p.LanguageFolder());
   shared::LanguageList files = shared::ScanLanguageList(folder, kLanguagePrefix);
   // The flags are made again with the list, so that entry i always shows its own flag.
-  dialog.ImageList1->Clear();
-  std::vector<std::string> names;
+  form.FlagImages->Clear();
+  std::vector<std::string>& names = p.languageNames;
+  names.clear();
   for (const std::string& path : files.paths) {
     std::string name = sys::IniReader(path).ReadString("langname", "name", "");
     names.push_back(name);
-    if (dialog.ImageList1->AddIconFile(shared::FlagIconPath(p.Folder(), name)) < 0) dialog.ImageList1->AddBlank();
+    if (form.FlagImages->AddIconFile(shared::FlagIconPath(p.Folder(), name)) < 0) form.FlagImages->AddBlank();
   }
   if (std::find(names.begin(), names.end(), "english") == names.end()) {
     names.push_back("english");
-    dialog.ImageList1->AddBlank();
+    form.FlagImages->AddBlank();
   }
-  form.bsSkinComboBox1->SetImages(dialog.ImageList1);
-  FillList(*dialog.bsSkinComboBox1, names, p.languageName);
   FillList(*form.bsSkinComboBox1, names, p.languageName);
-  dialog.SetCaption(form.Settins1->Caption());
-  shared::LanguageApplier texts(p.Language().File());
-  texts.Captions(kMain, dialog, kDialogKeys);
+  // A key the language lacks keeps the dialog's text of the language before.
+  const sys::IniSource& file = p.Language().File();
+  for (const shared::CaptionKey& key : kDialogKeys)
+    if (file.ValueExists(kMain, std::to_string(key.key)))
+      p.dialogTexts[key.key] = shared::ReadCaption(file, kMain, key.key, "");
+  if (TForm3* dialog = p.Form3.IfCreated()) ShowLanguages(*dialog);
+}
+
+void ShowLanguages(TForm3& dialog) {
+  ControlCenter& p = Program();
+  FillList(*dialog.bsSkinComboBox1, p.languageNames, p.languageName);
+  dialog.SetCaption(MainWindow().Settins1->Caption());
+  for (const shared::CaptionKey& key : kDialogKeys)
+    if (auto text = p.dialogTexts.find(key.key); text != p.dialogTexts.end())
+      if (ui::Component* component = dialog.FindComponent(key.name)) component->SetCaption(text->second);
 }
 
 void LanguageComboChange() {
@@ -117,7 +127,8 @@ void LanguageComboChange() {
   p.languageName = form.bsSkinComboBox1->Enabled() ? form.bsSkinComboBox1->Caption() : "english";
   ApplyLanguage();
   BuildLanguageList();
-  if (p.settingsFile) p.settingsFile->WriteString(kMain, "language", p.languageName);
+  // A failure here goes unreported, as before.
+  if (p.settingsFile) (void)p.settingsFile->WriteString(kMain, "language", p.languageName);
 }
 
 void UseSkins1Click() {
@@ -144,7 +155,8 @@ void Loadskin1Click() {
   options.fileName.clear();
   if (!ui::CurrentDialogs().OpenFile(options)) return;
   if (!form.bsSkinData1->LoadFromFile(options.fileName)) return;
-  if (p.settingsFile) p.settingsFile->WriteString(kMain, "skin", sys::ExtractFileName(options.fileName));
+  // A failure here goes unreported, as before.
+  if (p.settingsFile) (void)p.settingsFile->WriteString(kMain, "skin", sys::ExtractFileName(options.fileName));
 }
 
 void Downloadskins1Click() { sys::CurrentLauncher().ShellExecute("open", kSkinDownloadPage, "", "", SW_HIDE); }

@@ -114,7 +114,9 @@ void TForm1::BuildParts() {
   Image8 = ui::Make<ui::Image>(bsSkinPanel1, {.name = "Image8", .bounds = {132, 12, 32, 32}, .cursor = IDC_HAND});
   bsSkinStdLabel6 = ui::Make<ui::Label>(
       bsSkinPanel1, {.name = "bsSkinStdLabel6", .caption = "Version 1.3 Beta", .bounds = {180, 20, 120, 16}});
-  bsSkinComboBox1 = ui::Make<ui::ComboBox>(bsSkinPanel1, {.name = "bsSkinComboBox1", .bounds = {320, 16, 160, 24}});
+  FlagImages = new ui::ImageList(this, "FlagImages", 16, 16);
+  bsSkinComboBox1 = ui::Make<ui::ComboBox>(
+      bsSkinPanel1, {.name = "bsSkinComboBox1", .bounds = {320, 16, 160, 24}, .images = FlagImages});
 
   bsSkinGroupBox2 = ui::Make<ui::GroupBox>(
       this, {.name = "bsSkinGroupBox2", .caption = "Main menu", .bounds = {0, 0, 180, 0}, .align = ui::Align::Left});
@@ -198,6 +200,8 @@ void TForm1::BuildParts() {
   ui::Action* actions[] = {Action4, Action5, Action6, Action7, Action8};
   ui::Button* buttons[] = {bsSkinButton4, bsSkinButton5, bsSkinButton6, bsSkinButton7, bsSkinButton8};
   for (size_t i = 0; i < std::size(actions); ++i) actions[i]->Bind(*buttons[i]);
+  // One group at a time from the start: the tool list knows it is not shown yet.
+  ShowGroup(bsSkinGroupBox1);
   // The window opens on the first launcher button: the language list would take a first arrow key as a
   // change of the suite's language.
   SetActiveControl(bsSkinButton1);

@@ -66,6 +66,7 @@ class TForm1 : public ui::Form {
   ui::Image *Image1, *Image2, *Image10, *Image8;
   ui::Label* bsSkinStdLabel6;
   ui::ComboBox* bsSkinComboBox1;
+  ui::ImageList* FlagImages;  // the flags of both language lists, entry by entry
 
   ui::GroupBox* bsSkinGroupBox2;
   ui::Button *bsSkinButton1, *bsSkinButton2, *bsSkinButton3, *bsSkinButton9;

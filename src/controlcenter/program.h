@@ -6,8 +6,10 @@
 #include <windows.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controlcenter/settings.h"
 #include "shared/installed_program.h"
@@ -44,8 +46,18 @@ class ControlCenter : public shared::ProgramBase {
   ControlCenterSettings settings;              // its keys of ralvinto.ini, read at start, written at close
   std::unique_ptr<sys::Registry> registry;
   std::string languageName;
+  std::vector<std::string> languageNames;  // the entries of both language lists
+  // The Settings dialog's texts from the language files applied so far, by key: the dialog is made when
+  // first shown and takes them then.
+  std::map<int, std::string> dialogTexts;
   std::string osCode;
   shared::SystemFolders systemFolders;  // where bare tool names are looked up
+  // Tool rows whose file type's picture waits for the list's first showing.
+  struct PendingToolPicture {
+    int row;
+    std::string file;
+  };
+  std::vector<PendingToolPicture> pendingToolPictures;
 
   // main.dll's getos, get_lang_name and the "minimize" switch, unless a test replaces them.
   std::function<std::string()> queryOs;

@@ -1,6 +1,7 @@
 #include "controlcenter/settingsform.h"
 
 #include "controlcenter/commands.h"
+#include "controlcenter/mainform.h"
 #include "controlcenter/program.h"
 
 namespace controlcenter {
@@ -32,9 +33,8 @@ TForm3::TForm3(ui::Component* owner) : ui::Form(owner, "Form3"), settings_(Progr
                         .caption = "Only one utilite may be run at a time",
                         .bounds = {12, 70, 330, 20},
                         .onClick = [this] { settings_.hideToTrayOnRun = bsSkinCheckRadioBox3->Checked(); }});
-  ImageList1 = new ui::ImageList(this, "ImageList1", 16, 16);
   bsSkinComboBox1 = ui::Make<ui::ComboBox>(
-      bsSkinTabSheet2, {.name = "bsSkinComboBox1", .bounds = {12, 16, 220, 24}, .images = ImageList1});
+      bsSkinTabSheet2, {.name = "bsSkinComboBox1", .bounds = {12, 16, 220, 24}, .images = MainWindow().FlagImages});
   bsSkinPageControl1->SetActivePage(bsSkinTabSheet1);
   bsSkinButton1 = ui::Make<ui::Button>(this, {.name = "bsSkinButton1",
                                               .caption = "Ok",
@@ -42,6 +42,8 @@ TForm3::TForm3(ui::Component* owner) : ui::Form(owner, "Form3"), settings_(Progr
                                               .isDefault = true,
                                               .onClick = [this] { bsSkinButton1Click(); }});
   SetCloseButton(bsSkinButton1);
+  ShowSettings(settings_);
+  ShowLanguages(*this);
 }
 
 void TForm3::ShowSettings(const ControlCenterSettings& settings) {

@@ -1,11 +1,11 @@
-// The control center's Settings dialog: the three start options and the language list.
+// The control center's Settings dialog: the three start options and the language list. Made when first
+// shown; it then takes the start options, the language list and its texts as they are.
 #pragma once
 
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/combobox.h"
 #include "ui/form.h"
-#include "ui/imagelist.h"
 #include "ui/pagecontrol.h"
 
 namespace controlcenter {
@@ -19,8 +19,7 @@ class TForm3 : public ui::Form {
   ui::PageControl* bsSkinPageControl1;
   ui::TabSheet *bsSkinTabSheet1, *bsSkinTabSheet2;
   ui::CheckBox *bsSkinCheckRadioBox1, *bsSkinCheckRadioBox2, *bsSkinCheckRadioBox3;
-  ui::ComboBox* bsSkinComboBox1;
-  ui::ImageList* ImageList1;  // the flags of both language lists
+  ui::ComboBox* bsSkinComboBox1;  // with the main window's flags
   ui::Button* bsSkinButton1;
 
   // The start options from the settings; the user's check marks go into them at once (the launcher reads

@@ -35,29 +35,33 @@ void ResetToolImages(TForm1& form) {
   form.SmallSysUtilsImages->Truncate(static_cast<int>(std::size(kToolIcons)));
 }
 
-// The pictures asked of the shell in one loading, by file: tools of one file share theirs.
-using FileImages = std::map<std::string, int>;
-
-// The tool's picture: a built-in one, else its file type's, appended to both lists.
-int ToolImage(TForm1& form, const std::string& command, FileImages& fileImages) {
-  int image = BuiltInToolImage(command);
-  if (image >= 0) return image;
-  std::string file = shared::ExtractCommandFile(command, Program().systemFolders);
-  if (auto known = fileImages.find(file); known != fileImages.end()) return known->second;
-  image = shared::AddFileTypeIcon(*form.SysUtilsImages, file, sys::IconSize::kLarge);
-  shared::AddFileTypeIcon(*form.SmallSysUtilsImages, file, sys::IconSize::kSmall);
-  fileImages.emplace(file, image);
-  return image;
+// The file types' pictures of the rows without a built-in one: asked of the shell when the list is first
+// shown (its first call sets the shell up, a good part of the start otherwise).
+void ShowFileTypePictures(TForm1& form) {
+  ControlCenter& p = Program();
+  // By file: tools of one file share their picture.
+  std::map<std::string, int> fileImages;
+  for (const ControlCenter::PendingToolPicture& pending : p.pendingToolPictures) {
+    auto known = fileImages.find(pending.file);
+    if (known == fileImages.end()) {
+      int image = shared::AddFileTypeIcon(*form.SysUtilsImages, pending.file, sys::IconSize::kLarge);
+      shared::AddFileTypeIcon(*form.SmallSysUtilsImages, pending.file, sys::IconSize::kSmall);
+      known = fileImages.emplace(pending.file, image).first;
+    }
+    form.bsSkinListView3->SetItemImage(pending.row, known->second);
+  }
+  p.pendingToolPictures.clear();
 }
 
-void AddTool(TForm1& form, const shared::ToolEntry& entry, FileImages& fileImages) {
+void AddTool(TForm1& form, const shared::ToolEntry& entry) {
   ControlCenter& p = Program();
   std::string name = entry.Name(p.languageName).value_or(entry.Value("Name_english"));
   std::string command = entry.Command(p.osCode);
   ui::MenuItem* items[2] = {};
   int row = -1;
   try {
-    int image = ToolImage(form, command, fileImages);
+    int image = BuiltInToolImage(command);
+    std::string file = image < 0 ? shared::ExtractCommandFile(command, p.systemFolders) : "";
     row = form.bsSkinListView3->AddItem(name, {command}, image);
     ui::MenuItem* parents[] = {form.Systemtools1, form.Systemtools2};
     for (int i = 0; i < 2; ++i) {
@@ -65,6 +69,7 @@ void AddTool(TForm1& form, const shared::ToolEntry& entry, FileImages& fileImage
       item->SetHint(command);
       item->OnClick = [item] { RunTool(item->Hint()); };
     }
+    if (image < 0) p.pendingToolPictures.push_back({row, std::move(file)});
   } catch (const std::exception&) {
     // A tool that cannot be shown is left out; the others still come.
     for (ui::MenuItem* item : items)
@@ -92,17 +97,23 @@ void LoadTools() {
   form.bsSkinListView3->Clear();
   // The file types' pictures go with the rows that showed them.
   ResetToolImages(form);
-  FileImages fileImages;
+  p.pendingToolPictures.clear();
   form.bsSkinListView3->BeginUpdate();
   for (const shared::ToolEntry& entry : entries) {
     if (entry.IsSeparator()) {
       new ui::MenuItem(form.Systemtools1, {}, "-");
       new ui::MenuItem(form.Systemtools2, {}, "-");
     } else if (entry.IsOfferedOn(p.osCode)) {
-      AddTool(form, entry, fileImages);
+      AddTool(form, entry);
     }
   }
+  if (form.bsSkinGroupBox5->Visible()) ShowFileTypePictures(form);
   form.bsSkinListView3->EndUpdate();
+}
+
+void ShowToolList(TForm1& form) {
+  form.ShowGroup(form.bsSkinGroupBox5);
+  if (!Program().pendingToolPictures.empty()) ShowFileTypePictures(form);
 }
 
 void RunTool(const std::string& command) {

@@ -33,6 +33,10 @@ void ProgramBase::ApplyLanguage() {
   for (size_t i = 0; i < created_.size(); ++i) ApplyTexts(*created_[i]->form_, texts);
 }
 
+void ProgramBase::ForEachAppliedLanguage(const std::function<void(const LanguageApplier&)>& apply) const {
+  for (const auto& file : appliedLanguages_) apply(LanguageApplier(*file));
+}
+
 void ProgramBase::CreateAllForms() {
   for (FormSlotBase* slot : slots_)
     if (!slot->form_) slot->Create();

@@ -94,6 +94,9 @@ class ProgramBase {
   virtual void ApplyTexts(ui::Form& form, const LanguageApplier& texts) {}
   // Runs when a window has been created and has its texts, before the code that asked for it uses it.
   virtual void FormCreated(ui::Form& form) {}
+  // Runs apply with the texts of every language applied so far, in order: for the part of a window
+  // built after its texts were applied.
+  void ForEachAppliedLanguage(const std::function<void(const LanguageApplier&)>& apply) const;
 
  private:
   friend class FormSlotBase;

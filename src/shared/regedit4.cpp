@@ -167,7 +167,8 @@ void AppendTree(const sys::RegistryKey& key, const SnapshotItem& item, const std
                 const std::string* skip) {
   // Gathered first: a value that cannot be written stops the rendering outside the listing.
   std::vector<std::pair<std::string, sys::RegistryValue>> values;
-  key.ForEachValue([&](const sys::RegistryEntry& entry) {
+  // A key that cannot be listed gives the values listed so far.
+  (void)key.ForEachValue([&](const sys::RegistryEntry& entry) {
     if (!skip || !sys::SameText(entry.name, *skip))
       values.emplace_back(entry.name, sys::RegistryValue{entry.type, {entry.data.begin(), entry.data.end()}});
     return true;

@@ -111,7 +111,7 @@ bool SaveToolEntry(sys::IniFile& file, int number, const ToolEntryEdit& entry) {
   if (entry.separator) return file.WriteString(section, kSeparator, "1");
   bool ok = true;
   // Deleting a key that is not there is no failure worth reporting.
-  file.DeleteKey(section, kSeparator);
+  (void)file.DeleteKey(section, kSeparator);
   ok &= file.WriteString(section, kEnabled, entry.enabled ? "1" : "0");
   for (const auto& [language, caption] : entry.names)
     ok &= file.WriteString(section, Key(kNamePrefix, language), caption);
@@ -125,8 +125,9 @@ bool SaveToolEntry(sys::IniFile& file, int number, const ToolEntryEdit& entry) {
   ok &= file.WriteString(section, kPath, entry.path);
   for (size_t i = 0; i < kToolSystems.size(); ++i) {
     std::string key = Key(kPath, kToolSystems[i]);
+    // An absent key is nothing to delete.
     if (entry.systemPaths[i].empty())
-      file.DeleteKey(section, key);
+      (void)file.DeleteKey(section, key);
     else
       ok &= file.WriteString(section, key, entry.systemPaths[i]);
   }

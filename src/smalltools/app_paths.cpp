@@ -91,7 +91,8 @@ bool RenameAppPath(std::string_view oldName, std::string_view newName) {
   LSTATUS copied = RegCopyTreeW(from.Handle(), nullptr, to.Handle());
   if (copied != ERROR_SUCCESS) {
     to.Close();
-    paths.DeleteTree(newName);
+    // Clean-up after a failed copy; the copy's error is the one reported.
+    (void)paths.DeleteTree(newName);
     SetLastError(copied);
     return false;
   }

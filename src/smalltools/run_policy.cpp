@@ -68,7 +68,8 @@ std::vector<std::string> ReadPolicyList(RunPolicyMode mode) {
   if (mode == RunPolicyMode::RunAll) return list;
   sys::RegistryKey key = User().Open(ListKey(ListName(mode)), KEY_READ);
   if (!key) return list;
-  key.ForEachValue([&](const sys::RegistryEntry& value) {
+  // A key that cannot be listed gives the names listed so far.
+  (void)key.ForEachValue([&](const sys::RegistryEntry& value) {
     if (value.IsText()) list.push_back(value.Text());
     return true;
   });

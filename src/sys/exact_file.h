@@ -44,7 +44,7 @@ struct FileRecord {
   std::string Path() const { return folder + name; }
   // The file at path as it is now, read through its exact name without following a link; nullopt when
   // there is no plain file by that name. For a caller that holds a path but no listing of it.
-  static std::optional<FileRecord> Of(std::string_view path);
+  [[nodiscard]] static std::optional<FileRecord> Of(std::string_view path);
 };
 
 enum class EntryCheck {
@@ -68,11 +68,11 @@ bool PlainFormKeepsPath(std::string_view path);
 
 // The attributes of the entry itself, a link's own rather than its target's; nullopt when it is not
 // there or the path is not a full one.
-std::optional<DWORD> EntryAttributes(std::string_view path);
+[[nodiscard]] std::optional<DWORD> EntryAttributes(std::string_view path);
 // Gives the entry itself these attributes, through a handle opened on it by its exact name without
 // following a link; the bits that tell what the entry is (folder, link, compressed, ...) are not set this
 // way and stay as they are.
-bool SetEntryAttributes(std::string_view path, DWORD attributes);
+[[nodiscard]] bool SetEntryAttributes(std::string_view path, DWORD attributes);
 
 // What ExactFile::OpenPresent accepts besides a plain file.
 enum class EntryKinds { kFiles, kFilesAndFolders };
@@ -81,28 +81,28 @@ class ExactFile {
  public:
   // Opens the entry the record names and checks it. The handle stays open only when the check is
   // kSame. forReading adds read access (to copy the file's bytes through the handle).
-  static ExactFile Open(const FileRecord& record, bool forReading = false);
+  [[nodiscard]] static ExactFile Open(const FileRecord& record, bool forReading = false);
   // Opens the entry at a full path as it is now, for a caller that holds the path of an entry it listed
   // or made but no record of its size and time: checked as Open checks (its exact name, no link, a plain
   // file; with kFilesAndFolders a folder too), and the handle may also set the entry's attributes.
-  static ExactFile OpenPresent(std::string_view path, EntryKinds kinds = EntryKinds::kFiles);
+  [[nodiscard]] static ExactFile OpenPresent(std::string_view path, EntryKinds kinds = EntryKinds::kFiles);
 
   EntryCheck Check() const { return check_; }
   explicit operator bool() const { return check_ == EntryCheck::kSame; }
   HANDLE Handle() const { return handle_.Get(); }
 
   // Deletes the file through the handle (a read-only file is not deleted). The handle is closed after.
-  bool Delete();
+  [[nodiscard]] bool Delete();
   // Renames the file through the handle to target (a full path), never replacing an entry of that
   // name: ERROR_ALREADY_EXISTS then, ERROR_NOT_SAME_DEVICE when target is on another volume. The
   // handle is closed after a move, kept after a failure.
-  bool MoveTo(std::string_view target);
+  [[nodiscard]] bool MoveTo(std::string_view target);
   // Copies the bytes, last-write time and attributes into a new file at target (never replacing one);
   // a copy that fails half-way is removed again. For a move across volumes, with Open(..., true).
-  bool CopyTo(std::string_view target);
+  [[nodiscard]] bool CopyTo(std::string_view target);
   // Gives the entry these attributes through the handle (of one opened with OpenPresent), as
   // SetEntryAttributes does.
-  bool SetAttributes(DWORD attributes);
+  [[nodiscard]] bool SetAttributes(DWORD attributes);
   // Closes the handle (the shell wants the file not held open).
   void Close() { handle_.Reset(); }
 
@@ -123,7 +123,7 @@ enum class RecycleResult {
 };
 // Checks the entry as ExactFile does and hands it to the recycle bin. check receives the check's
 // outcome.
-RecycleResult RecycleExactFile(const FileRecord& record, EntryCheck* check = nullptr);
+[[nodiscard]] RecycleResult RecycleExactFile(const FileRecord& record, EntryCheck* check = nullptr);
 
 // The folder a path leads to, as the system knows it.
 struct RealFolder {
@@ -135,6 +135,6 @@ struct RealFolder {
 };
 // Opens the folder (any spelling: "\\?\", "\\.\", through links) and reports what it is; nullopt when
 // it is no existing folder.
-std::optional<RealFolder> QueryRealFolder(std::string_view path);
+[[nodiscard]] std::optional<RealFolder> QueryRealFolder(std::string_view path);
 
 }  // namespace sys

@@ -25,7 +25,7 @@ struct VersionTranslation {
 class FileVersionInfo {
  public:
   // nullopt when the file is missing or has no version resource.
-  static std::optional<FileVersionInfo> Read(std::string_view path);
+  [[nodiscard]] static std::optional<FileVersionInfo> Read(std::string_view path);
 
   std::optional<VersionNumber> FileVersion() const;
   std::optional<VersionNumber> ProductVersion() const;

@@ -220,7 +220,8 @@ bool RemoveFolderTree(std::string_view path) {
   for (const FolderEntry& entry : ListFolder(folder)) {
     std::string item = folder + "\\" + entry.name;
     if (!entry.isDirectory) {
-      ForceDeleteFile(item);
+      // The folder's own removal below tells whether everything went.
+      (void)ForceDeleteFile(item);
       continue;
     }
     std::wstring wideItem = Widen(item);
@@ -229,7 +230,7 @@ bool RemoveFolderTree(std::string_view path) {
     if (entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT)
       RemoveDirectoryW(wideItem.c_str());
     else
-      RemoveFolderTree(item);
+      (void)RemoveFolderTree(item);  // the same: the removal below tells
   }
   RemoveDirectoryW(Widen(folder).c_str());
   return !DirectoryExists(folder);

@@ -17,18 +17,18 @@ namespace sys {
 
 bool FileExists(std::string_view path);        // an existing file (not a folder)
 bool DirectoryExists(std::string_view path);   // an existing folder
-bool CreateDirectory(std::string_view path);   // one level; the parent must exist
-bool ForceDirectories(std::string_view path);  // every missing level; true when the folder exists after
-bool DeleteFile(std::string_view path);
+[[nodiscard]] bool CreateDirectory(std::string_view path);   // one level; the parent must exist
+[[nodiscard]] bool ForceDirectories(std::string_view path);  // every missing level; true when the folder exists after
+[[nodiscard]] bool DeleteFile(std::string_view path);
 // Deletes a file, read-only or not; a file that cannot be deleted keeps its attributes.
-bool ForceDeleteFile(std::string_view path);
-bool RenameFile(std::string_view from, std::string_view to);  // fails when the target exists
+[[nodiscard]] bool ForceDeleteFile(std::string_view path);
+[[nodiscard]] bool RenameFile(std::string_view from, std::string_view to);  // fails when the target exists
 int64_t FileSize(std::string_view path);                      // -1 when absent
 
 // Whole files as bytes.
-std::optional<std::string> ReadFileBytes(std::string_view path);
-bool WriteFileBytes(std::string_view path, std::string_view bytes);   // creates or replaces
-bool AppendFileBytes(std::string_view path, std::string_view bytes);  // creates when absent
+[[nodiscard]] std::optional<std::string> ReadFileBytes(std::string_view path);
+[[nodiscard]] bool WriteFileBytes(std::string_view path, std::string_view bytes);   // creates or replaces
+[[nodiscard]] bool AppendFileBytes(std::string_view path, std::string_view bytes);  // creates when absent
 
 struct FolderEntry {
   std::string name;
@@ -54,9 +54,9 @@ std::string ExcludeTrailingBackslash(std::string_view path);
 std::string ModuleFileName();  // the running executable
 std::string TempFolder();      // with the trailing "\"
 // A new, empty folder in TempFolder() named from prefix; its path with the trailing "\", or "" on failure.
-std::string CreateTempFolder(std::string_view prefix);
+[[nodiscard]] std::string CreateTempFolder(std::string_view prefix);
 // Deletes a folder with everything inside (read-only files too); links inside are removed, not
 // followed. True when the folder is gone.
-bool RemoveFolderTree(std::string_view path);
+[[nodiscard]] bool RemoveFolderTree(std::string_view path);
 
 }  // namespace sys

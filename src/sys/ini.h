@@ -38,12 +38,12 @@ class IniSource {
   // Integer in the class library's notation (decimal, "$" or "0x" hex) and range (32 bits); anything
   // else gives fallback (nullopt).
   int64_t ReadInteger(std::string_view section, std::string_view key, int64_t fallback) const;
-  std::optional<int32_t> ReadIntegerValue(std::string_view section, std::string_view key) const;
+  [[nodiscard]] std::optional<int32_t> ReadIntegerValue(std::string_view section, std::string_view key) const;
   // Integer as the system's integer profile read (GetPrivateProfileInt) gives it: an absent or empty
   // value gives fallback (nullopt); otherwise, of the value's first 29 characters, the digits after
   // leading blanks, a sign and a "0b", "0o" or "0x" prefix, wrapped to 32 bits (none: 0).
   int32_t ReadProfileInt(std::string_view section, std::string_view key, int32_t fallback) const;
-  std::optional<int32_t> ReadProfileIntValue(std::string_view section, std::string_view key) const;
+  [[nodiscard]] std::optional<int32_t> ReadProfileIntValue(std::string_view section, std::string_view key) const;
   // Read as an integer: non-zero is true.
   bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
 };
@@ -58,18 +58,18 @@ class IniFile : public IniSource {
   // Keys and values of a section in file order: each listed key with what ReadString gives.
   std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
 
-  bool WriteString(std::string_view section, std::string_view key, std::string_view value);
-  bool WriteInteger(std::string_view section, std::string_view key, int64_t value);
-  bool WriteBool(std::string_view section, std::string_view key, bool value);  // "1" / "0"
-  bool DeleteKey(std::string_view section, std::string_view key);
-  bool EraseSection(std::string_view section);
+  [[nodiscard]] bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+  [[nodiscard]] bool WriteInteger(std::string_view section, std::string_view key, int64_t value);
+  [[nodiscard]] bool WriteBool(std::string_view section, std::string_view key, bool value);  // "1" / "0"
+  [[nodiscard]] bool DeleteKey(std::string_view section, std::string_view key);
+  [[nodiscard]] bool EraseSection(std::string_view section);
   // Erases every section of these names, each occurrence, in one rewrite of the file (a profile call
   // per section rewrites the whole file each time).
-  bool EraseSections(const std::vector<std::string>& sections);
+  [[nodiscard]] bool EraseSections(const std::vector<std::string>& sections);
   // Writes the keys of one section as WriteString one after the other would (the first key of a name
   // in the first section of the name takes the value, a new key goes to the end of the section, a new
   // section to the end of the file), in one rewrite of the file.
-  bool WriteStrings(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values);
+  [[nodiscard]] bool WriteStrings(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values);
 
  private:
   std::string fileName_;
@@ -81,7 +81,7 @@ class IniReader : public IniSource {
   // Reads and parses the file; a missing or unreadable file gives an empty reader (every read
   // then yields its default) and Open returns false.
   explicit IniReader(std::string fileName);
-  bool Open(std::string fileName);
+  [[nodiscard]] bool Open(std::string fileName);
   bool Loaded() const;
   // Parses text already in memory (the bytes of a file, decoded as the profile functions do).
   void Parse(std::string_view bytes);

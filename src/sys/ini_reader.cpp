@@ -115,7 +115,8 @@ std::wstring ProfilePath(const std::string& fileName) {
 
 IniReader::IniReader() : data_(std::make_unique<Data>()) {}
 
-IniReader::IniReader(std::string fileName) : IniReader() { Open(std::move(fileName)); }
+// Loaded() tells whether the file was read.
+IniReader::IniReader(std::string fileName) : IniReader() { (void)Open(std::move(fileName)); }
 
 IniReader::~IniReader() = default;
 IniReader::IniReader(IniReader&&) noexcept = default;

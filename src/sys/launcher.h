@@ -21,24 +21,24 @@ class Launcher {
   virtual ~Launcher() = default;
   // ShellExecute with a verb ("open", "properties", ...; empty: the default verb); true when the
   // shell started it. Empty parameters and folder are passed as none.
-  virtual bool ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
+  [[nodiscard]] virtual bool ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
                             const std::string& folder, int showCommand) = 0;
   // Starts a command line (CreateProcess); true when the process started.
-  virtual bool Start(const std::string& commandLine, int showCommand) = 0;
+  [[nodiscard]] virtual bool Start(const std::string& commandLine, int showCommand) = 0;
   // Starts a command line and returns when it has ended; false when it could not start.
-  virtual bool StartAndWait(const std::string& commandLine, int showCommand) = 0;
+  [[nodiscard]] virtual bool StartAndWait(const std::string& commandLine, int showCommand) = 0;
   // Logs off, restarts or shuts down (EWX_* flags), taking the shutdown privilege first.
-  virtual bool ExitWindows(unsigned flags) = 0;
+  [[nodiscard]] virtual bool ExitWindows(unsigned flags) = 0;
 };
 
 // The real one, over Win32.
 class SystemLauncher : public Launcher {
  public:
-  bool ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
+  [[nodiscard]] bool ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
                     const std::string& folder, int showCommand) override;
-  bool Start(const std::string& commandLine, int showCommand) override;
-  bool StartAndWait(const std::string& commandLine, int showCommand) override;
-  bool ExitWindows(unsigned flags) override;
+  [[nodiscard]] bool Start(const std::string& commandLine, int showCommand) override;
+  [[nodiscard]] bool StartAndWait(const std::string& commandLine, int showCommand) override;
+  [[nodiscard]] bool ExitWindows(unsigned flags) override;
 };
 
 // The launcher the programs use; the system one unless a test installs another.

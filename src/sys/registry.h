@@ -27,12 +27,12 @@ class Registry {
   void SetView(RegistryView view);
   RegistryView View() const { return view_; }
   // Full root names ("HKEY_LOCAL_MACHINE", compared ignoring case) to handles and back.
-  static std::optional<HKEY> RootFromName(std::string_view name);
+  [[nodiscard]] static std::optional<HKEY> RootFromName(std::string_view name);
   static std::string RootName(HKEY root);
 
   // Paths are below the root; a leading "\" is optional. Opening closes the key open before.
-  bool OpenKey(std::string_view path, bool canCreate);
-  bool OpenKeyReadOnly(std::string_view path);
+  [[nodiscard]] bool OpenKey(std::string_view path, bool canCreate);
+  [[nodiscard]] bool OpenKeyReadOnly(std::string_view path);
   void CloseKey();
   bool HasOpenKey() const { return static_cast<bool>(key_); }
   // The open key, to open subkeys relative to it or to enumerate values with their data.
@@ -45,26 +45,26 @@ class Registry {
   bool KeyExists(std::string_view path);
   // Deletes the key with all its subkeys and values (closing the open key when it lies there).
   // An empty path is refused: it would name the root itself.
-  bool DeleteKey(std::string_view path);
+  [[nodiscard]] bool DeleteKey(std::string_view path);
 
   // Values of the open key; an empty name is the key's default value.
   bool ValueExists(std::string_view name);
-  std::optional<RegistryValue> ReadValue(std::string_view name);
+  [[nodiscard]] std::optional<RegistryValue> ReadValue(std::string_view name);
   // Texts of REG_SZ / REG_EXPAND_SZ (unexpanded); nullopt when absent or of another type.
-  std::optional<std::string> ReadString(std::string_view name);
+  [[nodiscard]] std::optional<std::string> ReadString(std::string_view name);
   // REG_DWORD; nullopt when absent or of another type.
-  std::optional<uint32_t> ReadInteger(std::string_view name);
+  [[nodiscard]] std::optional<uint32_t> ReadInteger(std::string_view name);
   // REG_BINARY; nullopt when absent or of another type (ReadValue reads any type).
-  std::optional<std::vector<uint8_t>> ReadBinary(std::string_view name);
+  [[nodiscard]] std::optional<std::vector<uint8_t>> ReadBinary(std::string_view name);
   std::vector<std::string> GetValueNames();
   std::vector<std::string> GetKeyNames();
 
-  bool WriteString(std::string_view name, std::string_view value);
-  bool WriteExpandString(std::string_view name, std::string_view value);
-  bool WriteInteger(std::string_view name, uint32_t value);
-  bool WriteBinary(std::string_view name, const std::vector<uint8_t>& data);
-  bool WriteValue(std::string_view name, const RegistryValue& value);
-  bool DeleteValue(std::string_view name);
+  [[nodiscard]] bool WriteString(std::string_view name, std::string_view value);
+  [[nodiscard]] bool WriteExpandString(std::string_view name, std::string_view value);
+  [[nodiscard]] bool WriteInteger(std::string_view name, uint32_t value);
+  [[nodiscard]] bool WriteBinary(std::string_view name, const std::vector<uint8_t>& data);
+  [[nodiscard]] bool WriteValue(std::string_view name, const RegistryValue& value);
+  [[nodiscard]] bool DeleteValue(std::string_view name);
 
  private:
   bool Record(bool ok);

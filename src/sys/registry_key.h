@@ -51,7 +51,7 @@ class RegistryKey {
  public:
   RegistryKey() = default;
   // A predefined root (HKEY_CURRENT_USER, ...) to open keys from; it is never closed.
-  static RegistryKey Root(HKEY root, RegistryView view = RegistryView::kNative);
+  [[nodiscard]] static RegistryKey Root(HKEY root, RegistryView view = RegistryView::kNative);
   ~RegistryKey();
   RegistryKey(RegistryKey&& other) noexcept;
   RegistryKey& operator=(RegistryKey&& other) noexcept;
@@ -65,30 +65,30 @@ class RegistryKey {
 
   // Paths are below this key, "\"-separated; a leading "\" is optional and an empty path opens this
   // key again. The view flag is added to access.
-  RegistryKey Open(std::string_view path, REGSAM access = KEY_READ) const;
-  RegistryKey Create(std::string_view path, REGSAM access = KEY_READ | KEY_WRITE) const;
+  [[nodiscard]] RegistryKey Open(std::string_view path, REGSAM access = KEY_READ) const;
+  [[nodiscard]] RegistryKey Create(std::string_view path, REGSAM access = KEY_READ | KEY_WRITE) const;
   // Deletes the subkey with everything below it. An empty path is refused (ERROR_INVALID_PARAMETER).
-  bool DeleteTree(std::string_view path) const;
+  [[nodiscard]] bool DeleteTree(std::string_view path) const;
   bool SubKeyExists(std::string_view path) const;
 
-  std::optional<RegistryKeyInfo> Info() const;
+  [[nodiscard]] std::optional<RegistryKeyInfo> Info() const;
 
   // Values; an empty name is the key's default value.
   bool ValueExists(std::string_view name) const;
-  std::optional<RegistryValue> ReadValue(std::string_view name) const;
+  [[nodiscard]] std::optional<RegistryValue> ReadValue(std::string_view name) const;
   // The text of a REG_SZ / REG_EXPAND_SZ value (unexpanded); nullopt when absent or of another type.
-  std::optional<std::string> ReadString(std::string_view name) const;
-  bool WriteValue(std::string_view name, DWORD type, std::span<const uint8_t> data) const;
-  bool DeleteValue(std::string_view name) const;
+  [[nodiscard]] std::optional<std::string> ReadString(std::string_view name) const;
+  [[nodiscard]] bool WriteValue(std::string_view name, DWORD type, std::span<const uint8_t> data) const;
+  [[nodiscard]] bool DeleteValue(std::string_view name) const;
 
   // Visits the subkeys (names only) or the values (name, type and data) in the registry's order;
   // visit(const RegistryEntry&) returns false to stop early. False when the listing failed.
   template <class Visit>
-  bool ForEachSubKey(Visit&& visit) const {
+  [[nodiscard]] bool ForEachSubKey(Visit&& visit) const {
     return Enumerate(false, &Call<Visit>, &visit);
   }
   template <class Visit>
-  bool ForEachValue(Visit&& visit) const {
+  [[nodiscard]] bool ForEachValue(Visit&& visit) const {
     return Enumerate(true, &Call<Visit>, &visit);
   }
   std::vector<std::string> SubKeyNames() const { return Names(false); }

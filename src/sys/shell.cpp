@@ -139,7 +139,8 @@ ThreadShell& CurrentThreadShell() {
 constexpr size_t kTextCapacity = 32768;
 
 UniqueIcon ShellIcon(std::string_view path, DWORD attributes, UINT flags, IconSize size) {
-  EnsureComInitialized();
+  // Without COM the shell gives no icon, which callers handle.
+  (void)EnsureComInitialized();
   SHFILEINFOW info = {};
   flags |= SHGFI_ICON | (size == IconSize::kSmall ? SHGFI_SMALLICON : SHGFI_LARGEICON);
   if (!SHGetFileInfoW(Widen(path).c_str(), attributes, &info, sizeof info, flags)) return UniqueIcon();

@@ -22,7 +22,7 @@ std::string SpecialFolderPath(int csidl);
 
 // Initialises COM (apartment-threaded) on the calling thread on the first call; it stays initialised
 // until the thread ends. False when COM cannot be used on this thread.
-bool EnsureComInitialized();
+[[nodiscard]] bool EnsureComInitialized();
 
 // What a shortcut file holds.
 struct ShortcutData {
@@ -51,18 +51,18 @@ class ShellLink {
   // The target path as stored in the shortcut file; empty when it has no file-system target;
   // nullopt when the file cannot be loaded as a shortcut. A file whose inner sizes and offsets do
   // not hold together is refused before the shell parses it (Wine's parser reads past them).
-  std::optional<std::string> ReadTarget(std::string_view shortcutFile);
+  [[nodiscard]] std::optional<std::string> ReadTarget(std::string_view shortcutFile);
   // Everything the shortcut holds; nullopt when the file cannot be loaded.
-  std::optional<ShortcutData> Read(std::string_view shortcutFile);
+  [[nodiscard]] std::optional<ShortcutData> Read(std::string_view shortcutFile);
   // Writes a shortcut file (replacing one of that name).
-  bool Write(std::string_view shortcutFile, const ShortcutData& data);
+  [[nodiscard]] bool Write(std::string_view shortcutFile, const ShortcutData& data);
   // Writes a shortcut file made from another one: data's target, arguments and working folder with the
   // other's description, icon, hot key and show command. An original that cannot be loaded gives a
   // shortcut of data alone.
-  bool WriteBasedOn(std::string_view original, std::string_view shortcutFile, const ShortcutData& data);
+  [[nodiscard]] bool WriteBasedOn(std::string_view original, std::string_view shortcutFile, const ShortcutData& data);
 
  private:
-  bool Load(std::string_view shortcutFile);
+  [[nodiscard]] bool Load(std::string_view shortcutFile);
 
   IShellLinkW* link_ = nullptr;
   IPersistFile* file_ = nullptr;
@@ -80,8 +80,8 @@ enum class IconSize { kSmall, kLarge };  // 16 x 16 and 32 x 32 at the usual res
 
 // The shell's icon for files of the name's type (by its extension); the disk is not touched, so the
 // file need not exist. Empty when the shell has none.
-UniqueIcon FileTypeIcon(std::string_view fileName, IconSize size);
+[[nodiscard]] UniqueIcon FileTypeIcon(std::string_view fileName, IconSize size);
 // The icon the shell shows for this file or folder: its own icon where it has one, else its type's.
-UniqueIcon FileIcon(std::string_view path, IconSize size);
+[[nodiscard]] UniqueIcon FileIcon(std::string_view path, IconSize size);
 
 }  // namespace sys

@@ -42,13 +42,13 @@ std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 
 // Integers in the class library's notation: optional blanks, sign, decimal or "$"/"0x" hex.
-bool TryStrToInt64(std::string_view text, int64_t& value);
+[[nodiscard]] bool TryStrToInt64(std::string_view text, int64_t& value);
 int64_t StrToInt64Def(std::string_view text, int64_t fallback);
 int StrToIntDef(std::string_view text, int fallback);
 std::string IntToStr(int64_t value);
 
 // Stored decimal numbers always use "." as separator.
-bool TryStrToFloatDot(std::string_view text, double& value);
+[[nodiscard]] bool TryStrToFloatDot(std::string_view text, double& value);
 double StrToFloatDotDef(std::string_view text, double fallback);
 std::string FloatToStrDot(double value);
 // Rounds halves to even, as the class library's Round does.

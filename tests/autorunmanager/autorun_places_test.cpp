@@ -58,7 +58,7 @@ TEST_F(PlacesTest, DeletingAWinIniCommandTakesWholeElements) {
       {"a.exe, b.exe", " b.exe", "a.exe"},
   };
   for (const Case& c : cases) {
-    winIni_.WriteString("windows", "Run", c.value);
+    EXPECT_TRUE(winIni_.WriteString("windows", "Run", c.value));
     std::vector<AutorunRow> rows = RowsOf(20);
     const AutorunRow* row = Find(rows, std::string("Win.ini - ") + c.command);
     ASSERT_TRUE(row) << c.value;
@@ -255,8 +255,8 @@ TEST_F(PlacesTest, StartupNamesThatAreRefused) {
 }
 
 TEST_F(PlacesTest, WinIniEntriesReadWrittenToggledAndDeleted) {
-  winIni_.WriteString("windows", "Run", "");
-  winIni_.WriteString("windows", "Run-", "c.exe");
+  EXPECT_TRUE(winIni_.WriteString("windows", "Run", ""));
+  EXPECT_TRUE(winIni_.WriteString("windows", "Run-", "c.exe"));
   autorun::WriteResult result = autorun::WriteAutorunEntry(context_, 11, "", "a.exe", true);
   EXPECT_TRUE(result.saved);
   EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe");
@@ -293,8 +293,8 @@ TEST_F(PlacesTest, WinIniEntriesReadWrittenToggledAndDeleted) {
 
 // Disabled and enabled again, a command is back where it stood; a quoted command with a comma is one row.
 TEST_F(PlacesTest, WinIniTogglesKeepTheOrderAndQuotedCommandsWhole) {
-  winIni_.WriteString("windows", "Load", "a.exe,\"c:\\q,r\\s.exe\",c.exe");
-  winIni_.WriteString("windows", "Load-", "");
+  EXPECT_TRUE(winIni_.WriteString("windows", "Load", "a.exe,\"c:\\q,r\\s.exe\",c.exe"));
+  EXPECT_TRUE(winIni_.WriteString("windows", "Load-", ""));
   std::vector<AutorunRow> rows = RowsOf(18);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].Command(), "\"c:\\q,r\\s.exe\"");
@@ -321,7 +321,7 @@ TEST_F(PlacesTest, WinIniTogglesKeepTheOrderAndQuotedCommandsWhole) {
 TEST_F(PlacesTest, WinIniTakesTheShortFormOfAPath) {
   testing_support::TempFolder folder;
   std::string target = folder.Write("zarnik_long_program_name.exe", "x");
-  winIni_.WriteString("windows", "Load", "");
+  EXPECT_TRUE(winIni_.WriteString("windows", "Load", ""));
   EXPECT_TRUE(autorun::WriteAutorunEntry(context_, 10, "", target, false).saved);
   std::string stored = winIni_.ReadString("windows", "Load-", "");
   EXPECT_EQ(stored, autorun::WinIniEntryText(target));
@@ -342,7 +342,7 @@ TEST_F(PlacesTest, RowsComeInPlaceOrder) {
   std::string machine = ValueName(0, "Order"), user = ValueName(8, "Order");
   WriteValue(8, user, REG_SZ, "c:\\u.exe");
   WriteValue(0, machine, REG_SZ, "c:\\m.exe");
-  winIni_.WriteString("windows", "Load", "l.exe");
+  EXPECT_TRUE(winIni_.WriteString("windows", "Load", "l.exe"));
   std::vector<AutorunRow> rows = autorun::LoadAutorunRows(context_);
   for (size_t i = 1; i < rows.size(); ++i) EXPECT_LE(rows[i - 1].Place(), rows[i].Place());
   EXPECT_TRUE(Find(rows, machine) && Find(rows, user) && Find(rows, "Win.ini - l.exe"));
@@ -371,7 +371,7 @@ TEST_F(PlacesTest, MutatedInputIsReadSafely) {
   for (int round = 0; round < 80; ++round) {
     std::string value;
     for (int i = 0, n = static_cast<int>(next() % 12); i < n; ++i) value += pieces[next() % sizeof pieces];
-    winIni_.WriteString("windows", "Run", value);
+    EXPECT_TRUE(winIni_.WriteString("windows", "Run", value));
     for (AutorunRow row : RowsOf(20)) {
       EXPECT_FALSE(row.Command().empty());
       // Blanks at the ends of a key's value do not come back from the file: such a row may find its
@@ -412,7 +412,7 @@ TEST_F(PlacesTest, EditingKeepsTheOldEntryUntilTheNewOneIsWritten) {
   EXPECT_EQ(Find(RowsOf(12), renamed)->Command(), "%SystemRoot%\\e2.exe");
   EXPECT_EQ(ReadValue(12, renamed)->type, static_cast<DWORD>(REG_EXPAND_SZ));
 
-  winIni_.WriteString("windows", "Run", "a.exe");
+  EXPECT_TRUE(winIni_.WriteString("windows", "Run", "a.exe"));
   AutorunRow ini = RowsOf(20).at(0);
   EXPECT_TRUE(autorun::EditAutorunEntry(context_, ini, 11, "", "a.exe", true).saved);
   EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe");
@@ -428,7 +428,7 @@ TEST_F(PlacesTest, ANameThatIsTakenIsRefusedAndBothAreKept) {
   ASSERT_TRUE(autorun::CreateShortcut("c:\\windows\\notepad.exe /one", oneLink, "", "", Folders()));
   ASSERT_TRUE(autorun::CreateShortcut("c:\\windows\\notepad.exe /two", twoLink, "", "", Folders()));
   ASSERT_TRUE(sys::WriteFileBytes(userFile, "the user's"));
-  winIni_.WriteString("windows", "Run", "c:\\one.exe,c:\\two.exe");
+  EXPECT_TRUE(winIni_.WriteString("windows", "Run", "c:\\one.exe,c:\\two.exe"));
   auto snapshot = [&] {
     return std::tuple(ReadValue(8, first)->data, ReadValue(8, second)->data, ReadValue(8, second)->type,
                       sys::ReadFileBytes(oneLink), sys::ReadFileBytes(twoLink), sys::ReadFileBytes(userFile),

@@ -35,7 +35,7 @@ TEST(FolderList, BootFolderFromTheSetupKey) {
   ASSERT_TRUE(registry.DeleteValue("BootDir"));
   EXPECT_EQ(autorun::LoadFolderList(registry)[autorun::kBootFolder], "");
   ASSERT_TRUE(registry.OpenKey(setup, false));
-  if (old) registry.WriteString("BootDir", *old);
+  if (old) (void)registry.WriteString("BootDir", *old);
 }
 
 TEST(ExtractCommandFile, TheAutorunForm) {

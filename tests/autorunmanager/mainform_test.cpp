@@ -31,7 +31,7 @@ TEST_F(AutorunWindowTest, RowsFillTheInfoPanelAndTheirToolTips) {
   EXPECT_EQ(f.ListView2->ItemStateImage(row), 0);
   EXPECT_TRUE(f.Edit->Enabled() && f.Delete->Enabled() && f.Run->Enabled());
 
-  winIni_.WriteString("windows", "Run", "c:\\x.exe");
+  EXPECT_TRUE(winIni_.WriteString("windows", "Run", "c:\\x.exe"));
   f.LoadAutorunList();
   int winRow = Row("Win.ini - c:\\x.exe");
   ASSERT_GE(winRow, 0);
@@ -114,7 +114,7 @@ TEST_F(AutorunWindowTest, ToggleMovesTheEntryAndUpdatesTheRowInPlace) {
 TEST_F(AutorunWindowTest, GoToActionsStartExplorerNotepadOrTheCommand) {
   std::string link = StartupFile(kUserStartupPlace, "goto.txt");
   std::ofstream(std::filesystem::path(sys::Widen(link))) << "x";
-  winIni_.WriteString("windows", "Load", "c:\\load.exe");
+  EXPECT_TRUE(winIni_.WriteString("windows", "Load", "c:\\load.exe"));
   Start();
   TForm1& f = Form();
   Select(Row("goto.txt"));

@@ -36,15 +36,15 @@ class OtherPlacesTest : public ::testing::Test {
     for (auto& [root, path, name, existed, value] : kept_) {
       sys::Registry registry(root);
       if (!existed) {
-        registry.DeleteKey(path);
+        (void)registry.DeleteKey(path);
       } else if (registry.OpenKey(path, true)) {
-        if (value) registry.WriteValue(name, *value);
-        else registry.DeleteValue(name);
+        if (value) (void)registry.WriteValue(name, *value);
+        else (void)registry.DeleteValue(name);
       }
     }
-    if (bootShell_) systemIni_.WriteString("Boot", "Shell", *bootShell_);
-    else systemIni_.DeleteKey("Boot", "Shell");
-    if (!bootSection_) systemIni_.EraseSection("Boot");
+    if (bootShell_) (void)systemIni_.WriteString("Boot", "Shell", *bootShell_);
+    else (void)systemIni_.DeleteKey("Boot", "Shell");
+    if (!bootSection_) (void)systemIni_.EraseSection("Boot");
   }
 
   void Keep(HKEY root, std::string path, std::string name) {
@@ -95,11 +95,11 @@ TEST(OtherPlaces, BootFilesByFamily) {
 }
 
 TEST_F(OtherPlacesTest, MissingPlacesGiveTheDefaults) {
-  sys::Registry(HKEY_LOCAL_MACHINE).DeleteKey(kOutlookExpress);
-  sys::Registry(HKEY_CURRENT_USER).DeleteKey(kSysTray);
+  (void)sys::Registry(HKEY_LOCAL_MACHINE).DeleteKey(kOutlookExpress);
+  (void)sys::Registry(HKEY_CURRENT_USER).DeleteKey(kSysTray);
   {
     sys::Registry winlogon(HKEY_CURRENT_USER);
-    if (winlogon.OpenKey(kWinlogon, false)) winlogon.DeleteValue("System");
+    if (winlogon.OpenKey(kWinlogon, false)) (void)winlogon.DeleteValue("System");
   }
   OtherPlaces values{true, false, "kept", "old"};
   autorun::LoadOtherPlaces(registry_, systemIni_, true, values);

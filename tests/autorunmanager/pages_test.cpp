@@ -16,11 +16,11 @@ class FakeService {
   FakeService() : name_("ZarnikTestSvc_" + std::to_string(GetCurrentProcessId())) {
     sys::Registry registry(HKEY_LOCAL_MACHINE);
     EXPECT_TRUE(registry.OpenKey(Path(), true));
-    registry.WriteString("DisplayName", "Zarnik test service");
-    registry.WriteInteger("Start", 3);
-    registry.WriteString("ImagePath", "c:\\zarnik\\svc.exe");
+    EXPECT_TRUE(registry.WriteString("DisplayName", "Zarnik test service"));
+    EXPECT_TRUE(registry.WriteInteger("Start", 3));
+    EXPECT_TRUE(registry.WriteString("ImagePath", "c:\\zarnik\\svc.exe"));
   }
-  ~FakeService() { sys::Registry(HKEY_LOCAL_MACHINE).DeleteKey(Path()); }
+  ~FakeService() { (void)sys::Registry(HKEY_LOCAL_MACHINE).DeleteKey(Path()); }
   std::string Path() const { return std::string(kServicesKey) + "\\" + name_; }
   const std::string& Name() const { return name_; }
   std::optional<uint32_t> Start() const {
@@ -80,9 +80,9 @@ TEST_F(AutorunWindowTest, OtherPlacesPageAppliesWhatItShowsAndOpensStartupFiles)
   ASSERT_TRUE(registry.OpenKey(winlogon, false));
   EXPECT_EQ(registry.ReadString("System"), "zarnik_system.exe");
   if (oldSystem)
-    registry.WriteString("System", *oldSystem);
+    (void)registry.WriteString("System", *oldSystem);
   else
-    registry.DeleteValue("System");
+    (void)registry.DeleteValue("System");
 
   f.bsSkinButton5->Click();  // System.ini
   ASSERT_EQ(launcher.calls.size(), 1u);
@@ -121,9 +121,9 @@ TEST_F(AutorunWindowTest, EscapeClosesAndAsksAboutEditsNotApplied) {
   EXPECT_EQ(system(), "zarnik_unapplied.exe");
   ASSERT_TRUE(registry.OpenKey(winlogon, false));
   if (oldSystem)
-    registry.WriteString("System", *oldSystem);
+    (void)registry.WriteString("System", *oldSystem);
   else
-    registry.DeleteValue("System");
+    (void)registry.DeleteValue("System");
 
   // Nothing edited: the close asks nothing.
   Start();

@@ -26,20 +26,20 @@ class PlacesTest : public ::testing::Test {
       else absentWinIniKeys_.push_back(key);
   }
   ~PlacesTest() override {
-    for (auto& [key, value] : winIniKeys_) winIni_.WriteString("windows", key, value);
-    for (const std::string& key : absentWinIniKeys_) winIni_.DeleteKey("windows", key);
+    for (auto& [key, value] : winIniKeys_) (void)winIni_.WriteString("windows", key, value);
+    for (const std::string& key : absentWinIniKeys_) (void)winIni_.DeleteKey("windows", key);
     for (auto& [n, name] : values_) {
       sys::Registry registry(n < 8 ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER);
       for (std::string path : {autorun::RegistryKeyPath(n), autorun::RegistryKeyPath(n ^ 4)})
         if (registry.OpenKey(path, false)) {
           for (const std::string& value : registry.GetValueNames())
-            if (value.rfind(name, 0) == 0) registry.DeleteValue(value);
+            if (value.rfind(name, 0) == 0) (void)registry.DeleteValue(value);
         }
     }
     for (auto& [root, path] : absentKeys_) {
       sys::Registry registry(root);
       if (registry.OpenKey(path, false) && registry.GetValueNames().empty() && registry.GetKeyNames().empty())
-        registry.DeleteKey(path);
+        (void)registry.DeleteKey(path);
     }
     for (const std::string& file : files_) {
       SetFileAttributesW(sys::Widen(file).c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -73,7 +73,7 @@ class PlacesTest : public ::testing::Test {
     std::string file = Folders()[n == autorun::kUserStartupPlace ? autorun::kUserStartupFolder
                                                                 : autorun::kCommonStartupFolder] +
                        std::string(name);
-    sys::ForceDirectories(sys::ExtractFilePath(file));
+    EXPECT_TRUE(sys::ForceDirectories(sys::ExtractFilePath(file)));
     files_.push_back(file);
     return file;
   }

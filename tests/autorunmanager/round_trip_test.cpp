@@ -102,10 +102,10 @@ TEST_F(PlacesTest, RandomActionsLeaveEveryOtherEntryExactlyAsItWas) {
       entries.push_back({Tracked::kFile, n, name});
     }
   }
-  winIni_.WriteString("windows", "Load", "zrt_l0.exe,zrt_l1.exe,\"c:\\zrt q,r\\l2.exe\",zrt_l3.exe");
-  winIni_.WriteString("windows", "Load-", "");
-  winIni_.WriteString("windows", "Run", "zrt_r0.exe,zrt_r1.exe");
-  winIni_.WriteString("windows", "Run-", "zrt_r2.exe");
+  EXPECT_TRUE(winIni_.WriteString("windows", "Load", "zrt_l0.exe,zrt_l1.exe,\"c:\\zrt q,r\\l2.exe\",zrt_l3.exe"));
+  EXPECT_TRUE(winIni_.WriteString("windows", "Load-", ""));
+  EXPECT_TRUE(winIni_.WriteString("windows", "Run", "zrt_r0.exe,zrt_r1.exe"));
+  EXPECT_TRUE(winIni_.WriteString("windows", "Run-", "zrt_r2.exe"));
   for (const char* command : {"zrt_l0.exe", "zrt_l1.exe", "\"c:\\zrt q,r\\l2.exe\"", "zrt_l3.exe"})
     entries.push_back({Tracked::kCommand, autorun::kWinIniLoadPlace, command});
   for (const char* command : {"zrt_r0.exe", "zrt_r1.exe"}) entries.push_back({Tracked::kCommand, 20, command});

@@ -47,7 +47,7 @@ class ServicesTest : public ::testing::Test {
     }
     CloseServiceHandle(manager);
     sys::Registry registry(HKEY_LOCAL_MACHINE);
-    registry.DeleteKey(std::string(autorun::kServicesKey) + "\\" + name_);
+    (void)registry.DeleteKey(std::string(autorun::kServicesKey) + "\\" + name_);
   }
 
   const ServiceRow* Find(const std::vector<ServiceRow>& rows, std::string_view name) {

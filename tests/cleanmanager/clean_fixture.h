@@ -36,6 +36,9 @@ class CleanManagerTest : public ::testing::Test {
     program_->queryNt = [] { return true; };
     program_->autostart.key = runKey_.Path();
     cleanmanager::StartCleanManager();
+    // The pages at hand, as after the user has shown one.
+    if (buildPages_)
+      if (cleanmanager::TForm1* main = program_->forms.Form1.IfCreated()) main->BuildPages();
   }
 
   // Ends the run as closing the program does: the windows go, their destroy handlers save.
@@ -61,6 +64,7 @@ class CleanManagerTest : public ::testing::Test {
   std::string Ini() const { return folder_.Path() + "\\vistomel.ini"; }
   std::string Language(const std::string& name) const { return folder_.Path() + "\\Language\\vistomel_" + name + ".lng"; }
 
+  bool buildPages_ = true;  // false: the pages are built when the test shows one
   testing_support::TempFolder folder_;
   testing_support::TestRegistryKey runKey_{"Run"};
   ui::ScriptedDialogs dialogs_;

@@ -27,11 +27,11 @@ inline cleanmanager::ShortcutJudge TestJudge() {
 }
 
 inline void WriteShortcut(const std::string& file, const std::string& target) {
-  sys::EnsureComInitialized();
+  EXPECT_TRUE(sys::EnsureComInitialized());
   sys::ShellLink link;
   sys::ShortcutData data;
   data.target = target;
-  link.Write(file, data);
+  EXPECT_TRUE(link.Write(file, data));
 }
 
 // Junk by mask, zero-length files, shortcuts, an excluded folder and file, read-only and system files.

@@ -15,7 +15,7 @@ class ListsPageTest : public CleanManagerTest {
  protected:
   cleanmanager::ListsPage& Open() {
     Start();
-    cleanmanager::ListsPage& page = cleanmanager::ListsPageOf(Main());
+    cleanmanager::ListsPage& page = *Main().Lists;
     page.programPlaces = cleanmanager::InstalledProgramPlaces::Below(HKEY_CURRENT_USER, key_.Path("Machine"));
     page.historyPlaces = TestHistoryPlaces(key_, folder_);
     return page;

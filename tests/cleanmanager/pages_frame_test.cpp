@@ -18,7 +18,7 @@ using cleantest::CleanManagerTest;
 class PagesTest : public CleanManagerTest {};
 
 TEST_F(PagesTest, TheDiskPageShowsTheDrivesAndTheStoredOptions) {
-  sys::WriteFileBytes(Ini(), "[main]\r\nScan_zero=1\r\nDeleteType=2\r\ndelete_path=C:\\moved\r\n");
+  EXPECT_TRUE(sys::WriteFileBytes(Ini(), "[main]\r\nScan_zero=1\r\nDeleteType=2\r\ndelete_path=C:\\moved\r\n"));
   Start();
   cleanmanager::TForm1& f = Main();
   ASSERT_NE(f.DiskPage, nullptr);
@@ -43,8 +43,40 @@ TEST_F(PagesTest, TheDiskPageShowsTheDrivesAndTheStoredOptions) {
   EXPECT_TRUE(page.ListView2->Visible());
 }
 
+// The hidden pages are built when one is first shown, with the stored options; a run that never shows
+// them writes the same file as one that built them.
+TEST_F(PagesTest, HiddenPagesAreBuiltWhenFirstShownAndKeepTheStoredOptionsUntilThen) {
+  const std::string stored =
+      "[main]\r\nScan_zero=1\r\nDeleteType=2\r\ndelete_path=C:\\moved\r\n[regmasks]\r\n8=1\r\n";
+  sys::WriteFileBytes(Ini(), stored);
+  Start();
+  Stop();
+  std::optional<std::string> written = sys::ReadFileBytes(Ini());
+
+  sys::WriteFileBytes(Ini(), stored);
+  buildPages_ = false;
+  Start();
+  cleanmanager::TForm1& f = Main();
+  EXPECT_EQ(f.RegistryPage, nullptr);
+  EXPECT_EQ(f.DiskPage, nullptr);
+  EXPECT_EQ(f.FoldersPage, nullptr);
+  EXPECT_EQ(f.Lists, nullptr);
+  Stop();
+  EXPECT_EQ(sys::ReadFileBytes(Ini()), written);
+
+  Start();
+  Main().ToolButton2->Click();
+  ASSERT_NE(Main().DiskPage, nullptr);
+  EXPECT_NE(Main().RegistryPage, nullptr);
+  EXPECT_TRUE(Main().FilesPanel->Visible());
+  EXPECT_TRUE(Disk().CheckBox7->Checked());
+  EXPECT_TRUE(Disk().RadioButton3->Checked());
+  EXPECT_EQ(Disk().Edit5->Text(), "C:\\moved");
+  EXPECT_EQ(Main().DiskPage->ListView3->ItemText(0), "C");
+}
+
 TEST_F(PagesTest, OptionsThatFollowABoxStartAsTheStoredBoxAndFollowDefault) {
-  sys::WriteFileBytes(Ini(), "[main]\r\nScan_lnk=0\r\nScanDisk_mask=0\r\n");
+  EXPECT_TRUE(sys::WriteFileBytes(Ini(), "[main]\r\nScan_lnk=0\r\nScanDisk_mask=0\r\n"));
   Start();
   cleanmanager::TForm1& f = Main();
   cleanmanager::TDiskPage& page = *f.DiskPage;

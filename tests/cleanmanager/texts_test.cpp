@@ -41,7 +41,7 @@ TEST_F(TextsTest, ALanguageFileReplacesTheTextsAndTheirCopies) {
                 "[cancelform]\r\n0=Careful\r\n7=Stop, close\r\n"
                 "[foldersmenu]\r\n0=Check all\r\n1=Uncheck all\r\n2=Invert\r\n3=Open folder\r\n4=Properties\r\n");
   sys::IniFile settings(Ini());
-  settings.WriteString("user_filemasks", "*.user", "kept description");
+  EXPECT_TRUE(settings.WriteString("user_filemasks", "*.user", "kept description"));
   Start({}, "test");
   cleanmanager::CleanManager& p = *program_;
   EXPECT_EQ(p.Message(25), "Search completed");  // present but empty

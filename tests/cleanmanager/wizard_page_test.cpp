@@ -55,14 +55,14 @@ class WizardTest : public CleanManagerTest {
   WizardTest() { previous_ = cleanmanager::SetWizardSteps(&steps_); }
   ~WizardTest() override { cleanmanager::SetWizardSteps(previous_); }
 
-  cleanmanager::WizardPage& Page() { return cleanmanager::WizardPageOf(Main()); }
+  cleanmanager::WizardPage& Page() { return *Main().Wizard; }
   std::string Message(int n) const { return program_->Message(n); }
   void Schedule(bool cancelWindow, bool clean, bool close) {
     sys::IniFile ini(Ini());
-    ini.WriteString("scheduler", "Autosearch", "1");
-    ini.WriteString("scheduler", "showcanceldialog", cancelWindow ? "1" : "0");
-    ini.WriteString("scheduler", "Autoclean", clean ? "1" : "0");
-    ini.WriteString("scheduler", "Autoclose", close ? "1" : "0");
+    EXPECT_TRUE(ini.WriteString("scheduler", "Autosearch", "1"));
+    EXPECT_TRUE(ini.WriteString("scheduler", "showcanceldialog", cancelWindow ? "1" : "0"));
+    EXPECT_TRUE(ini.WriteString("scheduler", "Autoclean", clean ? "1" : "0"));
+    EXPECT_TRUE(ini.WriteString("scheduler", "Autoclose", close ? "1" : "0"));
   }
 
   RecordedSteps steps_;

@@ -54,7 +54,7 @@ TEST_F(WizardRunTest, SearchThenCleanRemovesThePlantedJunkAndNothingElse) {
   Disk().RadioButton1->SetChecked(false);
   Disk().RadioButton3->SetChecked(false);
   Disk().RadioButton2->SetChecked(true);
-  cleanmanager::WizardPage& wizard = cleanmanager::WizardPageOf(f);
+  cleanmanager::WizardPage& wizard = *f.Wizard;
   wizard.CheckBox5->SetChecked(false);
 
   dialogs_.ExpectMessage(program_->Message(25), IDOK);
@@ -110,7 +110,7 @@ TEST_F(WizardRunTest, SearchAndCleanAfterTheListsPageWasUsed) {
 
   Start();
   cleanmanager::TForm1& f = Main();
-  cleanmanager::ListsPage& lists = cleanmanager::ListsPageOf(f);
+  cleanmanager::ListsPage& lists = *f.Lists;
   lists.programPlaces = cleanmanager::InstalledProgramPlaces::Below(HKEY_CURRENT_USER, registry_.Path("Lists\\Machine"));
   lists.historyPlaces = TestHistoryPlaces(registry_, files_);
   lists.historyPlaces->userBase = registry_.Path("Lists\\User");
@@ -158,7 +158,7 @@ TEST_F(WizardRunTest, SearchAndCleanAfterTheListsPageWasUsed) {
   Disk().RadioButton1->SetChecked(false);
   Disk().RadioButton3->SetChecked(false);
   Disk().RadioButton2->SetChecked(true);
-  cleanmanager::WizardPage& wizard = cleanmanager::WizardPageOf(f);
+  cleanmanager::WizardPage& wizard = *f.Wizard;
   wizard.CheckBox5->SetChecked(false);
   f.fastclean->Execute();
   dialogs_.ExpectMessage(program_->Message(25), IDOK);
@@ -183,7 +183,7 @@ TEST_F(WizardRunTest, StoppingTheWizardEndsAPausedDriveSearch) {
   Start();
   cleanmanager::TForm1& f = Main();
   cleanmanager::TDiskPage& disk = *f.DiskPage;
-  cleanmanager::WizardPage& wizard = cleanmanager::WizardPageOf(f);
+  cleanmanager::WizardPage& wizard = *f.Wizard;
   wizard.CheckBox3->SetChecked(false);
   wizard.CheckBox5->SetChecked(false);
   bool stopped = false;

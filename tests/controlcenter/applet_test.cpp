@@ -106,14 +106,14 @@ class AppPathScope {
     if (previous_)
       Write(*previous_);
     else
-      registry_.DeleteKey(kKey);
+      (void)registry_.DeleteKey(kKey);
   }
 
  private:
   void Write(const std::string& executable) {
     if (!registry_.OpenKey(kKey, true)) return;
-    registry_.WriteString("", executable);
-    registry_.WriteString("Path", sys::ExtractFilePath(executable));
+    EXPECT_TRUE(registry_.WriteString("", executable));
+    EXPECT_TRUE(registry_.WriteString("Path", sys::ExtractFilePath(executable)));
     registry_.CloseKey();
   }
   static constexpr const char* kKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ralvinto.exe";

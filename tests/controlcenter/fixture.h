@@ -36,12 +36,11 @@ class ControlCenterTest : public ::testing::Test {
     p.runKey = runKey.Path();
   }
 
-  // As the program body starts: the main window, the Settings dialog, the language lists, the start
-  // options.
+  // As the program body starts: the main window, the language lists, the start options (the Settings
+  // dialog is made when first used).
   void Start() {
     controlcenter::ControlCenter& p = controlcenter::Program();
     p.Form1.Get();
-    p.Form3.Get();
     controlcenter::BuildLanguageList();
     controlcenter::ReadStartSettings();
     uitest::Pump();

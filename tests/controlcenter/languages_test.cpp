@@ -42,11 +42,12 @@ TEST_F(ControlCenterTest, BothListsShowTheLanguageFilesAndSelectTheCurrentOne) {
   EXPECT_EQ(Form().bsSkinComboBox1->Items(), Dialog().bsSkinComboBox1->Items());
   EXPECT_EQ(Dialog().bsSkinComboBox1->Caption(), "russian");
   EXPECT_EQ(Form().bsSkinComboBox1->Caption(), "russian");
-  EXPECT_EQ(Dialog().ImageList1->Count(), 4);
+  EXPECT_EQ(Form().FlagImages->Count(), 4);
   // Rebuilt, each entry keeps a picture of its own.
   BuildLanguageList();
-  EXPECT_EQ(Dialog().ImageList1->Count(), 4);
-  EXPECT_EQ(Form().bsSkinComboBox1->Images(), Dialog().ImageList1);
+  EXPECT_EQ(Form().FlagImages->Count(), 4);
+  EXPECT_EQ(Form().bsSkinComboBox1->Images(), Form().FlagImages);
+  EXPECT_EQ(Dialog().bsSkinComboBox1->Images(), Form().FlagImages);
 }
 
 TEST_F(ControlCenterTest, AFolderWithoutLanguageFilesStillOffersEnglish) {
@@ -55,7 +56,7 @@ TEST_F(ControlCenterTest, AFolderWithoutLanguageFilesStillOffersEnglish) {
   EXPECT_EQ(Dialog().bsSkinComboBox1->Items(), std::vector<std::string>{"english"});
   EXPECT_TRUE(Dialog().bsSkinComboBox1->Enabled());
   EXPECT_EQ(Form().bsSkinComboBox1->ItemIndex(), 0);
-  EXPECT_EQ(Dialog().ImageList1->Count(), 1);
+  EXPECT_EQ(Form().FlagImages->Count(), 1);
 }
 
 TEST_F(ControlCenterTest, TextsComeFromTheLanguageFileWithTheirCopies) {
@@ -115,6 +116,32 @@ TEST_F(ControlCenterTest, ChoosingInTheMainWindowAppliesAndStoresTheLanguageOnce
   EXPECT_EQ(form.Action1->Caption(), "Chistka");
   EXPECT_EQ(form.Caption(), "Kontrollzentrum");
   EXPECT_EQ(Setting("language"), "russian");
+}
+
+// The dialog is made at its first use: it shows what it would have shown had it been made at start.
+TEST_F(ControlCenterTest, TheSettingsDialogMadeLateShowsTheStateOfThatMoment) {
+  folder.Write("Language\\ralvinto_german.lng", kGerman);
+  folder.Write("Language\\ralvinto_russian.lng", kRussian);
+  WriteSettings("[main]\r\nautorun=1\r\nhidetotrayonrun=0\r\n");
+  Start();
+  EXPECT_EQ(Program().Form3.IfCreated(), nullptr);
+  TForm1& form = Form();
+  std::vector<std::string> items = form.bsSkinComboBox1->Items();
+  for (const char* name : {"german", "russian"}) {
+    Choose(*form.bsSkinComboBox1, static_cast<int>(std::find(items.begin(), items.end(), name) - items.begin()));
+    uitest::Pump();
+  }
+  TForm3& dialog = Dialog();
+  EXPECT_EQ(dialog.bsSkinComboBox1->Items(), items);
+  EXPECT_EQ(dialog.bsSkinComboBox1->Caption(), "russian");
+  // Keys the Russian file lacks keep the German texts, the others their built-in ones.
+  EXPECT_EQ(dialog.Caption(), "Einstellungen");
+  EXPECT_EQ(dialog.bsSkinTabSheet1->Caption(), "Start");
+  EXPECT_EQ(dialog.bsSkinCheckRadioBox3->Caption(), "Nur eins");
+  EXPECT_EQ(dialog.bsSkinTabSheet2->Caption(), "Language");
+  EXPECT_TRUE(dialog.bsSkinCheckRadioBox1->Checked());
+  EXPECT_FALSE(dialog.bsSkinCheckRadioBox2->Checked());
+  EXPECT_FALSE(dialog.bsSkinCheckRadioBox3->Checked());
 }
 
 TEST_F(ControlCenterTest, OkOfTheSettingsDialogTakesItsListAndWritesAtOnce) {

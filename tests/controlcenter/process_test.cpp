@@ -41,11 +41,10 @@ TEST(ControlCenterProcess, MinimizeKeepsItInTheTrayAndASecondStartBringsItOut) {
 
   Process first(sys::Widen(exe), L" -minimize");
   ASSERT_TRUE(first.Started());
-  // The Settings dialog is made just before the start options decide whether the window shows.
-  ASSERT_NE(WaitForWindow(first.Id(), L"Settins", false), nullptr);
-  Sleep(1000);
-  HWND main = ProcessWindow(first.Id(), kMainCaption);
+  // The main window is made hidden; a second later the start options have long decided it stays so.
+  HWND main = WaitForWindow(first.Id(), kMainCaption, false);
   ASSERT_NE(main, nullptr);
+  Sleep(1000);
   EXPECT_FALSE(IsWindowVisible(main));
 
   Process second(sys::Widen(exe));

@@ -128,14 +128,14 @@ TEST_F(ControlCenterTest, TheStoredLanguageIsWhatMainDllGivesTheOtherPrograms) {
   // main.dll reads the settings file beside itself: the control center runs from the same folder here.
   std::string dllFolder = sys::ExtractFilePath(sys::ModuleFileName());
   std::string settings = dllFolder + "ralvinto.ini";
-  sys::DeleteFile(settings);
+  (void)sys::DeleteFile(settings);
   Program().SetExecutablePath(dllFolder + "ralvinto.exe");
   Start();
   Program().languageName = "german";
   ui::CloseAction action = ui::CloseAction::Hide;
   Form().FormClose(action);
   EXPECT_EQ(std::string(get_lang_name()), "german");
-  sys::DeleteFile(settings);
+  (void)sys::DeleteFile(settings);
 }
 
 }  // namespace

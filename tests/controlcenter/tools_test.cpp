@@ -81,6 +81,10 @@ TEST_F(ControlCenterTest, OtherCommandsGetTheirFileTypesPictureAndReloadingDoesN
                "[3]\r\nEnabled=1\r\nSystem=XP\r\nName_english=Notepad again\r\nPath=NOTEPAD.EXE /p\r\n");
   Start();
   TForm1& form = Form();
+  // Nothing is asked of the shell until the list is first shown.
+  EXPECT_EQ(form.SysUtilsImages->Count(), 16);
+  EXPECT_LT(form.bsSkinListView3->ItemImage(0), 0);
+  form.Action9->Execute();
   // A file asked once: the second row of the same file shows the same picture.
   ASSERT_EQ(form.bsSkinListView3->Count(), 3);
   EXPECT_EQ(form.bsSkinListView3->ItemImage(0), 16);

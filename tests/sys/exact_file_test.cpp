@@ -279,7 +279,7 @@ TEST(RecycleExactFile, OnlyNamesTheShellReadsAsTheEntry) {
   EXPECT_EQ(ReadExact(folder + "important.txt").value_or(""), "IMPORTANT DATA");
   EXPECT_TRUE(sys::FileExists(Hostile() + "keep\\a.tmp"));
   EXPECT_TRUE(sys::FileExists(Hostile() + "names\\axxb.tmp"));
-  sys::ExactFile::Open(*sys::FileRecord::Of(deep + "deep.tmp")).Delete();
+  EXPECT_TRUE(sys::ExactFile::Open(*sys::FileRecord::Of(deep + "deep.tmp")).Delete());
   for (auto level = levels.rbegin(); level != levels.rend(); ++level)
     EXPECT_TRUE(RemoveDirectoryW(sys::ExactForm(*level).c_str())) << *level;
   // The folder's own removal takes plain paths: "important.txt." would be a sibling's name to it.

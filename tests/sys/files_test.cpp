@@ -43,7 +43,7 @@ class FilesTest : public ::testing::Test {
     folder_ = sys::CreateTempFolder("zfiles_");
     ASSERT_FALSE(folder_.empty());
   }
-  void TearDown() override { sys::RemoveFolderTree(folder_); }
+  void TearDown() override { (void)sys::RemoveFolderTree(folder_); }
   std::string folder_;
 };
 

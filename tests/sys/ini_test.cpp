@@ -20,7 +20,7 @@ class IniTest : public ::testing::Test {
     folder_ = sys::CreateTempFolder("zini_");
     ASSERT_FALSE(folder_.empty());
   }
-  void TearDown() override { sys::RemoveFolderTree(folder_); }
+  void TearDown() override { (void)sys::RemoveFolderTree(folder_); }
 
   // Every file gets a name of its own: Wine caches profile files by name and modification time.
   std::string NewFile(const std::string& bytes) {
@@ -231,7 +231,7 @@ TEST_F(IniTest, ReaderAnswersAsTheProfileFunctions) {
         break;
     }
     ExpectSameAnswers(c, path);
-    if (c.where == Where::kBareName) sys::DeleteFile(WindowsFolder() + path);
+    if (c.where == Where::kBareName) (void)sys::DeleteFile(WindowsFolder() + path);
   }
 }
 

@@ -44,12 +44,12 @@ TEST(Launcher, StartAndWaitReturnsWhenTheProgramHasEnded) {
   // test runner's output open.
   std::string key = "Software\\ZarnikTests\\Launcher" + std::to_string(GetCurrentProcessId());
   std::string reg = folder + "mark.reg";
-  sys::WriteFileBytes(reg, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\" + key + "]\r\n\"done\"=\"1\"\r\n");
+  EXPECT_TRUE(sys::WriteFileBytes(reg, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\" + key + "]\r\n\"done\"=\"1\"\r\n"));
   sys::SystemLauncher launcher;
   ASSERT_TRUE(launcher.StartAndWait("regedit.exe /s \"" + reg + "\"", SW_HIDE));
   sys::Registry registry(HKEY_CURRENT_USER);
   EXPECT_TRUE(registry.KeyExists(key));
-  registry.DeleteKey("Software\\ZarnikTests\\Launcher" + std::to_string(GetCurrentProcessId()));
+  (void)registry.DeleteKey("Software\\ZarnikTests\\Launcher" + std::to_string(GetCurrentProcessId()));
 
   EXPECT_FALSE(launcher.StartAndWait(folder + "missing.exe", SW_HIDE));
   EXPECT_FALSE(launcher.Start(folder + "missing.exe", SW_HIDE));
@@ -58,7 +58,7 @@ TEST(Launcher, StartAndWaitReturnsWhenTheProgramHasEnded) {
   // Started in the temporary folder, not in the test's own: a running program keeps its folder.
   EXPECT_TRUE(launcher.ShellExecute("open", "rundll32.exe", "", sys::TempFolder(), SW_HIDE));
   EXPECT_TRUE(launcher.Start("rundll32.exe", SW_HIDE));
-  sys::RemoveFolderTree(folder);
+  (void)sys::RemoveFolderTree(folder);
 }
 
 }  // namespace

@@ -102,13 +102,13 @@ TEST_F(RegistryKeyTest, OneValueListingGivesNamesTypesAndData) {
 
   // Text data decodes as ReadString does.
   std::string text;
-  key_.ForEachValue([&](const sys::RegistryEntry& entry) {
+  EXPECT_TRUE(key_.ForEachValue([&](const sys::RegistryEntry& entry) {
     if (entry.name == "Два") {
       EXPECT_TRUE(entry.IsText());
       text = entry.Text();
     }
     return true;
-  });
+  }));
   EXPECT_EQ(text, "%TEMP%\\Папка");
 
   std::optional<sys::RegistryKeyInfo> info = key_.Info();
@@ -131,7 +131,9 @@ TEST_F(RegistryKeyTest, ValuesThatGrowDuringTheListingAreReadWhole) {
     // The first value met makes the others larger than the buffers sized before the listing.
     if (sizes.empty())
       for (const char* name : {"a", "b", "c"})
-        if (entry.name != name) key_.WriteValue(name, REG_BINARY, grown);
+        if (entry.name != name) {
+          EXPECT_TRUE(key_.WriteValue(name, REG_BINARY, grown));
+        }
     sizes[std::string(entry.name)] = entry.data.size();
     return true;
   }));
@@ -159,12 +161,12 @@ TEST_F(RegistryKeyTest, SubkeyListingAndEarlyStop) {
   std::vector<std::string> paths;
   std::function<void(const sys::RegistryKey&, const std::string&)> walk = [&](const sys::RegistryKey& key,
                                                                               const std::string& path) {
-    key.ForEachSubKey([&](const sys::RegistryEntry& entry) {
+    EXPECT_TRUE(key.ForEachSubKey([&](const sys::RegistryEntry& entry) {
       std::string child = path + "\\" + std::string(entry.name);
       paths.push_back(child);
       walk(key.Open(entry.name), child);
       return true;
-    });
+    }));
   };
   walk(key_, "");
   std::sort(paths.begin(), paths.end());
@@ -253,12 +255,12 @@ TEST(RegistryObjectKey, TheOpenKeyOpensSubkeysAndListsValuesWithData) {
   sys::RegistryKey child = registry.Key().Open("Child");
   ASSERT_TRUE(child);
   std::vector<std::string> seen;
-  child.ForEachValue([&](const sys::RegistryEntry& entry) {
+  EXPECT_TRUE(child.ForEachValue([&](const sys::RegistryEntry& entry) {
     seen.emplace_back(entry.name);
     EXPECT_EQ(entry.type, static_cast<DWORD>(REG_DWORD));
     EXPECT_EQ(entry.data.size(), 4u);
     return true;
-  });
+  }));
   EXPECT_EQ(seen, std::vector<std::string>{"n"});
   EXPECT_TRUE(registry.DeleteKey(path));
 }

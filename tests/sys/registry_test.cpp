@@ -79,10 +79,10 @@ TEST_F(RegistryTest, TypedValuesRoundTripWithTheirTypes) {
 
 TEST_F(RegistryTest, TypedReadsRefuseOtherTypesAndAbsentValues) {
   ASSERT_TRUE(reg_.OpenKey(path_, true));
-  reg_.WriteInteger("dword", 7);
-  reg_.WriteString("text", "7");
-  reg_.WriteBinary("bin", {7, 0, 0, 0});
-  reg_.WriteValue("multi", {REG_MULTI_SZ, Bytes(std::wstring_view(L"7\0\0", 3))});
+  EXPECT_TRUE(reg_.WriteInteger("dword", 7));
+  EXPECT_TRUE(reg_.WriteString("text", "7"));
+  EXPECT_TRUE(reg_.WriteBinary("bin", {7, 0, 0, 0}));
+  EXPECT_TRUE(reg_.WriteValue("multi", {REG_MULTI_SZ, Bytes(std::wstring_view(L"7\0\0", 3))}));
 
   EXPECT_FALSE(reg_.ReadString("dword"));
   EXPECT_EQ(reg_.LastError(), ERROR_DATATYPE_MISMATCH);
@@ -102,10 +102,10 @@ TEST_F(RegistryTest, TypedReadsRefuseOtherTypesAndAbsentValues) {
 
 TEST_F(RegistryTest, StringsLoseTheirTerminatingNulsOnly) {
   ASSERT_TRUE(reg_.OpenKey(path_, true));
-  reg_.WriteValue("none", {REG_SZ, Bytes(L"abc")});
-  reg_.WriteValue("two", {REG_SZ, Bytes(std::wstring_view(L"abc\0\0", 5))});
-  reg_.WriteValue("inner", {REG_EXPAND_SZ, Bytes(std::wstring_view(L"a\0b\0", 4))});
-  reg_.WriteValue("odd", {REG_SZ, {'a', 0, 'b'}});
+  EXPECT_TRUE(reg_.WriteValue("none", {REG_SZ, Bytes(L"abc")}));
+  EXPECT_TRUE(reg_.WriteValue("two", {REG_SZ, Bytes(std::wstring_view(L"abc\0\0", 5))}));
+  EXPECT_TRUE(reg_.WriteValue("inner", {REG_EXPAND_SZ, Bytes(std::wstring_view(L"a\0b\0", 4))}));
+  EXPECT_TRUE(reg_.WriteValue("odd", {REG_SZ, {'a', 0, 'b'}}));
   EXPECT_EQ(reg_.ReadString("none"), "abc");
   EXPECT_EQ(reg_.ReadString("two"), "abc");
   EXPECT_EQ(reg_.ReadString("inner"), std::string("a\0b", 3));
@@ -118,7 +118,7 @@ TEST_F(RegistryTest, StringsLoseTheirTerminatingNulsOnly) {
 
 TEST_F(RegistryTest, PathsWithAndWithoutLeadingBackslashNameTheSameKey) {
   ASSERT_TRUE(reg_.OpenKey(path_ + "\\Sub", true));
-  reg_.WriteString("v", "x");
+  EXPECT_TRUE(reg_.WriteString("v", "x"));
   ASSERT_TRUE(reg_.OpenKeyReadOnly(path_.substr(1) + "\\sub"));
   EXPECT_EQ(reg_.CurrentPath(), path_ + "\\sub");
   EXPECT_EQ(reg_.ReadString("v"), "x");
@@ -143,9 +143,9 @@ TEST_F(RegistryTest, ReadOnlyKeyRefusesWrites) {
 
 TEST_F(RegistryTest, DeleteKeyRemovesTheWholeTree) {
   ASSERT_TRUE(reg_.OpenKey(path_ + "\\A\\B\\C", true));
-  reg_.WriteString("deep", "1");
+  EXPECT_TRUE(reg_.WriteString("deep", "1"));
   ASSERT_TRUE(reg_.OpenKey(path_ + "\\A", true));
-  reg_.WriteInteger("top", 1);
+  EXPECT_TRUE(reg_.WriteInteger("top", 1));
   ASSERT_TRUE(reg_.OpenKey(path_ + "\\Keep", true));
   ASSERT_TRUE(reg_.OpenKey(path_ + "\\A\\B", false));
 
@@ -176,8 +176,8 @@ TEST_F(RegistryTest, NamesOfValuesAndSubkeys) {
   EXPECT_TRUE(reg_.GetValueNames().empty());
   EXPECT_TRUE(reg_.GetKeyNames().empty());
   std::string longName(300, 'n');
-  for (const char* name : {"", "One", "Два"}) reg_.WriteString(name, "x");
-  reg_.WriteInteger(longName, 1);
+  for (const char* name : {"", "One", "Два"}) EXPECT_TRUE(reg_.WriteString(name, "x"));
+  EXPECT_TRUE(reg_.WriteInteger(longName, 1));
   for (const char* sub : {"K1", "Ключ"}) ASSERT_TRUE(sys::Registry().OpenKey(path_ + "\\" + sub, true));
 
   auto values = reg_.GetValueNames();

@@ -34,7 +34,7 @@ class SettingsFile : public ::testing::Test {
   void TearDown() override {
     program_.reset();
     sys::Registry reg(HKEY_CURRENT_USER);
-    reg.DeleteKey("\\Software\\ZarnikTests\\settings_" + std::to_string(GetCurrentProcessId()));
+    (void)reg.DeleteKey("\\Software\\ZarnikTests\\settings_" + std::to_string(GetCurrentProcessId()));
   }
   // A new program with its windows, as a new start makes.
   void NewWindows() {
@@ -60,7 +60,7 @@ class SettingsFile : public ::testing::Test {
   }
   std::string IniPath() const { return Program().Folder() + "telquara.ini"; }
   std::string Pref(const char* key) const { return sys::IniFile(IniPath()).ReadString(kPreference, key, "<none>"); }
-  void Write(const char* key, const char* value) { sys::IniFile(IniPath()).WriteString(kPreference, key, value); }
+  void Write(const char* key, const char* value) { EXPECT_TRUE(sys::IniFile(IniPath()).WriteString(kPreference, key, value)); }
   // A start that is not the first (no snapshot, no questions).
   void ReadQuietly() {
     if (Pref("FirstRun") == "<none>") Write("FirstRun", "0");

@@ -391,7 +391,7 @@ TEST(ImageList, IconFilesAndBlanksKeepTheirPlaces) {
   std::string path = sys::TempFolder() + "zarnik_flag_test.ico";
   ASSERT_TRUE(sys::WriteFileBytes(path, icon));
   EXPECT_EQ(images.AddIconFile(path), 0);
-  sys::DeleteFile(path);
+  (void)sys::DeleteFile(path);
   EXPECT_EQ(images.AddBlank(), 1);
   EXPECT_EQ(uitest::AddSwatch(images, ui::clRed), 2);
   // A blank draws nothing; the swatch draws its colour.

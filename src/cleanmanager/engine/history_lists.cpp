@@ -230,7 +230,8 @@ std::vector<HistoryRow> LoadRegistryValueList(HKEY root, std::string_view keyPat
   std::vector<HistoryRow> rows;
   sys::RegistryKey key = sys::RegistryKey::Root(root).Open(keyPath);
   if (!key) return rows;
-  key.ForEachValue([&](const sys::RegistryEntry& entry) {
+  // A key that cannot be listed gives the rows listed so far.
+  (void)key.ForEachValue([&](const sys::RegistryEntry& entry) {
     if (entry.name.empty() || entry.name == "MRUList") return true;
     HistoryRow row{entry.IsText() ? entry.Text() : std::string(), {std::string(entry.name)}, -1, {}};
     if (judgeFiles) {

@@ -89,7 +89,8 @@ IconLocation GetDisplayIconPath(const InstalledProgramPlaces& places, std::strin
   if (icon.empty()) {
     sys::RegistryKey products = sys::RegistryKey::Root(places.root).Open(places.products);
     if (products) {
-      products.ForEachSubKey([&](const sys::RegistryEntry& entry) {
+      // A key that cannot be listed gives no icon.
+      (void)products.ForEachSubKey([&](const sys::RegistryEntry& entry) {
         sys::RegistryKey product = products.Open(entry.name);
         if (!sys::SameText(TextOrEmpty(product, "ProductName"), name)) return true;
         std::string productIcon = TextOrEmpty(product, "ProductIcon");

@@ -44,8 +44,10 @@ std::vector<std::pair<std::string, std::string>> RegistryExclusionCheckValues(co
 }
 
 void WriteRegistryExclusionChecks(sys::IniFile& file, const OptionRows& rows) {
-  file.EraseSection(kRegistryExclusionChecks);
-  file.WriteStrings(kRegistryExclusionChecks, RegistryExclusionCheckValues(rows));
+  // An absent section is nothing to erase.
+  (void)file.EraseSection(kRegistryExclusionChecks);
+  // A failure here goes unreported, as before.
+  (void)file.WriteStrings(kRegistryExclusionChecks, RegistryExclusionCheckValues(rows));
 }
 
 void ReadRegistryExclusionChecks(const sys::IniSource& file, OptionRows& rows) {

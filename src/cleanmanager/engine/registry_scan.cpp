@@ -157,7 +157,8 @@ void RegistryScan::CountKeys(const sys::RegistryKey& parent, std::string_view na
   sys::RegistryKey key = parent.Open(name, KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE);
   if (!key) return;
   ++count;
-  key.ForEachSubKey([&](const sys::RegistryEntry& entry) {
+  // A key that cannot be listed counts as itself only.
+  (void)key.ForEachSubKey([&](const sys::RegistryEntry& entry) {
     CountKeys(key, entry.name, path + "\\" + std::string(entry.name), count);
     return !host_.Stopped();
   });
@@ -266,14 +267,16 @@ bool RegistryScan::ScanValuePaths(const sys::RegistryKey& key, std::string_view 
   bool examined = shared::IsNotExcluded(path, setup_.exclusions);
   bool going = true;
   if (examined) {
-    key.ForEachValue([&](const sys::RegistryEntry& entry) {
+    // A key that cannot be listed has nothing to examine.
+    (void)key.ForEachValue([&](const sys::RegistryEntry& entry) {
       CheckDeepValue(root, path, entry.name, entry.IsText(), entry.IsText() ? entry.Text() : std::string());
       going = WaitWhilePaused();
       return going;
     });
   }
   if (!going) return false;
-  key.ForEachSubKey([&](const sys::RegistryEntry& entry) {
+  // A key that cannot be listed has nothing to examine.
+  (void)key.ForEachSubKey([&](const sys::RegistryEntry& entry) {
     if (!WaitWhilePaused() || !ItemStep()) {
       going = false;
       return false;

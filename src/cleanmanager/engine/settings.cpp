@@ -181,10 +181,11 @@ std::optional<DWORD> WriteAutostartEntry(sys::Registry& registry, const Autostar
                                          std::string_view executable, const SchedulerOptions& options) {
   registry.SetRoot(place.root);
   if (!registry.OpenKey(place.key, true)) return static_cast<DWORD>(registry.LastError());
+  // A failure here goes unreported, as before (an absent value to delete is none).
   if (options.autorun)
-    registry.WriteString(place.value, AutostartCommand(executable, options));
+    (void)registry.WriteString(place.value, AutostartCommand(executable, options));
   else
-    registry.DeleteValue(place.value);
+    (void)registry.DeleteValue(place.value);
   registry.CloseKey();
   return std::nullopt;
 }
@@ -206,8 +207,10 @@ void ReadUserRows(const sys::IniSource& file, std::string_view section, OptionRo
 }
 
 void WriteUserRows(sys::IniFile& file, std::string_view section, const OptionRows& rows) {
-  file.EraseSection(section);
-  file.WriteStrings(section, UserRowValues(rows));
+  // An absent section is nothing to erase.
+  (void)file.EraseSection(section);
+  // A failure here goes unreported, as before.
+  (void)file.WriteStrings(section, UserRowValues(rows));
 }
 
 }  // namespace cleanmanager

@@ -97,7 +97,8 @@ void ClearLevel(std::wstring& folder, bool keepDesktopIni, const KeepGoing& keep
       sys::FileRecord file{narrowFolder, sys::Narrow(data.cFileName), data.dwFileAttributes,
                            (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
                            data.ftLastWriteTime};
-      sys::ExactFile::Open(file).Delete();
+      // A temporary file that cannot go yet stays for the next clean.
+      (void)sys::ExactFile::Open(file).Delete();
     }
   } while (FindNextFileW(find.Get(), &data));
 }

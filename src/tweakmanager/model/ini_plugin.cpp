@@ -51,7 +51,8 @@ std::string DefaultKeyText(const IniContext& context, const IniObject& object, s
 void Write(const IniContext& context, const IniObject& object, const std::string& value) {
   LogWrite(context, "Write to ini-file: " + context.target.FileName() + "   section:" + object.section +
                         "   value:" + object.key);
-  context.target.WriteString(object.section, object.key, value);
+  // The log line below shows what the file holds now.
+  (void)context.target.WriteString(object.section, object.key, value);
   LogWrite(context, "Result: " + context.target.ReadString(object.section, object.key, ""));
 }
 
@@ -137,7 +138,8 @@ void ApplyIniCheckBox(const IniContext& context, const IniObject& object, bool c
   } else {
     LogWrite(context, "Write to ini-file: " + context.target.FileName() + "   section:" + object.section +
                           "   value:" + object.key);
-    context.target.DeleteKey(object.section, object.key);
+    // The log shows the outcome.
+    (void)context.target.DeleteKey(object.section, object.key);
   }
 }
 
@@ -206,9 +208,11 @@ bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, const
     std::string value = from.ReadString(place.section, place.key, "");
     if (present && (!copied.ValueExists(place.section, place.key) ||
                     copied.ReadString(place.section, place.key, "") != value))
-      copy.WriteString(place.section, place.key, value);
+      // A failure here goes unreported, as before.
+      (void)copy.WriteString(place.section, place.key, value);
     else if (!present && copied.ValueExists(place.section, place.key))
-      copy.DeleteKey(place.section, place.key);
+      // A failure here goes unreported, as before.
+      (void)copy.DeleteKey(place.section, place.key);
   }
   return true;
 }
@@ -219,12 +223,14 @@ void RestoreIniKeys(const std::string& copyPath, const std::string& target, cons
   for (const std::string& section : copy.ReadSections())
     for (const std::string& key : copy.ReadSection(section)) {
       std::string value = copy.ReadString(section, key, "");
-      if (!to.ValueExists(section, key) || to.ReadString(section, key, "") != value) to.WriteString(section, key, value);
+      // A failure here goes unreported, as before.
+      if (!to.ValueExists(section, key) || to.ReadString(section, key, "") != value) (void)to.WriteString(section, key, value);
     }
   if (!plugin) return;
+  // A failure here goes unreported, as before.
   for (const KeyPlace& place : PluginKeys(*plugin))
     if (!copy.ValueExists(place.section, place.key) && to.ValueExists(place.section, place.key))
-      to.DeleteKey(place.section, place.key);
+      (void)to.DeleteKey(place.section, place.key);
 }
 
 std::string IniCopyPath(const std::string& beside, const PluginFile& plugin) {

@@ -4,7 +4,8 @@ namespace tweakmanager {
 namespace {
 
 bool WriteSection(sys::IniFile& file, const std::string& section, const std::vector<std::string>& values) {
-  file.EraseSection(section);
+  // An absent section is nothing to erase; the writes below report.
+  (void)file.EraseSection(section);
   bool written = true;
   for (size_t i = 0; i < values.size(); ++i) written = file.WriteString(section, std::to_string(i), values[i]) && written;
   return written;

@@ -5,7 +5,8 @@
 namespace tweakmanager {
 namespace {
 
-void CreateFolder(const std::string& path) { sys::CreateDirectory(path); }
+// An existing folder is fine; a missing one shows when files go there.
+void CreateFolder(const std::string& path) { (void)sys::CreateDirectory(path); }
 
 }  // namespace
 

@@ -33,7 +33,8 @@ bool LogReading() { return Settings().logEnabled && Settings().logReading; }
 
 void OpenAsCurrent(const std::string& path) {
   auto loaded = std::make_unique<LoadedPlugin>();
-  loaded->ini.Open(path);
+  // A plug-in file that cannot be read shows as an empty one.
+  (void)loaded->ini.Open(path);
   loaded->file = std::make_unique<PluginFile>(loaded->ini, CurrentLanguage().Name(), Program().osCode);
   Program().currentPlugin = std::move(loaded);
 }

@@ -104,7 +104,8 @@ void ReadIniPlugin(const std::string& path) {
   }
   p.objectNames.clear();
   auto loaded = std::make_unique<LoadedPlugin>();
-  loaded->ini.Open(path);
+  // A plug-in file that cannot be read shows as an empty one.
+  (void)loaded->ini.Open(path);
   loaded->file = std::make_unique<PluginFile>(loaded->ini, CurrentLanguage().Name(), p.osCode);
   p.currentPlugin = std::move(loaded);
   const PluginFile& plugin = *CurrentPlugin();

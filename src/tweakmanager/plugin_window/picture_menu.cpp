@@ -71,7 +71,8 @@ void ClearPicture(ui::Image& picture) {
   std::optional<PictureFiles> files = Files(picture);
   if (!files || !BackUp(*files)) return;
   picture.Clear();
-  sys::DeleteFile(files->file);
+  // A failure here goes unreported, as before.
+  (void)sys::DeleteFile(files->file);
 }
 
 void Restore1Click() {

@@ -186,7 +186,8 @@ void ReadRegistryPlugin(const std::string& path) {
   ObjectNames().clear();
   if (!sys::FileExists(path)) return;
   auto loaded = std::make_unique<LoadedPlugin>();
-  loaded->ini.Open(path);
+  // A plug-in file that cannot be read shows as an empty one.
+  (void)loaded->ini.Open(path);
   loaded->file = std::make_unique<PluginFile>(loaded->ini, CurrentLanguage().Name(), Program().osCode);
   Current() = std::move(loaded);
   const PluginFile& plugin = *CurrentPlugin();

@@ -19,7 +19,8 @@ constexpr const char* kMainSection = "main";
 constexpr const char* kCount = "count";
 
 void DeleteUndoFile(const std::string& file) {
-  if (!file.empty()) sys::ForceDeleteFile(file);
+  // An undo file already gone is fine.
+  if (!file.empty()) (void)sys::ForceDeleteFile(file);
 }
 
 // The full path with "." and ".." resolved; empty when the name is no usable path.
@@ -95,7 +96,8 @@ std::string UndoHistory::NextRecordNumber() const {
 
 void UndoHistory::EraseRecordSection(const std::string& section) {
   // A section named twice (an index edited by hand) is erased as often as it occurs.
-  index_.EraseSections({section});
+  // A failure here goes unreported, as before.
+  (void)index_.EraseSections({section});
 }
 
 void UndoHistory::Load() {
@@ -109,7 +111,8 @@ void UndoHistory::Load() {
     else
       stale.push_back(section);
   }
-  index_.EraseSections(stale);
+  // A failure here goes unreported, as before.
+  (void)index_.EraseSections(stale);
   user_.RecordsChanged(*this);
 }
 
@@ -150,12 +153,13 @@ void UndoHistory::AddRecord(const std::string& n, const std::string& type, const
                             const PluginFile& plugin, const std::string& timeStamp) {
   // A stale section of the same number (an index edited by hand) must not mix with the new record.
   EraseRecordSection(n);
-  index_.WriteString(kMainSection, kCount, sys::IntToStr(sys::StrToInt64Def(n, 0) + 1));
-  index_.WriteString(n, "Type", type);
-  index_.WriteString(n, "Name", plugin.Ini().ReadString(plugin.LanguageName(), "name", ""));
-  index_.WriteString(n, "TimeAndDate", timeStamp);
-  index_.WriteString(n, "UndoFile", file);
-  index_.WriteString(n, "PluginFile", plugin.FileName());
+  // A failure here goes unreported, as before.
+  (void)index_.WriteString(kMainSection, kCount, sys::IntToStr(sys::StrToInt64Def(n, 0) + 1));
+  (void)index_.WriteString(n, "Type", type);
+  (void)index_.WriteString(n, "Name", plugin.Ini().ReadString(plugin.LanguageName(), "name", ""));
+  (void)index_.WriteString(n, "TimeAndDate", timeStamp);
+  (void)index_.WriteString(n, "UndoFile", file);
+  (void)index_.WriteString(n, "PluginFile", plugin.FileName());
   sections_.erase(std::remove(sections_.begin(), sections_.end(), n), sections_.end());
   sections_.insert(sections_.begin(), n);
   user_.RecordsChanged(*this);
@@ -226,8 +230,9 @@ void UndoHistory::Clear() {
     DeleteUndoFile(OwnUndoFile(section));
     records.push_back(section);
   }
-  index_.EraseSections(records);
-  index_.DeleteKey(kMainSection, kCount);
+  // A failure here goes unreported, as before.
+  (void)index_.EraseSections(records);
+  (void)index_.DeleteKey(kMainSection, kCount);
   sections_.clear();
   user_.RecordsChanged(*this);
 }

@@ -276,7 +276,8 @@ void TEditForm::CloseQuery(bool& canClose) {
     return;
   }
   // Only the file this New made goes, whichever file the lists show now.
-  if (!createdFile_.empty()) sys::DeleteFile(createdFile_);
+  // Best-effort clean-up of the file this New made.
+  if (!createdFile_.empty()) (void)sys::DeleteFile(createdFile_);
   createdFile_.clear();
   isNew_ = false;
 }

@@ -307,11 +307,12 @@ void TEditObjectForm::BitBtn7Click() {
   if (!file_ || row < 0) return;
   if (ui::CurrentDialogs().MessageDialog(Message(18), Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   std::string section = ListBox3->ItemText(row);
-  file_->EraseSection(section);
+  // A failure here goes unreported, as before.
+  (void)file_->EraseSection(section);
   // The name leaves [main] objects too, so the plug-in names no section that is gone.
   std::vector<std::string> objects = shared::SplitToList(file_->ReadString("main", "objects", ""), ',');
   std::erase_if(objects, [&](const std::string& name) { return sys::SameText(sys::Trim(name), section); });
-  file_->WriteString("main", "objects", JoinWithCommas(objects));
+  (void)file_->WriteString("main", "objects", JoinWithCommas(objects));
   ListBox3->DeleteItem(row);
   ClearParameterEditor();
 }

@@ -87,7 +87,8 @@ void DeleteSource() {
   if (node->data.IsFolder() || !sys::FileExists(path)) return;
   if (CurrentPlugin() && sys::SameText(CurrentPlugin()->FileName(), path)) DropCurrentPlugin();
   RemoveTreeNode(node);
-  sys::DeleteFile(path);
+  // A failure here goes unreported, as before.
+  (void)sys::DeleteFile(path);
 }
 
 std::string Quoted(const std::string& text) {

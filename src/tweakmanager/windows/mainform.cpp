@@ -314,16 +314,15 @@ void Tmainform::BuildParts() {
 }
 
 void Tmainform::BuildToolBar() {
-  // The buttons' pictures in the three sizes of the tool bar (small, medium, large).
+  // The buttons' pictures in the three sizes of the tool bar (small, medium, large), each loaded when
+  // first used.
   ImageList4 = new ui::ImageList(this, "ImageList4", 16, 16);
   ImageList3 = new ui::ImageList(this, "ImageList3", 24, 24);
   ImageList5 = new ui::ImageList(this, "ImageList5", 32, 32);
-  for (ui::ImageList* list : {ImageList4, ImageList3, ImageList5})
-    list->AddIconResources(kToolIcons);
   ToolBar1 = new ui::ToolBar(this, this, "ToolBar1");
   ToolBar1->SetAlign(ui::Align::Top);
   ToolBar1->SetFlat(true);
-  ToolBar1->SetImages(ImageList3);
+  ToolBar1->SetImages(ToolImages(kMediumToolButton));
   ToolBar1->SetButtonSize(39, 38);
   ToolBar1->SetHeight(42);
   ToolBar1->SetPopupMenu(PopupMenu4);
@@ -375,8 +374,12 @@ void Tmainform::Panel2Resize() {
   Default->SetHint(SystemDefault1->Caption());
 }
 
-ui::ImageList* Tmainform::ToolImages(int buttonSize) const {
-  return buttonSize <= 18 ? ImageList4 : buttonSize <= 26 ? ImageList3 : ImageList5;
+ui::ImageList* Tmainform::ToolImages(int buttonSize) {
+  ui::ImageList* list = buttonSize <= kSmallToolButton    ? ImageList4
+                        : buttonSize <= kMediumToolButton ? ImageList3
+                                                          : ImageList5;
+  if (list->Count() == 0) list->AddIconResources(kToolIcons);
+  return list;
 }
 
 void Tmainform::UpdateRestartCommands() {

@@ -105,8 +105,10 @@ class Tmainform : public ui::Form {
   void FormDestroy();
   void Timer2Timer();
 
-  // The tool buttons' pictures for a designed button size (18 small, 26 medium, 34 large).
-  ui::ImageList* ToolImages(int buttonSize) const;
+  // The tool buttons' pictures for a designed button size (18 small, 26 medium, 34 large), loaded on
+  // their first use.
+  static constexpr int kSmallToolButton = 18, kMediumToolButton = 26;
+  ui::ImageList* ToolImages(int buttonSize);
   // Overlays of ImageList1 on plug-in nodes.
   static constexpr int kDangerOverlay = 1, kNewOverlay = 2;
   // Shows or hides the two "Restart Windows" commands for the current OsCode.

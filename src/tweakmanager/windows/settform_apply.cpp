@@ -80,7 +80,8 @@ void TSettForm::BitBtn4Click() {
   if (ListView1->Count() > 0 && row >= 0) {
     std::string file = ListView1->ItemText(row, 1);
     if (!sys::SameText(file, language.File().FileName())) {
-      if (p.settingsFile) p.settingsFile->WriteString(kPreference, "langfile", sys::ExtractFileName(file));
+      // A failure here goes unreported, as before.
+      if (p.settingsFile) (void)p.settingsFile->WriteString(kPreference, "langfile", sys::ExtractFileName(file));
       p.LoadLanguage(p.queryLanguage ? p.queryLanguage() : language.Name(), [] { ui::App().ProcessMessages(); });
       tweakmanager::ApplyLanguage();
       LoadToolBarButtons();
@@ -262,7 +263,7 @@ TToolBarForm::TToolBarForm(ui::Component* owner) : ui::Form(owner, "ToolBarForm"
 void TToolBarForm::FillRows() {
   ListView1->Clear();
   Tmainform* main = Forms().mainform.IfCreated();
-  if (main) ListView1->SetSmallImages(main->ImageList4);
+  if (main) ListView1->SetSmallImages(main->ToolImages(Tmainform::kSmallToolButton));
   for (int i = 0; i < kToolBarControlCount; ++i) {
     const char* name = kToolBarControls[i];
     auto* button = name && main ? dynamic_cast<ui::ToolButton*>(main->FindComponent(name)) : nullptr;

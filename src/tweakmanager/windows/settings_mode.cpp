@@ -216,7 +216,8 @@ void ApplyExpertMode(const void* sender, const sys::IniSource& file) {
 void ProfClick() {
   TweakManager& p = Program();
   if (sys::IniFile* file = p.settingsFile.get())
-    for (int i = 0; i < kToolBarControlCount; ++i) file->WriteBool("ToolBarButtons", std::to_string(i), true);
+    // A failure here goes unreported, as before.
+    for (int i = 0; i < kToolBarControlCount; ++i) (void)file->WriteBool("ToolBarButtons", std::to_string(i), true);
   Tmainform* main = p.forms.mainform.IfCreated();
   p.settings.expertMode = main && main->Prof->Checked();
   ApplyExpertMode(main ? main->Prof : nullptr);

@@ -32,7 +32,8 @@ void RegisterAppPath() {
   std::string quoted = "\"";
   quoted += ExecutablePath();
   quoted += '"';
-  if (registry.OpenKey(p.appPathsKey, true)) registry.WriteString("", quoted);
+  // A failure here goes unreported, as before.
+  if (registry.OpenKey(p.appPathsKey, true)) (void)registry.WriteString("", quoted);
 }
 
 void FirstRunActions() {
@@ -47,7 +48,8 @@ void FirstRunActions() {
       ReportFailure(78, "\n" + restore);
   }
   // Recorded at once: a run that ends without SaveSettings must not take the snapshot again.
-  p.settingsFile->WriteBool(kPreference, "FirstRun", false);
+  // A failure here goes unreported, as before.
+  (void)p.settingsFile->WriteBool(kPreference, "FirstRun", false);
 }
 
 int InRange(const std::optional<int>& value, int fallback, int minimum, int maximum) {

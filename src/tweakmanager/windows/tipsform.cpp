@@ -71,7 +71,8 @@ void TFormTips::FormClose() {
   p.settings.showTips = CheckBox1->Checked();
   p.SettingsChanged();
   tip_ = tip_ >= kLastTip ? 0 : tip_ + 1;
-  if (p.settingsFile) p.settingsFile->WriteInteger("Main", "CurrentTips", tip_);
+  // A failure here goes unreported, as before.
+  if (p.settingsFile) (void)p.settingsFile->WriteInteger("Main", "CurrentTips", tip_);
   language_.reset();
 }
 

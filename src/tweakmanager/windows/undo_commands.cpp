@@ -170,8 +170,10 @@ bool WriteFirstUndo(const std::string& snapshot) {
   TweakManager& p = Program();
   const WorkFolders& folders = p.Folders();
   if (!sys::DirectoryExists(folders.pluginsFolder)) return false;
-  if (p.undoIndex) p.undoIndex->WriteString("main", "First_Undo", snapshot);
-  sys::DeleteFile(snapshot);
+  // A failure here goes unreported, as before.
+  if (p.undoIndex) (void)p.undoIndex->WriteString("main", "First_Undo", snapshot);
+  // The snapshot is written anew below; an old one may be absent.
+  (void)sys::DeleteFile(snapshot);
   UndoLog log = WritingLog();
   std::string failed;
   int copies = 0;
@@ -183,7 +185,8 @@ bool WriteFirstUndo(const std::string& snapshot) {
     if (plugin.PluginType() == "ini") {
       std::string copy = IniCopyPath(snapshot, plugin), target;
       if (sys::FileExists(copy) || !CopyIniForUndo(copy, plugin, p.Places(), target, log)) continue;
-      if (p.undoIndex) p.undoIndex->WriteString("First_undo_list", std::to_string(copies++), copy + "," + target);
+      // A failure here goes unreported, as before.
+      if (p.undoIndex) (void)p.undoIndex->WriteString("First_undo_list", std::to_string(copies++), copy + "," + target);
       continue;
     }
     if (plugin.PluginType() != "registry") continue;

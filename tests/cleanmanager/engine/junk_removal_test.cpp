@@ -196,7 +196,7 @@ TEST_P(HostileRemoval, RemovesExactlyWhatWasFoundAndChecksItAgain) {
   // Between search and removal: a found file becomes a folder, an empty one gets data, and a searched
   // folder gives way to one whose entries are links (to a folder of kept files, to a folder).
   DeleteFileW(sys::ExactForm(area + "g.tmp").c_str());
-  sys::ForceDirectories(area + "g.tmp");
+  EXPECT_TRUE(sys::ForceDirectories(area + "g.tmp"));
   WriteExact(area + "g.tmp\\doc.txt", "in the folder");
   WriteExact(area + "zero.log", "new data");
   ASSERT_TRUE(MoveFileW(sys::Widen(swap_ + "area").c_str(), sys::Widen(swap_ + "area_found").c_str()));

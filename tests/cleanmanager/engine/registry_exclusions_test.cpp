@@ -51,8 +51,8 @@ TEST_F(RegistryExclusionsTest, ChecksFollowTheirTextsWhenTheSortPutsRowsElsewher
 }
 
 TEST_F(RegistryExclusionsTest, AFileWrittenByPositionIsStillRead) {
-  ini_.WriteBool(kRegistryExclusionChecks, "0", true);
-  ini_.WriteBool(kRegistryExclusionChecks, "1", false);
+  EXPECT_TRUE(ini_.WriteBool(kRegistryExclusionChecks, "0", true));
+  EXPECT_TRUE(ini_.WriteBool(kRegistryExclusionChecks, "1", false));
   OptionRows rows = Rows({"a", "b", "c=d"});
   ReadRegistryExclusionChecks(ini_, rows);
   EXPECT_TRUE(rows[0].checked);

@@ -116,9 +116,9 @@ TEST_F(SettingsTest, OptionsAndUserRowsSurviveARestart) {
 
 TEST_F(SettingsTest, StoredValuesChooseTheControls) {
   sys::IniFile ini(Ini());
-  ini.WriteString("main", "DeleteType", "5");
-  ini.WriteString("reg_user_exceptions", "\\Software\\Only", "one row");
-  ini.WriteString("Preference", "Windowstate", "1");
+  EXPECT_TRUE(ini.WriteString("main", "DeleteType", "5"));
+  EXPECT_TRUE(ini.WriteString("reg_user_exceptions", "\\Software\\Only", "one row"));
+  EXPECT_TRUE(ini.WriteString("Preference", "Windowstate", "1"));
   Start();
   EXPECT_TRUE(Disk().RadioButton3->Checked());
   EXPECT_EQ(Registry().ListView9->Count(), 4);
@@ -130,9 +130,9 @@ TEST_F(SettingsTest, StoredValuesChooseTheControls) {
 
 TEST_F(SettingsTest, AnAutomaticHiddenSearchStartsMinimized) {
   sys::IniFile ini(Ini());
-  ini.WriteString("scheduler", "Autosearch", "1");
-  ini.WriteString("scheduler", "Autohide", "1");
-  ini.WriteString("Preference", "Windowstate", "1");
+  EXPECT_TRUE(ini.WriteString("scheduler", "Autosearch", "1"));
+  EXPECT_TRUE(ini.WriteString("scheduler", "Autohide", "1"));
+  EXPECT_TRUE(ini.WriteString("Preference", "Windowstate", "1"));
   // As its Run value starts it: the automatic search runs at once and, with "-fc", shows no notice.
   Start({"-fc"});
   EXPECT_EQ(Main().GetWindowState(), ui::WindowState::Minimized);
@@ -152,7 +152,7 @@ TEST_F(SettingsTest, ThePlaceOfTheWindowIsKept) {
   EXPECT_EQ(Main().Width(), 700);
   // A place off the desktop gives the centred default.
   Stop();
-  ini.WriteString("Preference", "ScreenX", "-30000");
+  EXPECT_TRUE(ini.WriteString("Preference", "ScreenX", "-30000"));
   Start();
   EXPECT_GE(Main().Left(), 0);
 }
@@ -235,7 +235,7 @@ TEST(UserRows, OnlyTextsThatReadBackAsTheSameKeyAreStored) {
   for (const Case& c : cases) rows.push_back({c.text, "d " + c.text});
   rows.push_back({"*.abc", "second of the name"});
   sys::IniFile ini(folder.Path() + "\\rows.ini");
-  ini.WriteString("user_filemasks", "stale", "gone");
+  EXPECT_TRUE(ini.WriteString("user_filemasks", "stale", "gone"));
   cleanmanager::WriteUserRows(ini, "user_filemasks", rows);
   std::vector<std::pair<std::string, std::string>> stored = ini.ReadSectionValues("user_filemasks");
   std::vector<std::pair<std::string, std::string>> expected = {

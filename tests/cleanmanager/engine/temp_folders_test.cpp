@@ -29,7 +29,7 @@ TEST(GetFolderSize, SumsFilesBelowLeavingOutDesktopIniIndexDatAndLinks) {
 
   std::string fixture = cleantest::LinkFixture();
   ASSERT_TRUE(sys::FileExists(fixture + "outside\\behind_link.tmp"));
-  sys::WriteFileBytes(fixture + "outside\\behind_link.tmp", "behind");
+  EXPECT_TRUE(sys::WriteFileBytes(fixture + "outside\\behind_link.tmp", "behind"));
   EXPECT_EQ(GetFolderSize(fixture + "tree"), 0u) << "the size walk went behind a link";
   EXPECT_EQ(GetFolderSize(fixture + "tree\\outside_link"), 0u);
   EXPECT_EQ(GetFolderSize(fixture + "outside"), 6u);

@@ -28,7 +28,7 @@ class RegistryObjectFixture : public ::testing::Test, protected TestRegistryKey 
   void Load(const std::string& text, std::string osCode = "XP", std::string language = "english") {
     std::string file = folder_.Write("test.plg", sys::ReplaceAll(text, "%BASE%", base_));
     plugin_.reset();
-    ini_.Open(file);
+    EXPECT_TRUE(ini_.Open(file));
     plugin_.emplace(ini_, std::move(language), std::move(osCode));
   }
 

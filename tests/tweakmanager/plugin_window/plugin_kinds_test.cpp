@@ -222,7 +222,7 @@ TEST_F(IniPluginTest, NoRecordWithoutATargetToCopy) {
   ApplyClick();
   EXPECT_TRUE(History()->Sections().empty());
   EXPECT_EQ(Program().undoIndex->ReadString("main", "count", "none"), "none");
-  sys::DeleteFile(folder_.Path() + "\\absent.ini");
+  (void)sys::DeleteFile(folder_.Path() + "\\absent.ini");
 }
 
 TEST_F(IniPluginTest, CopiesAreNamedAfterTheFileNamePartOnly) {

@@ -47,7 +47,7 @@ class UndoTest : public testing_support::RegistryObjectFixture {
  protected:
   UndoTest()
       : undoFolder_(folder_.Path() + "\\Undo\\Telquara"),
-        index_((sys::ForceDirectories(undoFolder_), undoFolder_ + "\\telquara_undo.ini")),
+        index_(((void)sys::ForceDirectories(undoFolder_), undoFolder_ + "\\telquara_undo.ini")),
         menu_(nullptr, "PopupMenu2"),
         user_(menu_),
         history_(index_, undoFolder_, user_, Program().Places(), Program().osCode) {
@@ -186,8 +186,8 @@ TEST_F(UndoTest, NumberingLimitStaleFilesAndClear) {
   ASSERT_EQ(menu_.Items().Items().size(), 2u);
   EXPECT_EQ(menu_.Items().Items()[0]->Hint(), "2");
 
-  index_.WriteString("main", "First_Undo", undoFolder_ + "\\first_undo.reg");
-  index_.WriteString("First_undo_list", "0", "a,b");
+  EXPECT_TRUE(index_.WriteString("main", "First_Undo", undoFolder_ + "\\first_undo.reg"));
+  EXPECT_TRUE(index_.WriteString("First_undo_list", "0", "a,b"));
   SetFileAttributesW(sys::Widen(UndoFile("1")).c_str(), FILE_ATTRIBUTE_READONLY);
   ui::ScriptedDialogs dialogs;
   ui::DialogsScope dialogsScope(dialogs);
@@ -230,8 +230,8 @@ TEST_F(UndoTest, LoadKeepsRecordsWithFilesNewestFirst) {
   sys::RecordingLauncher launcher;
   sys::LauncherScope scope(launcher);
   std::string plugin = folder_.Write("p.plg", "[main]\r\nversion=1\r\n[Execute]\r\nRun=notepad.exe\r\n");
-  index_.WriteString("0", "PluginFile", plugin);
-  sys::DeleteFile(f0);
+  EXPECT_TRUE(index_.WriteString("0", "PluginFile", plugin));
+  EXPECT_TRUE(sys::DeleteFile(f0));
   EXPECT_TRUE(history_.UndoSection("0"));
   ASSERT_EQ(launcher.calls.size(), 1u);
   EXPECT_EQ(launcher.calls[0].kind, "shell");
@@ -311,7 +311,7 @@ TEST_F(FirstRunTest, FailuresAreReportedInsteadOfSuccess) {
 
   // An editor that cannot start: no restart question.
   std::string snapshot = folder_.Write("Undo\\Telquara\\first_undo.reg", "REGEDIT4\r\n");
-  Program().undoIndex->WriteString("main", "First_Undo", snapshot);
+  EXPECT_TRUE(Program().undoIndex->WriteString("main", "First_Undo", snapshot));
   sys::RecordingLauncher launcher;
   launcher.succeed = false;
   sys::LauncherScope scope(launcher);
@@ -324,7 +324,7 @@ TEST_F(FirstRunTest, FailuresAreReportedInsteadOfSuccess) {
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "" : dialogs.Failures()[0]);
 
   // No snapshot: nothing is asked.
-  sys::DeleteFile(snapshot);
+  EXPECT_TRUE(sys::DeleteFile(snapshot));
   EXPECT_FALSE(RestoreFirstRun());
 }
 
@@ -348,7 +348,7 @@ TEST_F(UndoTest, ACountThatIsNoNumberNeverLeadsOutOfTheUndoFolder) {
   EXPECT_FALSE(sys::DirectoryExists(folder_.Path() + "\\outside"));
   EXPECT_EQ(index_.ReadString("main", "count", ""), "1");
   // A broken count with records present continues after the highest of them.
-  index_.WriteString("main", "count", "x");
+  EXPECT_TRUE(index_.WriteString("main", "count", "x"));
   EXPECT_EQ(Record(), "1");
 }
 
@@ -373,13 +373,13 @@ TEST_F(UndoTest, RecordsNamingFilesElsewhereAreDroppedAndTheirFilesLeftAlone) {
   sys::LauncherScope scope(launcher);
   ui::ScriptedDialogs dialogs;
   ui::DialogsScope dialogsScope(dialogs);
-  index_.WriteString("7", "Type", "Registry");
-  index_.WriteString("7", "UndoFile", outside);
+  EXPECT_TRUE(index_.WriteString("7", "Type", "Registry"));
+  EXPECT_TRUE(index_.WriteString("7", "UndoFile", outside));
   dialogs.ExpectMessage("This undo record names a file outside the undo folder and was dropped: " + outside, IDOK);
   EXPECT_FALSE(history_.UndoSection("7"));
   EXPECT_TRUE(launcher.calls.empty());
   EXPECT_FALSE(index_.SectionExists("7"));
-  index_.WriteString("8", "UndoFile", outside);
+  EXPECT_TRUE(index_.WriteString("8", "UndoFile", outside));
   dialogs.ExpectMessage("Do you really want to clear undo history?", IDYES);
   history_.Clear();
   EXPECT_FALSE(index_.SectionExists("8"));

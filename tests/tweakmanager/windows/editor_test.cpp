@@ -132,7 +132,7 @@ TEST_F(EditorTest, NewPluginLeavesAnExistingTempFileAloneWhenCancelled) {
   EXPECT_EQ(Read(path), "[Other]\r\nkeep=1\r\n");
 
   // One the editor made goes when cancelled; "No" keeps the editor open.
-  sys::DeleteFile(path);
+  EXPECT_TRUE(sys::DeleteFile(path));
   std::string other = WritePlugin("other.plg", kPlugin);
   dialogs_.ExpectModal("EditForm", [&](ui::Form& form) {
     EXPECT_FALSE(form.CloseQuery());

@@ -2,6 +2,7 @@
 // language list, its texts, and its controls bound to the options.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <memory>
 
@@ -173,6 +174,19 @@ TEST_F(SettingsDialog, ToolBarDialogShowsAndSizesButtons) {
   EXPECT_EQ(Program().toolButtonSize.cy, 34);
   sett_->BitBtn1Click();
   EXPECT_EQ(Program().toolButtonSize.cx, 34);
+}
+
+// Each size's pictures are loaded when first chosen: the tool bar and the row list show the whole set.
+TEST_F(SettingsDialog, EachToolBarIconSizeShowsItsWholeSetOfPictures) {
+  ui::ImageList* lists[] = {main_->ImageList4, main_->ImageList3, main_->ImageList5};
+  for (int index : {2, 0, 1, 2}) {
+    SCOPED_TRACE(index);
+    ApplyToolBarIconSize(index);
+    auto shown = reinterpret_cast<HIMAGELIST>(SendMessageW(main_->ToolBar1->Handle(), TB_GETIMAGELIST, 0, 0));
+    EXPECT_EQ(shown, lists[index]->Handle());
+    EXPECT_EQ(ListView_GetImageList(bar_->ListView1->Handle(), LVSIL_SMALL), shown);
+    EXPECT_EQ(ImageList_GetImageCount(shown), static_cast<int>(std::size(kToolIcons)));
+  }
 }
 
 TEST_F(SettingsDialog, OpacityAtFullSwitchesLayeringOff) {

@@ -64,7 +64,7 @@ TEST_F(SmallDialogs, TipsWrapAroundAndTheNextShowingStartsAfterTheLast) {
   std::string tips = "[Tips]\r\n";
   for (int i = 0; i <= 10; ++i) tips += std::to_string(i) + "=Tip number " + std::to_string(i) + "\r\n";
   folder_.Write("Language\\telquara_english.lng", tips);
-  Program().settingsFile->WriteInteger("Main", "CurrentTips", 9);
+  EXPECT_TRUE(Program().settingsFile->WriteInteger("Main", "CurrentTips", 9));
   Settings().showTips = true;
   TFormTips& form = *Forms().FormTips;
   form.Show();
@@ -84,7 +84,7 @@ TEST_F(SmallDialogs, TipsWrapAroundAndTheNextShowingStartsAfterTheLast) {
   EXPECT_FALSE(Settings().showTips);
 
   // A stored number out of range and a missing tip give tip 0 and an empty text.
-  Program().settingsFile->WriteInteger("Main", "CurrentTips", 57);
+  EXPECT_TRUE(Program().settingsFile->WriteInteger("Main", "CurrentTips", 57));
   folder_.Write("Language\\telquara_english.lng", "[Tips]\r\n1=Only one\r\n");
   form.Show();
   EXPECT_EQ(form.TipNumber(), 0);
