@@ -26,7 +26,7 @@ TEST_F(KeysAndDialogsTest, CtrlAInAHistoryListSelectsItsRowsAndLeavesTheOtherPag
   ui::ListView& results = *f.RegistryPage->ListView1;
   results.AddItem("unchecked", {});
   f.ListClean->Execute();
-  cleanmanager::ListsPage& lists = cleanmanager::ListsPageOf(f);
+  cleanmanager::ListsPage& lists = *f.Lists;
   f.MRUListView->SetItemIndex(1);
   lists.MRUListViewChange();
   ui::ListView& history = *lists.MainListView;

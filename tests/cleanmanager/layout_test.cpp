@@ -70,7 +70,7 @@ TEST_F(CleanLayoutTest, EveryPageAndDialogHoldsItsLayoutInEveryLanguageAtBothRes
       Check(f, name + "_folders");
       testing_support::ExpectLayoutHoldsAtMinimumSize(f, name + "_folders");
       f.ListClean->Execute();
-      cleanmanager::ListsPage& lists = cleanmanager::ListsPageOf(f);
+      cleanmanager::ListsPage& lists = *f.Lists;
       for (int list : {1, int(cleanmanager::kInstalledProgramsList)}) {
         f.MRUListView->SetItemIndex(list);
         lists.MRUListViewChange();
