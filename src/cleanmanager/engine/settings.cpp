@@ -181,12 +181,12 @@ std::optional<DWORD> WriteAutostartEntry(sys::Registry& registry, const Autostar
                                          std::string_view executable, const SchedulerOptions& options) {
   registry.SetRoot(place.root);
   if (!registry.OpenKey(place.key, true)) return static_cast<DWORD>(registry.LastError());
-  // A failure here goes unreported, as before (an absent value to delete is none).
-  if (options.autorun)
-    (void)registry.WriteString(place.value, AutostartCommand(executable, options));
-  else
-    (void)registry.DeleteValue(place.value);
+  // A value already absent is no failure to delete.
+  const bool done = options.autorun ? registry.WriteString(place.value, AutostartCommand(executable, options))
+                                    : registry.DeleteValue(place.value) || registry.LastError() == ERROR_FILE_NOT_FOUND;
+  const DWORD error = static_cast<DWORD>(registry.LastError());
   registry.CloseKey();
+  if (!done) return error;
   return std::nullopt;
 }
 

@@ -89,7 +89,7 @@ struct AutostartPlace {
 // The Run value's data: the quoted path of the executable and the start switches.
 std::string AutostartCommand(std::string_view executable, const SchedulerOptions& options);
 // Writes the Run value when autorun is on and deletes it otherwise; the Win32 code when the key can be
-// neither opened nor made.
+// neither opened nor made, or the value neither written nor deleted.
 std::optional<DWORD> WriteAutostartEntry(sys::Registry& registry, const AutostartPlace& place,
                                          std::string_view executable, const SchedulerOptions& options);
 

@@ -186,6 +186,12 @@ TEST_F(SettingsTest, ARunKeyThatCannotBeMadeIsReportedAfterTheFileIsWritten) {
   EXPECT_EQ(sys::IniFile(Ini()).ReadString("scheduler", "Autorun", ""), "1");
   EXPECT_EQ(dialogs_.Pending(), 0u);
   program_->autostart.key = runKey_.Path();
+  // The key opens, but the value can't be written: reported the same way, not taken as written.
+  program_->autostart.value = std::string(20000, 'v');  // longer than a value name may be
+  dialogs_.ExpectMessage(program_->Message(118) + program_->autostart.key + ":\n", IDOK);
+  Sett().Button2->Click();
+  EXPECT_EQ(dialogs_.Pending(), 0u);
+  program_->autostart.value = "Zarnik Cleaner";
 }
 
 TEST(AutostartCommand, SwitchesFollowTheSchedulerOptions) {
