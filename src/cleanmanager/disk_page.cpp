@@ -1,5 +1,7 @@
 #include "cleanmanager/disk_page.h"
 
+#include "cleanmanager/bar_layout.h"
+
 #include "cleanmanager/engine/disk_scan.h"
 #include "cleanmanager/option_lists.h"
 #include "sys/files.h"
@@ -70,7 +72,8 @@ void TDiskPage::BuildBottomPanel(ui::Component* owner, const DiskPageParts& part
                 {&Label7, "Label7", "", 8, 46}};
   for (const auto& l : labels)
     *l.label = ui::Make<ui::Label>(owner, Panel9, {.name = l.name, .caption = l.caption, .bounds = {l.left, l.top, 60, 13}});
-  Edit6 = ui::Make<ui::Edit>(owner, Panel9, {.name = "Edit6", .text = "0", .bounds = {70, 4, 130, 21}, .readOnly = true});
+  Edit6 = ui::Make<ui::Edit>(owner, Panel9, {.name = "Edit6", .text = "0", .bounds = {70, 4, 120, 21}, .readOnly = true});
+  FlowRow({{Label15, 0}, {Edit6, 6}, {Label23, 12}, {Label24, 4}, {Label25, 12}, {Label1, 4}, {Label26, 12}, {Label2, 4}});
   const struct {
     ui::Button** button;
     const char* name;
@@ -150,6 +153,7 @@ void TDiskPage::Button5Click() {
     // Pause.
     host_.SetTrayAnimation(false);
     Timer1->SetEnabled(false);
+    flags.driveScanClock.Pause();
     Timer1Timer();
     host_.SetCaption(host_.Caption() + " " + host_.Message(2) + "...");
     Label17->SetCaption(host_.Message(2) + "...");
@@ -163,7 +167,10 @@ void TDiskPage::Button5Click() {
   flags.driveScanStopped = flags.driveScanAborted = flags.quitRequested = false;
   if (options.PageControl1->Visible()) Button4Click();
   host_.SetTrayAnimation(true);
-  flags.driveScanSeconds = 0;
+  if (flags.driveScanPaused)
+    flags.driveScanClock.Resume();
+  else
+    flags.driveScanClock.Restart();
   Timer1->SetEnabled(true);
   N3->Clear();
   Label17->SetCaption(host_.Message(20));
@@ -239,13 +246,13 @@ void TDiskPage::ShowProgress() {
 }
 
 void TDiskPage::UpdateDriveTimeText() {
-  int seconds = host_.Flags().driveScanSeconds;
+  ScanFlags& flags = host_.Flags();
+  int seconds = flags.driveScanSeconds = flags.driveScanClock.Seconds();
   driveTimeText_ = std::to_string(seconds / 60) + " " + host_.Message(27) + " " + std::to_string(seconds % 60) + " " +
                    host_.Message(28);
 }
 
 void TDiskPage::Timer1Timer() {
-  ++host_.Flags().driveScanSeconds;
   UpdateDriveTimeText();
   ShowProgress();
   int percent = static_cast<int>(
@@ -261,6 +268,7 @@ void TDiskPage::Button13Click() {
   ScanFlags& flags = host_.Flags();
   flags.driveScanAborted = flags.driveScanStopped = true;
   Timer1->SetEnabled(false);
+  flags.driveScanClock.Pause();
   host_.SetCaption(kCaption);
   search_->Stop();
 }
@@ -280,7 +288,8 @@ void TDiskPage::FinishSearch() {
   ProgressBar1->SetPosition(0);
   flags.driveScanStopped = true;
   N14Click();
-  // A search shorter than a second has its time too.
+  // The time the search ran, however it ended.
+  flags.driveScanClock.Pause();
   UpdateDriveTimeText();
   Label17->SetCaption(host_.Message(25) + "! " + host_.Message(26) + " - " + driveTimeText_);
   Label7->SetCaption("");

@@ -125,7 +125,7 @@ void TDiskPage::BuildOptionCommands(ui::Component* owner) {
                  {&Button21, options.TabSheet3, "Button21", "Изменить", files + 56}};
   for (const auto& b : buttons)
     *b.button =
-        ui::Make<ui::Button>(owner, b.tab, {.name = b.name, .caption = b.caption, .bounds = {456, b.top, 100, 23}});
+        ui::Make<ui::Button>(owner, b.tab, {.name = b.name, .caption = b.caption, .bounds = {456, b.top, 140, 23}});
   ui::Edit& target = *options.Edit5;
   Button6 = ui::Make<ui::Button>(
       owner, options.TabSheet5,
@@ -447,6 +447,8 @@ void TDiskPage::ListView2ColumnClick(int column) {
   } else {
     ListView2->Sort([&](int a, int b) { return text(a) < text(b); });
   }
+  // Every click sorts ascending: the header's arrow says so on the clicked column.
+  ListView2->SetSortOrder({column, true});
 }
 
 void TDiskPage::ListView2InfoTip(int row, std::string& tip) {

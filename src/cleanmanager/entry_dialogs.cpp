@@ -38,6 +38,10 @@ void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, Entry
                                                    form->Tag() == 0 ? -1 : target->ItemIndex());
     if (problem) {
       ui::CurrentDialogs().MessageDialog(message(*problem), "", MB_OK | MB_ICONWARNING);
+      // The dialog stays with the texts, the refused field focused to be corrected: the description
+      // when the pattern alone would be taken.
+      bool descriptionRefused = !UserRowKeyProblem(pattern->Text(), "", {}, -1) && *problem != 117;
+      form->KeepOpen(descriptionRefused ? *description : *pattern);
       return;
     }
     ApplyEntry(*target, form->Tag(), pattern->Text(), description->Text());

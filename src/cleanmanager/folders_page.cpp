@@ -1,5 +1,7 @@
 #include "cleanmanager/folders_page.h"
 
+#include "cleanmanager/bar_layout.h"
+
 #include <shellapi.h>
 
 #include <memory>
@@ -105,6 +107,7 @@ TFoldersPage::TFoldersPage(ui::Component* owner, ui::Panel* foldersPanel, PageHo
   Label30 = ui::Make<ui::Label>(owner, Panel10, {.name = "Label30", .bounds = {8, 6, 60, 13}});
   Label31 = ui::Make<ui::Label>(owner, Panel10, {.name = "Label31", .caption = "Общий объем:", .bounds = {8, 26, 60, 13}});
   Label32 = ui::Make<ui::Label>(owner, Panel10, {.name = "Label32", .bounds = {90, 26, 60, 13}});
+  FlowRow({{Label31, 0}, {Label32, 6}});
   Button9 = ui::Make<ui::Button>(
       owner, Panel10,
       {.name = "Button9", .caption = "Очистить", .bounds = {300, 22, 100, 25}, .onClick = [this] { Button9Click(); }});

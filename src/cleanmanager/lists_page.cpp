@@ -13,26 +13,9 @@ namespace cleanmanager {
 
 namespace {
 
-ui::Button* PageButton(ui::Component* owner, ui::Panel* panel, const char* name, const char* caption, int left,
-                       int width) {
-  auto* button = new ui::Button(owner, panel, name);
-  button->SetCaption(caption);
-  button->SetBounds(left, 6, width, 25);
-  return button;
-}
-
-ui::ListView* EntryList(ui::Component* owner, ui::Control* parent, const char* name) {
-  auto* list = new ui::ListView(owner, parent, name);
-  list->SetShowColumnHeaders(false);
-  list->AddColumn("", 460);
-  return list;
-}
-
-ui::Panel* ButtonPanel(ui::Component* owner, ui::Control* parent, const char* name) {
-  auto* panel = new ui::Panel(owner, parent, name);
-  panel->SetAlign(ui::Align::Bottom);
-  panel->SetHeight(37);
-  return panel;
+// A list of one column without a header.
+ui::ListView::Args EntryList(const char* name, ui::Align align) {
+  return {.name = name, .align = align, .showColumnHeaders = false, .columns = {{"", 460}}};
 }
 
 bool Confirm(const std::string& text) {
@@ -50,32 +33,29 @@ ListsPage::ListsPage(ui::Component& window, PageHost& host, ListsPageParts parts
   EnableImageList->AddIcon(LoadIconW(nullptr, IDI_HAND));      // 0: faulty
   EnableImageList->AddIcon(LoadIconW(nullptr, IDI_ASTERISK));  // 1: fine
 
-  mrupanel = new ui::Panel(&form, parts_.panel, "mrupanel");
-  mrupanel->SetAlign(ui::Align::Client);
-  Panel11 = ButtonPanel(&form, mrupanel, "Panel11");
-  BitBtn8 = PageButton(&form, Panel11, "BitBtn8", "Удалить", 8, 110);
-  BitBtn7 = PageButton(&form, Panel11, "BitBtn7", "Удалить все", 124, 110);
-  BitBtn2 = PageButton(&form, Panel11, "BitBtn2", "Удалить ошибоч.", 240, 130);
-  OpenSaveList = EntryList(&form, mrupanel, "OpenSaveList");
-  OpenSaveList->SetAlign(ui::Align::Bottom);
+  mrupanel = ui::Make<ui::Panel>(&form, parts_.panel, {.name = "mrupanel", .align = ui::Align::Client});
+  Panel11 = ui::Make<ui::Panel>(&form, mrupanel, {.name = "Panel11", .bounds = {0, 0, 0, 37}, .align = ui::Align::Bottom});
+  BitBtn8 = ui::Make<ui::Button>(&form, Panel11, {.name = "BitBtn8", .caption = "Удалить", .bounds = {8, 6, 105, 25}});
+  BitBtn7 = ui::Make<ui::Button>(&form, Panel11, {.name = "BitBtn7", .caption = "Удалить все", .bounds = {119, 6, 105, 25}});
+  BitBtn2 = ui::Make<ui::Button>(&form, Panel11, {.name = "BitBtn2", .caption = "Удалить ошибоч.", .bounds = {230, 6, 125, 25}});
+  OpenSaveList = ui::Make<ui::ListView>(&form, mrupanel, EntryList("OpenSaveList", ui::Align::Bottom));
   OpenSaveList->SetHeight(120);
   OpenSaveList->SetSmallImages(LnkImageList2);
   OpenSaveList->SetStateImages(EnableImageList);
-  MainListView = EntryList(&form, mrupanel, "MainListView");
-  MainListView->SetAlign(ui::Align::Client);
+  MainListView = ui::Make<ui::ListView>(&form, mrupanel, EntryList("MainListView", ui::Align::Client));
   MainListView->SetMultiSelect(true);
   MainListView->SetSmallImages(LnkImageList);
   MainListView->SetStateImages(EnableImageList);
 
   parts_.programsPanel->SetParent(parts_.panel);
   parts_.programsPanel->SetAlign(ui::Align::Client);
-  Panel1 = ButtonPanel(&form, parts_.programsPanel, "Panel1");
-  BitBtn6 = PageButton(&form, Panel1, "BitBtn6", "Удалить", 8, 100);
-  BitBtn5 = PageButton(&form, Panel1, "BitBtn5", "Запустить", 114, 100);
-  BitBtn4 = PageButton(&form, Panel1, "BitBtn4", "Информация", 220, 100);
-  BitBtn1 = PageButton(&form, Panel1, "BitBtn1", "Удалить ошибочные инсталяции", 326, 200);
-  AddRemoveListView = EntryList(&form, parts_.programsPanel, "AddRemoveListView");
-  AddRemoveListView->SetAlign(ui::Align::Client);
+  Panel1 = ui::Make<ui::Panel>(&form, parts_.programsPanel, {.name = "Panel1", .bounds = {0, 0, 0, 68}, .align = ui::Align::Bottom});
+  BitBtn6 = ui::Make<ui::Button>(&form, Panel1, {.name = "BitBtn6", .caption = "Удалить", .bounds = {8, 6, 100, 25}});
+  BitBtn5 = ui::Make<ui::Button>(&form, Panel1, {.name = "BitBtn5", .caption = "Запустить", .bounds = {114, 6, 110, 25}});
+  BitBtn4 = ui::Make<ui::Button>(&form, Panel1, {.name = "BitBtn4", .caption = "Информация", .bounds = {230, 6, 100, 25}});
+  BitBtn1 = ui::Make<ui::Button>(&form, Panel1,
+                                 {.name = "BitBtn1", .caption = "Удалить ошибочные инсталяции", .bounds = {8, 37, 220, 25}});
+  AddRemoveListView = ui::Make<ui::ListView>(&form, parts_.programsPanel, EntryList("AddRemoveListView", ui::Align::Client));
   AddRemoveListView->SetSorted(true);
   AddRemoveListView->SetSmallImages(LnkImageList);
   AddRemoveListView->SetStateImages(EnableImageList);

@@ -1,6 +1,8 @@
 #include "cleanmanager/mainform.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "cleanmanager/engine/builtin_rows.h"
 #include "cleanmanager/disk_page.h"
@@ -23,7 +25,7 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   SetKeyPreview(true);
   SetPosition(ui::FormPosition::ScreenCenter);
   SetBounds(0, 0, 720, 540);
-  SetMinSize(560, 400);
+  SetMinSize(kMinimumWidth, kMinimumHeight);
   pageHost_ = std::make_unique<MainPageHost>(*this);
   BuildActions();
   BuildToolBar();
@@ -70,6 +72,10 @@ void TForm1::BuildPages() {
   if (PagesBuilt()) return;
   CleanManager& program = Program();
   CleanForms& forms = program.forms;
+  // The pages come after the window was scaled: what they add to their panels follows it.
+  const std::initializer_list<ui::Panel*> pagePanels = {RegPanel, ListPanel, Addremovepanel, FilesPanel, FoldersPanel};
+  std::vector<ui::Control*> before(pagePanels.begin(), pagePanels.end());
+  for (ui::Panel* panel : pagePanels) before.insert(before.end(), panel->Controls().begin(), panel->Controls().end());
   // The lists page's chooser loads no list while the pages are made and take their texts.
   bool loading = std::exchange(program.formsLoading, true);
   // The entry dialogs are made when first opened.
@@ -91,6 +97,9 @@ void TForm1::BuildPages() {
   places.fixedDriveRoots = ListFixedDrives();
   FoldersPage = std::make_unique<TFoldersPage>(this, FoldersPanel, *pageHost_, std::move(places),
                                                ProtectedFolders::OfSystem(folders.profilesRoot), Timer3);
+  for (ui::Panel* panel : pagePanels)
+    for (ui::Control* control : std::vector<ui::Control*>(panel->Controls()))
+      if (std::find(before.begin(), before.end(), control) == before.end()) control->ScaleToForm();
   program.ApplyPageTexts(*this);
   program.formsLoading = loading;
   DiskPage->ShowSettings(program.settings.disk);

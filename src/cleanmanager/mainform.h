@@ -41,6 +41,8 @@ class TForm1 : public ui::Form {
   explicit TForm1(ui::Component* owner);
   ~TForm1() override;
   static constexpr const char* kDesignCaption = "Zarnik Cleaner";
+  // The smallest window (designed pixels) at which every page's bars and buttons stay whole.
+  static constexpr int kMinimumWidth = 640, kMinimumHeight = 520;
 
   ui::ImageList* ButtonsImageList;
   ui::ToolBar* ToolBar1;

@@ -1,5 +1,7 @@
 #include "cleanmanager/registry_page.h"
 
+#include "cleanmanager/bar_layout.h"
+
 #include <windows.h>
 
 #include <cmath>
@@ -34,7 +36,7 @@ TRegistryPage::TRegistryPage(ui::Component* owner, ui::Panel* regPanel, PageHost
 TRegistryPage::~TRegistryPage() = default;
 
 void TRegistryPage::BuildBottomPanel(ui::Component* owner, const RegistryPageParts& parts) {
-  Panel2 = ui::Make<ui::Panel>(owner, RegPanel, {.name = "Panel2", .bounds = {0, 0, 0, 72}, .align = ui::Align::Bottom});
+  Panel2 = ui::Make<ui::Panel>(owner, RegPanel, {.name = "Panel2", .bounds = {0, 0, 0, 80}, .align = ui::Align::Bottom});
   const struct {
     ui::Label** label;
     const char* name;
@@ -50,6 +52,9 @@ void TRegistryPage::BuildBottomPanel(ui::Component* owner, const RegistryPagePar
   }
   Label19->SetWidth(400);
   Edit2 = ui::Make<ui::Edit>(owner, Panel2, {.name = "Edit2", .text = "0", .bounds = {80, 5, 60, 20}, .readOnly = true});
+  auto label = [owner](const char* name) { return owner->Find<ui::Control>(name); };
+  FlowRow({{label("Label10"), 0}, {Edit2, 6}, {label("Label11"), 12}, {Label13, 4}, {label("Label20"), 12},
+           {Label21, 4}, {label("Label28"), 12}, {Label29, 4}});
   ProgressBar2 = parts.ProgressBar2;
   if (ProgressBar2) {
     ProgressBar2->SetParent(Panel2);
@@ -58,7 +63,7 @@ void TRegistryPage::BuildBottomPanel(ui::Component* owner, const RegistryPagePar
     ProgressBar2 = ui::Make<ui::ProgressBar>(owner, Panel2, {.name = "ProgressBar2"});
   }
   ProgressBar2->SetSmooth(true);
-  ProgressBar2->SetBounds(8, 50, 400, 16);
+  ProgressBar2->SetBounds(8, 55, 200, 16);
   const struct {
     ui::Button** button;
     const char* name;
@@ -73,10 +78,11 @@ void TRegistryPage::BuildBottomPanel(ui::Component* owner, const RegistryPagePar
     *b.button = ui::Make<ui::Button>(owner, Panel2,
                                      {.name = b.name,
                                       .caption = b.caption,
-                                      .bounds = {b.left, 40, 90, 25},
+                                      .bounds = {b.left, 50, 95, 25},
                                       .onClick = [this, click = b.click] { (this->*click)(); }});
   Button2->SetEnabled(false);
   Button3->SetEnabled(false);
+  KeepAtRightEdge(*Panel2, {Button1, Button2, Button3, Button10}, ProgressBar2);
   Timer2 = parts.Timer2 ? parts.Timer2 : new ui::Timer(owner, "Timer2");
   Timer2->SetInterval(1000);
   Timer2->SetEnabled(false);
@@ -126,6 +132,9 @@ void TRegistryPage::BuildOptions(ui::Component* owner) {
                                   .caption = "Не проверять ключи содержащие в пути:",
                                   .bounds = {8, 6, 440, 15},
                                   .align = ui::Align::Top});
+  o.ExclusionButtons = ui::Make<ui::Panel>(
+      owner, o.TabSheet7,
+      {.name = "ExclusionButtons", .bounds = {0, 0, 116, 0}, .align = ui::Align::Left, .bevelOuter = ui::Bevel::None});
   o.ListView9 = ui::Make<ui::ListView>(
       owner, o.TabSheet7, {.name = "ListView9", .align = ui::Align::Client, .columns = {{"Маска", 280}, {"Описание", 220}}});
   o.ListView9->SetCheckBoxes(true);
@@ -222,13 +231,13 @@ void TRegistryPage::WireOptions(ui::Component* owner) {
     const char* caption;
     int top;
     std::function<void()> click;
-  } buttons[] = {{&Button8, "Button8", "Добавить", 24, [this] { regMaskDialog_.Open(0, "", ""); }},
-                 {&Button14, "Button14", "Удалить", 54, [this] { DeleteSelectedExclusion(); }},
-                 {&Button18, "Button18", "Изменить", 84, [this] { EditSelectedExclusion(); }},
-                 {&Button28, "Button28", "По умолчанию", 114, [this] { Button28Click(); }}};
+  } buttons[] = {{&Button8, "Button8", "Добавить", 4, [this] { regMaskDialog_.Open(0, "", ""); }},
+                 {&Button14, "Button14", "Удалить", 34, [this] { DeleteSelectedExclusion(); }},
+                 {&Button18, "Button18", "Изменить", 64, [this] { EditSelectedExclusion(); }},
+                 {&Button28, "Button28", "По умолчанию", 94, [this] { Button28Click(); }}};
   for (const auto& b : buttons)
     *b.button = ui::Make<ui::Button>(
-        owner, options.TabSheet7, {.name = b.name, .caption = b.caption, .bounds = {8, b.top, 100, 25}, .onClick = b.click});
+        owner, options.ExclusionButtons, {.name = b.name, .caption = b.caption, .bounds = {8, b.top, 100, 25}, .onClick = b.click});
   options.ListView9->OnDblClick = [this] { EditSelectedExclusion(); };
   options.ListView9->SetPopupMenu(ExclusionsPopupMenu);
   regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone, [this](int number) { return Message(number); });
@@ -258,7 +267,6 @@ void TRegistryPage::StoreSettings(RegistryOptions& s) const {
 void TRegistryPage::Button1Click() {
   ScanFlags& flags = host_.Flags();
   host_.RegistryFoundCount("0");
-  flags.regScanSeconds = 0;
   flags.regScanAborted = false;
   if (options.PageControl2->Visible()) Button10Click();
   RunRegistryScan();
@@ -273,6 +281,7 @@ void TRegistryPage::Button2Click() {
   flags.regScanAborted = true;
   flags.regScanStopped = true;
   Timer2->SetEnabled(false);
+  flags.regScanClock.Pause();
   host_.SetCaption("Zarnik Cleaner");
 }
 
@@ -285,6 +294,7 @@ void TRegistryPage::RunRegistryScan() {
     // This press pauses: the running search's loops wait.
     host_.SetTrayAnimation(false);
     Timer2->SetEnabled(false);
+    flags.regScanClock.Pause();
     Timer2Timer();
     host_.SetCaption(host_.Caption() + " " + Message(2) + "...");
     Label19->SetCaption(Message(2) + "...");
@@ -295,6 +305,10 @@ void TRegistryPage::RunRegistryScan() {
     return;
   }
   host_.SetTrayAnimation(true);
+  if (flags.regScanPaused)
+    flags.regScanClock.Resume();
+  else if (!searching_)
+    flags.regScanClock.Restart();
   Timer2->SetEnabled(true);
   Label19->SetCaption(Message(20));
   Button1->SetCaption(Message(2));
@@ -347,6 +361,9 @@ void TRegistryPage::EndSearch() {
   Button2->SetEnabled(false);
   Button1->SetCaption(Message(21));
   Timer2->SetEnabled(false);
+  // The time the search ran, however it ended.
+  flags.regScanClock.Pause();
+  UpdateRegTimeText();
   Label19->SetCaption(Message(25) + "! " + Message(26) + " - " + regTimeText_);
   flags.regScanPaused = false;
   flags.regScanStopped = true;
@@ -362,13 +379,17 @@ void TRegistryPage::EndSearch() {
 }
 
 void TRegistryPage::Timer2Timer() {
-  ScanFlags& flags = host_.Flags();
-  ++flags.regScanSeconds;
-  regTimeText_ = std::to_string(flags.regScanSeconds / 60) + " " + Message(27) + " " +
-                 std::to_string(flags.regScanSeconds % 60) + " " + Message(28);
+  UpdateRegTimeText();
   int maximum = maximum_;
   int64_t percent = maximum == 0 ? 0 : sys::RoundHalfEven(100.0 * ProgressBar2->Position() / maximum);
   host_.SetCaption(std::to_string(percent) + "% Zarnik Cleaner - " + Message(98));
+}
+
+void TRegistryPage::UpdateRegTimeText() {
+  ScanFlags& flags = host_.Flags();
+  flags.regScanSeconds = flags.regScanClock.Seconds();
+  regTimeText_ = std::to_string(flags.regScanSeconds / 60) + " " + Message(27) + " " +
+                 std::to_string(flags.regScanSeconds % 60) + " " + Message(28);
 }
 
 void TRegistryPage::AddFinding(RegistryFinding&& finding) {

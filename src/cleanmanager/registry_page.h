@@ -33,6 +33,7 @@ namespace cleanmanager {
 struct RegistryOptionControls {
   ui::PageControl* PageControl2 = nullptr;
   ui::TabSheet *TabSheet4 = nullptr, *TabSheet7 = nullptr, *TabSheet6 = nullptr;
+  ui::Panel* ExclusionButtons = nullptr;  // the exclusion list's buttons, left of it
   ui::ListView* ListView4 = nullptr;  // categories
   ui::Label* Label3 = nullptr;
   ui::ListView* ListView9 = nullptr;  // exclusions
@@ -75,6 +76,7 @@ class TRegistryPage : private RegistryScanHost {
   void Button3Click();  // fix the checked rows
   void Button10Click();
   void Timer2Timer();
+  void UpdateRegTimeText();
   void RegPopupMenuPopup();
   void MenuItem6Click();
   void ListView1InfoTip(int row, std::string& tip);

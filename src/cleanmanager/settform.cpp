@@ -40,6 +40,8 @@ TSettForm::TSettForm(ui::Component* owner)
                                   .bounds = {347, 197, 75, 25},
                                   .isDefault = true,
                                   .onClick = [this] { Button2Click(); }});
+  // No Cancel: Esc and the caption's close button close as Ok does, keeping what the boxes show.
+  SetCloseButton(Button2);
   PageControl1->SetActivePage(TabSheet2);
   OnDestroy = [this] { SaveSchedulerSettings(*this); };
   CheckBox2Click();

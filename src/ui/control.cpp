@@ -361,6 +361,22 @@ void Control::ScaleBy(int multiplier, int divider) {
   ChangeScale(multiplier, divider);
 }
 
+namespace {
+bool scalingBoundsOnly = false;
+}  // namespace
+
+void Control::ScaleToForm() {
+  Form* form = ParentForm();
+  if (!form || form->PixelsPerInch() == kDesignPixelsPerInch) return;
+  bool held = scalingBoundsOnly;
+  scalingBoundsOnly = true;
+  ChangeScale(form->PixelsPerInch(), kDesignPixelsPerInch);
+  scalingBoundsOnly = held;
+  if (parent_) parent_->AlignControls();
+}
+
+bool Control::ScalesMeasuredSizes() { return !scalingBoundsOnly; }
+
 void Control::ScaleChildren(int multiplier, int divider) {
   // Docked children keep the order of their places: they are docked once all of them are scaled.
   bool aligning = aligning_;

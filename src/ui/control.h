@@ -131,6 +131,10 @@ class Control : public Component, public WindowHandler {
   // else a control measures in pixels) times multiplier / divider. Forms do it for the screen's
   // resolution when the application makes them, as they are designed at 96 pixels per inch.
   void ScaleBy(int multiplier, int divider);
+  // A control made in designed pixels after its form was scaled (a part built when first needed): its
+  // bounds and its children's follow the form's resolution; what it made through ScaleValue (list
+  // columns) is at that resolution already and stays.
+  void ScaleToForm();
   // A designed pixel value at the resolution the control's form is laid out for.
   int ScaleValue(int value) const;
 
@@ -202,6 +206,8 @@ class Control : public Component, public WindowHandler {
   virtual void FontChanged() {}
   // Scales the children, then the control's own bounds; controls that keep other pixel sizes add them.
   virtual void ChangeScale(int multiplier, int divider);
+  // False while ScaleToForm runs: sizes made through ScaleValue are kept.
+  static bool ScalesMeasuredSizes();
   void ScaleChildren(int multiplier, int divider);
   void AlignControls();
   // Moves or stretches the anchored children by what the client area grew since the last time.

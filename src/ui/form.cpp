@@ -79,11 +79,23 @@ T* FindControl(const Control& root, const std::function<bool(T&)>& test) {
   return nullptr;
 }
 
-bool OwnedPopupShortCut(const Component& owner, const ShortCut& shortCut) {
+// The popup menus that controls under root show.
+void CollectControlPopups(const Control& root, std::vector<const PopupMenu*>& popups) {
+  for (Control* c : root.Controls()) {
+    if (c->GetPopupMenu()) popups.push_back(c->GetPopupMenu());
+    CollectControlPopups(*c, popups);
+  }
+}
+
+// A popup menu of a control answers its shortcuts where it would open: on the focused control or its
+// parents (elsewhere is another list's menu); the others answer anywhere on the form.
+bool OwnedPopupShortCut(const Component& owner, const ShortCut& shortCut, const std::vector<const PopupMenu*>& elsewhere) {
   for (Component* c : owner.Components()) {
-    if (auto* popup = dynamic_cast<PopupMenu*>(c); popup && popup->IsShortCut(shortCut)) return true;
+    if (auto* popup = dynamic_cast<PopupMenu*>(c);
+        popup && std::find(elsewhere.begin(), elsewhere.end(), popup) == elsewhere.end() && popup->IsShortCut(shortCut))
+      return true;
     if (auto* action = dynamic_cast<Action*>(c); action && action->HandleShortCut(shortCut)) return true;
-    if (!dynamic_cast<Menu*>(c) && OwnedPopupShortCut(*c, shortCut)) return true;
+    if (!dynamic_cast<Menu*>(c) && OwnedPopupShortCut(*c, shortCut, elsewhere)) return true;
   }
   return false;
 }
@@ -434,7 +446,14 @@ void Form::SelectNext(bool forward) {
 
 bool Form::IsShortCut(const ShortCut& shortCut) {
   if (menu_ && menu_->IsShortCut(shortCut)) return true;
-  return OwnedPopupShortCut(*this, shortCut);
+  std::vector<const PopupMenu*> elsewhere;
+  CollectControlPopups(*this, elsewhere);
+  for (Control* c = Control::FromWindowOrAncestor(GetFocus()); c && c != this; c = c->Parent())
+    if (PopupMenu* popup = c->GetPopupMenu()) {
+      if (popup->IsShortCut(shortCut)) return true;
+      std::erase(elsewhere, popup);
+    }
+  return OwnedPopupShortCut(*this, shortCut, elsewhere);
 }
 
 Button* Form::DefaultButton() const {

@@ -462,6 +462,7 @@ void ListView::SetItemCount(int count) {
 
 void ListView::ChangeScale(int multiplier, int divider) {
   Control::ChangeScale(multiplier, divider);
+  if (!ScalesMeasuredSizes()) return;
   for (int column = 0; column < columns_; ++column)
     ListView_SetColumnWidth(Handle(), column, MulDiv(ListView_GetColumnWidth(Handle(), column), multiplier, divider));
 }

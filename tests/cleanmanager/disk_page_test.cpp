@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 
 #include "cleanmanager_test_support.h"
@@ -107,6 +108,10 @@ TEST(DiskPage, SearchesTheDrivesRemovesTheCheckedRowsAndLeavesTheRest) {
   // Sorted by size: the 2048-byte file last.
   f.page.ListView2->OnColumnClick(2);
   EXPECT_EQ(f.page.ListView2->ItemText(2), b);
+  // The header's arrow: ascending on the clicked column, also at a second click.
+  f.page.ListView2->OnColumnClick(2);
+  EXPECT_EQ(f.page.ListView2->ItemText(2), b);
+  EXPECT_EQ(f.page.ListView2->GetSortOrder(), (ui::SortOrder{2, true}));
   std::string tip;
   f.page.ListView2->OnInfoTip(2, tip);
   EXPECT_EQ(tip, "File: " + b + "\n\r\n\rError type: zkjunk*.tmp\n\r\n\rSize: 2048 bytes");
@@ -192,6 +197,21 @@ TEST(DiskPage, PauseContinueAndStopDriveTheStartButton) {
   EXPECT_TRUE(f.host.flags.quitRequested);
   EXPECT_TRUE(f.host.flags.driveScanStopped);
   EXPECT_EQ(f.host.completed, 0);
+}
+
+std::chrono::steady_clock::time_point testNow{};
+std::chrono::steady_clock::time_point TestNow() { return testNow; }
+
+TEST(DiskPage, TheTimeShownIsTheTimeTheSearchRan) {
+  PageFixture f;
+  f.OnlyTestMask("zk_nothing_matches*.none");
+  f.host.flags.driveScanClock.now = &TestNow;
+  f.page.Button5->Click();
+  testNow += std::chrono::seconds(63);
+  ASSERT_TRUE(f.SearchDone());
+  ASSERT_TRUE(uitest::PumpUntil([&] { return !f.page.Button13->Enabled(); }));
+  EXPECT_EQ(f.page.Label17->Caption(), "Search completed! Time - 1 min 3 sec");
+  EXPECT_EQ(f.host.flags.driveScanSeconds, 63);
 }
 
 TEST(DiskPage, OnlyProfileShortcutsWalkTheProfilesFolderAndAnEmptyOneWalksNothing) {

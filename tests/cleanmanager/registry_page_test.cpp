@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "cleanmanager/engine/registry_scan_fixture.h"
+#include "support/pump.h"
 #include "support/scripted_dialogs.h"
 #include "ui/form.h"
 
@@ -160,6 +162,53 @@ TEST_F(RegistryPageTest, PauseContinueAndStopArePressedFromInsideTheSearch) {
   EXPECT_EQ(host_.completed, 0);  // no notice after a stop
   EXPECT_EQ(page_->Button1->Caption(), "Start search");
   EXPECT_FALSE(page_->Searching());
+}
+
+std::chrono::steady_clock::time_point testNow{};
+std::chrono::steady_clock::time_point TestNow() { return testNow; }
+
+TEST_F(RegistryPageTest, TheTimeShownIsTheTimeTheSearchRanWithoutItsPause) {
+  // However seldom the window's timer gets to tick: 20 s, a pause of 100 s, 5 s more, then Stop.
+  for (int i = 0; i < 300; ++i) MakeKey(kUninstall + "\\E" + std::to_string(i));
+  host_.flags.regScanClock.now = &TestNow;
+  int step = 0;
+  host_.onPump = [&] {
+    using std::chrono::seconds;
+    if (step == 0) {
+      testNow += seconds(20);
+      page_->Button1->Click();  // pause
+    } else if (step == 1) {
+      testNow += seconds(100);
+      page_->Button1->Click();  // continue
+    } else if (step == 2) {
+      testNow += seconds(5);
+      page_->Button2->Click();  // stop
+    }
+    ++step;
+  };
+  page_->Button1->Click();
+  ASSERT_GE(step, 3);
+  EXPECT_EQ(page_->Label19->Caption(), "Search completed! Time - 0 min 25 sec");
+  EXPECT_EQ(host_.flags.regScanSeconds, 25);
+}
+
+TEST_F(RegistryPageTest, TheResultListOpensItsMenuOnARightClick) {
+  PlantBrokenEntries();
+  page_->Button1->Click();
+  ASSERT_GT(page_->ListView1->Count(), 0);
+  bool popped = false;
+  page_->RegPopupMenu->OnPopup = [&] {
+    popped = true;
+    page_->RegPopupMenuPopup();
+    uitest::PostKey(page_->ListView1->Handle(), VK_ESCAPE);
+  };
+  RECT row{LVIR_BOUNDS, 0, 0, 0};
+  SendMessageW(page_->ListView1->Handle(), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+  LPARAM at = MAKELPARAM(row.left + 40, (row.top + row.bottom) / 2);
+  PostMessageW(page_->ListView1->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, at);
+  PostMessageW(page_->ListView1->Handle(), WM_RBUTTONUP, 0, at);
+  EXPECT_TRUE(uitest::PumpUntil([&] { return popped; }));
+  EXPECT_TRUE(page_->MenuItem10->Enabled()) << "the clicked row is the selected one";
 }
 
 TEST_F(RegistryPageTest, ClosingDuringASearchAsksAndClosesOnceTheSearchHasUnwound) {

@@ -146,3 +146,34 @@ TEST(MenuKeys, MenusShowTheAccessKeysAndKeepTheirCaptions) {
   ui::MenuItem expand(popup, "N14", "Expand"), edit(popup, "N16", "Edit");
   EXPECT_EQ(entry(popup.Handle(), 1), "E&dit");
 }
+
+TEST(MenuKeys, AControlsPopupTakesItsShortcutOnlyWhereItOpens) {
+  TMenuForm form;
+  form.Show();
+  // The tree's and the list's menus both give Ctrl+A; a menu of no control answers anywhere.
+  ui::PopupMenu treeMenu(&form, "TreeMenu"), listMenu(&form, "ListMenu"), loose(&form, "LooseMenu");
+  ui::MenuItem treeAll(treeMenu, "TreeAll", "All"), listAll(listMenu, "ListAll", "All"), find(loose, "Find1", "Find");
+  std::vector<std::string> clicks;
+  for (auto [item, keys] : {std::pair{&treeAll, "Ctrl+A"}, {&listAll, "Ctrl+A"}, {&find, "F3"}}) {
+    item->SetShortCut(keys);
+    item->OnClick = [&clicks, item] { clicks.push_back(item->Name()); };
+  }
+  form.Tree1.SetPopupMenu(&treeMenu);
+  form.List1.SetPopupMenu(&listMenu);
+  const struct {
+    ui::Control* focused;
+    WORD key;
+    std::vector<std::string> clicked;
+  } cases[] = {{&form.List1, 'A', {"ListAll"}}, {&form.Tree1, 'A', {"TreeAll"}}, {&form.Edit1, 'A', {}},
+               {&form.Edit1, VK_F3, {"Find1"}}};
+  for (const auto& c : cases) {
+    clicks.clear();
+    c.focused->SetFocus();
+    {
+      uitest::HeldKeys ctrl(c.key == 'A' ? std::initializer_list<BYTE>{VK_CONTROL} : std::initializer_list<BYTE>{});
+      uitest::PostKey(c.focused->Handle(), c.key);
+      uitest::Pump();
+    }
+    EXPECT_EQ(clicks, c.clicked) << c.focused->Name() << " " << c.key;
+  }
+}

@@ -141,15 +141,15 @@ TEST_F(SettingsTest, AnAutomaticHiddenSearchStartsMinimized) {
 
 TEST_F(SettingsTest, ThePlaceOfTheWindowIsKept) {
   Start();
-  Main().SetBounds(40, 50, 640, 480);
+  Main().SetBounds(40, 50, 700, 560);  // above the smallest window
   Sett().Button2->Click();  // the dialog's OK saves the scheduler group and the place
   sys::IniFile ini(Ini());
   EXPECT_EQ(ini.ReadString("Preference", "ScreenX", ""), "40");
-  EXPECT_EQ(ini.ReadString("Preference", "Height", ""), "480");
+  EXPECT_EQ(ini.ReadString("Preference", "Height", ""), "560");
   Restart();
   EXPECT_EQ(Main().Left(), 40);
   EXPECT_EQ(Main().Top(), 50);
-  EXPECT_EQ(Main().Width(), 640);
+  EXPECT_EQ(Main().Width(), 700);
   // A place off the desktop gives the centred default.
   Stop();
   EXPECT_TRUE(ini.WriteString("Preference", "ScreenX", "-30000"));
