@@ -37,19 +37,39 @@ constexpr int kRemovalRounds = 5;
 
 // The built-in masks, with "*.log", "*log.txt" and "*.1st" unchecked as they are by default.
 const char* const kMasks[] = {
-    "*.---", "*.#res", "*.$db", "*.*$", "*.*~", "*.?$?", "*.?~?", "*.@@@", "*.^*", "*._detmp", "*._mp", "*.~*",
-    "*.00* ", "*.bac", "*.back*", "*.bak", "*.bup", "*.chk", "*.cpy", "*.dir", "*.dmp", "*.err", "*.fic",
-    "*.fnd", "*.ftg", "*.fts", "*.gid", "*.MS", "*.nav", "*.nu?", "*.old", "*.prv", "*.sdi", "*.shd", "*.sik",
-    "*.syd", "*.temp", "*.tmp", "*.wbk", "*.xlk", "*__ofidx*.*", "*~tmp.*", "_istmp*.*", "~*.*", "0*.nch",
-    "bootlog.*", "brndlog.txt", "chklist.*", "ffastun.*", "iebak.dat", "modemdet.txt", "mscreate.dir",
-    "ntbtlog.txt", "pspbrwse.jbf", "scandisk.log", "setuplog.txt", "suhdlog.*", "t3v?????.*", "thumbs.db",
-    "twain???.mtx", "*.___"};
-const char* const kFolderExceptions[] = {"\\sendto", "\\temporary internet files", "\\system volume information",
-                                         "\\recycled", "\\history", "\\local settings\\temp", "\\NetHood"};
-const char* const kFileExceptions[] = {
-    "ntuser.dat.log", "oakley.log", "sti_trace.log", "wiaservc.log", "wiadebug.log", "usrclass.dat.log",
-    "mobile.lnk", "config.sys", "Msdos.sys", "Pagefile.sys", "Autoexec.bat", "boot.ini",
-    "\\Microsoft\\Office\\Data\\data.bak", "insider.bak", "OPA11.BAK", "desktop.ini", "~$normal.dot"};
+    "*.---",     "*.#res",       "*.$db",        "*.*$",         "*.*~",         "*.?$?",        "*.?~?",
+    "*.@@@",     "*.^*",         "*._detmp",     "*._mp",        "*.~*",         "*.00* ",       "*.bac",
+    "*.back*",   "*.bak",        "*.bup",        "*.chk",        "*.cpy",        "*.dir",        "*.dmp",
+    "*.err",     "*.fic",        "*.fnd",        "*.ftg",        "*.fts",        "*.gid",        "*.MS",
+    "*.nav",     "*.nu?",        "*.old",        "*.prv",        "*.sdi",        "*.shd",        "*.sik",
+    "*.syd",     "*.temp",       "*.tmp",        "*.wbk",        "*.xlk",        "*__ofidx*.*",  "*~tmp.*",
+    "_istmp*.*", "~*.*",         "0*.nch",       "bootlog.*",    "brndlog.txt",  "chklist.*",    "ffastun.*",
+    "iebak.dat", "modemdet.txt", "mscreate.dir", "ntbtlog.txt",  "pspbrwse.jbf", "scandisk.log", "setuplog.txt",
+    "suhdlog.*", "t3v?????.*",   "thumbs.db",    "twain???.mtx", "*.___"};
+const char* const kFolderExceptions[] = {"\\sendto",
+                                         "\\temporary internet files",
+                                         "\\system volume information",
+                                         "\\recycled",
+                                         "\\history",
+                                         "\\local settings\\temp",
+                                         "\\NetHood"};
+const char* const kFileExceptions[] = {"ntuser.dat.log",
+                                       "oakley.log",
+                                       "sti_trace.log",
+                                       "wiaservc.log",
+                                       "wiadebug.log",
+                                       "usrclass.dat.log",
+                                       "mobile.lnk",
+                                       "config.sys",
+                                       "Msdos.sys",
+                                       "Pagefile.sys",
+                                       "Autoexec.bat",
+                                       "boot.ini",
+                                       "\\Microsoft\\Office\\Data\\data.bak",
+                                       "insider.bak",
+                                       "OPA11.BAK",
+                                       "desktop.ini",
+                                       "~$normal.dot"};
 const char* const kExtensions[] = {".txt", ".dll", ".exe", ".TMP", ".log", ".jpg", ".html", ".ini", ".bak", ".lnk"};
 
 int BuildTree(const std::wstring& root) {
@@ -214,12 +234,12 @@ int main() {
     bareDeleteMs.push_back(bareDelete);
     removalRatios.push_back(checked / bareDelete);
   }
-  std::printf("removal of %zu found:  %.1f ms checked, %.1f ms bare DeleteFileW, %.3fx (goal: at most 1.10x), "
-              "median of %d rounds\n",
-              paths.size(), Median(checkedMs), Median(bareDeleteMs), Median(removalRatios), kRemovalRounds);
+  std::printf(
+      "removal of %zu found:  %.1f ms checked, %.1f ms bare DeleteFileW, %.3fx (goal: at most 1.10x), "
+      "median of %d rounds\n",
+      paths.size(), Median(checkedMs), Median(bareDeleteMs), Median(removalRatios), kRemovalRounds);
 
   // Clean-up of the bench's own folder.
   (void)sys::RemoveFolderTree(root);
-  return found == foundOnWorker && found > 0 && checkedRemoved == paths.size() && bareRemoved == paths.size() ? 0
-                                                                                                             : 1;
+  return found == foundOnWorker && found > 0 && checkedRemoved == paths.size() && bareRemoved == paths.size() ? 0 : 1;
 }

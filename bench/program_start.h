@@ -49,8 +49,8 @@ inline StartTimes TimeStart(const std::filesystem::path& exe, const std::wstring
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
   Clock::time_point start = Clock::now();
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, exe.parent_path().c_str(),
-                      &startup, &info))
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, exe.parent_path().c_str(), &startup,
+                      &info))
     return times;
   struct Search {
     DWORD pid;

@@ -52,11 +52,14 @@ std::wstring FileFor(int i, const std::wstring& folder) {
 
 void BuildFixture(HKEY base, const std::wstring& folder) {
   // A missing file only makes the scanned tree smaller.
-  for (int i = 0; i < 20; ++i) (void)sys::WriteFileBytes(sys::Narrow(folder) + "\\app_" + std::to_string(i) + ".exe", "x");
+  for (int i = 0; i < 20; ++i)
+    (void)sys::WriteFileBytes(sys::Narrow(folder) + "\\app_" + std::to_string(i) + ".exe", "x");
   HKEY classes = Create(base, L"HKEY_CLASSES_ROOT");
-  for (int i = 0; i < kExtensions; ++i) SetText(classes, L".ext" + std::to_wstring(i), L"", L"Class" + std::to_wstring(i % kClasses));
+  for (int i = 0; i < kExtensions; ++i)
+    SetText(classes, L".ext" + std::to_wstring(i), L"", L"Class" + std::to_wstring(i % kClasses));
   for (int i = 0; i < kClasses; ++i)
-    SetText(classes, L"Class" + std::to_wstring(i) + L"\\shell\\open\\command", L"", L"\"" + FileFor(i, folder) + L"\" \"%1\"");
+    SetText(classes, L"Class" + std::to_wstring(i) + L"\\shell\\open\\command", L"",
+            L"\"" + FileFor(i, folder) + L"\" \"%1\"");
   for (int i = 0; i < kClassIds; ++i) {
     wchar_t id[64];
     swprintf(id, 64, L"CLSID\\{%08d-0000-0000-0000-000000000000}\\InprocServer32", i);
@@ -65,8 +68,10 @@ void BuildFixture(HKEY base, const std::wstring& folder) {
   RegCloseKey(classes);
   HKEY machine = Create(base, L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
   for (int i = 0; i < kUninstall; ++i)
-    SetText(machine, L"Uninstall\\Product" + std::to_wstring(i), L"UninstallString", FileFor(i + 2, folder) + L" /uninstall");
-  for (int i = 0; i < kAppPaths; ++i) SetText(machine, L"App Paths\\tool" + std::to_wstring(i) + L".exe", L"", FileFor(i + 3, folder));
+    SetText(machine, L"Uninstall\\Product" + std::to_wstring(i), L"UninstallString",
+            FileFor(i + 2, folder) + L" /uninstall");
+  for (int i = 0; i < kAppPaths; ++i)
+    SetText(machine, L"App Paths\\tool" + std::to_wstring(i) + L".exe", L"", FileFor(i + 3, folder));
   RegCloseKey(machine);
   for (const wchar_t* root : {L"HKEY_CURRENT_USER\\Software", L"HKEY_USERS"}) RegCloseKey(Create(base, root));
 }

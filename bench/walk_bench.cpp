@@ -24,15 +24,15 @@ using bench::Milliseconds;
 
 constexpr int kTopFolders = 10;
 constexpr int kMiddleFolders = 10;
-constexpr int kLeafFolders = 9;  // 10 + 10 * 10 + 10 * 10 * 9 = 1,010 folders
+constexpr int kLeafFolders = 9;    // 10 + 10 * 10 + 10 * 10 * 9 = 1,010 folders
 constexpr int kFilesPerLeaf = 22;  // 900 * 22 = 19,800 files, and a few more higher up
 constexpr int kRounds = 21;
 
 const char* const kMasks[] = {
-    "*.---",  "*.#res", "*.$db",  "*.*$",  "*.*~",  "*.?$?",  "*.?~?",  "*.@@@",   "*.^*",  "*._detmp",
-    "*._mp",  "*.~*",   "*.00* ", "*.1st", "*.bac", "*.back*", "*.bak", "*.bup",   "*.chk", "*.cpy",
-    "*.dir",  "*.dmp",  "*.err",  "*.fic", "*.fnd", "*.ftg",  "*.fts",  "*.gid",   "*.log", "*.MS",
-    "*.nav",  "*.nu?",  "*.old",  "*.prv", "*.sdi", "*.shd",  "*.sik",  "*.syd",   "*.temp", "*.tmp",
+    "*.---", "*.#res", "*.$db",  "*.*$",  "*.*~",  "*.?$?",   "*.?~?", "*.@@@", "*.^*",   "*._detmp",
+    "*._mp", "*.~*",   "*.00* ", "*.1st", "*.bac", "*.back*", "*.bak", "*.bup", "*.chk",  "*.cpy",
+    "*.dir", "*.dmp",  "*.err",  "*.fic", "*.fnd", "*.ftg",   "*.fts", "*.gid", "*.log",  "*.MS",
+    "*.nav", "*.nu?",  "*.old",  "*.prv", "*.sdi", "*.shd",   "*.sik", "*.syd", "*.temp", "*.tmp",
 };
 const char* const kExtensions[] = {".txt", ".dll", ".exe", ".TMP", ".log", ".jpg", ".html", ".ini", ".bak", ".~1"};
 
@@ -53,7 +53,8 @@ int BuildTree(const std::wstring& root) {
     for (int b = 0; b < kMiddleFolders; ++b) {
       std::wstring middle = top + L"\\Component" + std::to_wstring(b);
       fill(middle, 1, a * 10 + b);
-      for (int c = 0; c < kLeafFolders; ++c) fill(middle + L"\\Data" + std::to_wstring(c), kFilesPerLeaf, a * 100 + b * 10 + c);
+      for (int c = 0; c < kLeafFolders; ++c)
+        fill(middle + L"\\Data" + std::to_wstring(c), kFilesPerLeaf, a * 100 + b * 10 + c);
     }
   }
   return files;
@@ -120,9 +121,10 @@ int main() {
   });
   size_t hits = 0;
   double matchTime = Milliseconds([&] {
-    for (int repeat = 0; repeat < 10; ++repeat)
-      for (const std::wstring& name : names) hits += masks.Match(name) >= 0;
-  }) / 10;
+                       for (int repeat = 0; repeat < 10; ++repeat)
+                         for (const std::wstring& name : names) hits += masks.Match(name) >= 0;
+                     }) /
+                     10;
 
   std::printf("tree:                   %d files, %zu entries with the folders\n", files, bareEntries);
   std::printf("bare FindFirstFileExW:  %.1f ms (%.1f us per entry), median of %d rounds\n", bareTime,
@@ -134,8 +136,8 @@ int main() {
   std::printf("ratio:                  %.3fx (goal: at most 1.05x)\n", Median(scanRatios));
   std::printf("fastest rounds:         %.1f ms bare, %.1f ms with masks, %.3fx\n", Fastest(bareMs), Fastest(scanMs),
               Fastest(scanMs) / Fastest(bareMs));
-  std::printf("matching alone:         %.2f ms for %zu names (%.2f us per name, %.1f%% of the bare walk)\n",
-              matchTime, names.size(), 1000 * matchTime / names.size(), 100 * matchTime / bareTime);
+  std::printf("matching alone:         %.2f ms for %zu names (%.2f us per name, %.1f%% of the bare walk)\n", matchTime,
+              names.size(), 1000 * matchTime / names.size(), 100 * matchTime / bareTime);
 
   // Clean-up of the bench's own folder.
   (void)sys::RemoveFolderTree(root);

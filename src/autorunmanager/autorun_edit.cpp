@@ -74,7 +74,8 @@ std::pair<std::string, std::string> SplitCommandLine(std::string_view command, c
   };
   if (command.starts_with('"')) {
     size_t close = command.find('"', 1);
-    if (close != std::string_view::npos) return {std::string(command.substr(1, close - 1)), trimmed(command.substr(close + 1))};
+    if (close != std::string_view::npos)
+      return {std::string(command.substr(1, close - 1)), trimmed(command.substr(close + 1))};
   }
   if (sys::FileExists(command)) return {std::string(command), {}};
   std::string file = ExtractCommandFile(command, folders);
@@ -91,8 +92,8 @@ sys::ShortcutData ShortcutOf(std::string_view target, std::string_view descripti
   // The shell takes a path with arguments in it for a file name (and turns "/x" into "\x"), so the
   // arguments of a command line go into the shortcut's arguments.
   std::tie(data.target, data.arguments) = SplitCommandLine(target, folders);
-  if (!arguments.empty()) data.arguments = data.arguments.empty() ? std::string(arguments)
-                                                                  : data.arguments + " " + std::string(arguments);
+  if (!arguments.empty())
+    data.arguments = data.arguments.empty() ? std::string(arguments) : data.arguments + " " + std::string(arguments);
   data.description = std::string(description);
   data.workingFolder = sys::ExtractFilePath(ExtractCommandFile(target, folders));
   return data;
@@ -140,7 +141,8 @@ WriteResult WriteRegistryEntry(const AutorunContext& context, AutorunPlace n, st
     result = Refusal(detail::RegistryErrorText(registry, n, name), EntryField::kNone);
   } else if (!mayReplace && registry.ValueExists(name)) {
     result = NameTaken(context, name, EntryField::kName);
-  } else if (!(type == REG_EXPAND_SZ ? registry.WriteExpandString(name, command) : registry.WriteString(name, command))) {
+  } else if (!(type == REG_EXPAND_SZ ? registry.WriteExpandString(name, command)
+                                     : registry.WriteString(name, command))) {
     result = Refusal(detail::RegistryErrorText(registry, n, name), EntryField::kNone);
   }
   registry.CloseKey();
@@ -188,15 +190,15 @@ WriteResult WriteShortcutEntry(const AutorunContext& context, AutorunPlace n, st
                                std::string_view command, bool enabled, const std::string& basedOn = {},
                                std::optional<DWORD> attributes = std::nullopt) {
   std::string fileName = sys::ChangeFileExt(name, ".lnk");
-  if (IsForbiddenStartupName(name) || IsForbiddenStartupName(fileName))
-    return WrongStartupName(context, name);
+  if (IsForbiddenStartupName(name) || IsForbiddenStartupName(fileName)) return WrongStartupName(context, name);
   const std::string& folder = StartupFolder(context, n);
   std::string linkFile = folder + fileName;
   auto refused = [&](WriteResult result) {
     result.shortcutName = fileName;
     return result;
   };
-  if (!folder.empty() && sys::EntryAttributes(linkFile)) return refused(NameTaken(context, fileName, EntryField::kName));
+  if (!folder.empty() && sys::EntryAttributes(linkFile))
+    return refused(NameTaken(context, fileName, EntryField::kName));
   // Without the folder the link would land wherever the current folder is.
   bool written = false;
   if (!folder.empty()) {
@@ -214,7 +216,8 @@ WriteResult WriteShortcutEntry(const AutorunContext& context, AutorunPlace n, st
   WriteResult result = Saved(fileName);
   result.shortcutName = fileName;
   if (!sys::SetEntryAttributes(linkFile, attributes ? WithState(*attributes, enabled)
-                                         : enabled ? FILE_ATTRIBUTE_ARCHIVE : FILE_ATTRIBUTE_HIDDEN))
+                                         : enabled  ? FILE_ATTRIBUTE_ARCHIVE
+                                                    : FILE_ATTRIBUTE_HIDDEN))
     result.message = linkFile + ": " + sys::ErrorText(GetLastError());
   return result;
 }
@@ -225,8 +228,8 @@ WriteResult MoveStartupEntry(const AutorunContext& context, const AutorunRow& ro
                              std::string_view name, bool enabled, DWORD attributes) {
   if (IsForbiddenStartupName(name)) return WrongStartupName(context, name);
   std::string fileName = sys::ExtractFileExt(name).empty() ? std::string(name) + sys::ExtractFileExt(row.caption)
-                         : IsShortcutName(row.caption)    ? sys::ChangeFileExt(name, ".lnk")
-                                                          : std::string(name);
+                         : IsShortcutName(row.caption)     ? sys::ChangeFileExt(name, ".lnk")
+                                                           : std::string(name);
   if (IsForbiddenStartupName(fileName)) return WrongStartupName(context, name);
   const std::string& folder = StartupFolder(context, n);
   std::string from = StartupFolder(context, row.Place()) + row.caption, to = folder + fileName;
@@ -252,8 +255,8 @@ WriteResult MoveStartupEntry(const AutorunContext& context, const AutorunRow& ro
 
 // A shortcut whose command changes: the new one is written from it, in its place or elsewhere, and it
 // goes once the new one is there. One written in its own place waits under a free name meanwhile.
-WriteResult RewriteShortcut(const AutorunContext& context, const AutorunRow& row, AutorunPlace n,
-                            std::string_view name, std::string_view command, bool enabled, DWORD attributes) {
+WriteResult RewriteShortcut(const AutorunContext& context, const AutorunRow& row, AutorunPlace n, std::string_view name,
+                            std::string_view command, bool enabled, DWORD attributes) {
   std::string from = StartupFolder(context, row.Place()) + row.caption;
   std::string to = StartupFolder(context, n) + sys::ChangeFileExt(name, ".lnk");
   if (!sys::SameText(from, to)) {
@@ -289,8 +292,8 @@ WriteResult WriteElsewhere(const AutorunContext& context, const AutorunRow& row,
   return result;
 }
 
-WriteResult EditStartupEntry(const AutorunContext& context, const AutorunRow& row, int placement,
-                             std::string_view name, std::string_view command, bool enabled) {
+WriteResult EditStartupEntry(const AutorunContext& context, const AutorunRow& row, int placement, std::string_view name,
+                             std::string_view command, bool enabled) {
   AutorunPlace n = PlaceOfPlacement(placement, enabled);
   std::optional<DWORD> attributes = sys::EntryAttributes(StartupFolder(context, row.Place()) + row.caption);
   const bool kept = command == row.Command(), shortcut = IsShortcutName(row.caption);
@@ -322,7 +325,8 @@ WriteResult WriteAutorunEntry(const AutorunContext& context, int placement, std:
   AutorunPlace n = PlaceOfPlacement(placement, enabled);
   if (placement >= 0 && placement < 8) return WriteRegistryEntry(context, n, name, command, REG_SZ, false);
   if (placement == 8 || placement == 9) return WriteShortcutEntry(context, n, name, command, enabled);
-  if (placement == 10 || placement == 11) return WriteWinIniEntry(context, n, command, WinIniEntryText(command), nullptr);
+  if (placement == 10 || placement == 11)
+    return WriteWinIniEntry(context, n, command, WinIniEntryText(command), nullptr);
   WriteResult result;
   result.saved = false;
   return result;
@@ -330,7 +334,8 @@ WriteResult WriteAutorunEntry(const AutorunContext& context, int placement, std:
 
 WriteResult EditAutorunEntry(const AutorunContext& context, const AutorunRow& row, int placement, std::string_view name,
                              std::string_view command, bool enabled) {
-  if (placement < 0 || placement >= kPlacementCount) return WriteAutorunEntry(context, placement, name, command, enabled);
+  if (placement < 0 || placement >= kPlacementCount)
+    return WriteAutorunEntry(context, placement, name, command, enabled);
   AutorunPlace from = row.Place(), to = PlaceOfPlacement(placement, enabled);
   if (IsStartupPlace(from)) return EditStartupEntry(context, row, placement, name, command, enabled);
   if (IsRegistryPlace(from) && IsRegistryPlace(to)) {
@@ -339,8 +344,8 @@ WriteResult EditAutorunEntry(const AutorunContext& context, const AutorunRow& ro
     DWORD type = current && current->type == REG_EXPAND_SZ ? REG_EXPAND_SZ : REG_SZ;
     const bool inPlace = current && to == from && sys::SameText(name, row.SubItem(5));
     if (inPlace && command == row.Command()) return Saved(row.SubItem(5));  // nothing to write
-    WriteResult result = WriteRegistryEntry(context, to, inPlace ? row.SubItem(5) : std::string(name), command, type,
-                                            inPlace);
+    WriteResult result =
+        WriteRegistryEntry(context, to, inPlace ? row.SubItem(5) : std::string(name), command, type, inPlace);
     if (result.saved && !inPlace) RemoveOldEntry(context, row, result);
     return result;
   }

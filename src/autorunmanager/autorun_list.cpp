@@ -47,7 +47,8 @@ AutorunRow AutorunRowAt(const ui::ListView& list, int index, const FolderList& f
 
 void ShowAutorunRow(ui::ListView& list, int index, const AutorunRow& row) {
   list.SetItemText(index, 0, row.caption);
-  for (size_t i = 0; i < row.subItems.size() && i < 3; ++i) list.SetItemText(index, static_cast<int>(i) + 1, row.subItems[i]);
+  for (size_t i = 0; i < row.subItems.size() && i < 3; ++i)
+    list.SetItemText(index, static_cast<int>(i) + 1, row.subItems[i]);
   list.SetItemStateImage(index, row.stateImage);
 }
 

@@ -161,8 +161,8 @@ bool IsDisabledPlace(AutorunPlace n) {
 
 std::string PlacementText(AutorunPlace n) {
   if (IsRegistryPlace(n)) {
-    std::string text = std::string("Registry - ") + (n < 8 ? "All users, " : "Current user, ") +
-                       std::string(kKeyNames[n % 4]);
+    std::string text =
+        std::string("Registry - ") + (n < 8 ? "All users, " : "Current user, ") + std::string(kKeyNames[n % 4]);
     if (n % 8 >= 4) text += " (Disabled)";
     return text;
   }
@@ -175,8 +175,8 @@ std::string PlacementText(AutorunPlace n) {
 std::string RegistryRootName(AutorunPlace n) { return sys::Registry::RootName(RegistryRoot(n)); }
 
 std::string RegistryKeyPath(AutorunPlace n) {
-  std::string path = n < 8 ? "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\"
-                           : "\\Software\\Microsoft\\Windows\\CurrentVersion\\";
+  std::string path =
+      n < 8 ? "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\" : "\\Software\\Microsoft\\Windows\\CurrentVersion\\";
   path += kKeyNames[n % 4];
   if (n % 8 >= 4) path += "-";
   return path;
@@ -190,13 +190,20 @@ std::string WinIniKeyWord(AutorunPlace n) {
 
 AutorunPlace PlaceOfPlacement(int placement, bool enabled) {
   AutorunPlace n;
-  if (placement >= 0 && placement < 4) n = placement;
-  else if (placement >= 4 && placement < 8) n = 8 + placement % 4;
-  else if (placement == 8) return kUserStartupPlace;
-  else if (placement == 9) return kCommonStartupPlace;
-  else if (placement == 10) n = kWinIniLoadPlace;
-  else if (placement == 11) n = kWinIniRunPlace;
-  else return 0;
+  if (placement >= 0 && placement < 4)
+    n = placement;
+  else if (placement >= 4 && placement < 8)
+    n = 8 + placement % 4;
+  else if (placement == 8)
+    return kUserStartupPlace;
+  else if (placement == 9)
+    return kCommonStartupPlace;
+  else if (placement == 10)
+    n = kWinIniLoadPlace;
+  else if (placement == 11)
+    n = kWinIniRunPlace;
+  else
+    return 0;
   return enabled ? n : SiblingPlace(n);
 }
 
@@ -260,8 +267,9 @@ void ReadRunKey(const AutorunContext& context, AutorunPlace n, const std::vector
     AutorunRow row;
     row.caption = name;
     row.iconFile = ExtractCommandFile(command, context.folders);
-    row.subItems = {command, RunningMark(context, command, processes), PlacementText(n), RegistryRootName(n), path,
-                    name, std::to_string(n)};
+    row.subItems = {
+        command,          RunningMark(context, command, processes), PlacementText(n), RegistryRootName(n), path, name,
+        std::to_string(n)};
     row.stateImage = IsDisabledPlace(n) ? 1 : 0;
     rows.push_back(std::move(row));
   }
@@ -319,7 +327,8 @@ EntryResult DeleteAutorunEntry(const AutorunContext& context, const AutorunRow& 
   if (IsRegistryPlace(n)) {
     if (!detail::CurrentRegistryValue(context, row)) return Gone();
     EntryResult result;
-    if (!context.registry.DeleteValue(row.SubItem(5))) result = Failed(detail::RegistryErrorText(context.registry, n, row.SubItem(5)));
+    if (!context.registry.DeleteValue(row.SubItem(5)))
+      result = Failed(detail::RegistryErrorText(context.registry, n, row.SubItem(5)));
     context.registry.CloseKey();
     return result;
   }

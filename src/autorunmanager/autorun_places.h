@@ -126,12 +126,12 @@ EntryResult ToggleAutorunEntry(const AutorunContext& context, AutorunRow& row);
 // What WriteAutorunEntry refused, so the dialog shows the message and focuses the box.
 enum class EntryField { kNone, kName, kCommand };
 struct WriteResult {
-  bool saved = true;        // false: SaveFailed
-  std::string message;      // to show when not empty
+  bool saved = true;    // false: SaveFailed
+  std::string message;  // to show when not empty
   EntryField focus = EntryField::kNone;
-  int selectStart = -1;     // in the command box: the first blank, one character long
-  std::string shortcutName; // for the Startup placements: the name the name box takes
-  std::string caption;      // when saved: the caption of the new entry's row
+  int selectStart = -1;      // in the command box: the first blank, one character long
+  std::string shortcutName;  // for the Startup placements: the name the name box takes
+  std::string caption;       // when saved: the caption of the new entry's row
 };
 // Creates an entry at a placement (0 to 11). A name (a win.ini command) that its place holds already is
 // refused and nothing is written. A registry place that cannot be opened or written is reported as not

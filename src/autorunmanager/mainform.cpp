@@ -16,8 +16,8 @@ namespace autorun {
 namespace {
 
 // Pictures of the toolbar and the menus, in image-index order (names in CMakeLists.txt).
-constexpr const char* kToolbarIcons[] = {"AR_ADD",    "AR_EDIT",    "AR_DELETE",     "AR_TOGGLE",
-                                         "AR_FILE",   "AR_PLACE",   "AR_RUN",        "AR_SERVICE_RUN",
+constexpr const char* kToolbarIcons[] = {"AR_ADD",          "AR_EDIT",           "AR_DELETE",     "AR_TOGGLE",
+                                         "AR_FILE",         "AR_PLACE",          "AR_RUN",        "AR_SERVICE_RUN",
                                          "AR_SERVICE_STOP", "AR_SERVICE_DELETE", "AR_SERVICE_KEY"};
 
 // Each item shows its action: caption, hint, enabled and visible come from it, a click executes it.
@@ -93,8 +93,8 @@ void TForm1::BuildActions() {
   Deletesrv->SetShortCuts({"F8", "Delete"});
   help->SetShortCuts({"F1"});
   gotokey->SetShortCuts({"F3"});
-  for (ui::Action* action : {Add, Edit, Delete, Enbl_Dsbl, gotolocation, gotocommand, Run, runsrv, Stopsrv,
-                             Deletesrv, gotokey})
+  for (ui::Action* action :
+       {Add, Edit, Delete, Enbl_Dsbl, gotolocation, gotocommand, Run, runsrv, Stopsrv, Deletesrv, gotokey})
     action->SetHint(action->Caption());
 
   Exit->OnExecute = [this] { Close(); };
@@ -120,10 +120,14 @@ void TForm1::BuildMenus() {
       {.name = "View1",
        .caption = "View",
        .item = &View1,
-       .items = {{.name = "Showbuttonspanel1", .caption = "Show buttons panel", .autoCheck = true,
+       .items = {{.name = "Showbuttonspanel1",
+                  .caption = "Show buttons panel",
+                  .autoCheck = true,
                   .item = &Showbuttonspanel1},
                  {.name = "Showmaininfo1", .caption = "Show info panel", .autoCheck = true, .item = &Showmaininfo1},
-                 {.name = "Showserviceinfopanel1", .caption = "Show service info panel", .autoCheck = true,
+                 {.name = "Showserviceinfopanel1",
+                  .caption = "Show service info panel",
+                  .autoCheck = true,
                   .item = &Showserviceinfopanel1}}},
       {.name = "Action1",
        .caption = "Action",
@@ -143,11 +147,23 @@ void TForm1::BuildMenus() {
       {.name = "N2",
        .caption = "?",
        .item = &N2,
-       .items = {{.name = "Help1", .item = &Help1}, {.name = "N3", .caption = "-"}, {.name = "About2", .item = &About2}}},
+       .items = {{.name = "Help1", .item = &Help1},
+                 {.name = "N3", .caption = "-"},
+                 {.name = "About2", .item = &About2}}},
   });
-  BindItems({{Exit, Exit2}, {Add, Add1}, {Edit, Edit1}, {Delete, Delete1}, {Enbl_Dsbl, EnableDisable1},
-             {gotocommand, Gotofile1}, {gotolocation, Gotolocation1}, {Run, Run1}, {runsrv, Runservice1},
-             {Stopsrv, Stopservice1}, {Deletesrv, Deleteservice1}, {gotokey, Gotoservicekey1}, {help, Help1},
+  BindItems({{Exit, Exit2},
+             {Add, Add1},
+             {Edit, Edit1},
+             {Delete, Delete1},
+             {Enbl_Dsbl, EnableDisable1},
+             {gotocommand, Gotofile1},
+             {gotolocation, Gotolocation1},
+             {Run, Run1},
+             {runsrv, Runservice1},
+             {Stopsrv, Stopservice1},
+             {Deletesrv, Deleteservice1},
+             {gotokey, Gotoservicekey1},
+             {help, Help1},
              {About, About2}});
   for (ui::MenuItem* item : {Showbuttonspanel1, Showmaininfo1, Showserviceinfopanel1}) item->SetChecked(true);
   SetMenu(bsSkinMainMenu1);
@@ -158,10 +174,11 @@ void TForm1::BuildMenus() {
   bsSkinToolBar->SetButtonSize(40, 40);
   bsSkinToolBar->SetShowCaptions(false);
   bsSkinToolBar->SetFlat(true);
-  ui::Action* buttons[] = {Add, Edit, Delete, Enbl_Dsbl, gotocommand, gotolocation, Run, runsrv, Stopsrv, Deletesrv, gotokey};
+  ui::Action* buttons[] = {Add, Edit,   Delete,  Enbl_Dsbl, gotocommand, gotolocation,
+                           Run, runsrv, Stopsrv, Deletesrv, gotokey};
   for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i) {
-    auto* button = new ui::ToolButton(this, bsSkinToolBar, "ToolButton" + std::to_string(i + 1),
-                                      ui::ToolButtonStyle::Button, i);
+    auto* button =
+        new ui::ToolButton(this, bsSkinToolBar, "ToolButton" + std::to_string(i + 1), ui::ToolButtonStyle::Button, i);
     buttons[i]->Bind(*button);
   }
 
@@ -225,8 +242,13 @@ void TForm1::BuildAutorunPage() {
                               {.name = "Gotofile2", .item = &gotofile2},
                               {.name = "Gotolocation2", .item = &gotolocation2},
                               {.name = "Run2", .item = &run2}});
-  BindItems({{Add, add2}, {Edit, edit2}, {Delete, delete2}, {Enbl_Dsbl, enableDisable2}, {gotocommand, gotofile2},
-             {gotolocation, gotolocation2}, {Run, run2}});
+  BindItems({{Add, add2},
+             {Edit, edit2},
+             {Delete, delete2},
+             {Enbl_Dsbl, enableDisable2},
+             {gotocommand, gotofile2},
+             {gotolocation, gotolocation2},
+             {Run, run2}});
   ListView2->SetPopupMenu(MainPopupMenu);
   ListView2->OnSelectItem = [this](int, bool) { ListView2Change(); };
   ListView2->OnDblClick = [this] { Enbl_Dsbl->Execute(); };
@@ -272,8 +294,8 @@ void TForm1::BuildServicesPage() {
 }
 
 void TForm1::BuildOtherPlacesPage() {
-  bsSkinPanel1 =
-      ui::Make<ui::Panel>(this, TabSheet2, {.name = "bsSkinPanel1", .bounds = {0, 0, 0, 40}, .align = ui::Align::Bottom});
+  bsSkinPanel1 = ui::Make<ui::Panel>(this, TabSheet2,
+                                     {.name = "bsSkinPanel1", .bounds = {0, 0, 0, 40}, .align = ui::Align::Bottom});
   ApplyButton = ui::Make<ui::Button>(this, bsSkinPanel1, {.name = "ApplyButton", .bounds = {8, 8, 100, 25}});
   Apply->Bind(*ApplyButton);
   bsSkinScrollPanel1 = new ui::ScrollBox(this, TabSheet2, "bsSkinScrollPanel1");
@@ -286,19 +308,22 @@ void TForm1::BuildOtherPlacesPage() {
   Edit13 = ui::Make<ui::Edit>(s, {.name = "Edit13", .bounds = {100, 58, 400, 22}});
   Label15 = ui::Make<ui::Label>(s, {.name = "Label15", .caption = "MS Messenger", .bounds = {8, 92, 200, 16}});
   CheckBox1 = ui::Make<ui::CheckBox>(
-      s, {.name = "CheckBox1", .caption = "Don't start MS Messenger with Outlook Express", .bounds = {16, 112, 480, 20}});
+      s,
+      {.name = "CheckBox1", .caption = "Don't start MS Messenger with Outlook Express", .bounds = {16, 112, 480, 20}});
   Label17 = ui::Make<ui::Label>(s, {.name = "Label17", .caption = "Sound Control", .bounds = {8, 140, 200, 16}});
   CheckBox2 = ui::Make<ui::CheckBox>(s, {.name = "CheckBox2",
                                          .caption = "Don't put Sound Control icon in systray at windows startup",
                                          .bounds = {16, 160, 480, 20}});
-  Label10 = ui::Make<ui::Label>(
-      s, {.name = "Label10", .caption = "Other files  in which can be an elements of the boot", .bounds = {8, 190, 480, 16}});
+  Label10 = ui::Make<ui::Label>(s, {.name = "Label10",
+                                    .caption = "Other files  in which can be an elements of the boot",
+                                    .bounds = {8, 190, 480, 16}});
   ui::Button** buttons[] = {&bsSkinButton1, &bsSkinButton2, &bsSkinButton3, &bsSkinButton4,
                             &bsSkinButton5, &bsSkinButton6, &bsSkinButton7, &bsSkinButton8};
   ui::Action* actions[] = {Autoexec, Autoexecnt, config, confignt, system, bootini, wininit, winstart};
   for (int i = 0; i < 8; ++i) {
-    *buttons[i] = ui::Make<ui::Button>(this, s, {.name = "bsSkinButton" + std::to_string(i + 1),
-                                                 .bounds = {16 + (i % 4) * 120, 212 + (i / 4) * 32, 110, 25}});
+    *buttons[i] = ui::Make<ui::Button>(
+        this, s,
+        {.name = "bsSkinButton" + std::to_string(i + 1), .bounds = {16 + (i % 4) * 120, 212 + (i / 4) * 32, 110, 25}});
     actions[i]->Bind(**buttons[i]);
   }
 }

@@ -79,7 +79,7 @@ void TForm1::FormShow() {
   bsTrayIcon1->Show();
   PageControl1Change();
   // The page's list takes the focus, not the first field of a rolled-up info panel.
-  ui::Control* list = PageControl1->ActivePageIndex() == 0 ? static_cast<ui::Control*>(ListView2)
+  ui::Control* list = PageControl1->ActivePageIndex() == 0   ? static_cast<ui::Control*>(ListView2)
                       : PageControl1->ActivePageIndex() == 1 ? ListView1
                                                              : nullptr;
   if (list && list->CanFocus()) SetActiveControl(list);
@@ -152,7 +152,8 @@ void TForm1::ReloadAutorunList(AutorunRow acted) {
   auto found = std::find_if(rows.begin(), rows.end(), [&](const AutorunRow& row) {
     return row.Place() == acted.Place() && row.caption == acted.caption;
   });
-  index = found != rows.end() ? static_cast<int>(found - rows.begin()) : std::min(index, static_cast<int>(rows.size()) - 1);
+  index =
+      found != rows.end() ? static_cast<int>(found - rows.begin()) : std::min(index, static_cast<int>(rows.size()) - 1);
   ListView2->SetItemIndex(std::max(index, 0));
   ListView2->SetFocus();
   ListView2Change();
@@ -178,7 +179,8 @@ void TForm1::ListView2Change() {
     Edit21->SetText(row->caption);
     Edit10->SetText(row->Command());
     Edit6->SetText(LocationText(*row));
-    bsSkinMemo1->SetText(FileInfoText(ExtractCommandFile(row->Command(), program_.folders), program_.Language().Messages()));
+    bsSkinMemo1->SetText(
+        FileInfoText(ExtractCommandFile(row->Command(), program_.folders), program_.Language().Messages()));
   }
   SetRowActions(row != nullptr);
 }
@@ -260,9 +262,9 @@ void TForm1::gotolocationExecute() {
   if (n < 16)
     shared::JumpToRegistryKey(row->SubItem(3) + row->SubItem(4), row->SubItem(5));
   else if (n == 16 || n == 17)
-    launcher.Start("explorer.exe /select, " + program_.folders[n == 16 ? kUserStartupFolder : kCommonStartupFolder] +
-                       row->caption,
-                   SW_SHOW);
+    launcher.Start(
+        "explorer.exe /select, " + program_.folders[n == 16 ? kUserStartupFolder : kCommonStartupFolder] + row->caption,
+        SW_SHOW);
   else if (n <= 21)
     launcher.Start("notepad.exe " + program_.folders[kWindowsFolder] + "win.ini", SW_SHOW);
 }

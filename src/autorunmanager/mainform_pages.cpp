@@ -143,7 +143,8 @@ OtherPlaces TForm1::OtherPlacesShown() const {
 
 bool TForm1::ApplyExecute() {
   OtherPlaces values = OtherPlacesShown();
-  std::string failure = ApplyOtherPlaces(*program_.registry, *program_.systemIni, IsNtFamilyName(program_.osName), values);
+  std::string failure =
+      ApplyOtherPlaces(*program_.registry, *program_.systemIni, IsNtFamilyName(program_.osName), values);
   if (!failure.empty()) {
     ShowFailure(failure);
     return false;

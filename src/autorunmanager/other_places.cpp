@@ -79,9 +79,12 @@ std::string ApplyOtherPlaces(sys::Registry& registry, sys::IniFile& systemIni, b
 
 bool BootFileEnabled(const BootFile& file, bool ntFamily) {
   switch (file.use) {
-    case BootFileUse::kNtFamily: return ntFamily;
-    case BootFileUse::kOutsideNtFamily: return !ntFamily;
-    default: return true;
+    case BootFileUse::kNtFamily:
+      return ntFamily;
+    case BootFileUse::kOutsideNtFamily:
+      return !ntFamily;
+    default:
+      return true;
   }
 }
 

@@ -39,7 +39,7 @@ std::string ApplyOtherPlaces(sys::Registry& registry, sys::IniFile& systemIni, b
 // The start-up files the page opens in Notepad.
 enum class BootFileUse { kAlways, kNtFamily, kOutsideNtFamily };
 struct BootFile {
-  std::string_view action;   // the action's name
+  std::string_view action;  // the action's name
   std::string_view caption;
   FolderIndex folder;
   std::string_view file;

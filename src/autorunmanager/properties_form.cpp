@@ -14,12 +14,12 @@ namespace autorun {
 namespace {
 
 constexpr const char* kPlacements[kPlacementCount] = {
-    "Registry - All users Run",           "Registry - All users RunServices",
-    "Registry - All users RunOnce",       "Registry - All users RunServicesOnce",
-    "Registry - Current user Run",        "Registry - Current user RunServices",
-    "Registry - Current user RunOnce",    "Registry - Current user RunServicesOnce",
-    "StartUp folder - Current user",      "StartUp folder - All users",
-    "Win.ini - Load section",             "Win.ini - Run section"};
+    "Registry - All users Run",        "Registry - All users RunServices",
+    "Registry - All users RunOnce",    "Registry - All users RunServicesOnce",
+    "Registry - Current user Run",     "Registry - Current user RunServices",
+    "Registry - Current user RunOnce", "Registry - Current user RunServicesOnce",
+    "StartUp folder - Current user",   "StartUp folder - All users",
+    "Win.ini - Load section",          "Win.ini - Run section"};
 
 bool IsStartupPlacement(int placement) { return placement == 8 || placement == 9; }
 bool IsWinIniPlacement(int placement) { return placement == 10 || placement == 11; }
@@ -39,27 +39,28 @@ TForm2::TForm2(ui::Component* owner) : ui::Form(owner, "Form2") {
   Edit8 = ui::Make<ui::Edit>(this, {.name = "Edit8", .bounds = {12, 76, 346, 22}});
   Edit8->SetLowerCase(true);
   Edit8Browse = ui::Make<ui::Button>(
-      this, {.name = "Edit8Browse", .caption = "...", .bounds = {362, 75, 26, 25}, .onClick = [this] { BrowseCommand(); }});
+      this,
+      {.name = "Edit8Browse", .caption = "...", .bounds = {362, 75, 26, 25}, .onClick = [this] { BrowseCommand(); }});
   Edit8Browse->SetTabStop(false);
   Label2 = ui::Make<ui::Label>(this, {.name = "Label2", .caption = "Placement", .bounds = {12, 106, 300, 16}});
   ComboBox1 = ui::Make<ui::ComboBox>(
-      this, {.name = "ComboBox1", .bounds = {12, 124, 376, 24}, .items = {std::begin(kPlacements), std::end(kPlacements)}});
-  CheckBox1 = ui::Make<ui::CheckBox>(this, {.name = "CheckBox1", .caption = "Enable/Disable", .bounds = {12, 158, 200, 20}});
+      this,
+      {.name = "ComboBox1", .bounds = {12, 124, 376, 24}, .items = {std::begin(kPlacements), std::end(kPlacements)}});
+  CheckBox1 =
+      ui::Make<ui::CheckBox>(this, {.name = "CheckBox1", .caption = "Enable/Disable", .bounds = {12, 158, 200, 20}});
   bsSkinSpeedButton1 = ui::Make<ui::Button>(this, {.name = "bsSkinSpeedButton1",
                                                    .caption = "Link properties",
                                                    .bounds = {240, 156, 148, 25},
                                                    .onClick = [this] { bsSkinSpeedButton1Click(); }});
   // Enter anywhere in the dialog saves, Escape cancels.
-  Button1 = ui::Make<ui::Button>(this, {.name = "Button1",
-                                        .caption = "Save",
-                                        .bounds = {206, 194, 88, 25},
-                                        .isDefault = true,
-                                        .onClick = [this] { Button1Click(); }});
-  Button2 = ui::Make<ui::Button>(this, {.name = "Button2",
-                                        .caption = "Cancel",
-                                        .bounds = {300, 194, 88, 25},
-                                        .isCancel = true,
-                                        .onClick = [this] { Close(); }});
+  Button1 = ui::Make<ui::Button>(
+      this, {.name = "Button1", .caption = "Save", .bounds = {206, 194, 88, 25}, .isDefault = true, .onClick = [this] {
+               Button1Click();
+             }});
+  Button2 = ui::Make<ui::Button>(
+      this, {.name = "Button2", .caption = "Cancel", .bounds = {300, 194, 88, 25}, .isCancel = true, .onClick = [this] {
+               Close();
+             }});
 
   ComboBox1->OnChange = [this] { ComboBox1Change(); };
   OnClose = [](ui::CloseAction&) {

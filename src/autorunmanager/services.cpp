@@ -44,8 +44,9 @@ DWORD WaitForState(SC_HANDLE service, SERVICE_STATUS status, DWORD target) {
     if (!next) break;
     status = *next;
     if (status.dwCheckPoint < checkPoint) break;
-    const bool pending = status.dwCurrentState == SERVICE_START_PENDING || status.dwCurrentState == SERVICE_STOP_PENDING ||
-                         status.dwCurrentState == SERVICE_CONTINUE_PENDING || status.dwCurrentState == SERVICE_PAUSE_PENDING;
+    const bool pending =
+        status.dwCurrentState == SERVICE_START_PENDING || status.dwCurrentState == SERVICE_STOP_PENDING ||
+        status.dwCurrentState == SERVICE_CONTINUE_PENDING || status.dwCurrentState == SERVICE_PAUSE_PENDING;
     if (!pending && status.dwCurrentState != target) break;
     if (GetTickCount64() >= deadline) break;
   }
@@ -58,13 +59,20 @@ std::string ServiceKeyPath(std::string_view name) { return std::string(kServices
 
 int ServiceStateMessage(int state) {
   switch (state) {
-    case SERVICE_START_PENDING: return 11;
-    case SERVICE_STOP_PENDING: return 12;
-    case SERVICE_RUNNING: return 9;
-    case SERVICE_CONTINUE_PENDING: return 13;
-    case SERVICE_PAUSE_PENDING: return 14;
-    case SERVICE_PAUSED: return 10;
-    default: return 8;
+    case SERVICE_START_PENDING:
+      return 11;
+    case SERVICE_STOP_PENDING:
+      return 12;
+    case SERVICE_RUNNING:
+      return 9;
+    case SERVICE_CONTINUE_PENDING:
+      return 13;
+    case SERVICE_PAUSE_PENDING:
+      return 14;
+    case SERVICE_PAUSED:
+      return 10;
+    default:
+      return 8;
   }
 }
 
@@ -81,8 +89,7 @@ bool ServiceStart(std::string_view machine, std::string_view name) {
   DWORD state = SERVICE_STOPPED;
   ServiceHandle manager = OpenManager(machine);
   if (manager) {
-    ServiceHandle service(
-        OpenServiceW(manager.Get(), sys::Widen(name).c_str(), SERVICE_START | SERVICE_QUERY_STATUS));
+    ServiceHandle service(OpenServiceW(manager.Get(), sys::Widen(name).c_str(), SERVICE_START | SERVICE_QUERY_STATUS));
     if (service && StartServiceW(service.Get(), 0, nullptr))
       if (std::optional<SERVICE_STATUS> status = QueryStatus(service.Get()))
         state = WaitForState(service.Get(), *status, SERVICE_RUNNING);
@@ -141,8 +148,7 @@ std::vector<ServiceRow> LoadServiceRows(sys::Registry& registry, const shared::M
     row.caption = name;
     int startItem = 5;
     if (sys::RegistryKey key = services.Open(name)) {
-      if (std::optional<sys::RegistryValue> display = key.ReadValue("DisplayName");
-          display && display->type == REG_SZ)
+      if (std::optional<sys::RegistryValue> display = key.ReadValue("DisplayName"); display && display->type == REG_SZ)
         row.caption = sys::RegistryDataText(display->data);
       if (std::optional<sys::RegistryValue> start = key.ReadValue("Start");
           start && start->type == REG_DWORD && start->data.size() == sizeof(DWORD)) {
@@ -181,7 +187,8 @@ std::string ServiceTipText(const ServiceInfo& info, const shared::MessageTable& 
 
 bool SetServiceStartType(sys::Registry& registry, std::string_view name, int startType) {
   registry.SetRoot(HKEY_LOCAL_MACHINE);
-  bool written = registry.OpenKey(ServiceKeyPath(name), false) && registry.WriteInteger("Start", static_cast<uint32_t>(startType));
+  bool written =
+      registry.OpenKey(ServiceKeyPath(name), false) && registry.WriteInteger("Start", static_cast<uint32_t>(startType));
   registry.CloseKey();
   return written;
 }
@@ -193,7 +200,8 @@ bool DeleteServiceKey(sys::Registry& registry, std::string_view name) {
 }
 
 std::string ServiceKeyErrorText(const sys::Registry& registry, std::string_view name) {
-  return "HKEY_LOCAL_MACHINE" + ServiceKeyPath(name) + ": " + sys::ErrorText(static_cast<uint32_t>(registry.LastError()));
+  return "HKEY_LOCAL_MACHINE" + ServiceKeyPath(name) + ": " +
+         sys::ErrorText(static_cast<uint32_t>(registry.LastError()));
 }
 
 }  // namespace autorun

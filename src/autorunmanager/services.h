@@ -54,11 +54,11 @@ int CompareServiceColumn(const ServiceRow& a, const ServiceRow& b, int column);
 
 // What the info panel shows of a service.
 struct ServiceInfo {
-  std::string keyText;    // "HKEY_LOCAL_MACHINE\System\CurrentControlSet\Services\" + name
+  std::string keyText;  // "HKEY_LOCAL_MACHINE\System\CurrentControlSet\Services\" + name
   std::string imagePath;
   std::string description;
-  std::string fileInfo;   // FileInfoText of the image path's command file
-  int startItem = 5;      // "Start" when it is a DWORD, else 5 (a DWORD past 5 is given as it is)
+  std::string fileInfo;  // FileInfoText of the image path's command file
+  int startItem = 5;     // "Start" when it is a DWORD, else 5 (a DWORD past 5 is given as it is)
   std::string MemoText() const { return fileInfo + " " + description; }
 };
 ServiceInfo ReadServiceInfo(sys::Registry& registry, std::string_view name, const FolderList& folders,

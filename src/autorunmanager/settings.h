@@ -21,12 +21,12 @@ using shared::DefaultPlacement;
 using shared::Placement;
 
 struct AutorunSettings {
-  int pageIndex = 0;             // PageIndex: the active page
-  bool mainInfoRollup = true;    // MainInfoRollup: the autorun info panel rolled up
-  bool srvInfoRollup = true;     // SrvInfoRollup: the services info panel rolled up
-  bool mainInfoVisible = true;   // MainInfoVisible
-  bool srvInfoVisible = true;    // SrvInfoVisible
-  bool buttonsBarVisible = true; // ButtonsBarVisible: the toolbar
+  int pageIndex = 0;              // PageIndex: the active page
+  bool mainInfoRollup = true;     // MainInfoRollup: the autorun info panel rolled up
+  bool srvInfoRollup = true;      // SrvInfoRollup: the services info panel rolled up
+  bool mainInfoVisible = true;    // MainInfoVisible
+  bool srvInfoVisible = true;     // SrvInfoVisible
+  bool buttonsBarVisible = true;  // ButtonsBarVisible: the toolbar
   shared::StoredPlacement placement;
   std::string skin = kDefaultSkin;  // ralvinto.ini [main] skin: the file in the Skins folder; never written
 };

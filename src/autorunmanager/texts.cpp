@@ -42,8 +42,9 @@ constexpr shared::AddedMessage kAddedMessages[] = {
     // Refusals of an entry's write or edit, and the close with the other places not applied.
     {24, "An entry of this name is in this place already: "},
     {25, "This entry is the file itself: only its name, its StartUp folder and its state can be changed!"},
-    {26, "When writing in file win.ini, command line must not contain a comma outside double quotes, otherwise the "
-         "record divided by the comma is interpreted as separate commands!"},
+    {26,
+     "When writing in file win.ini, command line must not contain a comma outside double quotes, otherwise the "
+     "record divided by the comma is interpreted as separate commands!"},
     {27, "The changes of this page are not applied. Apply them now?"},
     // A Startup entry left alone.
     {28, "The entry is a link or is reached through one: it is left as it is."},
@@ -74,8 +75,8 @@ void ApplyMainTexts(TForm1& f, const shared::LanguageApplier& t) {
   t.Caption(kSection, 7, f.TabSheet1);
   t.Caption(kSection, 8, f.TabSheet2);
   Hint(t, 9, f.ListView2);
-  const std::pair<int, ui::Action*> autorunActions[] = {{14, f.Delete}, {16, f.Add},  {18, f.gotolocation},
-                                                        {20, f.Enbl_Dsbl}, {22, f.Edit}, {24, f.Run},
+  const std::pair<int, ui::Action*> autorunActions[] = {{14, f.Delete},      {16, f.Add},  {18, f.gotolocation},
+                                                        {20, f.Enbl_Dsbl},   {22, f.Edit}, {24, f.Run},
                                                         {251, f.gotocommand}};
   for (auto [key, action] : autorunActions) CaptionAndHint(t, key, action);
   t.Caption(kSection, 253, f.Label10);

@@ -9,7 +9,8 @@ TEntryForm::TEntryForm(ui::Component* owner, const char* name, const char* capti
   SetClientSize(380, 150);
   Label1 = ui::Make<ui::Label>(this, this, {.name = "Label1", .caption = patternLabel, .bounds = {8, 8}});
   Edit1 = ui::Make<ui::Edit>(this, this, {.name = "Edit1", .bounds = {8, 26, chooser ? 330 : 364, 21}});
-  if (chooser) Button3 = ui::Make<ui::Button>(this, this, {.name = "Button3", .caption = "..", .bounds = {344, 25, 28, 25}});
+  if (chooser)
+    Button3 = ui::Make<ui::Button>(this, this, {.name = "Button3", .caption = "..", .bounds = {344, 25, 28, 25}});
   Label2 = ui::Make<ui::Label>(this, this, {.name = "Label2", .caption = "Описание", .bounds = {8, 56}});
   Edit2 = ui::Make<ui::Edit>(this, this, {.name = "Edit2", .bounds = {8, 74, 364, 21}});
   Button1 = ui::Make<ui::Button>(this, this,
@@ -67,14 +68,14 @@ Tuninstform::Tuninstform(ui::Component* owner) : ui::Form(owner, "uninstform") {
   const struct {
     int number;
     const char* label;
-  } fields[] = {{2, "Ключ в реестре"},  {3, "Название программы"}, {4, "Версия"},
-                {5, "Url для справки"}, {1, "Издатель"},           {6, "Команда для удаления"},
-                {7, "Url о программе"}, {8, "Url для апдейта"},    {9, "Контактный адрес"},
-                {10, "Контактный телефон"}, {11, "Путь установки"}};
+  } fields[] = {{2, "Ключ в реестре"},   {3, "Название программы"},   {4, "Версия"},          {5, "Url для справки"},
+                {1, "Издатель"},         {6, "Команда для удаления"}, {7, "Url о программе"}, {8, "Url для апдейта"},
+                {9, "Контактный адрес"}, {10, "Контактный телефон"},  {11, "Путь установки"}};
   int top = 8;
   for (const auto& f : fields) {
     std::string n = std::to_string(f.number);
-    Labels[f.number] = ui::Make<ui::Label>(this, this, {.name = "Label" + n, .caption = f.label, .bounds = {8, top + 3}});
+    Labels[f.number] =
+        ui::Make<ui::Label>(this, this, {.name = "Label" + n, .caption = f.label, .bounds = {8, top + 3}});
     Edits[f.number] = ui::Make<ui::Edit>(this, this, {.name = "Edit" + n, .bounds = {150, top, 330, 21}});
     top += 28;
   }
@@ -97,8 +98,8 @@ TForm3::TForm3(ui::Component* owner) : ui::Form(owner, "Form3") {
   bold.bold = true;
   Label3->SetFont(bold);
   Label4 = ui::Make<ui::Label>(this, this, {.name = "Label4", .caption = "seconds", .bounds = {44, 8}});
-  Label2 = ui::Make<ui::Label>(this, this,
-                               {.name = "Label2", .caption = "be automatically started scan process", .bounds = {8, 28}});
+  Label2 = ui::Make<ui::Label>(
+      this, this, {.name = "Label2", .caption = "be automatically started scan process", .bounds = {8, 28}});
   Label5 = ui::Make<ui::Label>(
       this, this, {.name = "Label5", .caption = "For cancelling push button \"Cancel\" ! ", .bounds = {8, 48}});
   Button1 = ui::Make<ui::Button>(this, this, {.name = "Button1", .caption = "Ok", .bounds = {8, 76, 90, 25}});

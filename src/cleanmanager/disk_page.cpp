@@ -18,7 +18,9 @@ constexpr int kProgressMax = 1000;
 
 }  // namespace
 
-void ShowShellProperties(const std::string& path) { sys::CurrentLauncher().ShellExecute("properties", path, "", "", SW_SHOWNORMAL); }
+void ShowShellProperties(const std::string& path) {
+  sys::CurrentLauncher().ShellExecute("properties", path, "", "", SW_SHOWNORMAL);
+}
 
 TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, PageHost& host, EntryDialog maskDialog,
                      EntryDialog folderDialog, EntryDialog fileDialog, DiskPageParts parts)
@@ -65,15 +67,18 @@ void TDiskPage::BuildBottomPanel(ui::Component* owner, const DiskPageParts& part
     const char* name;
     const char* caption;
     int left, top;
-  } labels[] = {{&Label15, "Label15", "Найдено:", 8, 8},   {&Label23, "Label23", "Отмечено:", 210, 8},
-                {&Label24, "Label24", "0", 280, 8},         {&Label25, "Label25", "Удалено:", 390, 8},
-                {&Label1, "Label1", "0", 450, 8},           {&Label26, "Label26", "Ошибок:", 510, 8},
-                {&Label2, "Label2", "0", 565, 8},           {&Label17, "Label17", "", 8, 30},
+  } labels[] = {{&Label15, "Label15", "Найдено:", 8, 8}, {&Label23, "Label23", "Отмечено:", 210, 8},
+                {&Label24, "Label24", "0", 280, 8},      {&Label25, "Label25", "Удалено:", 390, 8},
+                {&Label1, "Label1", "0", 450, 8},        {&Label26, "Label26", "Ошибок:", 510, 8},
+                {&Label2, "Label2", "0", 565, 8},        {&Label17, "Label17", "", 8, 30},
                 {&Label7, "Label7", "", 8, 46}};
   for (const auto& l : labels)
-    *l.label = ui::Make<ui::Label>(owner, Panel9, {.name = l.name, .caption = l.caption, .bounds = {l.left, l.top, 60, 13}});
-  Edit6 = ui::Make<ui::Edit>(owner, Panel9, {.name = "Edit6", .text = "0", .bounds = {70, 4, 120, 21}, .readOnly = true});
-  FlowRow({{Label15, 0}, {Edit6, 6}, {Label23, 12}, {Label24, 4}, {Label25, 12}, {Label1, 4}, {Label26, 12}, {Label2, 4}});
+    *l.label =
+        ui::Make<ui::Label>(owner, Panel9, {.name = l.name, .caption = l.caption, .bounds = {l.left, l.top, 60, 13}});
+  Edit6 =
+      ui::Make<ui::Edit>(owner, Panel9, {.name = "Edit6", .text = "0", .bounds = {70, 4, 120, 21}, .readOnly = true});
+  FlowRow(
+      {{Label15, 0}, {Edit6, 6}, {Label23, 12}, {Label24, 4}, {Label25, 12}, {Label1, 4}, {Label26, 12}, {Label2, 4}});
   const struct {
     ui::Button** button;
     const char* name;
@@ -85,28 +90,28 @@ void TDiskPage::BuildBottomPanel(ui::Component* owner, const DiskPageParts& part
                  {&Button7, "Button7", "Удалить", 210, 110, &TDiskPage::Button7Click},
                  {&Button4, "Button4", "Настройки", 326, 110, &TDiskPage::Button4Click}};
   for (const auto& b : buttons)
-    *b.button = ui::Make<ui::Button>(owner, Panel9,
-                                     {.name = b.name,
-                                      .caption = b.caption,
-                                      .bounds = {b.left, 60, b.width, 23},
-                                      .onClick = [this, click = b.click] { (this->*click)(); }});
+    *b.button = ui::Make<ui::Button>(
+        owner, Panel9,
+        {.name = b.name, .caption = b.caption, .bounds = {b.left, 60, b.width, 23}, .onClick = [this, click = b.click] {
+           (this->*click)();
+         }});
   Button13->SetEnabled(false);
   Button7->SetEnabled(false);
   ProgressBar1 = parts.ProgressBar1;
   if (!ProgressBar1)
     ProgressBar1 = ui::Make<ui::ProgressBar>(
-        owner, FilesPanel, {.name = "ProgressBar1", .bounds = {0, 0, 0, 16}, .align = ui::Align::Bottom, .smooth = true});
+        owner, FilesPanel,
+        {.name = "ProgressBar1", .bounds = {0, 0, 0, 16}, .align = ui::Align::Bottom, .smooth = true});
   ProgressBar1->SetMax(kProgressMax);
 }
 
 void TDiskPage::BuildResults(ui::Component* owner) {
   FileImageList = new ui::ImageList(owner, "FileImageList");
-  ListView2 = ui::Make<ui::ListView>(
-      owner, FilesPanel,
-      {.name = "ListView2",
-       .align = ui::Align::Client,
-       .columns = {{"Файл", 300}, {"Тип ошибки", 150}, {"Размер (байт)", 100}},
-       .smallImages = FileImageList});
+  ListView2 = ui::Make<ui::ListView>(owner, FilesPanel,
+                                     {.name = "ListView2",
+                                      .align = ui::Align::Client,
+                                      .columns = {{"Файл", 300}, {"Тип ошибки", 150}, {"Размер (байт)", 100}},
+                                      .smallImages = FileImageList});
   ListView2->SetCheckBoxes(true);
   ListView2->SetMultiSelect(true);
   ListView2->OnItemChecking = [this](int row, bool& allow) { CheckTrackingChecking(row, allow); };
@@ -255,8 +260,8 @@ void TDiskPage::UpdateDriveTimeText() {
 void TDiskPage::Timer1Timer() {
   UpdateDriveTimeText();
   ShowProgress();
-  int percent = static_cast<int>(
-      sys::RoundHalfEven(static_cast<double>(ProgressBar1->Position()) / ProgressBar1->Max() * 100));
+  int percent =
+      static_cast<int>(sys::RoundHalfEven(static_cast<double>(ProgressBar1->Position()) / ProgressBar1->Max() * 100));
   host_.SetCaption(std::to_string(percent) + "% " + kCaption + " - " + host_.Message(99));
 }
 

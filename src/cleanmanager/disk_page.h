@@ -79,8 +79,8 @@ class TDiskPage {
   ui::ListView* ListView2;
   ui::ImageList* FileImageList;
   ui::PopupMenu* FilesPopupMenu;
-  ui::MenuItem *N30, *N1, *N29, *N3, *N31, *N2, *N28, *N5, *N26, *N32, *N33, *N46, *N14, *N59, *N4, *N10, *N11,
-      *N12, *N9, *N35, *N23, *N27;
+  ui::MenuItem *N30, *N1, *N29, *N3, *N31, *N2, *N28, *N5, *N26, *N32, *N33, *N46, *N14, *N59, *N4, *N10, *N11, *N12,
+      *N9, *N35, *N23, *N27;
   // The bottom panel.
   ui::Panel* Panel9;
   ui::Label *Label24, *Label1, *Label2, *Label17, *Label7;

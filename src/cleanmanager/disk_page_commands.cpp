@@ -45,7 +45,8 @@ void TDiskPage::BuildOptions(ui::Component* owner) {
       owner, o.TabSheet2,
       {.name = "CheckBox8", .caption = "Искать файлы по маске", .bounds = {8, 6, 440, 17}, .checked = true});
   o.ListView7 = ui::Make<ui::ListView>(
-      owner, o.TabSheet2, {.name = "ListView7", .bounds = {8, 28, 440, 170}, .columns = {{"Mask", 120}, {"Description", 300}}});
+      owner, o.TabSheet2,
+      {.name = "ListView7", .bounds = {8, 28, 440, 170}, .columns = {{"Mask", 120}, {"Description", 300}}});
   o.CheckBox6 = ui::Make<ui::CheckBox>(owner, o.TabSheet2,
                                        {.name = "CheckBox6",
                                         .caption = "Искать ярлыки на не существующие файлы",
@@ -59,18 +60,19 @@ void TDiskPage::BuildOptions(ui::Component* owner) {
                                         .bounds = {8, 254, 440, 17},
                                         .checked = true});
 
-  o.CheckBox15 = ui::Make<ui::CheckBox>(owner, o.TabSheet3,
-                                        {.name = "CheckBox15",
-                                         .caption = "Пропускать системные файлы и только для чтения",
-                                         .bounds = {8, 6, 440, 17}});
+  o.CheckBox15 = ui::Make<ui::CheckBox>(
+      owner, o.TabSheet3,
+      {.name = "CheckBox15", .caption = "Пропускать системные файлы и только для чтения", .bounds = {8, 6, 440, 17}});
   o.Label14 = ui::Make<ui::Label>(owner, o.TabSheet3,
                                   {.name = "Label14", .caption = "Не проверять папки:", .bounds = {8, 30, 440, 15}});
   o.ListView5 = ui::Make<ui::ListView>(
-      owner, o.TabSheet3, {.name = "ListView5", .bounds = {8, 48, 440, 100}, .columns = {{"Путь", 200}, {"Описание", 220}}});
+      owner, o.TabSheet3,
+      {.name = "ListView5", .bounds = {8, 48, 440, 100}, .columns = {{"Путь", 200}, {"Описание", 220}}});
   o.Label18 = ui::Make<ui::Label>(owner, o.TabSheet3,
                                   {.name = "Label18", .caption = "Не проверять файлы:", .bounds = {8, 154, 440, 15}});
   o.ListView6 = ui::Make<ui::ListView>(
-      owner, o.TabSheet3, {.name = "ListView6", .bounds = {8, 172, 440, 100}, .columns = {{"Файл", 200}, {"Описание", 220}}});
+      owner, o.TabSheet3,
+      {.name = "ListView6", .bounds = {8, 172, 440, 100}, .columns = {{"Файл", 200}, {"Описание", 220}}});
   for (auto [list, rows] : {std::pair{o.ListView7, FileMaskRows()},
                             {o.ListView5, FolderExceptionRows()},
                             {o.ListView6, FileExceptionRows()}}) {
@@ -82,7 +84,8 @@ void TDiskPage::BuildOptions(ui::Component* owner) {
   for (auto [button, name, caption] : {std::tuple{&o.RadioButton1, "RadioButton1", "Удалять в корзину"},
                                        {&o.RadioButton2, "RadioButton2", "Удалять совсем"},
                                        {&o.RadioButton3, "RadioButton3", "Переместить в папку"}}) {
-    *button = ui::Make<ui::RadioButton>(owner, o.TabSheet5, {.name = name, .caption = caption, .bounds = {8, top, 300, 17}});
+    *button =
+        ui::Make<ui::RadioButton>(owner, o.TabSheet5, {.name = name, .caption = caption, .bounds = {8, top, 300, 17}});
     top += 24;
   }
   o.RadioButton2->SetChecked(true);
@@ -98,11 +101,11 @@ void TDiskPage::BuildOptions(ui::Component* owner) {
 
 // The drive list and the buttons beside the lists.
 void TDiskPage::BuildOptionCommands(ui::Component* owner) {
-  ListView3 = ui::Make<ui::ListView>(owner, options.TabSheet1,
-                                     {.name = "ListView3",
-                                      .bounds = {8, 24, 440, 150},
-                                      .columns = {{"Диск", 50}, {"Тип диска", 90}, {"Метка", 110}, {"Размер", 90},
-                                                  {"Свободно", 90}}});
+  ListView3 = ui::Make<ui::ListView>(
+      owner, options.TabSheet1,
+      {.name = "ListView3",
+       .bounds = {8, 24, 440, 150},
+       .columns = {{"Диск", 50}, {"Тип диска", 90}, {"Метка", 110}, {"Размер", 90}, {"Свободно", 90}}});
   ListView3->SetCheckBoxes(true);
   int folders = options.ListView5->Top(), files = options.ListView6->Top();
   const struct {
@@ -127,9 +130,10 @@ void TDiskPage::BuildOptionCommands(ui::Component* owner) {
     *b.button =
         ui::Make<ui::Button>(owner, b.tab, {.name = b.name, .caption = b.caption, .bounds = {456, b.top, 140, 23}});
   ui::Edit& target = *options.Edit5;
-  Button6 = ui::Make<ui::Button>(
-      owner, options.TabSheet5,
-      {.name = "Button6", .caption = "..", .bounds = {target.Left() + target.Width() + 4, target.Top(), 24, target.Height()}});
+  Button6 = ui::Make<ui::Button>(owner, options.TabSheet5,
+                                 {.name = "Button6",
+                                  .caption = "..",
+                                  .bounds = {target.Left() + target.Width() + 4, target.Top(), 24, target.Height()}});
 }
 
 void TDiskPage::BuildMenus(ui::Component* owner) {
@@ -138,67 +142,106 @@ void TDiskPage::BuildMenus(ui::Component* owner) {
       {.name = "N30",
        .caption = "Отметить",
        .item = &N30,
-       .items = {{.name = "N1", .caption = "Все", .shortCut = "Ctrl+A", .item = &N1,
+       .items = {{.name = "N1",
+                  .caption = "Все",
+                  .shortCut = "Ctrl+A",
+                  .item = &N1,
                   .onClick = [this] { SetAllChecks(*ListView2, true); }},
-                 {.name = "N29", .caption = "Выделенные", .item = &N29,
-                  .onClick = [this] { for (int row : ListView2->SelectedRows()) ListView2->SetChecked(row, true); }},
+                 {.name = "N29",
+                  .caption = "Выделенные",
+                  .item = &N29,
+                  .onClick =
+                      [this] {
+                        for (int row : ListView2->SelectedRows()) ListView2->SetChecked(row, true);
+                      }},
                  {.name = "N3", .caption = "Только...", .item = &N3}}},
       {.name = "N31",
        .caption = "Убрать отметку",
        .item = &N31,
        .items = {{.name = "N2", .caption = "Все", .item = &N2, .onClick = [this] { SetAllChecks(*ListView2, false); }},
-                 {.name = "N28", .caption = "Выделенные", .item = &N28,
-                  .onClick = [this] { for (int row : ListView2->SelectedRows()) ListView2->SetChecked(row, false); }}}},
+                 {.name = "N28",
+                  .caption = "Выделенные",
+                  .item = &N28,
+                  .onClick =
+                      [this] {
+                        for (int row : ListView2->SelectedRows()) ListView2->SetChecked(row, false);
+                      }}}},
       {.name = "N5", .caption = "Инвертировать отметку", .item = &N5, .onClick = [this] { InvertChecks(*ListView2); }},
       {.name = "N26",
        .caption = "Удалить из списка",
        .item = &N26,
        .items = {{.name = "N32", .caption = "Все", .item = &N32, .onClick = [this] { ListView2->Clear(); }},
-                 {.name = "N33", .caption = "Неотмеченные", .item = &N33,
+                 {.name = "N33",
+                  .caption = "Неотмеченные",
+                  .item = &N33,
                   .onClick =
                       [this] {
                         for (int i = ListView2->Count() - 1; i >= 0; --i)
                           if (!ListView2->Checked(i)) ListView2->DeleteItem(i);
                       }},
-                 {.name = "N46", .caption = "Выделенные", .item = &N46,
+                 {.name = "N46",
+                  .caption = "Выделенные",
+                  .item = &N46,
                   .onClick =
                       [this] {
                         std::vector<int> rows = ListView2->SelectedRows();
                         for (auto row = rows.rbegin(); row != rows.rend(); ++row) ListView2->DeleteItem(*row);
                       }}}},
-      {.name = "N14", .caption = "Автоматически выровнять колонки", .shortCut = "Ctrl+R", .item = &N14,
+      {.name = "N14",
+       .caption = "Автоматически выровнять колонки",
+       .shortCut = "Ctrl+R",
+       .item = &N14,
        .onClick = [this] { N14Click(); }},
       {.name = "N59", .caption = "Сохранить список в файл...", .item = &N59, .onClick = [this] { N59Click(); }},
       {.name = "N4",
        .caption = "Файл",
        .item = &N4,
-       .items = {{.name = "N10", .caption = "Запустить файл", .shortCut = "F9", .item = &N10,
+       .items = {{.name = "N10",
+                  .caption = "Запустить файл",
+                  .shortCut = "F9",
+                  .item = &N10,
                   .onClick =
                       [this] {
                         std::string path = SelectedPath();
                         if (!path.empty()) sys::CurrentLauncher().ShellExecute("open", path, "", "", SW_SHOWDEFAULT);
                       }},
-                 {.name = "N11", .caption = "Открыть файл в блокноте", .shortCut = "F4", .item = &N11,
+                 {.name = "N11",
+                  .caption = "Открыть файл в блокноте",
+                  .shortCut = "F4",
+                  .item = &N11,
                   .onClick =
                       [this] {
                         std::string path = SelectedPath();
                         if (!path.empty()) sys::CurrentLauncher().Start("notepad.exe " + path, SW_SHOWNORMAL);
                       }},
-                 {.name = "N12", .caption = "Перейти к папке с файлом", .shortCut = "F3", .item = &N12,
+                 {.name = "N12",
+                  .caption = "Перейти к папке с файлом",
+                  .shortCut = "F3",
+                  .item = &N12,
                   .onClick =
                       [this] {
                         std::string path = SelectedPath();
                         if (!path.empty())
-                          sys::CurrentLauncher().Start("explorer.exe /n,/e," + sys::ExtractFilePath(path), SW_SHOWNORMAL);
+                          sys::CurrentLauncher().Start("explorer.exe /n,/e," + sys::ExtractFilePath(path),
+                                                       SW_SHOWNORMAL);
                       }},
-                 {.name = "N9", .caption = "Свойства файла", .shortCut = "Alt+Enter", .item = &N9,
+                 {.name = "N9",
+                  .caption = "Свойства файла",
+                  .shortCut = "Alt+Enter",
+                  .item = &N9,
                   .onClick = [this] { ShowSelectedFileProperties(); }}}},
       {.name = "N35",
        .caption = "Исключения",
        .item = &N35,
-       .items = {{.name = "N23", .caption = "Добавить в исключения файл...", .shortCut = "Ins", .item = &N23,
+       .items = {{.name = "N23",
+                  .caption = "Добавить в исключения файл...",
+                  .shortCut = "Ins",
+                  .item = &N23,
                   .onClick = [this] { N23Click(); }},
-                 {.name = "N27", .caption = "Добавить в исключения папку...", .shortCut = "Ctrl+Ins", .item = &N27,
+                 {.name = "N27",
+                  .caption = "Добавить в исключения папку...",
+                  .shortCut = "Ctrl+Ins",
+                  .item = &N27,
                   .onClick = [this] { N27Click(); }}}},
   });
   ListView2->SetPopupMenu(FilesPopupMenu);
@@ -206,9 +249,14 @@ void TDiskPage::BuildMenus(ui::Component* owner) {
 
   PopupMenu2 = new ui::PopupMenu(owner, "PopupMenu2");
   PopupMenu2->Items().Add(
-      {{.name = "N6", .caption = "Отметить все", .shortCut = "Ctrl+A", .item = &N6,
+      {{.name = "N6",
+        .caption = "Отметить все",
+        .shortCut = "Ctrl+A",
+        .item = &N6,
         .onClick = [this] { SetAllChecks(*options.ListView7, true); }},
-       {.name = "N7", .caption = "Убрать отметку со всех", .item = &N7,
+       {.name = "N7",
+        .caption = "Убрать отметку со всех",
+        .item = &N7,
         .onClick = [this] { SetAllChecks(*options.ListView7, false); }},
        {.name = "N8", .caption = "Инверсия", .item = &N8, .onClick = [this] { InvertChecks(*options.ListView7); }}});
   options.ListView7->SetPopupMenu(PopupMenu2);
@@ -330,9 +378,9 @@ void TDiskPage::FillDriveList() {
     return text;
   };
   for (const FixedDrive& drive : QueryFixedDrives()) {
-    int row = ListView3->AddItem(std::string(1, drive.letter),
-                                 {host_.Message(103), drive.label, megabytes(drive.totalBytes),
-                                  megabytes(drive.freeBytes), std::to_string(drive.UsedKB())});
+    int row =
+        ListView3->AddItem(std::string(1, drive.letter), {host_.Message(103), drive.label, megabytes(drive.totalBytes),
+                                                          megabytes(drive.freeBytes), std::to_string(drive.UsedKB())});
     ListView3->SetChecked(row, true);
   }
 }
@@ -459,7 +507,8 @@ void TDiskPage::ListView2InfoTip(int row, std::string& tip) {
   tip += separator + host_.Message(41) + ": " + ListView2->ItemText(row, 1);
   tip += separator + host_.Message(43) + ": " + ListView2->ItemText(row, 2) + " " + host_.Message(44);
   auto failure = failures_.find(ListView2->ItemData(row));
-  if (failure != failures_.end()) tip += separator + host_.Message(121) + ": " + host_.Message(OutcomeMessage(failure->second));
+  if (failure != failures_.end())
+    tip += separator + host_.Message(121) + ": " + host_.Message(OutcomeMessage(failure->second));
 }
 
 }  // namespace cleanmanager

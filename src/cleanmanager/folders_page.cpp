@@ -105,18 +105,18 @@ TFoldersPage::TFoldersPage(ui::Component* owner, ui::Panel* foldersPanel, PageHo
       owner, FoldersPanel,
       {.name = "Panel10", .bounds = {0, 0, 0, 60}, .align = ui::Align::Bottom, .bevelOuter = ui::Bevel::None});
   Label30 = ui::Make<ui::Label>(owner, Panel10, {.name = "Label30", .bounds = {8, 6, 60, 13}});
-  Label31 = ui::Make<ui::Label>(owner, Panel10, {.name = "Label31", .caption = "Общий объем:", .bounds = {8, 26, 60, 13}});
+  Label31 =
+      ui::Make<ui::Label>(owner, Panel10, {.name = "Label31", .caption = "Общий объем:", .bounds = {8, 26, 60, 13}});
   Label32 = ui::Make<ui::Label>(owner, Panel10, {.name = "Label32", .bounds = {90, 26, 60, 13}});
   FlowRow({{Label31, 0}, {Label32, 6}});
   Button9 = ui::Make<ui::Button>(
       owner, Panel10,
       {.name = "Button9", .caption = "Очистить", .bounds = {300, 22, 100, 25}, .onClick = [this] { Button9Click(); }});
-  ListView8 = ui::Make<ui::ListView>(
-      owner, FoldersPanel,
-      {.name = "ListView8",
-       .align = ui::Align::Client,
-       .columns = {{"Описание", 250}, {"Путь", 300}, {"Размер (байт)", 110}},
-       .smallImages = FolderImageList});
+  ListView8 = ui::Make<ui::ListView>(owner, FoldersPanel,
+                                     {.name = "ListView8",
+                                      .align = ui::Align::Client,
+                                      .columns = {{"Описание", 250}, {"Путь", 300}, {"Размер (байт)", 110}},
+                                      .smallImages = FolderImageList});
   ListView8->SetCheckBoxes(true);
   ListView8->OnInfoTip = [this](int row, std::string& tip) { ListView8InfoTip(row, tip); };
 
@@ -129,21 +129,20 @@ TFoldersPage::TFoldersPage(ui::Component* owner, ui::Panel* foldersPanel, PageHo
   };
   FolderPopupMenu = new ui::PopupMenu(owner, "FolderPopupMenu");
   FolderPopupMenu->Items().Add(
-      {{.name = "N19", .caption = "Отметить все", .shortCut = "Ctrl+A", .item = &N19, .onClick = [setChecks] { setChecks(1); }},
+      {{.name = "N19",
+        .caption = "Отметить все",
+        .shortCut = "Ctrl+A",
+        .item = &N19,
+        .onClick = [setChecks] { setChecks(1); }},
        {.name = "N20", .caption = "Убрать отметку со всех", .item = &N20, .onClick = [setChecks] { setChecks(0); }},
        {.name = "N21", .caption = "Инвертировать", .item = &N21, .onClick = [setChecks] { setChecks(2); }},
        {.name = "N16", .caption = "-", .item = &N16},
        {.name = "N17", .caption = "Открыть папку", .shortCut = "Enter", .item = &N17, .onClick = openFolder},
-       {.name = "N18",
-        .caption = "Свойства папки",
-        .shortCut = "Alt+Enter",
-        .item = &N18,
-        .onClick =
-            [this] {
-              int row = ListView8->ItemIndex();
-              if (row >= 0)
-                sys::CurrentLauncher().ShellExecute("properties", ListView8->ItemText(row, 1), "", "", SW_SHOWNORMAL);
-            }}});
+       {.name = "N18", .caption = "Свойства папки", .shortCut = "Alt+Enter", .item = &N18, .onClick = [this] {
+          int row = ListView8->ItemIndex();
+          if (row >= 0)
+            sys::CurrentLauncher().ShellExecute("properties", ListView8->ItemText(row, 1), "", "", SW_SHOWNORMAL);
+        }}});
   ListView8->SetPopupMenu(FolderPopupMenu);
   FolderPopupMenu->OnPopup = [this] { FolderPopupMenuPopup(); };
   ListView8->OnDblClick = openFolder;

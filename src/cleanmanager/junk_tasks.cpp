@@ -71,7 +71,8 @@ bool JunkSearch::Start(JunkScanOptions options, ShortcutJudge judge, std::vector
         for (const std::string& folder : folders) {
           if (control_.StopRequested()) break;
           scanner.Scan(
-              folder, [&](JunkFinding&& finding) { batch.Add(std::move(finding)); }, [&] {
+              folder, [&](JunkFinding&& finding) { batch.Add(std::move(finding)); },
+              [&] {
                 // What was found before a pause is shown (and can be removed) during it.
                 if (control_.Paused())
                   batch.Flush();

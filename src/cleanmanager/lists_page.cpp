@@ -34,10 +34,13 @@ ListsPage::ListsPage(ui::Component& window, PageHost& host, ListsPageParts parts
   EnableImageList->AddIcon(LoadIconW(nullptr, IDI_ASTERISK));  // 1: fine
 
   mrupanel = ui::Make<ui::Panel>(&form, parts_.panel, {.name = "mrupanel", .align = ui::Align::Client});
-  Panel11 = ui::Make<ui::Panel>(&form, mrupanel, {.name = "Panel11", .bounds = {0, 0, 0, 37}, .align = ui::Align::Bottom});
+  Panel11 =
+      ui::Make<ui::Panel>(&form, mrupanel, {.name = "Panel11", .bounds = {0, 0, 0, 37}, .align = ui::Align::Bottom});
   BitBtn8 = ui::Make<ui::Button>(&form, Panel11, {.name = "BitBtn8", .caption = "Удалить", .bounds = {8, 6, 105, 25}});
-  BitBtn7 = ui::Make<ui::Button>(&form, Panel11, {.name = "BitBtn7", .caption = "Удалить все", .bounds = {119, 6, 105, 25}});
-  BitBtn2 = ui::Make<ui::Button>(&form, Panel11, {.name = "BitBtn2", .caption = "Удалить ошибоч.", .bounds = {230, 6, 125, 25}});
+  BitBtn7 =
+      ui::Make<ui::Button>(&form, Panel11, {.name = "BitBtn7", .caption = "Удалить все", .bounds = {119, 6, 105, 25}});
+  BitBtn2 = ui::Make<ui::Button>(&form, Panel11,
+                                 {.name = "BitBtn2", .caption = "Удалить ошибоч.", .bounds = {230, 6, 125, 25}});
   OpenSaveList = ui::Make<ui::ListView>(&form, mrupanel, EntryList("OpenSaveList", ui::Align::Bottom));
   OpenSaveList->SetHeight(120);
   OpenSaveList->SetSmallImages(LnkImageList2);
@@ -49,13 +52,17 @@ ListsPage::ListsPage(ui::Component& window, PageHost& host, ListsPageParts parts
 
   parts_.programsPanel->SetParent(parts_.panel);
   parts_.programsPanel->SetAlign(ui::Align::Client);
-  Panel1 = ui::Make<ui::Panel>(&form, parts_.programsPanel, {.name = "Panel1", .bounds = {0, 0, 0, 68}, .align = ui::Align::Bottom});
+  Panel1 = ui::Make<ui::Panel>(&form, parts_.programsPanel,
+                               {.name = "Panel1", .bounds = {0, 0, 0, 68}, .align = ui::Align::Bottom});
   BitBtn6 = ui::Make<ui::Button>(&form, Panel1, {.name = "BitBtn6", .caption = "Удалить", .bounds = {8, 6, 100, 25}});
-  BitBtn5 = ui::Make<ui::Button>(&form, Panel1, {.name = "BitBtn5", .caption = "Запустить", .bounds = {114, 6, 110, 25}});
-  BitBtn4 = ui::Make<ui::Button>(&form, Panel1, {.name = "BitBtn4", .caption = "Информация", .bounds = {230, 6, 100, 25}});
-  BitBtn1 = ui::Make<ui::Button>(&form, Panel1,
-                                 {.name = "BitBtn1", .caption = "Удалить ошибочные инсталяции", .bounds = {8, 37, 220, 25}});
-  AddRemoveListView = ui::Make<ui::ListView>(&form, parts_.programsPanel, EntryList("AddRemoveListView", ui::Align::Client));
+  BitBtn5 =
+      ui::Make<ui::Button>(&form, Panel1, {.name = "BitBtn5", .caption = "Запустить", .bounds = {114, 6, 110, 25}});
+  BitBtn4 =
+      ui::Make<ui::Button>(&form, Panel1, {.name = "BitBtn4", .caption = "Информация", .bounds = {230, 6, 100, 25}});
+  BitBtn1 = ui::Make<ui::Button>(
+      &form, Panel1, {.name = "BitBtn1", .caption = "Удалить ошибочные инсталяции", .bounds = {8, 37, 220, 25}});
+  AddRemoveListView =
+      ui::Make<ui::ListView>(&form, parts_.programsPanel, EntryList("AddRemoveListView", ui::Align::Client));
   AddRemoveListView->SetSorted(true);
   AddRemoveListView->SetSmallImages(LnkImageList);
   AddRemoveListView->SetStateImages(EnableImageList);
@@ -183,9 +190,9 @@ void ListsPage::BitBtn7Click() {
     std::vector<int> all(MainListView->Count());
     for (int i = 0; i < MainListView->Count(); ++i) all[i] = i;
     std::vector<std::string> failedFiles;
-    bool cleared = list == kInstalledProgramsList ||
-                   ClearHistoryList(list, RowsOf(all), History(),
-                                    [&](const std::string& path) { failedFiles.push_back(path); });
+    bool cleared =
+        list == kInstalledProgramsList ||
+        ClearHistoryList(list, RowsOf(all), History(), [&](const std::string& path) { failedFiles.push_back(path); });
     if (!cleared && failedFiles.empty()) failedFiles.push_back(caption);
     ReportNotDeleted(failedFiles);
   }
@@ -212,8 +219,7 @@ void ListsPage::FillInstalledPrograms() {
     int image = -1;
     if (program.icon.index > 0) {
       HICON small = nullptr;
-      if (ExtractIconExW(sys::Widen(program.icon.file).c_str(), program.icon.index, nullptr, &small, 1) > 0 &&
-          small) {
+      if (ExtractIconExW(sys::Widen(program.icon.file).c_str(), program.icon.index, nullptr, &small, 1) > 0 && small) {
         image = LnkImageList->AddIcon(small);
         DestroyIcon(small);
       }
@@ -260,9 +266,9 @@ void ListsPage::BitBtn4Click() {
   Tuninstform& dialog = *parts_.details;
   UninstallDetails d = ReadUninstallDetails(Programs(), program->subKey);
   const std::pair<int, const std::string*> fields[] = {
-      {2, &d.key},       {3, &d.name},     {4, &d.version},  {5, &d.helpLink},   {1, &d.publisher},
-      {6, &d.command},   {7, &d.aboutUrl}, {8, &d.updateUrl}, {9, &d.contact},   {10, &d.telephone},
-      {11, &d.installLocation}};
+      {2, &d.key},       {3, &d.name},       {4, &d.version},         {5, &d.helpLink},
+      {1, &d.publisher}, {6, &d.command},    {7, &d.aboutUrl},        {8, &d.updateUrl},
+      {9, &d.contact},   {10, &d.telephone}, {11, &d.installLocation}};
   for (const auto& [number, text] : fields) dialog.Edits[number]->SetCaption(*text);
   ui::CurrentDialogs().ShowModal(dialog);
 }

@@ -40,7 +40,7 @@ class ListsPage : public ui::Component {
   ui::ListView *MainListView, *OpenSaveList, *AddRemoveListView;
   ui::ImageList *LnkImageList, *LnkImageList2, *EnableImageList;
   ui::Panel *Panel11, *Panel1;
-  ui::Button *BitBtn8, *BitBtn7, *BitBtn2;          // delete, clear, remove faulty
+  ui::Button *BitBtn8, *BitBtn7, *BitBtn2;            // delete, clear, remove faulty
   ui::Button *BitBtn6, *BitBtn5, *BitBtn4, *BitBtn1;  // delete, run, details, delete faulty
 
   // Where the lists and the installed programs are read; the system's unless a test sets its own.

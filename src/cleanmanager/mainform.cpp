@@ -32,8 +32,8 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   BuildPanels();
   BuildMenus();
   BuildTray();
-  for (auto [timer, name] : {std::pair{&Timer1, "Timer1"}, {&Timer2, "Timer2"}, {&Timer3, "Timer3"},
-                             {&ForceTimer, "ForceTimer"}}) {
+  for (auto [timer, name] :
+       {std::pair{&Timer1, "Timer1"}, {&Timer2, "Timer2"}, {&Timer3, "Timer3"}, {&ForceTimer, "ForceTimer"}}) {
     *timer = new ui::Timer(this, name);
     (*timer)->SetEnabled(false);
   }
@@ -83,11 +83,10 @@ void TForm1::BuildPages() {
                                                  EntryDialog([&forms] { return PartsOf(*forms.RegMaskForm); }),
                                                  RegistryPageParts{ProgressBar2, Timer2});
   BuildListsPage();
-  DiskPage = std::make_unique<TDiskPage>(this, FilesPanel, *pageHost_,
-                                         EntryDialog([&forms] { return PartsOf(*forms.Form2); }),
-                                         EntryDialog([&forms] { return PartsOf(*forms.EditFold_Form); }),
-                                         EntryDialog([&forms] { return PartsOf(*forms.Edit_file_Form); }),
-                                         DiskPageParts{ProgressBar1, Timer1});
+  DiskPage = std::make_unique<TDiskPage>(
+      this, FilesPanel, *pageHost_, EntryDialog([&forms] { return PartsOf(*forms.Form2); }),
+      EntryDialog([&forms] { return PartsOf(*forms.EditFold_Form); }),
+      EntryDialog([&forms] { return PartsOf(*forms.Edit_file_Form); }), DiskPageParts{ProgressBar1, Timer1});
   const CleanFolders& folders = program.folders;
   TempFolderPlaces places;
   places.tempFolder = folders.temp;
@@ -172,8 +171,11 @@ void TForm1::BuildToolBar() {
 }
 
 void TForm1::BuildPanels() {
-  for (auto [panel, name] : {std::pair{&WizardPanel, "WizardPanel"}, {&RegPanel, "RegPanel"},
-                             {&FilesPanel, "FilesPanel"}, {&FoldersPanel, "FoldersPanel"}, {&ListPanel, "ListPanel"},
+  for (auto [panel, name] : {std::pair{&WizardPanel, "WizardPanel"},
+                             {&RegPanel, "RegPanel"},
+                             {&FilesPanel, "FilesPanel"},
+                             {&FoldersPanel, "FoldersPanel"},
+                             {&ListPanel, "ListPanel"},
                              {&Addremovepanel, "Addremovepanel"}}) {
     *panel = ui::Make<ui::Panel>(this, this, {.name = name, .align = ui::Align::Client, .bevelOuter = ui::Bevel::None});
     (*panel)->SetVisible(false);
@@ -184,7 +186,8 @@ void TForm1::BuildPanels() {
                                  {&ProgressBar2, RegPanel, "ProgressBar2"},
                                  {&ProgressBar3, WizardPanel, "ProgressBar3"}})
     *bar = ui::Make<ui::ProgressBar>(
-        this, page, {.name = name, .bounds = {0, 0, 0, 16}, .align = ui::Align::Bottom, .smooth = true, .barColor = 0x00FF0000});
+        this, page,
+        {.name = name, .bounds = {0, 0, 0, 16}, .align = ui::Align::Bottom, .smooth = true, .barColor = 0x00FF0000});
   ProgressBar3->SetMax(3000);
 }
 
@@ -194,9 +197,10 @@ void TForm1::BuildMenus() {
       {.name = "N47",
        .caption = "Файл",
        .item = &N47,
-       .items = {{.name = "settmenu", .caption = "Настройки", .item = &settmenu, .onClick = [] { ShowSettingsDialog(); }},
-                 {.caption = "-"},
-                 {.name = "N51", .caption = "Выход", .item = &N51, .onClick = [this] { Close(); }}}},
+       .items =
+           {{.name = "settmenu", .caption = "Настройки", .item = &settmenu, .onClick = [] { ShowSettingsDialog(); }},
+            {.caption = "-"},
+            {.name = "N51", .caption = "Выход", .item = &N51, .onClick = [this] { Close(); }}}},
       {.name = "N48",
        .caption = "Вид",
        .item = &N48,

@@ -55,8 +55,8 @@ class CleanManager : public shared::ProgramBase {
   std::unique_ptr<sys::IniFile> settingsIni;  // vistomel.ini
   CleanSettings settings;                     // read from it at start, written at the windows' times
   AutostartPlace autostart;
-  std::string executablePath;           // the running executable, as the Run value names it
-  std::vector<std::string> arguments;   // the command line without the program path
+  std::string executablePath;          // the running executable, as the Run value names it
+  std::vector<std::string> arguments;  // the command line without the program path
 
   // The language name and the NT flag; main.dll's get_lang_name and getos unless a test replaces them.
   std::function<std::string()> queryLanguage;

@@ -36,25 +36,34 @@ TRegistryPage::TRegistryPage(ui::Component* owner, ui::Panel* regPanel, PageHost
 TRegistryPage::~TRegistryPage() = default;
 
 void TRegistryPage::BuildBottomPanel(ui::Component* owner, const RegistryPageParts& parts) {
-  Panel2 = ui::Make<ui::Panel>(owner, RegPanel, {.name = "Panel2", .bounds = {0, 0, 0, 80}, .align = ui::Align::Bottom});
+  Panel2 =
+      ui::Make<ui::Panel>(owner, RegPanel, {.name = "Panel2", .bounds = {0, 0, 0, 80}, .align = ui::Align::Bottom});
   const struct {
     ui::Label** label;
     const char* name;
     const char* caption;
     int left, top;
-  } labels[] = {{nullptr, "Label10", "Найдено:", 8, 8},   {nullptr, "Label11", "Отмечено:", 150, 8},
-                {&Label13, "Label13", "0", 220, 8},        {nullptr, "Label20", "Удалено:", 280, 8},
-                {&Label21, "Label21", "0", 350, 8},        {nullptr, "Label28", "Ошибок:", 410, 8},
-                {&Label29, "Label29", "0", 480, 8},        {&Label19, "Label19", "", 8, 30}};
+  } labels[] = {{nullptr, "Label10", "Найдено:", 8, 8}, {nullptr, "Label11", "Отмечено:", 150, 8},
+                {&Label13, "Label13", "0", 220, 8},     {nullptr, "Label20", "Удалено:", 280, 8},
+                {&Label21, "Label21", "0", 350, 8},     {nullptr, "Label28", "Ошибок:", 410, 8},
+                {&Label29, "Label29", "0", 480, 8},     {&Label19, "Label19", "", 8, 30}};
   for (const auto& l : labels) {
-    auto* label = ui::Make<ui::Label>(owner, Panel2, {.name = l.name, .caption = l.caption, .bounds = {l.left, l.top, 70, 16}});
+    auto* label =
+        ui::Make<ui::Label>(owner, Panel2, {.name = l.name, .caption = l.caption, .bounds = {l.left, l.top, 70, 16}});
     if (l.label) *l.label = label;
   }
   Label19->SetWidth(400);
-  Edit2 = ui::Make<ui::Edit>(owner, Panel2, {.name = "Edit2", .text = "0", .bounds = {80, 5, 60, 20}, .readOnly = true});
+  Edit2 =
+      ui::Make<ui::Edit>(owner, Panel2, {.name = "Edit2", .text = "0", .bounds = {80, 5, 60, 20}, .readOnly = true});
   auto label = [owner](const char* name) { return owner->Find<ui::Control>(name); };
-  FlowRow({{label("Label10"), 0}, {Edit2, 6}, {label("Label11"), 12}, {Label13, 4}, {label("Label20"), 12},
-           {Label21, 4}, {label("Label28"), 12}, {Label29, 4}});
+  FlowRow({{label("Label10"), 0},
+           {Edit2, 6},
+           {label("Label11"), 12},
+           {Label13, 4},
+           {label("Label20"), 12},
+           {Label21, 4},
+           {label("Label28"), 12},
+           {Label29, 4}});
   ProgressBar2 = parts.ProgressBar2;
   if (ProgressBar2) {
     ProgressBar2->SetParent(Panel2);
@@ -75,11 +84,11 @@ void TRegistryPage::BuildBottomPanel(ui::Component* owner, const RegistryPagePar
                  {&Button3, "Button3", "Clean", 610, &TRegistryPage::Button3Click},
                  {&Button10, "Button10", "Настройки", 705, &TRegistryPage::Button10Click}};
   for (const auto& b : buttons)
-    *b.button = ui::Make<ui::Button>(owner, Panel2,
-                                     {.name = b.name,
-                                      .caption = b.caption,
-                                      .bounds = {b.left, 50, 95, 25},
-                                      .onClick = [this, click = b.click] { (this->*click)(); }});
+    *b.button = ui::Make<ui::Button>(
+        owner, Panel2,
+        {.name = b.name, .caption = b.caption, .bounds = {b.left, 50, 95, 25}, .onClick = [this, click = b.click] {
+           (this->*click)();
+         }});
   Button2->SetEnabled(false);
   Button3->SetEnabled(false);
   KeepAtRightEdge(*Panel2, {Button1, Button2, Button3, Button10}, ProgressBar2);
@@ -112,18 +121,16 @@ void TRegistryPage::BuildResults(ui::Component* owner) {
 // The pane below the results, hidden until its button shows it: categories, exclusions and options.
 void TRegistryPage::BuildOptions(ui::Component* owner) {
   RegistryOptionControls& o = options;
-  o.PageControl2 = ui::Make<ui::PageControl>(owner, Panel7,
-                                             {.name = "PageControl2", .bounds = {0, 0, 0, 160}, .align = ui::Align::Bottom});
+  o.PageControl2 = ui::Make<ui::PageControl>(
+      owner, Panel7, {.name = "PageControl2", .bounds = {0, 0, 0, 160}, .align = ui::Align::Bottom});
   o.PageControl2->SetVisible(false);
   o.TabSheet4 = ui::Make<ui::TabSheet>(owner, o.PageControl2, {.name = "TabSheet4", .caption = "Что искать"});
   o.TabSheet7 = ui::Make<ui::TabSheet>(owner, o.PageControl2, {.name = "TabSheet7", .caption = "Исключения"});
   o.TabSheet6 = ui::Make<ui::TabSheet>(owner, o.PageControl2, {.name = "TabSheet6", .caption = "Дополнительно"});
 
-  o.ListView4 = ui::Make<ui::ListView>(owner, o.TabSheet4,
-                                       {.name = "ListView4",
-                                        .align = ui::Align::Client,
-                                        .showColumnHeaders = false,
-                                        .columns = {{"", 280}, {"", 220}}});
+  o.ListView4 = ui::Make<ui::ListView>(
+      owner, o.TabSheet4,
+      {.name = "ListView4", .align = ui::Align::Client, .showColumnHeaders = false, .columns = {{"", 280}, {"", 220}}});
   o.ListView4->SetCheckBoxes(true);
   AddBuiltInRows(*o.ListView4, RegistryCategoryRows());
 
@@ -136,18 +143,18 @@ void TRegistryPage::BuildOptions(ui::Component* owner) {
       owner, o.TabSheet7,
       {.name = "ExclusionButtons", .bounds = {0, 0, 116, 0}, .align = ui::Align::Left, .bevelOuter = ui::Bevel::None});
   o.ListView9 = ui::Make<ui::ListView>(
-      owner, o.TabSheet7, {.name = "ListView9", .align = ui::Align::Client, .columns = {{"Маска", 280}, {"Описание", 220}}});
+      owner, o.TabSheet7,
+      {.name = "ListView9", .align = ui::Align::Client, .columns = {{"Маска", 280}, {"Описание", 220}}});
   o.ListView9->SetCheckBoxes(true);
   o.ListView9->SetSorted(true);
   AddBuiltInRows(*o.ListView9, RegistryExclusionRows());
 
-  o.CheckBox1 = ui::Make<ui::CheckBox>(owner, o.TabSheet6,
-                                       {.name = "CheckBox1",
-                                        .caption = "Подтверждение перед очисткой",
-                                        .bounds = {8, 8, 440, 17},
-                                        .checked = true});
+  o.CheckBox1 = ui::Make<ui::CheckBox>(
+      owner, o.TabSheet6,
+      {.name = "CheckBox1", .caption = "Подтверждение перед очисткой", .bounds = {8, 8, 440, 17}, .checked = true});
   o.CheckBox2 = ui::Make<ui::CheckBox>(
-      owner, o.TabSheet6, {.name = "CheckBox2", .caption = "Делать откат перед исправлением", .bounds = {8, 32, 440, 17}});
+      owner, o.TabSheet6,
+      {.name = "CheckBox2", .caption = "Делать откат перед исправлением", .bounds = {8, 32, 440, 17}});
   o.CheckBox2->SetVisible(false);
   o.PageControl2->SetActivePage(o.TabSheet4);
 }
@@ -167,9 +174,13 @@ void TRegistryPage::BuildMenus(ui::Component* owner) {
       {.name = "N38",
        .caption = "Убрать отметку",
        .item = &N38,
-       .items = {{.name = "MenuItem2", .caption = "Все", .item = &MenuItem2, .onClick = [this] { CheckRows(false, false); }},
-                 {.name = "N39", .caption = "Выделенные", .item = &N39, .onClick = [this] { CheckRows(false, true); }}}},
-      {.name = "MenuItem3", .caption = "Инвертировать отметку", .item = &MenuItem3, .onClick = [this] { InvertRows(); }},
+       .items =
+           {{.name = "MenuItem2", .caption = "Все", .item = &MenuItem2, .onClick = [this] { CheckRows(false, false); }},
+            {.name = "N39", .caption = "Выделенные", .item = &N39, .onClick = [this] { CheckRows(false, true); }}}},
+      {.name = "MenuItem3",
+       .caption = "Инвертировать отметку",
+       .item = &MenuItem3,
+       .onClick = [this] { InvertRows(); }},
       {.name = "N41",
        .caption = "Удалить из списка",
        .item = &N41,
@@ -219,7 +230,10 @@ void TRegistryPage::BuildMenus(ui::Component* owner) {
   };
   // Names of their own: the folder popup's N16 to N18 take their texts by name.
   ExclusionsPopupMenu->Items().Add(
-      {{.name = "CheckAllExclusions", .caption = "Отметить все", .shortCut = "Ctrl+A", .onClick = [checkAll] { checkAll(1); }},
+      {{.name = "CheckAllExclusions",
+        .caption = "Отметить все",
+        .shortCut = "Ctrl+A",
+        .onClick = [checkAll] { checkAll(1); }},
        {.name = "UncheckAllExclusions", .caption = "Убрать отметку со всех", .onClick = [checkAll] { checkAll(0); }},
        {.name = "InvertExclusions", .caption = "Инверсия", .onClick = [checkAll] { checkAll(2); }}});
 }
@@ -236,8 +250,9 @@ void TRegistryPage::WireOptions(ui::Component* owner) {
                  {&Button18, "Button18", "Изменить", 64, [this] { EditSelectedExclusion(); }},
                  {&Button28, "Button28", "По умолчанию", 94, [this] { Button28Click(); }}};
   for (const auto& b : buttons)
-    *b.button = ui::Make<ui::Button>(
-        owner, options.ExclusionButtons, {.name = b.name, .caption = b.caption, .bounds = {8, b.top, 100, 25}, .onClick = b.click});
+    *b.button =
+        ui::Make<ui::Button>(owner, options.ExclusionButtons,
+                             {.name = b.name, .caption = b.caption, .bounds = {8, b.top, 100, 25}, .onClick = b.click});
   options.ListView9->OnDblClick = [this] { EditSelectedExclusion(); };
   options.ListView9->SetPopupMenu(ExclusionsPopupMenu);
   regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone, [this](int number) { return Message(number); });
@@ -393,8 +408,8 @@ void TRegistryPage::UpdateRegTimeText() {
 }
 
 void TRegistryPage::AddFinding(RegistryFinding&& finding) {
-  int row = ListView1->AddItem(finding.caption, {finding.root, finding.key, finding.value, finding.data, finding.decision},
-                               finding.category);
+  int row = ListView1->AddItem(
+      finding.caption, {finding.root, finding.key, finding.value, finding.data, finding.decision}, finding.category);
   bool checked = finding.checked;
   findings_.push_back(std::move(finding));
   ListView1->SetItemData(row, static_cast<intptr_t>(findings_.size()));
@@ -518,7 +533,8 @@ bool TRegistryPage::CloseQuery() {
   }
   ScanFlags& flags = host_.Flags();
   if (flags.regScanStopped && !flags.regScanPaused && !searching_) return true;
-  if (ui::CurrentDialogs().MessageDialog(Message(35), host_.Caption(), MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+  if (ui::CurrentDialogs().MessageDialog(Message(35), host_.Caption(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return false;
   flags.regScanStopped = true;
   flags.regScanPaused = false;
   flags.wizardRunning = false;

@@ -34,9 +34,9 @@ struct RegistryOptionControls {
   ui::PageControl* PageControl2 = nullptr;
   ui::TabSheet *TabSheet4 = nullptr, *TabSheet7 = nullptr, *TabSheet6 = nullptr;
   ui::Panel* ExclusionButtons = nullptr;  // the exclusion list's buttons, left of it
-  ui::ListView* ListView4 = nullptr;  // categories
+  ui::ListView* ListView4 = nullptr;      // categories
   ui::Label* Label3 = nullptr;
-  ui::ListView* ListView9 = nullptr;  // exclusions
+  ui::ListView* ListView9 = nullptr;                        // exclusions
   ui::CheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;  // confirm before fixing; back up first (never shown)
 };
 

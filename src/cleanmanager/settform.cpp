@@ -5,8 +5,7 @@
 
 namespace cleanmanager {
 
-TSettForm::TSettForm(ui::Component* owner)
-    : ui::Form(owner, "SettForm"), options_(Program().settings.scheduler) {
+TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm"), options_(Program().settings.scheduler) {
   SetCaption("Настройки");
   SetBorderStyle(ui::BorderStyle::Dialog);
   SetPosition(ui::FormPosition::MainFormCenter);
@@ -34,12 +33,11 @@ TSettForm::TSettForm(ui::Component* owner)
     stored();
     CheckBox2Click();
   };
-  Button2 = ui::Make<ui::Button>(this, this,
-                                 {.name = "Button2",
-                                  .caption = "OK",
-                                  .bounds = {347, 197, 75, 25},
-                                  .isDefault = true,
-                                  .onClick = [this] { Button2Click(); }});
+  Button2 = ui::Make<ui::Button>(
+      this, this,
+      {.name = "Button2", .caption = "OK", .bounds = {347, 197, 75, 25}, .isDefault = true, .onClick = [this] {
+         Button2Click();
+       }});
   // No Cancel: Esc and the caption's close button close as Ok does, keeping what the boxes show.
   SetCloseButton(Button2);
   PageControl1->SetActivePage(TabSheet2);

@@ -65,8 +65,8 @@ void RowTexts(const LanguageApplier& a, std::string_view section, ui::ListView& 
 void ApplyMain(const LanguageApplier& a, TForm1& f) {
   f.SetCaption(Message(100));
   a.Captions("main", f,
-             Run(1, {"fastclean", "RegClean", "DiskClean", "FoldersClean", "ListClean", "N47", "N48", "N49",
-                     "settmenu", "N51", "N50"}));
+             Run(1, {"fastclean", "RegClean", "DiskClean", "FoldersClean", "ListClean", "N47", "N48", "N49", "settmenu",
+                     "N51", "N50"}));
   CopyCaption(f, "CheckBox3", "RegClean");
   CopyCaption(f, "CheckBox4", "DiskClean");
   CopyCaption(f, "CheckBox5", "FoldersClean");
@@ -79,8 +79,9 @@ void ApplyMain(const LanguageApplier& a, TForm1& f) {
 void ApplyRegistryPage(const LanguageApplier& a, TForm1& f) {
   const char* s = "regclean";
   Columns(a, s, 0, f, "ListView1");
-  a.Captions(s, f, Run(6, {"Label10", "Label11", "Label20", "Label28", "Button3", "Button10", "TabSheet4",
-                           "TabSheet7", "TabSheet6"}));
+  a.Captions(s, f,
+             Run(6, {"Label10", "Label11", "Label20", "Label28", "Button3", "Button10", "TabSheet4", "TabSheet7",
+                     "TabSheet6"}));
   SetText(f, "Label19", Message(0));
   CopyCaption(f, "Button1", "Button11");
   SetText(f, "Button2", Message(1));
@@ -121,34 +122,37 @@ void ApplyDiskPage(const LanguageApplier& a, TForm1& f) {
     RowTexts(a, "filesclean_filesdesc", *f.DiskPage->options.ListView6, 1);
   }
   a.Captions(s, f,
-             Run(22, {"RadioButton2", "RadioButton1", "RadioButton3", "CheckBox10", "N4", "N35", "N10", "N11",
-                      "N12", "N9", "N23", "N27", "CheckBox9", "N15"}));
+             Run(22, {"RadioButton2", "RadioButton1", "RadioButton3", "CheckBox10", "N4", "N35", "N10", "N11", "N12",
+                      "N9", "N23", "N27", "CheckBox9", "N15"}));
   // Keys beyond the designed ones: the column titles of the mask and exception lists.
   Columns(a, s, 36, f, "ListView7");
   Columns(a, s, 38, f, "ListView5");
   Columns(a, s, 40, f, "ListView6");
   // The disk page repeats the registry page's texts.
   const std::pair<const char*, const char*> copies[] = {
-      {"Label15", "Label10"}, {"Label23", "Label11"}, {"Label25", "Label20"}, {"Label26", "Label28"},
-      {"Label17", "Label19"}, {"Button5", "Button1"}, {"Button13", "Button2"}, {"Button7", "Button3"},
-      {"Button4", "Button10"}, {"N30", "N36"},        {"N31", "N38"},         {"N5", "MenuItem3"},
-      {"N26", "N41"},         {"N14", "MenuItem6"},   {"N59", "N58"},         {"N1", "MenuItem1"},
-      {"N2", "MenuItem1"},    {"N32", "MenuItem1"},   {"N29", "N37"},         {"N28", "N37"},
-      {"N46", "N37"},         {"N25", "N40"},         {"N34", "N40"},         {"N33", "N44"}};
+      {"Label15", "Label10"},  {"Label23", "Label11"}, {"Label25", "Label20"},  {"Label26", "Label28"},
+      {"Label17", "Label19"},  {"Button5", "Button1"}, {"Button13", "Button2"}, {"Button7", "Button3"},
+      {"Button4", "Button10"}, {"N30", "N36"},         {"N31", "N38"},          {"N5", "MenuItem3"},
+      {"N26", "N41"},          {"N14", "MenuItem6"},   {"N59", "N58"},          {"N1", "MenuItem1"},
+      {"N2", "MenuItem1"},     {"N32", "MenuItem1"},   {"N29", "N37"},          {"N28", "N37"},
+      {"N46", "N37"},          {"N25", "N40"},         {"N34", "N40"},          {"N33", "N44"}};
   for (const auto& [to, from] : copies) CopyCaption(f, to, from);
   CopyOrRead(a, "regclean", 42, f, "N3", "MenuItem4");
-  const std::pair<const char*, int> messages[] = {
-      {"Button22", 4}, {"Button23", 6}, {"Button24", 5}, {"Button25", 7}, {"Button15", 4}, {"Button16", 6},
-      {"Button17", 5}, {"Button19", 4}, {"Button20", 6}, {"Button21", 5}};
+  const std::pair<const char*, int> messages[] = {{"Button22", 4}, {"Button23", 6}, {"Button24", 5}, {"Button25", 7},
+                                                  {"Button15", 4}, {"Button16", 6}, {"Button17", 5}, {"Button19", 4},
+                                                  {"Button20", 6}, {"Button21", 5}};
   for (const auto& [name, message] : messages) SetText(f, name, Message(message));
 }
 
 void ApplyOtherPages(const LanguageApplier& a, TForm1& f) {
   a.Captions("foldersmenu", f, Run(0, {"N19", "N20", "N21", "N17", "N18"}));
   // The check menus of the mask list and the registry exclusions say what the folder list's do.
-  const std::pair<const char*, const char*> checkItems[] = {
-      {"N6", "N19"}, {"N7", "N20"}, {"N8", "N21"},
-      {"CheckAllExclusions", "N19"}, {"UncheckAllExclusions", "N20"}, {"InvertExclusions", "N21"}};
+  const std::pair<const char*, const char*> checkItems[] = {{"N6", "N19"},
+                                                            {"N7", "N20"},
+                                                            {"N8", "N21"},
+                                                            {"CheckAllExclusions", "N19"},
+                                                            {"UncheckAllExclusions", "N20"},
+                                                            {"InvertExclusions", "N21"}};
   for (const auto& [to, from] : checkItems) CopyCaption(f, to, from);
   Columns(a, "foldersclean", 0, f, "ListView8");
   a.Captions("foldersclean", f, Run(3, {"Label31"}));
@@ -189,9 +193,9 @@ void CleanManager::ApplyTexts(ui::Form& form, const LanguageApplier& a) {
     if (main->PagesBuilt()) ApplyPages(a, *main);
   } else if (auto* sett = dynamic_cast<TSettForm*>(&form)) {
     if (main) sett->SetCaption(main->settmenu->Caption());
-    a.Captions("Settings", *sett,
-               Run(0, {"TabSheet2", "CheckBox1", "CheckBox6", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                       "Button2"}));
+    a.Captions(
+        "Settings", *sett,
+        Run(0, {"TabSheet2", "CheckBox1", "CheckBox6", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "Button2"}));
   } else if (auto* files = dynamic_cast<TEdit_file_Form*>(&form)) {
     a.Caption("exceptionform", 0, files);
     a.Captions("exceptionform", *files, Run(1, {"Label1", "Label2"}));

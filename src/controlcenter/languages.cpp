@@ -19,16 +19,22 @@ namespace {
 constexpr const char* kMain = "main";
 constexpr const char* kDefaultSkin = "ampix.skn";
 
-constexpr shared::CaptionKey kGroupKeys[] = {{1, "Action1"}, {2, "Action2"}, {3, "Action3"}, {4, "Action4"},
-                                             {5, "Action5"}, {6, "Action6"}, {7, "Action7"}, {8, "Action8"},
-                                             {9, "bsSkinGroupBox2"}};
+constexpr shared::CaptionKey kGroupKeys[] = {{1, "Action1"}, {2, "Action2"}, {3, "Action3"},
+                                             {4, "Action4"}, {5, "Action5"}, {6, "Action6"},
+                                             {7, "Action7"}, {8, "Action8"}, {9, "bsSkinGroupBox2"}};
 constexpr shared::CaptionKey kMenuKeys[] = {{10, "File1"},     {11, "exit1"},     {12, "View1"},
                                             {13, "UseSkins1"}, {14, "Loadskin1"}, {15, "Utils1"}};
-constexpr shared::CaptionKey kMoreKeys[] = {
-    {17, "Options1"},        {18, "Settins1"},        {19, "N1"},
-    {21, "About1"},          {22, "bsSkinStdLabel1"}, {23, "bsSkinStdLabel2"},
-    {24, "bsSkinStdLabel3"}, {25, "bsSkinStdLabel4"}, {26, "bsSkinStdLabel5"},
-    {27, "Downloadskins1"},  {33, "Show1"}};
+constexpr shared::CaptionKey kMoreKeys[] = {{17, "Options1"},
+                                            {18, "Settins1"},
+                                            {19, "N1"},
+                                            {21, "About1"},
+                                            {22, "bsSkinStdLabel1"},
+                                            {23, "bsSkinStdLabel2"},
+                                            {24, "bsSkinStdLabel3"},
+                                            {25, "bsSkinStdLabel4"},
+                                            {26, "bsSkinStdLabel5"},
+                                            {27, "Downloadskins1"},
+                                            {33, "Show1"}};
 constexpr shared::CaptionKey kDialogKeys[] = {{28, "bsSkinTabSheet1"},      {29, "bsSkinTabSheet2"},
                                               {30, "bsSkinCheckRadioBox1"}, {31, "bsSkinCheckRadioBox2"},
                                               {32, "bsSkinButton1"},        {36, "bsSkinCheckRadioBox3"}};

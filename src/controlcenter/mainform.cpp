@@ -108,7 +108,8 @@ void TForm1::BuildParts() {
 
   bsSkinPanel1 = ui::Make<ui::Panel>(this, {.name = "bsSkinPanel1", .bounds = {0, 0, 0, 56}, .align = ui::Align::Top});
   Image1 = ui::Make<ui::Image>(bsSkinPanel1, {.name = "Image1", .bounds = {12, 12, 32, 32}, .cursor = IDC_HAND});
-  Image1->SetIcon(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0)));
+  Image1->SetIcon(
+      static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0)));
   Image2 = ui::Make<ui::Image>(bsSkinPanel1, {.name = "Image2", .bounds = {52, 12, 32, 32}});
   Image10 = ui::Make<ui::Image>(bsSkinPanel1, {.name = "Image10", .bounds = {92, 12, 32, 32}});
   Image8 = ui::Make<ui::Image>(bsSkinPanel1, {.name = "Image8", .bounds = {132, 12, 32, 32}, .cursor = IDC_HAND});

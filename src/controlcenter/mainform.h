@@ -26,10 +26,10 @@ class ControlCenter;
 struct ControlCenterSettings;
 
 // The built-in pictures of the system tools list, in image-index order (0 to 15).
-inline constexpr const char* kToolIcons[] = {"TOOL_CONTROL",  "TOOL_SERVICES", "TOOL_COMPMGMT", "TOOL_DEFRAG",
-                                             "TOOL_SHARES",   "TOOL_POLICY",   "TOOL_CERTS",    "TOOL_DEVICES",
-                                             "TOOL_RSOP",     "TOOL_USERS",    "TOOL_DISKS",    "TOOL_SECURITY",
-                                             "TOOL_EVENTS",   "TOOL_CHKDSK",   "TOOL_MSCONFIG", "TOOL_NETWORK"};
+inline constexpr const char* kToolIcons[] = {"TOOL_CONTROL", "TOOL_SERVICES", "TOOL_COMPMGMT", "TOOL_DEFRAG",
+                                             "TOOL_SHARES",  "TOOL_POLICY",   "TOOL_CERTS",    "TOOL_DEVICES",
+                                             "TOOL_RSOP",    "TOOL_USERS",    "TOOL_DISKS",    "TOOL_SECURITY",
+                                             "TOOL_EVENTS",  "TOOL_CHKDSK",   "TOOL_MSCONFIG", "TOOL_NETWORK"};
 
 // The pages opened by the logo pictures and the skins menu.
 inline constexpr const char* kSuiteHomePage = "https://zarnik-utilities.example/";

@@ -36,11 +36,11 @@ TForm3::TForm3(ui::Component* owner) : ui::Form(owner, "Form3"), settings_(Progr
   bsSkinComboBox1 = ui::Make<ui::ComboBox>(
       bsSkinTabSheet2, {.name = "bsSkinComboBox1", .bounds = {12, 16, 220, 24}, .images = MainWindow().FlagImages});
   bsSkinPageControl1->SetActivePage(bsSkinTabSheet1);
-  bsSkinButton1 = ui::Make<ui::Button>(this, {.name = "bsSkinButton1",
-                                              .caption = "Ok",
-                                              .bounds = {282, 174, 80, 26},
-                                              .isDefault = true,
-                                              .onClick = [this] { bsSkinButton1Click(); }});
+  bsSkinButton1 = ui::Make<ui::Button>(
+      this,
+      {.name = "bsSkinButton1", .caption = "Ok", .bounds = {282, 174, 80, 26}, .isDefault = true, .onClick = [this] {
+         bsSkinButton1Click();
+       }});
   SetCloseButton(bsSkinButton1);
   ShowSettings(settings_);
   ShowLanguages(*this);

@@ -24,8 +24,8 @@ struct BuiltInIcon {
 };
 
 constexpr BuiltInIcon kBuiltInIcons[] = {
-    {"control.exe", 0},   {"services.msc", 1}, {"compmgmt.msc", 2},  {"dfrg.msc", 3},      {"fsmgmt.msc", 4},
-    {"ntmsmgr.msc", 5},   {"gpedit.msc", 5},   {"certmgr.msc", 6},   {"devmgmt.msc", 7},   {"rsop.msc", 8},
+    {"control.exe", 0},   {"services.msc", 1},  {"compmgmt.msc", 2}, {"dfrg.msc", 3},      {"fsmgmt.msc", 4},
+    {"ntmsmgr.msc", 5},   {"gpedit.msc", 5},    {"certmgr.msc", 6},  {"devmgmt.msc", 7},   {"rsop.msc", 8},
     {"lusrmgr.msc", 9},   {"diskmgmt.msc", 10}, {"secpol.msc", 11},  {"eventvwr.msc", 12}, {"chkdsk.exe", 13},
     {"msconfig.exe", 14}, {"ipconfig.exe", 15}};
 

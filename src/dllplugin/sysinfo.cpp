@@ -41,11 +41,10 @@ std::wstring Report() {
   memory.dwLength = sizeof memory;
   GlobalMemoryStatusEx(&memory);
   unsigned long long minutes = GetTickCount64() / 60000;
-  return L"Windows version: " + WindowsVersion() + L"\r\nComputer name: " + ComputerName() +
-         L"\r\nWindows folder: " + WindowsFolder() + L"\r\nProcessors: " + Number(system.dwNumberOfProcessors) +
-         L"\r\nPhysical memory: " + Number(memory.ullTotalPhys / (1024 * 1024)) + L" MB, " +
-         Number(memory.ullAvailPhys / (1024 * 1024)) + L" MB free\r\nRunning for: " + Number(minutes / 60) +
-         L" h " + Number(minutes % 60) + L" min";
+  return L"Windows version: " + WindowsVersion() + L"\r\nComputer name: " + ComputerName() + L"\r\nWindows folder: " +
+         WindowsFolder() + L"\r\nProcessors: " + Number(system.dwNumberOfProcessors) + L"\r\nPhysical memory: " +
+         Number(memory.ullTotalPhys / (1024 * 1024)) + L" MB, " + Number(memory.ullAvailPhys / (1024 * 1024)) +
+         L" MB free\r\nRunning for: " + Number(minutes / 60) + L" h " + Number(minutes % 60) + L" min";
 }
 
 }  // namespace

@@ -82,8 +82,9 @@ void TrimTrailingBlanks(std::string& s) {
 std::string ExistingFileOf(const std::string& reading, const SystemFolders& folders) {
   if (StartsWithDrive(reading)) return IsFixedDrive(reading[0]) && sys::FileExists(reading) ? reading : std::string();
   if (sys::Contains(reading, "\\") || sys::Contains(reading, ":")) return {};
-  for (const std::string& candidate : {folders.system + "\\" + reading, folders.windows + "\\" + reading,
-                                       folders.windows + "\\" + reading + ".exe", folders.system + "\\" + reading + ".exe"})
+  for (const std::string& candidate :
+       {folders.system + "\\" + reading, folders.windows + "\\" + reading, folders.windows + "\\" + reading + ".exe",
+        folders.system + "\\" + reading + ".exe"})
     if (sys::FileExists(candidate)) return candidate;
   return {};
 }

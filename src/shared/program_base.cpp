@@ -15,8 +15,7 @@ ui::Form& FormSlotBase::Create() {
 }
 
 ProgramBase::ProgramBase(std::string title, std::string_view languagePrefix,
-                         std::span<const std::string_view> defaultMessages,
-                         std::span<const AddedMessage> addedMessages)
+                         std::span<const std::string_view> defaultMessages, std::span<const AddedMessage> addedMessages)
     : title_(std::move(title)), language_(languagePrefix, defaultMessages, addedMessages) {}
 
 ProgramBase::~ProgramBase() { DestroyForms(); }

@@ -67,7 +67,9 @@ std::vector<AppPathsEntry> ReadAppPaths() {
   return entries;
 }
 
-std::string ReadAppPathFolder(std::string_view name) { return ReadText(Machine().Open(EntryPath(name), KEY_READ), "Path"); }
+std::string ReadAppPathFolder(std::string_view name) {
+  return ReadText(Machine().Open(EntryPath(name), KEY_READ), "Path");
+}
 
 bool AppPathExists(std::string_view name) {
   return !name.empty() && static_cast<bool>(Machine().Open(EntryPath(name), KEY_READ));

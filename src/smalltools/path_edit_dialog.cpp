@@ -43,8 +43,9 @@ PathEditDialog::PathEditDialog(ui::Component* owner, PathsWindow& main)
   CancelButton = ui::Make<ToolButton>(
       this, this,
       {.name = "CancelButton", .caption = "Cancel", .bounds = {277, 150, 75, 23}, .onClick = [this] { CancelEdit(); }});
-  SetDialogKeys({CommandEdit, CommandBrowse, FolderEdit, FolderBrowse, NameEdit, OkButton, CancelButton},
-                [this] { SavePathEntry(); }, [this] { CancelEdit(); });
+  SetDialogKeys(
+      {CommandEdit, CommandBrowse, FolderEdit, FolderBrowse, NameEdit, OkButton, CancelButton},
+      [this] { SavePathEntry(); }, [this] { CancelEdit(); });
 }
 
 void PathEditDialog::Fill(Mode mode, const std::string& name, const std::string& command, const std::string& folder) {

@@ -18,12 +18,15 @@ constexpr std::string_view kSection = "MainWindow";
 PathsMessages PathsMessages::Read(const ToolTexts& texts) {
   return {texts.Read(kSection, 13, "Enter the name of Psevdonim!"),
           texts.Read(kSection, 14, "This psevdonim name is already exists!"),
-          texts.Read(kSection, 15, "Confirmation"), texts.Read(kSection, 16, "Do you really want to delete this item?"),
+          texts.Read(kSection, 15, "Confirmation"),
+          texts.Read(kSection, 16, "Do you really want to delete this item?"),
           texts.Read(kSection, 17, "The path succesfully added to psevdonims list!"),
-          texts.Read(kSection, 18, "Replace it?"), texts.Read(kSection, 19, "Enter the command of Psevdonim!")};
+          texts.Read(kSection, 18, "Replace it?"),
+          texts.Read(kSection, 19, "Enter the command of Psevdonim!")};
 }
 
-PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup) : ui::Form(owner, "PathsWindow"), setup_(std::move(setup)) {
+PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup)
+    : ui::Form(owner, "PathsWindow"), setup_(std::move(setup)) {
   SetCaption(kPathsCaption);
   SetClientSize(560, 400);
   // The list keeps a few rows above the details and the buttons.

@@ -26,8 +26,8 @@ RestrictEditDialog::RestrictEditDialog(ui::Component* owner, RestrictWindow& mai
   CancelButton = ui::Make<ToolButton>(
       this, this,
       {.name = "CancelButton", .caption = "Cancel", .bounds = {217, 66, 75, 25}, .onClick = [this] { CancelEdit(); }});
-  SetDialogKeys({FileEdit, FileBrowse, OkButton, CancelButton}, [this] { SavePolicyEntry(); },
-                [this] { CancelEdit(); });
+  SetDialogKeys(
+      {FileEdit, FileBrowse, OkButton, CancelButton}, [this] { SavePolicyEntry(); }, [this] { CancelEdit(); });
 }
 
 void RestrictEditDialog::ApplyTexts() {

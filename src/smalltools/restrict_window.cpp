@@ -28,11 +28,10 @@ RestrictWindow::RestrictWindow(ui::Component* owner, RestrictSetup setup)
        .items = {"Enable run all programs", "Disable run programms from list", "Disable run all programms"}});
   ModeGroup->OnClick = [this] { ReadPolicyList(); };
 
-  DeleteButton = ui::Make<ToolButton>(this, BottomPanel,
-                                      {.name = "DeleteButton",
-                                       .caption = "Delete",
-                                       .bounds = {8, 112, 90, 25},
-                                       .onClick = [this] { DeletePolicyEntry(); }});
+  DeleteButton = ui::Make<ToolButton>(
+      this, BottomPanel, {.name = "DeleteButton", .caption = "Delete", .bounds = {8, 112, 90, 25}, .onClick = [this] {
+                            DeletePolicyEntry();
+                          }});
   NewButton = ui::Make<ToolButton>(
       this, BottomPanel,
       {.name = "NewButton", .caption = "New", .bounds = {104, 112, 90, 25}, .onClick = [this] { NewPolicyEntry(); }});
@@ -96,9 +95,9 @@ void RestrictWindow::ApplyTexts() {
   ModeGroup->SetItem(0, t.Read(kSection, 14, ModeGroup->Items()[0]));
   toolTips_->SetTip(DeleteButton->Handle(), t.Read(kSection, 5, "Delete item from list"));
   toolTips_->SetTip(NewButton->Handle(), t.Read(kSection, 7, "Create new item"));
-  toolTips_->SetTip(QuickList->Handle(),
-                    t.Read(kSection, 12,
-                           "Double click to the item in this list to add his to the restricted proramm list!"));
+  toolTips_->SetTip(
+      QuickList->Handle(),
+      t.Read(kSection, 12, "Double click to the item in this list to add his to the restricted proramm list!"));
   toolTips_->SetTip(ProgramList->Handle(), t.Read(kSection, 13, "This is restricted programm list"));
 }
 

@@ -114,8 +114,9 @@ bool OnVolumeOf(HANDLE handle, std::wstring_view path) {
   } else {
     return false;
   }
-  UniqueHandle top(CreateFileW(root.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  UniqueHandle top(CreateFileW(root.c_str(), FILE_READ_ATTRIBUTES,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   DWORD serial = top ? VolumeSerial(top.Get()) : 0;
   return serial != 0 && serial == VolumeSerial(handle);
 }
@@ -134,8 +135,10 @@ std::wstring FinalPath(HANDLE handle, std::wstring_view& comparedWith) {
   if (!GetFileInformationByHandleEx(handle, FileNameInfo, name, static_cast<DWORD>(buffer.size() * sizeof(wchar_t))) ||
       !OnVolumeOf(handle, comparedWith))
     return {};
-  if (comparedWith.size() >= 2 && comparedWith[1] == L':') comparedWith.remove_prefix(2);
-  else if (comparedWith.starts_with(L"\\\\")) comparedWith.remove_prefix(1);
+  if (comparedWith.size() >= 2 && comparedWith[1] == L':')
+    comparedWith.remove_prefix(2);
+  else if (comparedWith.starts_with(L"\\\\"))
+    comparedWith.remove_prefix(1);
   return std::wstring(name->FileName, name->FileNameLength / sizeof(wchar_t));
 }
 
@@ -195,12 +198,16 @@ bool SameTime(const FILETIME& a, const LARGE_INTEGER& b) {
 EntryCheck OpenFailure(const std::wstring& exact) {
   DWORD error = GetLastError();
   EntryCheck check = EntryCheck::kNotOpened;
-  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) check = EntryCheck::kGone;
-  else if (error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME) check = EntryCheck::kBadName;
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+    check = EntryCheck::kGone;
+  else if (error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME)
+    check = EntryCheck::kBadName;
   else {
     DWORD attributes = GetFileAttributesW(exact.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) check = EntryCheck::kLink;
-    else if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) check = EntryCheck::kFolder;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+      check = EntryCheck::kLink;
+    else if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+      check = EntryCheck::kFolder;
   }
   SetLastError(error);
   return check;
@@ -397,9 +404,9 @@ bool ExactFile::MoveTo(std::string_view target) {
 bool ExactFile::CopyTo(std::string_view target) {
   if (!handle_) return false;
   std::wstring to = ExactForm(target);
-  UniqueHandle copy(to.empty() ? INVALID_HANDLE_VALUE
-                               : CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                             FILE_ATTRIBUTE_NORMAL, nullptr));
+  UniqueHandle copy(
+      to.empty() ? INVALID_HANDLE_VALUE
+                 : CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!copy) return false;
   FILE_BASIC_INFO basic;
   bool ok = GetFileInformationByHandleEx(handle_.Get(), FileBasicInfo, &basic, sizeof basic) &&
@@ -462,7 +469,8 @@ std::optional<RealFolder> QueryRealFolder(std::string_view path) {
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   BY_HANDLE_FILE_INFORMATION info;
-  if (!handle || !GetFileInformationByHandle(handle.Get(), &info) || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+  if (!handle || !GetFileInformationByHandle(handle.Get(), &info) ||
+      !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
     return std::nullopt;
   RealFolder folder;
   std::wstring buffer;

@@ -138,8 +138,8 @@ std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view pa
   std::vector<FolderEntry> entries;
   std::wstring mask = Widen(IncludeTrailingBackslash(folder)) + Widen(pattern);
   WIN32_FIND_DATAW data;
-  FindHandle find(
-      FindFirstFileExW(mask.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+  FindHandle find(FindFirstFileExW(mask.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+                                   FIND_FIRST_EX_LARGE_FETCH));
   if (!find) return entries;
   do {
     std::wstring_view name = data.cFileName;

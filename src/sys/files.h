@@ -15,15 +15,15 @@
 
 namespace sys {
 
-bool FileExists(std::string_view path);        // an existing file (not a folder)
-bool DirectoryExists(std::string_view path);   // an existing folder
+bool FileExists(std::string_view path);                      // an existing file (not a folder)
+bool DirectoryExists(std::string_view path);                 // an existing folder
 [[nodiscard]] bool CreateDirectory(std::string_view path);   // one level; the parent must exist
 [[nodiscard]] bool ForceDirectories(std::string_view path);  // every missing level; true when the folder exists after
 [[nodiscard]] bool DeleteFile(std::string_view path);
 // Deletes a file, read-only or not; a file that cannot be deleted keeps its attributes.
 [[nodiscard]] bool ForceDeleteFile(std::string_view path);
 [[nodiscard]] bool RenameFile(std::string_view from, std::string_view to);  // fails when the target exists
-int64_t FileSize(std::string_view path);                      // -1 when absent
+int64_t FileSize(std::string_view path);                                    // -1 when absent
 
 // Whole files as bytes.
 [[nodiscard]] std::optional<std::string> ReadFileBytes(std::string_view path);

@@ -37,8 +37,8 @@ std::vector<IniLine> SplitIniLines(const std::string& bytes) {
     if (text.empty()) continue;
     size_t close = text.rfind(L']');
     bool header = text.front() == L'[' && close != std::wstring::npos && close > 0;
-    std::wstring_view name = header ? std::wstring_view(text).substr(1, close - 1)
-                                    : std::wstring_view(text).substr(0, text.find(L'='));
+    std::wstring_view name =
+        header ? std::wstring_view(text).substr(1, close - 1) : std::wstring_view(text).substr(0, text.find(L'='));
     lines.push_back({start, next, header, ini_rules::Fold(ini_rules::Trim(name)), text});
   }
   return lines;
@@ -229,8 +229,7 @@ bool IniFile::EraseSections(const std::vector<std::string>& sections) {
   return written;
 }
 
-bool IniFile::WriteStrings(std::string_view section,
-                           const std::vector<std::pair<std::string, std::string>>& values) {
+bool IniFile::WriteStrings(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values) {
   if (values.empty()) return true;
   auto oneLine = [](std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos; };
   std::wstring file = Widen(fileName_);

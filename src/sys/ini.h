@@ -69,7 +69,8 @@ class IniFile : public IniSource {
   // Writes the keys of one section as WriteString one after the other would (the first key of a name
   // in the first section of the name takes the value, a new key goes to the end of the section, a new
   // section to the end of the file), in one rewrite of the file.
-  [[nodiscard]] bool WriteStrings(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values);
+  [[nodiscard]] bool WriteStrings(std::string_view section,
+                                  const std::vector<std::pair<std::string, std::string>>& values);
 
  private:
   std::string fileName_;

@@ -126,9 +126,8 @@ bool IniReader::Open(std::string fileName) {
   if (!data_) data_ = std::make_unique<Data>();
   Parse({});
   data_->fileName = std::move(fileName);
-  UniqueHandle file(CreateFileW(ProfilePath(data_->fileName).c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                nullptr));
+  UniqueHandle file(CreateFileW(ProfilePath(data_->fileName).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
     data_->opens = GetLastError() == ERROR_FILE_NOT_FOUND;
     return false;

@@ -21,8 +21,9 @@ class Launcher {
   virtual ~Launcher() = default;
   // ShellExecute with a verb ("open", "properties", ...; empty: the default verb); true when the
   // shell started it. Empty parameters and folder are passed as none.
-  [[nodiscard]] virtual bool ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
-                            const std::string& folder, int showCommand) = 0;
+  [[nodiscard]] virtual bool ShellExecute(const std::string& verb, const std::string& file,
+                                          const std::string& parameters, const std::string& folder,
+                                          int showCommand) = 0;
   // Starts a command line (CreateProcess); true when the process started.
   [[nodiscard]] virtual bool Start(const std::string& commandLine, int showCommand) = 0;
   // Starts a command line and returns when it has ended; false when it could not start.
@@ -35,7 +36,7 @@ class Launcher {
 class SystemLauncher : public Launcher {
  public:
   [[nodiscard]] bool ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
-                    const std::string& folder, int showCommand) override;
+                                  const std::string& folder, int showCommand) override;
   [[nodiscard]] bool Start(const std::string& commandLine, int showCommand) override;
   [[nodiscard]] bool StartAndWait(const std::string& commandLine, int showCommand) override;
   [[nodiscard]] bool ExitWindows(unsigned flags) override;

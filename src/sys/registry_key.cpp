@@ -100,8 +100,8 @@ bool RegistryKey::DeleteTree(std::string_view path) const {
   if (view_ == RegistryView::kNative) return Succeeded(RegDeleteTreeW(key_, sub.c_str()));
   // RegDeleteTree takes no view: empty the key through a handle opened in the view, then delete it there.
   HKEY key = nullptr;
-  LONG rc = RegOpenKeyExW(key_, sub.c_str(), 0, DELETE | KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE | KEY_SET_VALUE |
-                                                    ViewFlag(view_), &key);
+  LONG rc = RegOpenKeyExW(key_, sub.c_str(), 0,
+                          DELETE | KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE | KEY_SET_VALUE | ViewFlag(view_), &key);
   if (rc != ERROR_SUCCESS) return Succeeded(rc);
   rc = RegDeleteTreeW(key, nullptr);
   RegCloseKey(key);

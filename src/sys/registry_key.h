@@ -42,9 +42,9 @@ struct RegistryEntry {
 struct RegistryKeyInfo {
   DWORD subKeys = 0;
   DWORD values = 0;
-  DWORD maxSubKeyName = 0;    // characters, without the terminator
-  DWORD maxValueName = 0;     // characters, without the terminator
-  DWORD maxValueData = 0;     // bytes
+  DWORD maxSubKeyName = 0;  // characters, without the terminator
+  DWORD maxValueName = 0;   // characters, without the terminator
+  DWORD maxValueData = 0;   // bytes
 };
 
 class RegistryKey {

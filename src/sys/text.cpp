@@ -63,8 +63,8 @@ void NarrowTo(std::wstring_view utf16, std::string& out) {
   int length = static_cast<int>(utf16.size());
   // Three bytes per UTF-16 unit cover every character; the exact size comes back from the call.
   out.resize(utf16.size() * 3);
-  int n = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, out.data(), static_cast<int>(out.size()), nullptr,
-                              nullptr);
+  int n =
+      WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, out.data(), static_cast<int>(out.size()), nullptr, nullptr);
   out.resize(n);
 }
 std::string AnsiToUtf8(std::string_view ansi) { return Narrow(FromCodePage(CP_ACP, ansi)); }

@@ -23,15 +23,15 @@ std::string LowerCase(std::string_view text);
 std::string UpperCase(std::string_view text);
 // LowerCase for a UTF-16 text, in place.
 void LowerCaseInPlace(std::wstring& text);
-bool SameText(std::string_view a, std::string_view b);     // equal ignoring case
-int CompareText(std::string_view a, std::string_view b);   // <0, 0, >0 ignoring case
+bool SameText(std::string_view a, std::string_view b);    // equal ignoring case
+int CompareText(std::string_view a, std::string_view b);  // <0, 0, >0 ignoring case
 
 // 1-based position of needle in text; 0 when absent. An empty needle is never found.
 size_t Pos(std::string_view needle, std::string_view text);
-bool Contains(std::string_view text, std::string_view needle);           // Pos(...) > 0
-bool ContainsText(std::string_view text, std::string_view needle);       // ignoring case
-bool StartsText(std::string_view prefix, std::string_view text);         // ignoring case
-bool EndsText(std::string_view suffix, std::string_view text);           // ignoring case
+bool Contains(std::string_view text, std::string_view needle);      // Pos(...) > 0
+bool ContainsText(std::string_view text, std::string_view needle);  // ignoring case
+bool StartsText(std::string_view prefix, std::string_view text);    // ignoring case
+bool EndsText(std::string_view suffix, std::string_view text);      // ignoring case
 
 // Replaces every occurrence of from (ignoring case); an empty from changes nothing.
 std::string ReplaceTextAll(std::string_view text, std::string_view from, std::string_view to);

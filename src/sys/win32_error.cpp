@@ -24,7 +24,8 @@ std::string Describe(std::string_view context, DWORD code) {
 
 }  // namespace
 
-Win32Error::Win32Error(std::string_view context, DWORD code) : std::runtime_error(Describe(context, code)), code_(code) {}
+Win32Error::Win32Error(std::string_view context, DWORD code)
+    : std::runtime_error(Describe(context, code)), code_(code) {}
 
 Win32Error::Win32Error(std::string_view context) : Win32Error(context, GetLastError()) {}
 

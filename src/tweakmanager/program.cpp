@@ -72,7 +72,8 @@ void TweakManager::FormCreated(ui::Form& form) {
     bar->FillRows();
   } else if (auto* log = dynamic_cast<TLogForm*>(&form)) {
     if (settings.logWindowWidth && settings.logWindowLeft && settings.logWindowTop)
-      log->SetBounds(*settings.logWindowLeft, *settings.logWindowTop, *settings.logWindowWidth, settings.logWindowHeight);
+      log->SetBounds(*settings.logWindowLeft, *settings.logWindowTop, *settings.logWindowWidth,
+                     settings.logWindowHeight);
     SetLogWindowAlpha(settings.logWindowAlpha);
     if (!logLines.empty()) log->Memo1->SetLines(logLines);
   } else if (auto* themes = dynamic_cast<TForm1*>(&form)) {

@@ -20,9 +20,10 @@ namespace tweakmanager {
 inline constexpr const char* kPreference = "Preference";
 inline constexpr const char* kDefaultUpdateUrl = "http://www.zarnik.com";
 // The controls of the main tool bar in order; null for a separator.
-inline constexpr const char* kToolBarControls[] = {
-    "ToolButton14", "recbutton", "ToolButton16", nullptr, "ToolButton11", "ToolButton7", "ToolButton10", "ToolButton8",
-    "ToolButton9",  "ToolButton12", nullptr, "ToolButton17", "ToolButton2", nullptr, "ToolButton3", "ToolButton6"};
+inline constexpr const char* kToolBarControls[] = {"ToolButton14", "recbutton",    "ToolButton16", nullptr,
+                                                   "ToolButton11", "ToolButton7",  "ToolButton10", "ToolButton8",
+                                                   "ToolButton9",  "ToolButton12", nullptr,        "ToolButton17",
+                                                   "ToolButton2",  nullptr,        "ToolButton3",  "ToolButton6"};
 inline constexpr int kToolBarControlCount = 16;
 
 // What telquara.ini holds, with the built-in defaults. Values that default to a window's own size or

@@ -24,10 +24,10 @@ class TrayIcon;
 struct HintInfo {
   Control* control = nullptr;
   Component* part = nullptr;  // the part of the control under the mouse with a hint of its own (a tool button)
-  std::string text;   // starts as the part's or the control's hint (or the nearest parent's)
-  int maxWidth = 0;   // pixels; 0 means the screen's width
-  int hidePause = 0;  // ms the hint stays; negative: until the mouse leaves
-  POINT cursor{};     // screen position of the mouse
+  std::string text;           // starts as the part's or the control's hint (or the nearest parent's)
+  int maxWidth = 0;           // pixels; 0 means the screen's width
+  int hidePause = 0;          // ms the hint stays; negative: until the mouse leaves
+  POINT cursor{};             // screen position of the mouse
   bool canShow = true;
 };
 

@@ -14,7 +14,8 @@ ComboBox::ComboBox(Control* parent, std::string name) : ComboBox(parent, parent,
 
 ComboBox::ComboBox(Component* owner, Control* parent, std::string name) : Control(owner, parent, std::move(name)) {
   // The height includes the drop-down list.
-  CreateHandle(L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 145, kDropHeight);
+  CreateHandle(L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 145,
+               kDropHeight);
 }
 
 ComboBox::ComboBox(Component* owner, Control* parent, Args args) : ComboBox(owner, parent, std::move(args.name)) {

@@ -89,7 +89,8 @@ void CollectControlPopups(const Control& root, std::vector<const PopupMenu*>& po
 
 // A popup menu of a control answers its shortcuts where it would open: on the focused control or its
 // parents (elsewhere is another list's menu); the others answer anywhere on the form.
-bool OwnedPopupShortCut(const Component& owner, const ShortCut& shortCut, const std::vector<const PopupMenu*>& elsewhere) {
+bool OwnedPopupShortCut(const Component& owner, const ShortCut& shortCut,
+                        const std::vector<const PopupMenu*>& elsewhere) {
   for (Component* c : owner.Components()) {
     if (auto* popup = dynamic_cast<PopupMenu*>(c);
         popup && std::find(elsewhere.begin(), elsewhere.end(), popup) == elsewhere.end() && popup->IsShortCut(shortCut))
@@ -310,7 +311,8 @@ void Form::KeepOpen(Control& field) {
   // A message box of the refusal may have handed the activation to another window.
   if (GetActiveWindow() != Handle()) SetActiveWindow(Handle());
   field.SetFocus();
-  if (SendMessageW(field.Handle(), WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(field.Handle(), EM_SETSEL, 0, -1);
+  if (SendMessageW(field.Handle(), WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+    SendMessageW(field.Handle(), EM_SETSEL, 0, -1);
 }
 
 void Form::Close() {

@@ -17,7 +17,9 @@ uint16_t Word(std::string_view bytes, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
 }
 
-uint32_t Dword(std::string_view bytes, size_t at) { return Word(bytes, at) | static_cast<uint32_t>(Word(bytes, at + 2)) << 16; }
+uint32_t Dword(std::string_view bytes, size_t at) {
+  return Word(bytes, at) | static_cast<uint32_t>(Word(bytes, at + 2)) << 16;
+}
 
 int32_t Long(std::string_view bytes, size_t at) {
   uint32_t value = Dword(bytes, at);

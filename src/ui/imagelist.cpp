@@ -76,8 +76,7 @@ class PictureStrip {
     const size_t colourBytes = size_t(width_) * height_ * 4, maskRow = ((width_ + 31) / 32) * 4;
     if (header.biSize < sizeof header || header.biSize > entry->bytes || header.biWidth != width_ ||
         header.biHeight != 2 * height_ || header.biPlanes != 1 || header.biBitCount != 32 ||
-        header.biCompression != BI_RGB ||
-        entry->bytes - header.biSize < colourBytes + maskRow * height_)
+        header.biCompression != BI_RGB || entry->bytes - header.biSize < colourBytes + maskRow * height_)
       return false;
     const BYTE* colours = bits + header.biSize;
     const BYTE* mask = colours + colourBytes;
@@ -86,7 +85,8 @@ class PictureStrip {
     for (int y = 0; y < height_; ++y) {
       int row = height_ - 1 - y;  // the file's rows go bottom-up
       memcpy(&picture[size_t(y) * width_], colours + size_t(row) * width_ * 4, size_t(width_) * 4);
-      for (int x = 0; x < width_; ++x) transparent[size_t(y) * width_ + x] = mask[row * maskRow + x / 8] >> (7 - x % 8) & 1;
+      for (int x = 0; x < width_; ++x)
+        transparent[size_t(y) * width_ + x] = mask[row * maskRow + x / 8] >> (7 - x % 8) & 1;
     }
     pictures_.push_back(std::move(picture));
     masks_.push_back(std::move(transparent));

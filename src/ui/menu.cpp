@@ -43,7 +43,9 @@ void ReleaseCommand(UINT id) {
   if (Commands().erase(id)) FreedCommands().push_back(id);
 }
 
-wchar_t KeyOf(wchar_t c) { return static_cast<wchar_t>(reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(c)))); }
+wchar_t KeyOf(wchar_t c) {
+  return static_cast<wchar_t>(reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(c))));
+}
 
 // The character after the caption's own "&"; 0 when it has none.
 wchar_t OwnAccessKey(const std::wstring& caption) {

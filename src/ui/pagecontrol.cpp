@@ -63,9 +63,7 @@ PageControl::PageControl(Component* owner, Control* parent, Args args)
   ApplyArgs(args);
 }
 
-TabSheet* PageControl::Page(int index) const {
-  return index >= 0 && index < PageCount() ? pages_[index] : nullptr;
-}
+TabSheet* PageControl::Page(int index) const { return index >= 0 && index < PageCount() ? pages_[index] : nullptr; }
 
 int PageControl::ActivePageIndex() const { return active_ ? active_->PageIndex() : -1; }
 

@@ -15,7 +15,8 @@ ProgressBar::ProgressBar(Component* owner, Control* parent, std::string name)
   SetRange(min_, max_);
 }
 
-ProgressBar::ProgressBar(Component* owner, Control* parent, Args args) : ProgressBar(owner, parent, std::move(args.name)) {
+ProgressBar::ProgressBar(Component* owner, Control* parent, Args args)
+    : ProgressBar(owner, parent, std::move(args.name)) {
   if (args.smooth) SetSmooth(true);
   if (args.barColor != clNone) SetBarColor(args.barColor);
   ApplyArgs(args);

@@ -9,7 +9,8 @@ RadioButton::RadioButton(Component* owner, Control* parent, std::string name)
   CreateHandle(L"BUTTON", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_RADIOBUTTON, 0, 97, 17);
 }
 
-RadioButton::RadioButton(Component* owner, Control* parent, Args args) : RadioButton(owner, parent, std::move(args.name)) {
+RadioButton::RadioButton(Component* owner, Control* parent, Args args)
+    : RadioButton(owner, parent, std::move(args.name)) {
   if (args.checked) SetChecked(true);
   OnClick = std::move(args.onClick);
   ApplyArgs(args);

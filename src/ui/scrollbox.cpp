@@ -88,15 +88,31 @@ void ScrollBox::ScrollBy(int bar, WORD code, int wheelLines) {
   int pos = info.nPos;
   int page = std::max<int>(info.nPage, 1);
   switch (code) {
-    case SB_LINEUP: pos -= kLineStep; break;
-    case SB_LINEDOWN: pos += kLineStep; break;
-    case SB_PAGEUP: pos -= page; break;
-    case SB_PAGEDOWN: pos += page; break;
+    case SB_LINEUP:
+      pos -= kLineStep;
+      break;
+    case SB_LINEDOWN:
+      pos += kLineStep;
+      break;
+    case SB_PAGEUP:
+      pos -= page;
+      break;
+    case SB_PAGEDOWN:
+      pos += page;
+      break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = info.nTrackPos; break;
-    case SB_TOP: pos = info.nMin; break;
-    case SB_BOTTOM: pos = info.nMax; break;
-    default: pos -= wheelLines * kLineStep; break;
+    case SB_THUMBPOSITION:
+      pos = info.nTrackPos;
+      break;
+    case SB_TOP:
+      pos = info.nMin;
+      break;
+    case SB_BOTTOM:
+      pos = info.nMax;
+      break;
+    default:
+      pos -= wheelLines * kLineStep;
+      break;
   }
   pos = std::clamp(pos, 0, std::max(0, info.nMax - page + 1));
   if (bar == SB_VERT)

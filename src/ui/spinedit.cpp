@@ -14,8 +14,9 @@ SpinEdit::SpinEdit(Control* parent, std::string name) : SpinEdit(parent, parent,
 
 SpinEdit::SpinEdit(Component* owner, Control* parent, std::string name)
     : Edit(owner, parent, std::move(name), ES_AUTOHSCROLL | ES_NUMBER, 121, 21) {
-  arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_SETBUDDYINT, 0, 0, 16, 21,
-                            GetParent(Handle()), nullptr, GetModuleHandleW(nullptr), nullptr);
+  arrows_ =
+      CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_SETBUDDYINT,
+                      0, 0, 16, 21, GetParent(Handle()), nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Handle()), 0);
   SetRange(min_, max_);
   SetValue(0);
@@ -56,8 +57,8 @@ void SpinEdit::SetValue(int value) {
 void SpinEdit::SetBounds(int left, int top, int width, int height) {
   int arrowWidth = std::min(ScaleValue(16), std::max(width, 0));
   Edit::SetBounds(left, top, std::max(width - arrowWidth, 0), height);
-  if (arrows_) SetWindowPos(arrows_, nullptr, left + width - arrowWidth, top, arrowWidth, height,
-                            SWP_NOZORDER | SWP_NOACTIVATE);
+  if (arrows_)
+    SetWindowPos(arrows_, nullptr, left + width - arrowWidth, top, arrowWidth, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int SpinEdit::Width() const {

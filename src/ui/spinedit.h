@@ -1,5 +1,5 @@
-// Number edit: digits only (and a minus sign when the range goes below 0), with up and down arrows; the value is clamped to its range when read.
-// Its caption is the number as typed.
+// Number edit: digits only (and a minus sign when the range goes below 0), with up and down arrows; the value is
+// clamped to its range when read. Its caption is the number as typed.
 #pragma once
 
 #include "ui/edit.h"

@@ -14,7 +14,10 @@ constexpr UINT kClicked = WM_APP + 0x51;  // a button's command, once its state 
 }  // namespace
 
 ToolButton::ToolButton(Component* owner, ToolBar* bar, std::string name, ToolButtonStyle style, int imageIndex)
-    : Component(owner, std::move(name)), bar_(bar), style_(style), command_(bar->nextCommand_++),
+    : Component(owner, std::move(name)),
+      bar_(bar),
+      style_(style),
+      command_(bar->nextCommand_++),
       imageIndex_(imageIndex) {
   bar_->Insert(*this);
 }
@@ -45,9 +48,7 @@ void ToolButton::SetImageIndex(int index) {
   if (bar_) SendMessageW(bar_->Handle(), TB_CHANGEBITMAP, command_, index);
 }
 
-bool ToolButton::Down() const {
-  return bar_ && SendMessageW(bar_->Handle(), TB_ISBUTTONCHECKED, command_, 0) != 0;
-}
+bool ToolButton::Down() const { return bar_ && SendMessageW(bar_->Handle(), TB_ISBUTTONCHECKED, command_, 0) != 0; }
 
 void ToolButton::SetDown(bool down) {
   if (bar_) SendMessageW(bar_->Handle(), TB_CHECKBUTTON, command_, down);
@@ -89,9 +90,8 @@ ToolBar::ToolBar(Component* owner, Control* parent, std::string name) : Control(
   INITCOMMONCONTROLSEX init{sizeof init, ICC_BAR_CLASSES};
   InitCommonControlsEx(&init);
   CreateHandle(TOOLBARCLASSNAMEW,
-               WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_WRAPABLE | CCS_NORESIZE | CCS_NOPARENTALIGN |
-                   CCS_NODIVIDER,
-               0, 150, 29);
+               WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_WRAPABLE | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, 0,
+               150, 29);
   SendMessageW(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageW(Handle(), TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
   // Texts are set by caption only: without them a button takes no room for a label.
@@ -109,11 +109,21 @@ void ToolBar::Insert(ToolButton& button) {
   b.idCommand = button.command_;
   b.fsState = TBSTATE_ENABLED;
   switch (button.style_) {
-    case ToolButtonStyle::Button: b.fsStyle = BTNS_BUTTON; break;
-    case ToolButtonStyle::Check: b.fsStyle = BTNS_CHECK; break;
-    case ToolButtonStyle::CheckGroup: b.fsStyle = BTNS_CHECKGROUP; break;
-    case ToolButtonStyle::DropDown: b.fsStyle = BTNS_DROPDOWN; break;
-    case ToolButtonStyle::Separator: b.fsStyle = BTNS_SEP; break;
+    case ToolButtonStyle::Button:
+      b.fsStyle = BTNS_BUTTON;
+      break;
+    case ToolButtonStyle::Check:
+      b.fsStyle = BTNS_CHECK;
+      break;
+    case ToolButtonStyle::CheckGroup:
+      b.fsStyle = BTNS_CHECKGROUP;
+      break;
+    case ToolButtonStyle::DropDown:
+      b.fsStyle = BTNS_DROPDOWN;
+      break;
+    case ToolButtonStyle::Separator:
+      b.fsStyle = BTNS_SEP;
+      break;
   }
   b.iString = -1;
   SendMessageW(Handle(), TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&b));
@@ -181,8 +191,7 @@ bool ToolBar::Notify(NMHDR& header, LRESULT& result) {
   switch (header.code) {
     case NM_CLICK: {
       auto& mouse = reinterpret_cast<NMMOUSE&>(header);
-      if (ButtonOfCommand(static_cast<int>(mouse.dwItemSpec)))
-        PostMessageW(Handle(), kClicked, mouse.dwItemSpec, 0);
+      if (ButtonOfCommand(static_cast<int>(mouse.dwItemSpec))) PostMessageW(Handle(), kClicked, mouse.dwItemSpec, 0);
       return false;
     }
     case TBN_DROPDOWN: {

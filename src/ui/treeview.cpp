@@ -10,10 +10,10 @@ TreeView::TreeView(Control* parent, std::string name) : TreeView(parent, parent,
 TreeView::TreeView(Component* owner, Control* parent, std::string name) : Control(owner, parent, std::move(name)) {
   INITCOMMONCONTROLSEX init{sizeof init, ICC_TREEVIEW_CLASSES};
   InitCommonControlsEx(&init);
-  CreateHandle(WC_TREEVIEWW,
-               WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                   TVS_SHOWSELALWAYS,
-               WS_EX_CLIENTEDGE, 121, 97);
+  CreateHandle(
+      WC_TREEVIEWW,
+      WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+      WS_EX_CLIENTEDGE, 121, 97);
 }
 
 TreeView::~TreeView() {

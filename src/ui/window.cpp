@@ -1,6 +1,5 @@
 #include "ui/window.h"
 
-
 #include <exception>
 #include <unordered_map>
 
@@ -48,8 +47,8 @@ void AttachHandler(HWND hwnd, WindowHandler* handler) {
   auto [it, added] = Hooks().try_emplace(hwnd);
   it->second.handler = handler;
   if (added)
-    it->second.original = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Trampoline)));
+    it->second.original =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Trampoline)));
 }
 
 void RemoveHandler(HWND hwnd) {

@@ -13,7 +13,11 @@ using autorun::AutorunRow;
 
 class AutorunListTest : public ::testing::Test {
  protected:
-  AutorunListTest() : form_(nullptr, "Form1"), list_(&form_, "ListView2"), icons_(&form_, "IconsList"), states_(&form_, "ImageList1") {
+  AutorunListTest()
+      : form_(nullptr, "Form1"),
+        list_(&form_, "ListView2"),
+        icons_(&form_, "IconsList"),
+        states_(&form_, "ImageList1") {
     list_.SetViewStyle(ui::ListViewStyle::Report);
     for (const char* caption : {"Name", "Command", "Run", "Type"}) list_.AddColumn(caption, 100);
     states_.AddBlank();
@@ -29,7 +33,11 @@ class AutorunListTest : public ::testing::Test {
 
 TEST_F(AutorunListTest, RowsComeBackWhole) {
   std::vector<AutorunRow> rows = {
-      {"tool", {"c:\\t.exe", "", "Registry - Current user, Run (Disabled)", "HKEY_CURRENT_USER", autorun::RegistryKeyPath(12), "tool", "12"}, 1, "c:\\t.exe"},
+      {"tool",
+       {"c:\\t.exe", "", "Registry - Current user, Run (Disabled)", "HKEY_CURRENT_USER", autorun::RegistryKeyPath(12),
+        "tool", "12"},
+       1,
+       "c:\\t.exe"},
       {"a.lnk", {"c:\\a.exe", "Running", "StartUp folder - All users", "c:\\s\\a.lnk", "17"}, 0, ""},
       {"Win.ini - b.exe", {"b.exe", "", "win.ini - [Windows],Run", "Run", "20"}, 0, ""},
   };
@@ -55,7 +63,8 @@ TEST_F(AutorunListTest, RowsComeBackWhole) {
 }
 
 TEST_F(AutorunListTest, ServiceRowsComeBackWhole) {
-  std::vector<autorun::ServiceRow> rows = {{"Display", {"3", "Running", "svc"}, 0}, {"other", {"6", "Stopped", "other"}, 1}};
+  std::vector<autorun::ServiceRow> rows = {{"Display", {"3", "Running", "svc"}, 0},
+                                           {"other", {"6", "Stopped", "other"}, 1}};
   autorun::FillServiceList(list_, rows);
   ASSERT_EQ(list_.Count(), 2);
   EXPECT_EQ(autorun::ServiceRowAt(list_, 1).subItems, rows[1].subItems);

@@ -445,8 +445,7 @@ TEST_F(PlacesTest, ANameThatIsTakenIsRefusedAndBothAreKept) {
   } cases[] = {
       {"add a value", autorun::WriteAutorunEntry(context_, 4, second, "c:\\new.exe", true), ""},
       {"rename a value", autorun::EditAutorunEntry(context_, firstRow, 4, second, "c:\\zarnik\\one.exe", true), ""},
-      {"add a shortcut", autorun::WriteAutorunEntry(context_, 8, "zarnik_two", "c:\\new.exe", true),
-       "zarnik_two.lnk"},
+      {"add a shortcut", autorun::WriteAutorunEntry(context_, 8, "zarnik_two", "c:\\new.exe", true), "zarnik_two.lnk"},
       {"rename a shortcut", autorun::EditAutorunEntry(context_, oneRow, 8, "zarnik_two", oneRow.Command(), true),
        "zarnik_two.lnk"},
       {"retarget to a name taken", autorun::EditAutorunEntry(context_, oneRow, 8, "zarnik_two", "c:\\new.exe", true),
@@ -477,8 +476,9 @@ TEST_F(PlacesTest, EditingAStartupFileNeverLosesIt) {
   for (auto [placement, command] : {std::pair(8, "c:\\other.exe"), std::pair(4, program.c_str())}) {
     autorun::WriteResult refused = autorun::EditAutorunEntry(context_, row, placement, "zarnik_program", command, true);
     EXPECT_FALSE(refused.saved);
-    EXPECT_EQ(refused.message, "This entry is the file itself: only its name, its StartUp folder and its state can be "
-                               "changed!");
+    EXPECT_EQ(refused.message,
+              "This entry is the file itself: only its name, its StartUp folder and its state can be "
+              "changed!");
   }
   // Renamed in place and disabled, it keeps its bytes and read-only.
   autorun::WriteResult result = autorun::EditAutorunEntry(context_, row, 8, "zarnik_moved", program, false);
@@ -494,8 +494,7 @@ TEST_F(PlacesTest, EditingAStartupFileNeverLosesIt) {
   ASSERT_TRUE(autorun::CreateShortcut("c:\\windows\\notepad.exe /x", link, "Zarnik notes", "", Folders()));
   SetFileAttributesW(sys::Widen(link).c_str(), FILE_ATTRIBUTE_SYSTEM);
   AutorunRow linkRow = *Find(RowsOf(16), "zarnik_kept.lnk");
-  EXPECT_FALSE(
-      autorun::EditAutorunEntry(context_, linkRow, 8, "bad:name", "c:\\windows\\notepad.exe", true).saved);
+  EXPECT_FALSE(autorun::EditAutorunEntry(context_, linkRow, 8, "bad:name", "c:\\windows\\notepad.exe", true).saved);
   sys::ShellLink shell;
   std::optional<sys::ShortcutData> data = shell.Read(link);
   ASSERT_TRUE(data);

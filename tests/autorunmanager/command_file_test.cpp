@@ -54,8 +54,9 @@ TEST(ExtractCommandFile, TheAutorunForm) {
       {"notepad", folders[autorun::kWindowsFolder] + "notepad.exe"},
       {"nosuchprogram", "nosuchprogram"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(sys::SameText(autorun::ExtractCommandFile(c.command, folders), c.file))
-      << c.command << " -> " << autorun::ExtractCommandFile(c.command, folders);
+  for (const Case& c : cases)
+    EXPECT_TRUE(sys::SameText(autorun::ExtractCommandFile(c.command, folders), c.file))
+        << c.command << " -> " << autorun::ExtractCommandFile(c.command, folders);
 }
 
 TEST(ExtractCommandFile, BareNameSearchOrder) {

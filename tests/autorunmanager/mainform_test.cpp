@@ -35,9 +35,11 @@ TEST_F(AutorunWindowTest, RowsFillTheInfoPanelAndTheirToolTips) {
   f.LoadAutorunList();
   int winRow = Row("Win.ini - c:\\x.exe");
   ASSERT_GE(winRow, 0);
-  EXPECT_EQ(f.ListView2InfoTip(winRow),
-            "Name: Win.ini - c:\\x.exe\n\r\n\rCommand: c:\\x.exe\n\r\n\rRun: \n\r\n\rType: win.ini - [Windows],Run\n\r\n\r"
-            "Placement: " + Folders()[kWindowsFolder] + "win.ini, [Windows], Run\n\r\n\rDescription: ");
+  EXPECT_EQ(
+      f.ListView2InfoTip(winRow),
+      "Name: Win.ini - c:\\x.exe\n\r\n\rCommand: c:\\x.exe\n\r\n\rRun: \n\r\n\rType: win.ini - [Windows],Run\n\r\n\r"
+      "Placement: " +
+          Folders()[kWindowsFolder] + "win.ini, [Windows], Run\n\r\n\rDescription: ");
 }
 
 TEST_F(AutorunWindowTest, DeleteAsksAndSelectsTheRowAtTheSamePlace) {

@@ -30,7 +30,7 @@ class OtherPlacesTest : public ::testing::Test {
     Keep(HKEY_LOCAL_MACHINE, kWinlogon, "Shell");
     bootSection_ = systemIni_.SectionExists("Boot");
     bootShell_ = systemIni_.ValueExists("Boot", "Shell") ? std::optional(systemIni_.ReadString("Boot", "Shell", ""))
-                                                        : std::nullopt;
+                                                         : std::nullopt;
   }
   ~OtherPlacesTest() override {
     for (auto& [root, path, name, existed, value] : kept_) {
@@ -38,12 +38,16 @@ class OtherPlacesTest : public ::testing::Test {
       if (!existed) {
         (void)registry.DeleteKey(path);
       } else if (registry.OpenKey(path, true)) {
-        if (value) (void)registry.WriteValue(name, *value);
-        else (void)registry.DeleteValue(name);
+        if (value)
+          (void)registry.WriteValue(name, *value);
+        else
+          (void)registry.DeleteValue(name);
       }
     }
-    if (bootShell_) (void)systemIni_.WriteString("Boot", "Shell", *bootShell_);
-    else (void)systemIni_.DeleteKey("Boot", "Shell");
+    if (bootShell_)
+      (void)systemIni_.WriteString("Boot", "Shell", *bootShell_);
+    else
+      (void)systemIni_.DeleteKey("Boot", "Shell");
     if (!bootSection_) (void)systemIni_.EraseSection("Boot");
   }
 

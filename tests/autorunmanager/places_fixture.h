@@ -20,10 +20,13 @@ namespace autorun_testing {
 
 class PlacesTest : public ::testing::Test {
  protected:
-  PlacesTest() : winIni_(Folders()[autorun::kWindowsFolder] + "win.ini"), context_{registry_, winIni_, Folders(), Messages()} {
+  PlacesTest()
+      : winIni_(Folders()[autorun::kWindowsFolder] + "win.ini"), context_{registry_, winIni_, Folders(), Messages()} {
     for (const char* key : {"Load", "Load-", "Run", "Run-"})
-      if (winIni_.ValueExists("windows", key)) winIniKeys_.emplace_back(key, winIni_.ReadString("windows", key, ""));
-      else absentWinIniKeys_.push_back(key);
+      if (winIni_.ValueExists("windows", key))
+        winIniKeys_.emplace_back(key, winIni_.ReadString("windows", key, ""));
+      else
+        absentWinIniKeys_.push_back(key);
   }
   ~PlacesTest() override {
     for (auto& [key, value] : winIniKeys_) (void)winIni_.WriteString("windows", key, value);
@@ -60,8 +63,10 @@ class PlacesTest : public ::testing::Test {
   void WriteValue(autorun::AutorunPlace n, const std::string& name, DWORD type, const std::string& text) {
     sys::Registry registry(n < 8 ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER);
     ASSERT_TRUE(registry.OpenKey(autorun::RegistryKeyPath(n), true));
-    if (type == REG_EXPAND_SZ) ASSERT_TRUE(registry.WriteExpandString(name, text));
-    else ASSERT_TRUE(registry.WriteString(name, text));
+    if (type == REG_EXPAND_SZ)
+      ASSERT_TRUE(registry.WriteExpandString(name, text));
+    else
+      ASSERT_TRUE(registry.WriteString(name, text));
   }
   std::optional<sys::RegistryValue> ReadValue(autorun::AutorunPlace n, const std::string& name) {
     sys::Registry registry(n < 8 ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER);
@@ -70,9 +75,9 @@ class PlacesTest : public ::testing::Test {
   }
   // A path in a Startup folder, removed afterwards.
   std::string StartupFile(autorun::AutorunPlace n, std::string_view name) {
-    std::string file = Folders()[n == autorun::kUserStartupPlace ? autorun::kUserStartupFolder
-                                                                : autorun::kCommonStartupFolder] +
-                       std::string(name);
+    std::string file =
+        Folders()[n == autorun::kUserStartupPlace ? autorun::kUserStartupFolder : autorun::kCommonStartupFolder] +
+        std::string(name);
     EXPECT_TRUE(sys::ForceDirectories(sys::ExtractFilePath(file)));
     files_.push_back(file);
     return file;
@@ -85,7 +90,8 @@ class PlacesTest : public ::testing::Test {
     return rows;
   }
   const autorun::AutorunRow* Find(const std::vector<autorun::AutorunRow>& rows, std::string_view caption) {
-    auto it = std::find_if(rows.begin(), rows.end(), [&](const autorun::AutorunRow& r) { return r.caption == caption; });
+    auto it =
+        std::find_if(rows.begin(), rows.end(), [&](const autorun::AutorunRow& r) { return r.caption == caption; });
     return it == rows.end() ? nullptr : &*it;
   }
 

@@ -38,8 +38,8 @@ PlacesState ReadPlaces(sys::IniFile& winIni) {
     for (const std::string& name : registry.GetValueNames()) state.values[{n, name}] = *registry.ReadValue(name);
   }
   for (AutorunPlace n : {autorun::kUserStartupPlace, autorun::kCommonStartupPlace}) {
-    std::string folder = Folders()[n == autorun::kUserStartupPlace ? autorun::kUserStartupFolder
-                                                                  : autorun::kCommonStartupFolder];
+    std::string folder =
+        Folders()[n == autorun::kUserStartupPlace ? autorun::kUserStartupFolder : autorun::kCommonStartupFolder];
     for (const sys::FolderEntry& entry : sys::ListFolder(folder, "*"))
       state.files[{n, entry.name}] = {sys::ReadFileBytes(folder + entry.name), entry.attributes};
   }
@@ -59,9 +59,12 @@ struct Tracked {
   bool Is(const AutorunRow& row) const {
     AutorunPlace n = row.Place();
     switch (kind) {
-      case kValue: return autorun::IsRegistryPlace(n) && (n == home || n == SiblingPlace(home)) && row.caption == name;
-      case kFile: return n == home && row.caption == name;
-      case kCommand: return autorun::IsWinIniPlace(n) && (n == home || n == SiblingPlace(home)) && row.Command() == name;
+      case kValue:
+        return autorun::IsRegistryPlace(n) && (n == home || n == SiblingPlace(home)) && row.caption == name;
+      case kFile:
+        return n == home && row.caption == name;
+      case kCommand:
+        return autorun::IsWinIniPlace(n) && (n == home || n == SiblingPlace(home)) && row.Command() == name;
     }
     return false;
   }
@@ -70,8 +73,11 @@ struct Tracked {
 
 TEST_F(PlacesTest, RandomActionsLeaveEveryOtherEntryExactlyAsItWas) {
   std::vector<Tracked> entries;
-  const DWORD kAttributes[] = {0, FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_SYSTEM,
-                               FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM, FILE_ATTRIBUTE_HIDDEN,
+  const DWORD kAttributes[] = {0,
+                               FILE_ATTRIBUTE_READONLY,
+                               FILE_ATTRIBUTE_SYSTEM,
+                               FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM,
+                               FILE_ATTRIBUTE_HIDDEN,
                                FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY};
   int i = 0;
   for (AutorunPlace n : {0, 4, 8, 9, 12}) {
@@ -199,9 +205,8 @@ TEST_F(PlacesTest, RandomActionsLeaveEveryOtherEntryExactlyAsItWas) {
     auto keep = [&](const std::vector<std::string>& list) {
       std::vector<std::string> kept;
       for (const std::string& command : list) {
-        auto it = std::find_if(entries.begin(), entries.end(), [&](const Tracked& e) {
-          return e.kind == Tracked::kCommand && e.name == command;
-        });
+        auto it = std::find_if(entries.begin(), entries.end(),
+                               [&](const Tracked& e) { return e.kind == Tracked::kCommand && e.name == command; });
         if (it == entries.end() || (it->toggles == 0 && !it->deleted)) kept.push_back(command);
       }
       return kept;

@@ -140,8 +140,8 @@ TEST_F(ServicesTest, KeyWithoutDisplayNameOrDwordStart) {
 }
 
 TEST(ServiceRows, SortedByCharacterCodesKeepingEqualRowsInOrder) {
-  std::vector<ServiceRow> rows = {{"b", {"1", "Stopped", "x"}, 1}, {"B", {"1", "Running", "y"}, 0},
-                                  {"a", {"1", "Stopped", "z"}, 1}, {"c", {}, 1}};
+  std::vector<ServiceRow> rows = {
+      {"b", {"1", "Stopped", "x"}, 1}, {"B", {"1", "Running", "y"}, 0}, {"a", {"1", "Stopped", "z"}, 1}, {"c", {}, 1}};
   autorun::SortServiceRows(rows, 0);
   EXPECT_EQ(rows[0].caption, "B");  // upper case first
   EXPECT_EQ(rows[3].caption, "c");

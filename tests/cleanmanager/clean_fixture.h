@@ -62,7 +62,9 @@ class CleanManagerTest : public ::testing::Test {
   cleanmanager::DiskOptionControls& Disk() { return Main().DiskPage->options; }
   cleanmanager::RegistryOptionControls& Registry() { return Main().RegistryPage->options; }
   std::string Ini() const { return folder_.Path() + "\\vistomel.ini"; }
-  std::string Language(const std::string& name) const { return folder_.Path() + "\\Language\\vistomel_" + name + ".lng"; }
+  std::string Language(const std::string& name) const {
+    return folder_.Path() + "\\Language\\vistomel_" + name + ".lng";
+  }
 
   bool buildPages_ = true;  // false: the pages are built when the test shows one
   testing_support::TempFolder folder_;

@@ -53,7 +53,9 @@ struct PageFixture {
     page.options.CheckBox6->SetChecked(false);
     page.options.CheckBox7->SetChecked(false);
   }
-  bool SearchDone() { return uitest::PumpUntil([&] { return host.flags.driveScanStopped; }, 60000); }
+  bool SearchDone() {
+    return uitest::PumpUntil([&] { return host.flags.driveScanStopped; }, 60000);
+  }
   std::vector<std::string> Rows() {
     std::vector<std::string> rows;
     for (int i = 0; i < page.ListView2->Count(); ++i) rows.push_back(page.ListView2->ItemText(i));
@@ -91,7 +93,8 @@ TEST(DiskPage, SearchesTheDrivesRemovesTheCheckedRowsAndLeavesTheRest) {
   EXPECT_EQ(rows, expected);
   EXPECT_EQ(f.page.Edit6->Text(), "3 (0.00 Mb)");
   EXPECT_EQ(f.page.Button5->Caption(), "Start search");
-  EXPECT_TRUE(f.page.Label17->Caption().starts_with("Search completed! Time - 0 min 0 sec")) << f.page.Label17->Caption();
+  EXPECT_TRUE(f.page.Label17->Caption().starts_with("Search completed! Time - 0 min 0 sec"))
+      << f.page.Label17->Caption();
   EXPECT_TRUE(f.page.Button7->Enabled());
   EXPECT_FALSE(f.page.Button13->Enabled());
   EXPECT_EQ(f.host.completed, 1);
@@ -273,7 +276,8 @@ TEST(DiskPage, MaskAndExceptionListCommands) {
   PageFixture f;
   ui::ListView& masks = *f.page.options.ListView7;
   masks.Clear();
-  for (int i = 0; i < 66; ++i) masks.AddItem(i == 3 ? "*.log" : i == 5 ? "*log.txt" : i == 7 ? "*.1st" : "*.m" + std::to_string(i), {""});
+  for (int i = 0; i < 66; ++i)
+    masks.AddItem(i == 3 ? "*.log" : i == 5 ? "*log.txt" : i == 7 ? "*.1st" : "*.m" + std::to_string(i), {""});
   f.page.options.CheckBox7->SetChecked(true);
   f.page.Button25->Click();
   for (int i = 0; i < 66; ++i) EXPECT_EQ(masks.Checked(i), i != 3 && i != 5 && i != 7 && i < 64) << i;

@@ -79,8 +79,8 @@ TEST_F(FrameTest, SwitchesAreTestedWithTheirIntroducersInAnyCase) {
   struct Case {
     std::vector<std::string> arguments;
     bool min;
-  } cases[] = {{{"-min"}, true},  {{"/MIN"}, true},   {{"-MiN", "x"}, true}, {{"min"}, false},
-               {{"--min"}, false}, {{""}, false},     {{"-mini"}, false},    {{}, false}};
+  } cases[] = {{{"-min"}, true},   {{"/MIN"}, true}, {{"-MiN", "x"}, true}, {{"min"}, false},
+               {{"--min"}, false}, {{""}, false},    {{"-mini"}, false},    {{}, false}};
   Start();
   for (const Case& c : cases) {
     program_->arguments = c.arguments;

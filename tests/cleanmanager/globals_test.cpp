@@ -28,12 +28,11 @@ TEST(ProfilesRoot, IsTheFolderBeforeAllUsers) {
   EXPECT_EQ(cleanmanager::FindProfilesRoot(true, "C:\\Documents and Settings\\All Users\\Start Menu\\Programs",
                                            "C:\\WINDOWS"),
             "C:\\Documents and Settings\\");
-  EXPECT_EQ(cleanmanager::FindProfilesRoot(true, "D:\\Profiles\\ALL USERS\\Programs", "C:\\WINDOWS"),
-            "D:\\Profiles\\");
+  EXPECT_EQ(cleanmanager::FindProfilesRoot(true, "D:\\Profiles\\ALL USERS\\Programs", "C:\\WINDOWS"), "D:\\Profiles\\");
   EXPECT_EQ(cleanmanager::FindProfilesRoot(false, "C:\\WINDOWS\\All Users\\Programs", "C:\\WINDOWS"), "C:\\WINDOWS");
   // Where the shared programs lie elsewhere, the folder that holds the user's own profile.
-  std::string root = cleanmanager::FindProfilesRoot(true, "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs",
-                                                    "C:\\windows");
+  std::string root =
+      cleanmanager::FindProfilesRoot(true, "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs", "C:\\windows");
   EXPECT_TRUE(sys::SameText(root, "C:\\users\\")) << root;
 }
 

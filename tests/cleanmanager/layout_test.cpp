@@ -38,11 +38,13 @@ TEST_F(CleanLayoutTest, EveryPageAndDialogHoldsItsLayoutInEveryLanguageAtBothRes
     testing_support::CopyShippedLanguageFile(folder_.Path() + "\\", "vistomel_", language);
   testing_support::AtBothResolutions([&] {
     // "designed": no file of that name, the built-in texts.
-    for (std::string_view language : {std::string_view("designed"), std::string_view("english"), std::string_view("german")}) {
+    for (std::string_view language :
+         {std::string_view("designed"), std::string_view("english"), std::string_view("german")}) {
       Start({}, std::string(language));
       cleanmanager::TForm1& f = Main();
       f.Show();
-      std::string name = "vistomel_" + std::string(language) + "_" + std::to_string(testing_support::CheckedPixelsPerInch());
+      std::string name =
+          "vistomel_" + std::string(language) + "_" + std::to_string(testing_support::CheckedPixelsPerInch());
       f.fastclean->Execute();
       Check(f, name + "_wizard");
       testing_support::ExpectLayoutHoldsAtMinimumSize(f, name + "_wizard");

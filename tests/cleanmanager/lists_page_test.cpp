@@ -88,8 +88,8 @@ TEST_F(ListsPageTest, NoEntriesDisableTheListAndItsButtons) {
   cleanmanager::ListsPage& page = Open();
   Main().ListClean->Execute();
   EXPECT_EQ(page.AddRemoveListView->Count(), 0);
-  for (ui::Control* control : std::initializer_list<ui::Control*>{page.AddRemoveListView, page.BitBtn4, page.BitBtn5,
-                                                                  page.BitBtn6})
+  for (ui::Control* control :
+       std::initializer_list<ui::Control*>{page.AddRemoveListView, page.BitBtn4, page.BitBtn5, page.BitBtn6})
     EXPECT_FALSE(control->Enabled()) << control->Name();
   EXPECT_TRUE(page.BitBtn1->Enabled());
 }

@@ -46,8 +46,7 @@ TEST_F(PagesTest, TheDiskPageShowsTheDrivesAndTheStoredOptions) {
 // The hidden pages are built when one is first shown, with the stored options; a run that never shows
 // them writes the same file as one that built them.
 TEST_F(PagesTest, HiddenPagesAreBuiltWhenFirstShownAndKeepTheStoredOptionsUntilThen) {
-  const std::string stored =
-      "[main]\r\nScan_zero=1\r\nDeleteType=2\r\ndelete_path=C:\\moved\r\n[regmasks]\r\n8=1\r\n";
+  const std::string stored = "[main]\r\nScan_zero=1\r\nDeleteType=2\r\ndelete_path=C:\\moved\r\n[regmasks]\r\n8=1\r\n";
   sys::WriteFileBytes(Ini(), stored);
   Start();
   Stop();

@@ -102,12 +102,13 @@ class RegistryPageTest : public registry_test::RegistryScanTest {
 TEST_F(RegistryPageTest, SearchListsTheBrokenEntriesAndFixingDeletesExactlyTheCheckedOnes) {
   PlantBrokenEntries();
   page_->Button1->Click();
-  EXPECT_EQ(registry_test::Sorted(RowKeys()),
-            registry_test::Sorted({"HKEY_CLASSES_ROOT\\.orphan",
-                                   "HKEY_CLASSES_ROOT\\CLSID\\{0000000a-0000-0000-0000-000000000000}\\InprocServer32",
-                                   "HKEY_CLASSES_ROOT\\Interface\\{0000000b-0000-0000-0000-000000000000}\\TypeLib",
-                                   "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\gone.exe",
-                                   kUninstall + "\\Broken"}));
+  EXPECT_EQ(
+      registry_test::Sorted(RowKeys()),
+      registry_test::Sorted({"HKEY_CLASSES_ROOT\\.orphan",
+                             "HKEY_CLASSES_ROOT\\CLSID\\{0000000a-0000-0000-0000-000000000000}\\InprocServer32",
+                             "HKEY_CLASSES_ROOT\\Interface\\{0000000b-0000-0000-0000-000000000000}\\TypeLib",
+                             "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\gone.exe",
+                             kUninstall + "\\Broken"}));
   EXPECT_EQ(page_->Edit2->Text(), "5");
   EXPECT_EQ(page_->Label13->Caption(), "5");
   EXPECT_EQ(host_.completed, 1);
@@ -280,12 +281,12 @@ TEST_F(RegistryPageTest, DeepWalkRowsArriveUncheckedAndTheCheckCommandsReachEver
     int selected;  // the row selected first; -1: none
     bool deepChecked, otherChecked;
   } steps[] = {
-      {page_->MenuItem1, -1, true, true},     // check all
-      {page_->MenuItem2, -1, false, false},   // uncheck all
-      {page_->MenuItem3, -1, true, true},     // invert
-      {page_->N39, deep, false, true},        // uncheck the selected
-      {page_->MenuItem3, -1, true, false},    // invert
-      {page_->N37, 1 - deep, true, true},     // check the selected
+      {page_->MenuItem1, -1, true, true},    // check all
+      {page_->MenuItem2, -1, false, false},  // uncheck all
+      {page_->MenuItem3, -1, true, true},    // invert
+      {page_->N39, deep, false, true},       // uncheck the selected
+      {page_->MenuItem3, -1, true, false},   // invert
+      {page_->N37, 1 - deep, true, true},    // check the selected
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.command->Name());
@@ -316,8 +317,8 @@ TEST_F(RegistryPageTest, PrefixMenuTooltipAndAskingBeforeFixing) {
   EXPECT_EQ(prefixes, (std::vector<std::string>{kUninstall + "\\A\\", kUninstall + "\\",
                                                 "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\",
                                                 "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\",
-                                                "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\", "HKEY_LOCAL_MACHINE\\SOFTWARE\\",
-                                                "HKEY_LOCAL_MACHINE\\"}));
+                                                "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\",
+                                                "HKEY_LOCAL_MACHINE\\SOFTWARE\\", "HKEY_LOCAL_MACHINE\\"}));
   std::string tip;
   page_->ListView1InfoTip(0, tip);
   EXPECT_EQ(tip, "Path: " + kUninstall + "\\A\n\r\n\rValue: UninstallString\n\r\n\rData: \n\r\n\rError: " +

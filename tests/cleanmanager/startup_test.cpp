@@ -70,7 +70,8 @@ struct ProfileShortcuts {
     std::error_code ignored;
     std::filesystem::remove_all(testing_support::TempFolder::Native(folder), ignored);
   }
-  std::string folder = sys::SpecialFolderPath(CSIDL_PROFILE) + "\\zarnik_shortcuts_" + std::to_string(GetCurrentProcessId());
+  std::string folder =
+      sys::SpecialFolderPath(CSIDL_PROFILE) + "\\zarnik_shortcuts_" + std::to_string(GetCurrentProcessId());
 };
 
 // The wizard's drive search judges the shortcuts of the user folders on its worker thread, after
@@ -98,7 +99,8 @@ TEST(CleanManagerStartup, AWizardSearchThatJudgesShortcutsRunsThrough) {
     // The click returns when the search has ended; its worker thread ends with it.
     DWORD_PTR ignored = 0;
     SendMessageTimeoutW(start, BM_CLICK, 0, 0, SMTO_NORMAL, 60000, &ignored);
-    ASSERT_EQ(program.WaitExit(1000), STILL_ACTIVE) << "run " << run << ": exit code " << std::hex << program.WaitExit(0);
+    ASSERT_EQ(program.WaitExit(1000), STILL_ACTIVE)
+        << "run " << run << ": exit code " << std::hex << program.WaitExit(0);
     EXPECT_NE(FindChild(main, [](const std::string& text) { return text.starts_with("2 ("); }), nullptr);
     EXPECT_NE(FindChild(main, [](const std::string& text) { return text.starts_with("Search completed! Time - "); }),
               nullptr);

@@ -43,8 +43,7 @@ TEST_F(WizardRunTest, SearchThenCleanRemovesThePlantedJunkAndNothingElse) {
 
   Start();
   ASSERT_EQ(cleanmanager::InstalledWizardSteps(), Main().PageSteps());
-  program_->registryPlaces =
-      std::make_unique<cleanmanager::RegistryPlaces>(cleanmanager::RegistryPlaces::Below(base_));
+  program_->registryPlaces = std::make_unique<cleanmanager::RegistryPlaces>(cleanmanager::RegistryPlaces::Below(base_));
   cleanmanager::TForm1& f = Main();
   // The drive search looks for the test's junk only; the temporary folders are the prefix's own.
   Disk().ListView7->Clear();
@@ -111,7 +110,8 @@ TEST_F(WizardRunTest, SearchAndCleanAfterTheListsPageWasUsed) {
   Start();
   cleanmanager::TForm1& f = Main();
   cleanmanager::ListsPage& lists = *f.Lists;
-  lists.programPlaces = cleanmanager::InstalledProgramPlaces::Below(HKEY_CURRENT_USER, registry_.Path("Lists\\Machine"));
+  lists.programPlaces =
+      cleanmanager::InstalledProgramPlaces::Below(HKEY_CURRENT_USER, registry_.Path("Lists\\Machine"));
   lists.historyPlaces = TestHistoryPlaces(registry_, files_);
   lists.historyPlaces->userBase = registry_.Path("Lists\\User");
   lists.historyPlaces->classesBase = registry_.Path("Lists\\Classes");
@@ -148,8 +148,7 @@ TEST_F(WizardRunTest, SearchAndCleanAfterTheListsPageWasUsed) {
   // The wizard: a broken uninstall entry in the registry places, a dead shortcut in the profile.
   registry_.SetString(kUninstall + "\\Broken", "UninstallString", files_.Path() + "\\gone.exe");
   ASSERT_TRUE(link.Write(dead, {files_.Path() + "\\gone.txt", "", "", ""}));
-  program_->registryPlaces =
-      std::make_unique<cleanmanager::RegistryPlaces>(cleanmanager::RegistryPlaces::Below(base_));
+  program_->registryPlaces = std::make_unique<cleanmanager::RegistryPlaces>(cleanmanager::RegistryPlaces::Below(base_));
   program_->folders.profilesRoot = profile;
   Disk().CheckBox8->SetChecked(false);
   Disk().CheckBox7->SetChecked(false);

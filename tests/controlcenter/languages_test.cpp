@@ -78,7 +78,9 @@ TEST_F(ControlCenterTest, TextsComeFromTheLanguageFileWithTheirCopies) {
   EXPECT_EQ(form.bsSkinButton9->Caption(), "Systemprogramme");
   EXPECT_EQ(form.bsSkinGroupBox5->Caption(), "Systemprogramme");
   EXPECT_EQ(form.Action2->Caption(), "Tweak and Customize");  // no key: the built-in text
-  EXPECT_NE(form.bsSkinStdLabel2->Caption().find("dis\xD0\xB0" "ble any programm"), std::string::npos);
+  EXPECT_NE(form.bsSkinStdLabel2->Caption().find("dis\xD0\xB0"
+                                                 "ble any programm"),
+            std::string::npos);
   EXPECT_EQ(Dialog().Caption(), "Einstellungen");
   EXPECT_EQ(Dialog().bsSkinTabSheet1->Caption(), "Start");
   EXPECT_EQ(Dialog().bsSkinCheckRadioBox3->Caption(), "Nur eins");

@@ -106,8 +106,7 @@ TEST_F(ControlCenterTest, AutostartChangesOnlyAtCloseAndQuotesThePath) {
   ui::CloseAction action = ui::CloseAction::Hide;
   Form().FormClose(action);
   ASSERT_TRUE(registry.OpenKey(runKey.Path(), false));
-  EXPECT_EQ(registry.ReadString(kAutostartValue).value_or(""),
-            "\"" + folder.Path() + "\\ralvinto.exe\" -minimize");
+  EXPECT_EQ(registry.ReadString(kAutostartValue).value_or(""), "\"" + folder.Path() + "\\ralvinto.exe\" -minimize");
   EXPECT_EQ(Setting("autorun"), "1");
 
   // Unchecked at the next close, the value goes; a missing value is no error.

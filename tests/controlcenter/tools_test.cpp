@@ -27,20 +27,26 @@ TEST(BuiltInToolImageTest, WholeCommandComparedLowerCased) {
   struct Case {
     const char* command;
     int image;
-  } cases[] = {{"control.exe", 0}, {"SERVICES.MSC", 1}, {"gpedit.msc", 5},        {"ntmsmgr.msc", 5},
-               {"ipconfig.exe", 15}, {"control.exe appwiz.cpl", -1}, {"%SystemRoot%\\system32\\services.msc", -1},
+  } cases[] = {{"control.exe", 0},
+               {"SERVICES.MSC", 1},
+               {"gpedit.msc", 5},
+               {"ntmsmgr.msc", 5},
+               {"ipconfig.exe", 15},
+               {"control.exe appwiz.cpl", -1},
+               {"%SystemRoot%\\system32\\services.msc", -1},
                {"", -1}};
   for (const Case& c : cases) EXPECT_EQ(BuiltInToolImage(c.command), c.image) << c.command;
 }
 
 TEST_F(ControlCenterTest, OffersTheNumberedEntriesForTheSystemAndLanguage) {
-  folder.Write("systemtools.cfg",
-               "[1]\r\nEnabled=1\r\nSystem=NT,2000,XP,2003\r\nName_english=Services\r\nName_german=Dienste\r\n"
-               "Path=control.exe\r\nPathXP=services.msc\r\n"
-               "[2]\r\nSeparator=1\r\n"
-               "[6]\r\nEnabled=1\r\nSystem=XP\r\nName_english=After a gap\r\nPath=notepad.exe\r\n"
-               "[3]\r\nEnabled=0\r\nSystem=XP\r\nName_english=Disabled\r\nPath=regedit.exe\r\n"
-               "[4]\r\nEnabled=1\r\nSystem=XP\r\nName_german=\r\nName_english=Empty in German\r\nPath=SERVICES.MSC\r\n");
+  folder.Write(
+      "systemtools.cfg",
+      "[1]\r\nEnabled=1\r\nSystem=NT,2000,XP,2003\r\nName_english=Services\r\nName_german=Dienste\r\n"
+      "Path=control.exe\r\nPathXP=services.msc\r\n"
+      "[2]\r\nSeparator=1\r\n"
+      "[6]\r\nEnabled=1\r\nSystem=XP\r\nName_english=After a gap\r\nPath=notepad.exe\r\n"
+      "[3]\r\nEnabled=0\r\nSystem=XP\r\nName_english=Disabled\r\nPath=regedit.exe\r\n"
+      "[4]\r\nEnabled=1\r\nSystem=XP\r\nName_german=\r\nName_english=Empty in German\r\nPath=SERVICES.MSC\r\n");
   struct Case {
     const char* os;
     const char* language;
@@ -48,10 +54,16 @@ TEST_F(ControlCenterTest, OffersTheNumberedEntriesForTheSystemAndLanguage) {
     std::vector<int> images;
     std::vector<std::string> menu;
   } cases[] = {
-      {"XP", "english", {"Services|services.msc", "Empty in German|SERVICES.MSC", "After a gap|notepad.exe"}, {1, 1},
+      {"XP",
+       "english",
+       {"Services|services.msc", "Empty in German|SERVICES.MSC", "After a gap|notepad.exe"},
+       {1, 1},
        {"Services", "-", "Empty in German", "After a gap"}},
       {"2000", "german", {"Dienste|control.exe"}, {0}, {"Dienste", "-"}},
-      {"XP", "german", {"Dienste|services.msc", "|SERVICES.MSC", "After a gap|notepad.exe"}, {1, 1},
+      {"XP",
+       "german",
+       {"Dienste|services.msc", "|SERVICES.MSC", "After a gap|notepad.exe"},
+       {1, 1},
        {"Dienste", "-", "", "After a gap"}},
       {"98", "english", {}, {}, {"-"}},
   };
@@ -63,7 +75,8 @@ TEST_F(ControlCenterTest, OffersTheNumberedEntriesForTheSystemAndLanguage) {
     TForm1& form = Form();
     SCOPED_TRACE(std::string(c.os) + " " + c.language);
     EXPECT_EQ(Rows(*form.bsSkinListView3), c.rows);
-    for (size_t i = 0; i < c.images.size(); ++i) EXPECT_EQ(form.bsSkinListView3->ItemImage(static_cast<int>(i)), c.images[i]);
+    for (size_t i = 0; i < c.images.size(); ++i)
+      EXPECT_EQ(form.bsSkinListView3->ItemImage(static_cast<int>(i)), c.images[i]);
     EXPECT_EQ(Captions(*form.Systemtools1), c.menu);
     EXPECT_EQ(Captions(*form.Systemtools2), c.menu);
     for (const ui::MenuItem* item : form.Systemtools1->Items()) {
@@ -137,7 +150,8 @@ TEST_F(ControlCenterTest, MenuItemsAndListRowsStartTheirCommand) {
   // A click beside every row starts nothing.
   launcher.calls.clear();
   form.bsSkinListView3->ClearSelection();
-  uitest::Click(form.bsSkinListView3->Handle(), {form.bsSkinListView3->ClientWidth() - 5, form.bsSkinListView3->ClientHeight() - 5});
+  uitest::Click(form.bsSkinListView3->Handle(),
+                {form.bsSkinListView3->ClientWidth() - 5, form.bsSkinListView3->ClientHeight() - 5});
   EXPECT_TRUE(launcher.calls.empty());
 }
 

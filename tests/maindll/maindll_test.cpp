@@ -40,12 +40,9 @@ TEST(MainDll, LanguageNameComesFromSuiteSettings) {
     const char* content;
     const char* expected;
   } cases[] = {
-      {"[main]\r\nlanguage=russian\r\n", "russian"},
-      {"[Main]\r\nLANGUAGE=german\r\n", "german"},
-      {"[main]\r\nlanguage=\r\n", "english"},
-      {"[main]\r\nlanguage=..\\..\\evil\r\n", "english"},
-      {"[main]\r\nlanguage=a/b\r\n", "english"},
-      {"[main]\r\nlanguage=c:x\r\n", "english"},
+      {"[main]\r\nlanguage=russian\r\n", "russian"}, {"[Main]\r\nLANGUAGE=german\r\n", "german"},
+      {"[main]\r\nlanguage=\r\n", "english"},        {"[main]\r\nlanguage=..\\..\\evil\r\n", "english"},
+      {"[main]\r\nlanguage=a/b\r\n", "english"},     {"[main]\r\nlanguage=c:x\r\n", "english"},
   };
   for (const Case& c : cases) {
     SuiteSettings settings(c.content);
@@ -91,12 +88,12 @@ TEST(MainDll, FindCmdLineSwitchHonoursIntroducers) {
       {L"ralvinto.exe /minimize", true},
       {L"ralvinto.exe \"-MINIMIZE\"", true},  // quoted, and without regard to case
       {L"ralvinto.exe other -minimize", true},
-      {L"ralvinto.exe minimize", false},       // no introducer
-      {L"ralvinto.exe +minimize", false},      // not one of the set
+      {L"ralvinto.exe minimize", false},   // no introducer
+      {L"ralvinto.exe +minimize", false},  // not one of the set
       {L"ralvinto.exe --minimize", false},
       {L"ralvinto.exe -minimized", false},
       {L"ralvinto.exe \"-minimize x\"", false},
-      {L"-minimize", false},                   // the program's own name is no switch
+      {L"-minimize", false},  // the program's own name is no switch
       {L"ralvinto.exe", false},
   };
   for (const Case& c : cases)
@@ -115,8 +112,9 @@ namespace {
 class MessageBoxReader {
  public:
   MessageBoxReader()
-      : thread_(CreateThread(nullptr, 0, [](void* self) -> DWORD { return static_cast<MessageBoxReader*>(self)->Watch(); },
-                             this, 0, nullptr)) {}
+      : thread_(CreateThread(
+            nullptr, 0, [](void* self) -> DWORD { return static_cast<MessageBoxReader*>(self)->Watch(); }, this, 0,
+            nullptr)) {}
   ~MessageBoxReader() {
     WaitForSingleObject(thread_, 10000);
     CloseHandle(thread_);

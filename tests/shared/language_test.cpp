@@ -91,8 +91,8 @@ TEST(MessageTable, MissingOrEmptyKeysTakeTheDefaultOthersStayEmpty) {
 
   // Added texts are defaults at their numbers like the designed ones; one past the designed table makes
   // the table hold its number, read from the file like the others; a negative one is ignored.
-  constexpr shared::AddedMessage added[] = {{3, "three"}, {70, "seventy"}, {100, "hundred"}, {123, "added"},
-                                            {-1, "none"}};
+  constexpr shared::AddedMessage added[] = {
+      {3, "three"}, {70, "seventy"}, {100, "hundred"}, {123, "added"}, {-1, "none"}};
   table.Fill(file, defaults, added);
   EXPECT_EQ(table[3], "three");  // empty
   EXPECT_EQ(table[70], "Seventy");

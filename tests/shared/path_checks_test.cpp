@@ -217,8 +217,9 @@ TEST_F(PathChecksTest, ShortcutTargetsAreResolvedAndJudged) {
 
 // Commands built from the pieces the steps look for, in any order: every one gives an answer.
 TEST_F(PathChecksTest, AnyCommandGivesAnAnswer) {
-  const char* pieces[] = {"\"", ":\\", "c:", "q:\\", "rundll", "'", ",", ";", "[", "|", " /", "/", " %", "%1",
-                          ".exe ", ".exe", " ", "\\", "a", "%SystemRoot%", "\\\\", "www"};
+  const char* pieces[] = {"\"", ":\\",          "c:",   "q:\\", "rundll", "'",     ",",    ";", "[",
+                          "|",  " /",           "/",    " %",   "%1",     ".exe ", ".exe", " ", "\\",
+                          "a",  "%SystemRoot%", "\\\\", "www"};
   unsigned seed = 12345;
   for (int round = 0; round < 3000; ++round) {
     std::string command;
@@ -250,10 +251,9 @@ TEST(PathExclusions, CheckedRowsExcludeWhatTheyContainIgnoringCase) {
     const char* path;
     bool notExcluded;
   } cases[] = {
-      {"C:\\WINDOWS\\TEMP\\x.tmp", false},
-      {"C:\\data\\attempt.txt", false},  // anywhere in the path
-      {"C:\\data\\Cache\\x.tmp", true},  // unchecked rows take no part
-      {"C:\\data\\x.tmp", true},         // an empty row excludes nothing
+      {"C:\\WINDOWS\\TEMP\\x.tmp", false}, {"C:\\data\\attempt.txt", false},  // anywhere in the path
+      {"C:\\data\\Cache\\x.tmp", true},                                       // unchecked rows take no part
+      {"C:\\data\\x.tmp", true},                                              // an empty row excludes nothing
       {"C:\\СТАРОЕ\\x.tmp", false},
   };
   for (const Case& c : cases) EXPECT_EQ(shared::IsNotExcluded(c.path, list), c.notExcluded) << c.path;

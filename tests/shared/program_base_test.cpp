@@ -59,7 +59,8 @@ class ProgramBaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_events.clear();
-    folder_.Write("Language\\test_german.lng", "[main]\r\nname=german\r\n[messages]\r\n1=Eins\r\n[Form]\r\n0=Beschriftung\r\n1=Erstes\r\n");
+    folder_.Write("Language\\test_german.lng",
+                  "[main]\r\nname=german\r\n[messages]\r\n1=Eins\r\n[Form]\r\n0=Beschriftung\r\n1=Erstes\r\n");
     folder_.Write("Language\\test_french.lng", "[main]\r\nname=french\r\n[Form]\r\n2=Second fr\r\n");
     program_.SetFolder(folder_.Path() + "\\");
   }

@@ -17,9 +17,9 @@
 
 namespace {
 
-using testing_support::TempFolder;
 using shared::SnapshotItem;
 using shared::SnapshotTarget;
+using testing_support::TempFolder;
 using Bytes = testing_support::TestRegistryKey::Bytes;
 constexpr DWORD kOk = ERROR_SUCCESS;
 

@@ -21,8 +21,8 @@ class FakeEditor {
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"RegEdit_RegEdit";
     RegisterClassW(&wc);
-    window = CreateWindowW(L"RegEdit_RegEdit", L"Registry Editor", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400, nullptr, nullptr,
-                           wc.hInstance, nullptr);
+    window = CreateWindowW(L"RegEdit_RegEdit", L"Registry Editor", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400, nullptr,
+                           nullptr, wc.hInstance, nullptr);
     tree = CreateWindowW(WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS, 0, 0, 300, 400, window, nullptr,
                          wc.hInstance, nullptr);
     list = CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 300, 0, 300, 400, window, nullptr,

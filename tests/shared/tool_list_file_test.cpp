@@ -47,8 +47,9 @@ TEST(ToolListFile, ReadsEntriesWithTheCaptionAndCommandRules) {
 
 TEST(ToolListFile, GapsInTheNumberingAreSkippedAndEveryNumberedSectionIsRead) {
   TempFolder folder;
-  sys::IniReader ini(folder.Write("systemtools.cfg", "[1]\r\nName_english=One\r\n[options]\r\nx=1\r\n[5]\r\nName_english="
-                                                      "Five\r\n[2]\r\nName_english=Two\r\n[01]\r\nName_english=Z\r\n"));
+  sys::IniReader ini(folder.Write("systemtools.cfg",
+                                  "[1]\r\nName_english=One\r\n[options]\r\nx=1\r\n[5]\r\nName_english="
+                                  "Five\r\n[2]\r\nName_english=Two\r\n[01]\r\nName_english=Z\r\n"));
   std::vector<ToolEntry> entries = shared::ReadToolList(ini);
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].Caption("english"), "One");

@@ -49,7 +49,8 @@ TEST(AppPathsCommands, CommandLineRegistrationNeedsAnExistingFile) {
   EXPECT_FALSE(RegistrationFor(folder.Path() + "\\Tools\\bar.exe"));
   EXPECT_FALSE(RegistrationFor(""));
   // The file as the system names it: a trailing dot or blank, a folder step on the way, are not the alias's.
-  for (const std::string& given : {tool + ".", tool + " ", tool + ". ", folder.Path() + "\\Tools\\..\\Tools\\foo.exe"}) {
+  for (const std::string& given :
+       {tool + ".", tool + " ", tool + ". ", folder.Path() + "\\Tools\\..\\Tools\\foo.exe"}) {
     entry = RegistrationFor(given);
     ASSERT_TRUE(entry) << given;
     EXPECT_EQ(entry->name, "foo.exe") << given;

@@ -73,8 +73,7 @@ struct RawKey {
       wchar_t name[256];
       wchar_t data[1024];
       DWORD nameLength = 256, size = sizeof data, type = 0;
-      if (RegEnumValueW(h, i, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data), &size) !=
-          ERROR_SUCCESS)
+      if (RegEnumValueW(h, i, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data), &size) != ERROR_SUCCESS)
         break;
       if (type == REG_SZ) values[sys::Narrow(std::wstring_view(name, nameLength))] = sys::Narrow(data);
     }
@@ -110,8 +109,8 @@ class AppPathsGuard {
   // A fresh alias name; Add also writes the entry.
   std::string Name(const std::string& stem = "tool") {
     static std::atomic<int> counter{0};
-    std::string name = "zarnik_" + stem + "_" + std::to_string(GetCurrentProcessId()) + "_" +
-                       std::to_string(++counter) + ".exe";
+    std::string name =
+        "zarnik_" + stem + "_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++counter) + ".exe";
     names_.push_back(name);
     return name;
   }

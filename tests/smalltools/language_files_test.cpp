@@ -17,11 +17,11 @@
 #include "ui/application.h"
 
 using namespace smalltools;
+using smalltools_test::ShippedLanguage;
 using testing_support::FileTexts;
 using testing_support::SectionKeys;
 using testing_support::TextPlace;
 using testing_support::VisibleText;
-using smalltools_test::ShippedLanguage;
 
 namespace {
 

@@ -39,7 +39,8 @@ class SmallToolLayout : public ::testing::Test {
     dialog.Hide();
   }
   static std::string Name(const char* program, std::string_view language) {
-    return std::string(program) + "_" + std::string(language) + "_" + std::to_string(testing_support::CheckedPixelsPerInch());
+    return std::string(program) + "_" + std::string(language) + "_" +
+           std::to_string(testing_support::CheckedPixelsPerInch());
   }
 
   smalltools_test::AppPathsGuard paths_;

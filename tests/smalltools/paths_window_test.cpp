@@ -55,9 +55,8 @@ class PathsWindowTest : public ::testing::Test {
     window_->ShowPathDetails();
   }
   // The edit dialog as the user fills it and presses OK; checks run while it is still shown.
-  static std::function<ui::ModalResult(ui::Form&)> FillAndOk(std::string name, std::string command,
-                                                              std::string folder,
-                                                              std::function<void(PathEditDialog&)> check = {}) {
+  static std::function<ui::ModalResult(ui::Form&)> FillAndOk(std::string name, std::string command, std::string folder,
+                                                             std::function<void(PathEditDialog&)> check = {}) {
     return [=](ui::Form& form) {
       auto& dialog = static_cast<PathEditDialog&>(form);
       dialog.NameEdit->SetText(name);
@@ -205,9 +204,8 @@ TEST_F(PathsWindowTest, EditRefusesARenameOntoAnotherAlias) {
   std::string second = paths_.Add("b.exe", "C:\\b\\");
   Open();
   Select(first);
-  dialogs_.ExpectModal("PathEditDialog", FillAndOk(second, "a2.exe", "", [](PathEditDialog& d) {
-                         EXPECT_TRUE(d.Visible());
-                       }));
+  dialogs_.ExpectModal("PathEditDialog",
+                       FillAndOk(second, "a2.exe", "", [](PathEditDialog& d) { EXPECT_TRUE(d.Visible()); }));
   dialogs_.ExpectMessage("This psevdonim name is already exists!", IDOK);
   window_->EditPathEntry();
   EXPECT_EQ(AppPathsGuard::Entry(first).GetString(""), "a.exe");

@@ -29,8 +29,8 @@ TEST(RunPolicyStore, ModeIsReadWithoutCreatingTheKey) {
   if (RegOpenKeyExW(HKEY_CURRENT_USER, sys::Widen(std::string(kPolicyKey)).c_str(), 0, KEY_READ, &policy) ==
       ERROR_SUCCESS) {
     DWORD subKeys = 1, values = 1;
-    RegQueryInfoKeyW(policy, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values, nullptr, nullptr,
-                     nullptr, nullptr);
+    RegQueryInfoKeyW(policy, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values, nullptr, nullptr, nullptr,
+                     nullptr);
     RegCloseKey(policy);
     if (!subKeys && !values) RegDeleteKeyW(HKEY_CURRENT_USER, sys::Widen(std::string(kPolicyKey)).c_str());
   }
@@ -85,8 +85,11 @@ TEST(RunPolicyStore, WritingAModeSetsItsValueAndDeletesTheOther) {
 }
 
 TEST(RunPolicyStore, AProgramIsListedByItsFileName) {
-  for (auto [given, listed] : {std::pair{"calc.exe", "calc.exe"}, {"C:\\Windows\\calc.exe", "calc.exe"},
-                               {"Tools/calc.exe", "calc.exe"}, {"C:calc.exe", "calc.exe"}, {"C:\\Tools\\", ""}})
+  for (auto [given, listed] : {std::pair{"calc.exe", "calc.exe"},
+                               {"C:\\Windows\\calc.exe", "calc.exe"},
+                               {"Tools/calc.exe", "calc.exe"},
+                               {"C:calc.exe", "calc.exe"},
+                               {"C:\\Tools\\", ""}})
     EXPECT_EQ(PolicyFileName(given), listed) << given;
 }
 
@@ -116,7 +119,8 @@ TEST(RunPolicyStore, SwitchesAppendUnderTheFirstFreeNumber) {
       {{"/add_to_include_list", "calc.exe"},
        {{"1", "a.exe"}, {"2", "b.exe"}},
        {{"1", "a.exe"}, {"2", "b.exe"}, {"3", "calc.exe"}}},
-      {{"/add_to_include_list", "calc.exe"}, {{"1", "a.exe"}, {"3", "b.exe"}},  // 3 is taken
+      {{"/add_to_include_list", "calc.exe"},
+       {{"1", "a.exe"}, {"3", "b.exe"}},  // 3 is taken
        {{"1", "a.exe"}, {"3", "b.exe"}, {"4", "calc.exe"}}},
       {{"/add_to_include_list", "calc.exe"}, {}, {{"1", "calc.exe"}}},
       {{"/ADD_TO_INCLUDE_LIST", "calc.exe"}, {{"1", "a.exe"}}, {{"1", "a.exe"}}},

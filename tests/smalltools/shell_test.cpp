@@ -109,8 +109,8 @@ TEST(SmallToolLanguage, NameComesFromTheSuiteSettingsOrTheSystemLanguage) {
 TEST(SmallToolLanguage, OnlyAMissingKeyTakesTheDefaultAndLongTextsAreCut) {
   TempFolder folder;
   std::string longText(3000, 'x');
-  ToolTexts texts(folder.Write("Language\\gandrupe_german.lng",
-                               "[MainWindow]\r\n0=Pfade\r\n13=\r\n20=" + longText + "\r\n"));
+  ToolTexts texts(
+      folder.Write("Language\\gandrupe_german.lng", "[MainWindow]\r\n0=Pfade\r\n13=\r\n20=" + longText + "\r\n"));
   EXPECT_EQ(texts.Read("MainWindow", 0, "Zarnik Paths v 3.0"), "Pfade");
   EXPECT_EQ(texts.Read("mainwindow", 13, "Enter the name of Psevdonim!"), "");
   EXPECT_EQ(texts.Read("MainWindow", 14, "This psevdonim name is already exists!"),

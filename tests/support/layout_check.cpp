@@ -118,8 +118,8 @@ DWORD RunCurrentTestAt(int pixelsPerInch) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                                &process);
+  BOOL started =
+      CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
   SetEnvironmentVariableW(kResolutionVariable, nullptr);
   if (!started) return GetLastError();
   DWORD code = STILL_ACTIVE;
@@ -177,8 +177,8 @@ std::vector<std::string> LayoutFaults(const ui::Form& form) {
 
 void ExpectLayoutHolds(const ui::Form& form, std::string_view context) {
   EXPECT_EQ(LayoutFaults(form), std::vector<std::string>())
-      << form.Name() << " " << context << " at " << CheckedPixelsPerInch() << " pixels per inch, "
-      << form.Width() << "x" << form.Height();
+      << form.Name() << " " << context << " at " << CheckedPixelsPerInch() << " pixels per inch, " << form.Width()
+      << "x" << form.Height();
 }
 
 void ExpectLayoutHoldsAtMinimumSize(ui::Form& form, std::string_view context) {
@@ -195,7 +195,8 @@ void ExpectLayoutHoldsAtMinimumSize(ui::Form& form, std::string_view context) {
 void SaveWindowPicture(const ui::Form& form, std::string_view name) {
   const char* folder = std::getenv("ZARNIK_SHOTS");
   if (!folder || !*folder || !IsWindowVisible(form.Handle())) return;
-  RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RedrawWindow(form.Handle(), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   ui::App().ProcessMessages();
   RECT r{};
   GetWindowRect(form.Handle(), &r);

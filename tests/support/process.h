@@ -15,8 +15,8 @@ class Process {
     std::wstring command = L"\"" + exe.wstring() + L"\"" + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                              exe.parent_path().c_str(), &startup, &info_) != FALSE;
+    started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, exe.parent_path().c_str(),
+                              &startup, &info_) != FALSE;
   }
   ~Process() {
     if (!started_) return;

@@ -27,8 +27,8 @@ class ProgramFolder {
     namespace fs = std::filesystem;
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    path_ = fs::path(temp) / ("zarnik_startup_" + std::to_string(GetCurrentProcessId()) + "_" +
-                              std::to_string(counter_++));
+    path_ =
+        fs::path(temp) / ("zarnik_startup_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(counter_++));
     fs::remove_all(path_);
     fs::create_directories(path_);
     fs::copy_file(TestsFolder() / program, path_ / program);

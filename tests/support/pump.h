@@ -57,7 +57,9 @@ inline bool CloseEndedTheLoop() {
 }
 
 // Pumps for a while: for notices of an outside party (the window manager) that nothing here can wait on.
-inline void PumpFor(DWORD ms) { PumpUntil([] { return false; }, ms); }
+inline void PumpFor(DWORD ms) {
+  PumpUntil([] { return false; }, ms);
+}
 
 // A key pressed and released on a window, through the message loop.
 inline void PostKey(HWND hwnd, WORD key) {

@@ -44,10 +44,11 @@ TEST(ExactForm, FullPathsOnlyInTheLongForm) {
     std::string path;
     bool keeps;
   } plain[] = {
-      {"C:\\a\\b.tmp", true},       {"\\\\srv\\share\\b.tmp", true}, {"C:\\a\\b.txt.", false},
-      {"C:\\a\\b.txt ", false},     {"C:\\a.\\b.tmp", false},        {"C:\\a\\con.tmp", false},
-      {"C:\\a\\a*b.tmp", false},    {"C:\\a/b.tmp", false},          {"\\\\?\\C:\\a.tmp", false},
-      {"C:\\" + std::string(300, 'n'), false},
+      {"C:\\a\\b.tmp", true},      {"\\\\srv\\share\\b.tmp", true},
+      {"C:\\a\\b.txt.", false},    {"C:\\a\\b.txt ", false},
+      {"C:\\a.\\b.tmp", false},    {"C:\\a\\con.tmp", false},
+      {"C:\\a\\a*b.tmp", false},   {"C:\\a/b.tmp", false},
+      {"\\\\?\\C:\\a.tmp", false}, {"C:\\" + std::string(300, 'n'), false},
   };
   for (const Plain& p : plain) EXPECT_EQ(sys::PlainFormKeepsPath(p.path), p.keeps) << p.path;
 }
@@ -233,7 +234,8 @@ TEST(ExactEntry, AttributesOfTheEntryNamedExactly) {
 
   std::string folder = temp.MakeFolder("sub");
   ASSERT_TRUE(sys::SetEntryAttributes(folder, FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN));
-  EXPECT_EQ(visible(sys::EntryAttributes(folder)), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(visible(sys::EntryAttributes(folder)),
+            static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN));
 }
 
 // Through a link, never on what it leads to.

@@ -13,8 +13,7 @@ TEST(FileVersionInfo, FixedNumbersAndTheStringTable) {
   EXPECT_EQ(info->FileVersion(), (sys::VersionNumber{1, 2, 3, 4}));
   EXPECT_EQ(info->FileVersion()->Text(), "1.2.3.4");
   EXPECT_EQ(info->ProductVersion(), (sys::VersionNumber{5, 6, 70, 65535}));
-  EXPECT_EQ(info->Translations(),
-            (std::vector<sys::VersionTranslation>{{0x0419, 0x04B0}, {0x0409, 0x04B0}}));
+  EXPECT_EQ(info->Translations(), (std::vector<sys::VersionTranslation>{{0x0419, 0x04B0}, {0x0409, 0x04B0}}));
   // The first translation's table answers.
   EXPECT_EQ(info->String("FileDescription"), "Инструмент");
   EXPECT_EQ(info->String("CompanyName"), "");

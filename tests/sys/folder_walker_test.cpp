@@ -64,12 +64,13 @@ TEST_F(FolderWalkerTest, EntryFacts) {
   Write("Sub\\Data.BIN", std::string(70000, 'x'));
   Write("hidden.sys", "");
   std::wstring hidden = sys::Widen(root_ + "hidden.sys");
-  ASSERT_TRUE(SetFileAttributesW(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(
+      SetFileAttributesW(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY));
   sys::FolderWalker walker;
   std::map<std::string, std::tuple<uint64_t, DWORD, int, std::wstring, std::wstring>> facts;
   walker.Walk(root_, [&](const sys::WalkEntry& entry) {
-    facts[sys::Narrow(entry.Name())] = {entry.Size(), entry.Attributes(), entry.Depth(), std::wstring(entry.LowerName()),
-                                        std::wstring(entry.Folder())};
+    facts[sys::Narrow(entry.Name())] = {entry.Size(), entry.Attributes(), entry.Depth(),
+                                        std::wstring(entry.LowerName()), std::wstring(entry.Folder())};
     EXPECT_EQ(entry.FullPath(), std::wstring(entry.Folder()) + std::wstring(entry.Name()));
     return sys::WalkStep::kContinue;
   });

@@ -274,10 +274,9 @@ TEST_F(IniTest, ExistenceAndNumbersFollowTheClassLibrary) {
   struct Case {
     const char* key;
     int64_t expected;
-  } numbers[] = {{"dec", 12},          {"neg", -7},         {"hex1", 31},      {"hex2", 31},
-                 {"bad", -1},          {"empty", -1},       {"absent", -1},    {"word", -1},
-                 {"max", 2147483647},  {"min", -2147483648}, {"big", -1},      {"over", -1},
-                 {"under", -1},        {"hexmax", -2},      {"hexover", -1}};
+  } numbers[] = {{"dec", 12},   {"neg", -7},    {"hex1", 31},  {"hex2", 31},        {"bad", -1},
+                 {"empty", -1}, {"absent", -1}, {"word", -1},  {"max", 2147483647}, {"min", -2147483648},
+                 {"big", -1},   {"over", -1},   {"under", -1}, {"hexmax", -2},      {"hexover", -1}};
   for (const Case& c : numbers) EXPECT_EQ(ini.ReadInteger("s", c.key, -1), c.expected) << c.key;
   EXPECT_TRUE(ini.ReadBool("s", "two", false));
   EXPECT_FALSE(ini.ReadBool("s", "absent", false));
@@ -361,7 +360,8 @@ std::string FileBytes(const std::string& path) { return sys::ReadFileBytes(path)
 }  // namespace
 
 TEST_F(IniTest, EraseSectionsRemovesEveryOccurrenceInOneRewriteAndTheProfileFunctionsSeeIt) {
-  sys::IniFile ini(NewFile("[keep]\r\n;note\r\na=1\r\n[Gone]\r\nx=1\r\n[other]\r\nb=2\r\n[gone]\r\ny=2\r\n[ two ]\r\nz=3\r\n"));
+  sys::IniFile ini(
+      NewFile("[keep]\r\n;note\r\na=1\r\n[Gone]\r\nx=1\r\n[other]\r\nb=2\r\n[gone]\r\ny=2\r\n[ two ]\r\nz=3\r\n"));
   ASSERT_TRUE(ini.WriteString("other", "c", "3"));  // cached by the profile functions just before the rewrite
   ASSERT_TRUE(ini.EraseSections({"GONE", "two"}));
   EXPECT_EQ(FileBytes(ini.FileName()), "[keep]\r\n;note\r\na=1\r\n[other]\r\nb=2\r\nc=3\r\n");
@@ -397,7 +397,9 @@ TEST_F(IniTest, WriteStringsActsAsOneWriteStringAfterAnother) {
     Values values;
   } cases[] = {
       {"keys replaced in place, new ones at the end of the section",
-       "[a]\r\nx=1\r\n[s]\r\nk=old\r\n;c\r\nK2 = 2\r\n\r\n[b]\r\ny=2\r\n", "S", {{"k", "new"}, {"k2", "two"}, {"n", "added"}}},
+       "[a]\r\nx=1\r\n[s]\r\nk=old\r\n;c\r\nK2 = 2\r\n\r\n[b]\r\ny=2\r\n",
+       "S",
+       {{"k", "new"}, {"k2", "two"}, {"n", "added"}}},
       {"a new section after a last line without its end", "[a]\r\nx=1", "s", {{"k", "v"}, {"m", ""}}},
       {"only the first of two sections", "[s]\r\nk=1\r\n[s]\r\nk=2\r\nm=3\r\n", "s", {{"k", "9"}, {"m", "8"}}},
       {"a key without a value", "[s]\r\nalone\r\nafter=1\r\n", "s", {{"alone", "v"}}},

@@ -77,12 +77,9 @@ TEST_F(RegistryKeyTest, OneValueListingGivesNamesTypesAndData) {
   for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 7);
   std::vector<uint8_t> dword = {1, 2, 3, 4};
   std::map<std::string, sys::RegistryValue> written = {
-      {"", {REG_SZ, Bytes(L"default")}},
-      {"Два", {REG_EXPAND_SZ, Bytes(L"%TEMP%\\Папка")}},
-      {"dword", {REG_DWORD, dword}},
-      {"empty", {REG_BINARY, {}}},
-      {"big", {REG_BINARY, big}},
-      {longName, {REG_MULTI_SZ, Bytes(std::wstring_view(L"a\0b\0", 4))}},
+      {"", {REG_SZ, Bytes(L"default")}}, {"Два", {REG_EXPAND_SZ, Bytes(L"%TEMP%\\Папка")}},
+      {"dword", {REG_DWORD, dword}},     {"empty", {REG_BINARY, {}}},
+      {"big", {REG_BINARY, big}},        {longName, {REG_MULTI_SZ, Bytes(std::wstring_view(L"a\0b\0", 4))}},
   };
   for (const auto& [name, value] : written) ASSERT_TRUE(key_.WriteValue(name, value.type, value.data)) << name;
   ASSERT_TRUE(key_.Create("sub"));

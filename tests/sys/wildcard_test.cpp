@@ -59,7 +59,7 @@ TEST(WildcardMask, StarsQuestionMarksAndSets) {
       {"[!a-c]*", "cat", false},
       {"[-a]", "-", true},
       {"[a-]", "-", true},
-      {"*.MS", "setup.ms", true},   // masks are lower-cased when compiled
+      {"*.MS", "setup.ms", true},  // masks are lower-cased when compiled
       {"[A-Z]x", "qx", true},
       {"*.ТМП", "файл.тмп", true},  // national letters too
   };
@@ -70,8 +70,7 @@ TEST(WildcardMask, InvalidMasksMatchNothing) {
   for (const char* mask : {"[abc", "*.[tmp", "[]", "[!]", "[z-a]", "x[", "*["}) {
     sys::WildcardMask compiled(mask);
     EXPECT_FALSE(compiled.IsValid()) << mask;
-    for (const wchar_t* name : {L"", L"a", L"abc", L"x[", L"[abc", L"[]"})
-      EXPECT_FALSE(compiled.Matches(name)) << mask;
+    for (const wchar_t* name : {L"", L"a", L"abc", L"x[", L"[abc", L"[]"}) EXPECT_FALSE(compiled.Matches(name)) << mask;
   }
   EXPECT_TRUE(sys::WildcardMask("a]").IsValid());  // a closing bracket alone stands for itself
   EXPECT_TRUE(Matches("a]", "a]"));

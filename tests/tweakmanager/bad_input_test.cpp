@@ -108,8 +108,7 @@ TEST(BadFavorites, AMillionEmptyLinesNameNothing) {
   temp.Write("Plugins\\autologon.plg", "[main]\r\nversion=1\r\nobjects=o\r\n[english]\r\nname=Automatic log on\r\n");
   std::string lines(2'000'000, '\r');
   for (size_t i = 1; i < lines.size(); i += 2) lines[i] = '\n';
-  FavoriteList favorites(
-      FavoritesFile(temp.Write("telquara_favorities.ini", lines + "autologon.plg\r\n")).Read());
+  FavoriteList favorites(FavoritesFile(temp.Write("telquara_favorities.ini", lines + "autologon.plg\r\n")).Read());
   EXPECT_EQ(favorites.Lines().size(), 1'000'001u);
   EXPECT_FALSE(favorites.IsFavorite("C:\\x\\"));
   std::vector<FavoriteEntry> entries = FavoriteEntries(favorites, temp.Path() + "\\Plugins", "english");

@@ -60,7 +60,9 @@ class SettingsFile : public ::testing::Test {
   }
   std::string IniPath() const { return Program().Folder() + "telquara.ini"; }
   std::string Pref(const char* key) const { return sys::IniFile(IniPath()).ReadString(kPreference, key, "<none>"); }
-  void Write(const char* key, const char* value) { EXPECT_TRUE(sys::IniFile(IniPath()).WriteString(kPreference, key, value)); }
+  void Write(const char* key, const char* value) {
+    EXPECT_TRUE(sys::IniFile(IniPath()).WriteString(kPreference, key, value));
+  }
   // A start that is not the first (no snapshot, no questions).
   void ReadQuietly() {
     if (Pref("FirstRun") == "<none>") Write("FirstRun", "0");
@@ -144,21 +146,64 @@ TEST_F(SettingsFile, CloseWritesEveryDefault) {
   sett_->TrackBar1->SetPosition(255);
   SaveSettings();
   const std::pair<const char*, const char*> defaults[] = {
-      {"ShowTips", "1"},          {"SaveScreenPos", "1"},       {"flag_only_support", "1"}, {"flag_ShowInfo", "1"},
-      {"flag_only_new", "0"},     {"flag_only_favorites", "0"}, {"flag_only_danger", "0"},  {"notpaths", "0"},
-      {"Remembertema", "1"},      {"subject", ""},              {"recmode", "1"},           {"newdays", "7"},
-      {"limitUndo", "1"},         {"limitCount", "20"},         {"WritingLog", "1"},        {"ReadingLog", "1"},
-      {"WriteLog", "1"},          {"ShowLogWindow", "0"},       {"RestrictLogSize", "1"},   {"logsize", "500"},
-      {"LogWindowAlphaBlend", "255"}, {"FirstRun", "0"},        {"showthemeselector", "0"}, {"ProfMode", "1"},
-      {"ShowPluginInfo", "1"},    {"showadvansedtree", "1"},    {"ConfirmShutdown", "1"},   {"ConfirmSupport", "1"},
-      {"ConfirmDanger", "1"},     {"ShowToolbar", "1"},         {"ShowThemesPanel", "0"},   {"AllUsersmode", "0"},
-      {"Autoapply", "0"},         {"ExtPluginsEditor", ""},     {"ShowSeachBar", "1"},      {"ToolBarIconSize", "2"},
-      {"CheckNewVer", "0"},       {"CheckNewVer_days", "4"},    {"ThemesBarFlatButtons", "1"}, {"ThemesBarPos", "2"},
-      {"InfoSplitterPos", "147"}, {"HintHidePause", "2500"},    {"HintPause", "500"},       {"UpdateUrl", kDefaultUpdateUrl},
-      {"PluginsTree_pos", "0"},   {"SearchDinamic", "0"},       {"SearchCase", "0"},        {"SearchInPlgName", "1"},
-      {"SearchInParamName", "1"}, {"SearchInInfo", "1"},        {"SearchInSource", "1"},    {"SearchOptionsVisible", "1"},
-      {"Col0Width", "300"},       {"Col1Width", "80"},          {"Col2Width", "100"},       {"Col3Width", "250"},
-      {"WindowState", "0"},       {"LastPosition", ""},
+      {"ShowTips", "1"},
+      {"SaveScreenPos", "1"},
+      {"flag_only_support", "1"},
+      {"flag_ShowInfo", "1"},
+      {"flag_only_new", "0"},
+      {"flag_only_favorites", "0"},
+      {"flag_only_danger", "0"},
+      {"notpaths", "0"},
+      {"Remembertema", "1"},
+      {"subject", ""},
+      {"recmode", "1"},
+      {"newdays", "7"},
+      {"limitUndo", "1"},
+      {"limitCount", "20"},
+      {"WritingLog", "1"},
+      {"ReadingLog", "1"},
+      {"WriteLog", "1"},
+      {"ShowLogWindow", "0"},
+      {"RestrictLogSize", "1"},
+      {"logsize", "500"},
+      {"LogWindowAlphaBlend", "255"},
+      {"FirstRun", "0"},
+      {"showthemeselector", "0"},
+      {"ProfMode", "1"},
+      {"ShowPluginInfo", "1"},
+      {"showadvansedtree", "1"},
+      {"ConfirmShutdown", "1"},
+      {"ConfirmSupport", "1"},
+      {"ConfirmDanger", "1"},
+      {"ShowToolbar", "1"},
+      {"ShowThemesPanel", "0"},
+      {"AllUsersmode", "0"},
+      {"Autoapply", "0"},
+      {"ExtPluginsEditor", ""},
+      {"ShowSeachBar", "1"},
+      {"ToolBarIconSize", "2"},
+      {"CheckNewVer", "0"},
+      {"CheckNewVer_days", "4"},
+      {"ThemesBarFlatButtons", "1"},
+      {"ThemesBarPos", "2"},
+      {"InfoSplitterPos", "147"},
+      {"HintHidePause", "2500"},
+      {"HintPause", "500"},
+      {"UpdateUrl", kDefaultUpdateUrl},
+      {"PluginsTree_pos", "0"},
+      {"SearchDinamic", "0"},
+      {"SearchCase", "0"},
+      {"SearchInPlgName", "1"},
+      {"SearchInParamName", "1"},
+      {"SearchInInfo", "1"},
+      {"SearchInSource", "1"},
+      {"SearchOptionsVisible", "1"},
+      {"Col0Width", "300"},
+      {"Col1Width", "80"},
+      {"Col2Width", "100"},
+      {"Col3Width", "250"},
+      {"WindowState", "0"},
+      {"LastPosition", ""},
   };
   for (const auto& [key, value] : defaults) EXPECT_EQ(Pref(key), value) << key;
   for (const char* key : {"Height", "Width", "ScreenX", "ScreenY", "SplitPos", "LogWindowHeight", "LogWindowWidth",
@@ -175,14 +220,15 @@ TEST_F(SettingsFile, EveryOptionSurvivesARestart) {
   TSettForm& f = *sett_;
   TweakSettings& s = Settings();
   for (bool TweakSettings::*option :
-       {&TweakSettings::saveScreenPos, &TweakSettings::onlySupported, &TweakSettings::onlyFavorites,
-        &TweakSettings::onlyNew, &TweakSettings::hideDanger, &TweakSettings::noPaths, &TweakSettings::showTips,
-        &TweakSettings::advancedTree, &TweakSettings::showToolbar, &TweakSettings::showThemesPanel,
-        &TweakSettings::showSearchBar, &TweakSettings::confirmShutdown, &TweakSettings::confirmSupport,
-        &TweakSettings::confirmDanger, &TweakSettings::recordMode, &TweakSettings::autoApply,
-        &TweakSettings::logEnabled, &TweakSettings::showLogWindow, &TweakSettings::restrictLogSize,
-        &TweakSettings::logReading, &TweakSettings::logWriting, &TweakSettings::checkNewVersion,
-        &TweakSettings::themesBarFlatButtons, &TweakSettings::showInfo, &TweakSettings::showPluginInfo})
+       {&TweakSettings::saveScreenPos,   &TweakSettings::onlySupported,        &TweakSettings::onlyFavorites,
+        &TweakSettings::onlyNew,         &TweakSettings::hideDanger,           &TweakSettings::noPaths,
+        &TweakSettings::showTips,        &TweakSettings::advancedTree,         &TweakSettings::showToolbar,
+        &TweakSettings::showThemesPanel, &TweakSettings::showSearchBar,        &TweakSettings::confirmShutdown,
+        &TweakSettings::confirmSupport,  &TweakSettings::confirmDanger,        &TweakSettings::recordMode,
+        &TweakSettings::autoApply,       &TweakSettings::logEnabled,           &TweakSettings::showLogWindow,
+        &TweakSettings::restrictLogSize, &TweakSettings::logReading,           &TweakSettings::logWriting,
+        &TweakSettings::checkNewVersion, &TweakSettings::themesBarFlatButtons, &TweakSettings::showInfo,
+        &TweakSettings::showPluginInfo})
     s.*option = !(s.*option);
   s.showThemeSelector = false;  // would open the theme chooser at the next start
   s.rememberTheme = true;
@@ -321,10 +367,10 @@ TEST_F(SettingsFile, DefaultRestoresBuiltInValues) {
 TEST_F(SettingsFile, BrokenValuesGiveSoundOnes) {
   Write("ProfMode", "1");
   const std::pair<const char*, const char*> broken[] = {
-      {"Height", "abc"},  {"Width", "-5"},       {"ScreenX", "99999999"}, {"ScreenY", ""},
-      {"newdays", "x"},   {"limitCount", "-3"},  {"logsize", "0"},        {"LogWindowAlphaBlend", "9999"},
+      {"Height", "abc"},     {"Width", "-5"},           {"ScreenX", "99999999"},    {"ScreenY", ""},
+      {"newdays", "x"},      {"limitCount", "-3"},      {"logsize", "0"},           {"LogWindowAlphaBlend", "9999"},
       {"ThemesBarPos", "7"}, {"PluginsTree_pos", "-1"}, {"CheckNewVer_days", "42"}, {"ToolBarIconSize", "5"},
-      {"HintPause", "-100"}, {"SplitPos", "123456"}, {"Windowstate", "zz"},
+      {"HintPause", "-100"}, {"SplitPos", "123456"},    {"Windowstate", "zz"},
   };
   for (const auto& [key, value] : broken) Write(key, value);
   ReadQuietly();

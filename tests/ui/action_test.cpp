@@ -126,7 +126,6 @@ TEST(ControlCursorTest, AControlShowsItsCursorOverItsClientArea) {
 
 namespace {
 
-
 TEST(ActionTest, CheckedActionsOfAGroupShowOnButtonsAndItems) {
   ui::Form form(nullptr, "ActionForm");
   ui::Component list(&form, "ActionList1");

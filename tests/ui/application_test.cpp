@@ -314,7 +314,7 @@ TEST_F(ApplicationTest, ToolButtonsShowTheirHintsAfterTheHintPauseEvenOnAFormWit
   moveOnto(search);
   ASSERT_TRUE(PumpUntil([&] { return shown.size() == 2; }));
   EXPECT_EQ(shown, (std::vector<std::pair<ui::Component*, std::string>>{{&undo, "Cancel last change"},
-                                                                         {&search, "Search..."}}));
+                                                                        {&search, "Search..."}}));
   for (DWORD ms : waited) EXPECT_GE(ms, 140u);
   bar.SetShowHint(false);
   ui::App().CancelHint();

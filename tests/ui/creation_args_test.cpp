@@ -85,11 +85,9 @@ TEST(CreationArgs, ControlsTakeTheirArgumentsAsTheirSettersGiveThem) {
   SendMessageW(second->Handle(), BM_CLICK, 0, 0);
   uitest::Pump();
   EXPECT_EQ(clicks.back(), "radio");
-  auto* bar = ui::Make<ui::ProgressBar>(&form, {.name = "Bar",
-                                                .bounds = {0, 0, 0, 16},
-                                                .align = ui::Align::Bottom,
-                                                .smooth = true,
-                                                .barColor = 0x00FF0000});
+  auto* bar = ui::Make<ui::ProgressBar>(
+      &form,
+      {.name = "Bar", .bounds = {0, 0, 0, 16}, .align = ui::Align::Bottom, .smooth = true, .barColor = 0x00FF0000});
   EXPECT_EQ(bar->Height(), 16);
   EXPECT_EQ(bar->GetAlign(), ui::Align::Bottom);
   EXPECT_EQ(bar->BarColor(), 0x00FF0000u);

@@ -89,8 +89,8 @@ TEST(MenuKeys, AltF10AndAccessKeysOpenTheMenuBarWhicheverControlHasTheFocus) {
                {{VK_F10}, nullptr},
                {{VK_MENU, 'F'}, form.File1.Handle()},
                {{VK_MENU, 'I'}, form.Filter1.Handle()}};  // "F&ilter": F is File's
-  for (ui::Control* focused : std::initializer_list<ui::Control*>{&form.Edit1, &form.Tree1, &form.List1, &form.Check1,
-                                                                  &form.Combo1}) {
+  for (ui::Control* focused :
+       std::initializer_list<ui::Control*>{&form.Edit1, &form.Tree1, &form.List1, &form.Check1, &form.Combo1}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(focused->Name() + " key " + std::to_string(c.keys.back()));
       focused->SetFocus();
@@ -164,7 +164,9 @@ TEST(MenuKeys, AControlsPopupTakesItsShortcutOnlyWhereItOpens) {
     ui::Control* focused;
     WORD key;
     std::vector<std::string> clicked;
-  } cases[] = {{&form.List1, 'A', {"ListAll"}}, {&form.Tree1, 'A', {"TreeAll"}}, {&form.Edit1, 'A', {}},
+  } cases[] = {{&form.List1, 'A', {"ListAll"}},
+               {&form.Tree1, 'A', {"TreeAll"}},
+               {&form.Edit1, 'A', {}},
                {&form.Edit1, VK_F3, {"Find1"}}};
   for (const auto& c : cases) {
     clicks.clear();

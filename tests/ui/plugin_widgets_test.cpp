@@ -64,9 +64,9 @@ TEST_F(WidgetsTest, ImageLoadsABitmapAndRefusesOtherFiles) {
   fs::path folder = fs::path(temp) / ("zarnik_image_" + std::to_string(GetCurrentProcessId()));
   fs::create_directories(folder);
   // A 2 x 1 24-bit bitmap.
-  const unsigned char bmp[] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0,
-                               1,   0,   24, 0, 0, 0, 0, 0, 8, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                               0,   0,   255, 0, 0, 0, 255, 0, 0, 0};
+  const unsigned char bmp[] = {'B', 'M', 62, 0, 0, 0, 0, 0,  0, 0, 54, 0, 0,   0, 40, 0, 0,   0, 2, 0, 0,
+                               0,   1,   0,  0, 0, 1, 0, 24, 0, 0, 0,  0, 0,   8, 0,  0, 0,   0, 0, 0, 0,
+                               0,   0,   0,  0, 0, 0, 0, 0,  0, 0, 0,  0, 255, 0, 0,  0, 255, 0, 0, 0};
   std::ofstream(folder / "pic.bmp", std::ios::binary).write(reinterpret_cast<const char*>(bmp), sizeof bmp);
   std::ofstream(folder / "not.bmp", std::ios::binary) << "no picture";
   ui::Image image(&form_, "image");

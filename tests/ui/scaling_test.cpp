@@ -109,11 +109,14 @@ TEST(Scaling, AnchoredControlsFollowTheEdgesOfTheirParentAtEveryResolution) {
   bar.SetAlign(ui::Align::Bottom);
   bar.SetHeight(40);
   auto* ok = ui::Make<ui::Button>(&bar, {.name = "Ok", .bounds = {310, 8, 80, 25}, .anchors = ui::kAnchorRight});
-  auto* wide = ui::Make<ui::Edit>(&form, {.name = "Wide", .bounds = {10, 10, 380, 21}, .anchors = ui::kAnchorLeftRight});
-  auto* stretch = ui::Make<ui::Edit>(&bar, {.name = "Stretch", .bounds = {10, 8, 290, 21}, .anchors = ui::kAnchorLeftRight});
-  auto* corner = ui::Make<ui::Button>(&form, {.name = "Corner", .bounds = {310, 220, 80, 24},
-                                              .anchors = ui::kAnchorBottomRight});
-  auto* list = ui::Make<ui::ListView>(&form, &form, {.name = "All", .bounds = {10, 40, 280, 200}, .anchors = ui::kAnchorAll});
+  auto* wide =
+      ui::Make<ui::Edit>(&form, {.name = "Wide", .bounds = {10, 10, 380, 21}, .anchors = ui::kAnchorLeftRight});
+  auto* stretch =
+      ui::Make<ui::Edit>(&bar, {.name = "Stretch", .bounds = {10, 8, 290, 21}, .anchors = ui::kAnchorLeftRight});
+  auto* corner =
+      ui::Make<ui::Button>(&form, {.name = "Corner", .bounds = {310, 220, 80, 24}, .anchors = ui::kAnchorBottomRight});
+  auto* list =
+      ui::Make<ui::ListView>(&form, &form, {.name = "All", .bounds = {10, 40, 280, 200}, .anchors = ui::kAnchorAll});
   auto* fixed = ui::Make<ui::Button>(&form, {.name = "Fixed", .bounds = {10, 250, 80, 8}});
   // Right and bottom margins of each, and the widths and heights that stretch.
   auto check = [&](int scale) {

@@ -11,7 +11,7 @@ struct BuiltInRow {
   const char* description;
 };
 
-std::span<const BuiltInRow> RegistryCategoryRows();  // ListView4: the registry check categories
+std::span<const BuiltInRow> RegistryCategoryRows();   // ListView4: the registry check categories
 std::span<const BuiltInRow> RegistryExclusionRows();  // ListView9
 std::span<const BuiltInRow> FileMaskRows();           // ListView7
 std::span<const BuiltInRow> FolderExceptionRows();    // ListView5

@@ -38,7 +38,8 @@ std::vector<FixedDrive> QueryFixedDrives() {
     FixedDrive drive;
     drive.letter = static_cast<char>(root[0]);
     wchar_t label[256] = {};
-    if (GetVolumeInformationW(root, label, 256, nullptr, nullptr, nullptr, nullptr, 0)) drive.label = sys::Narrow(label);
+    if (GetVolumeInformationW(root, label, 256, nullptr, nullptr, nullptr, nullptr, 0))
+      drive.label = sys::Narrow(label);
     ULARGE_INTEGER available{}, total{}, free{};
     if (GetDiskFreeSpaceExW(root, &available, &total, &free)) {
       drive.totalBytes = total.QuadPart;

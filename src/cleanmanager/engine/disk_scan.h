@@ -58,12 +58,12 @@ struct JunkFinding {
 };
 
 struct JunkScanOptions {
-  bool byMask = true;                   // files whose name matches a mask
-  bool zeroLength = false;              // files of zero length
-  bool deadShortcuts = true;            // shortcuts whose target is missing
-  bool shortcutsOnlyInProfiles = true;  // judge shortcuts only below profilesRoot
-  bool skipReadOnlySystem = false;      // leave read-only and system files alone
-  std::vector<std::string> masks;       // the checked masks, in list order
+  bool byMask = true;                         // files whose name matches a mask
+  bool zeroLength = false;                    // files of zero length
+  bool deadShortcuts = true;                  // shortcuts whose target is missing
+  bool shortcutsOnlyInProfiles = true;        // judge shortcuts only below profilesRoot
+  bool skipReadOnlySystem = false;            // leave read-only and system files alone
+  std::vector<std::string> masks;             // the checked masks, in list order
   std::vector<std::string> folderExceptions;  // the checked rows' texts
   std::vector<std::string> fileExceptions;
   std::string profilesRoot;  // empty: there is no profiles folder

@@ -27,24 +27,42 @@ struct ListPlace {
 ListPlace PlaceOf(int list) {
   const std::string c(kCurrentVersion), e(kExplorer);
   switch (list) {
-    case 1: return {Source::kJudgedValues, "\\InstallLocationsMRU"};
-    case 2: return {Source::kValues, e + "\\RunMRU"};
-    case 3: return {Source::kValues, e + "\\Doc Find Spec MRU"};
-    case 4: return {Source::kValues, e + "\\FindComputerMRU"};
-    case kOpenSaveList: return {Source::kKeys, e + "\\ComDlg32\\OpenSaveMRU"};
-    case kOpenWithList: return {Source::kKeys, e + "\\FileExts"};
-    case kRecentList: return {Source::kRecent, {}};
-    case kNetHoodList: return {Source::kNetHood, {}};
-    case kSendToList: return {Source::kSendTo, {}};
-    case 10: return {Source::kValues, "\\Software\\Microsoft\\Internet Explorer\\TypedUrls"};
-    case 11: return {Source::kJudgedValues, c + "\\Applets\\Paint\\Recent File List"};
-    case 12: return {Source::kJudgedValues, "\\Software\\Ahead\\Nero - Burning Rom\\Recent File List"};
-    case 13: return {Source::kJudgedValues, "\\Software\\Microsoft\\MediaPlayer\\Player\\RecentFileList"};
-    case 14: return {Source::kJudgedValues, "\\Software\\Freeware\\VirtualDub\\MRU List"};
-    case 15: return {Source::kJudgedValues, c + "\\Applets\\Wordpad\\Recent File List"};
-    case kShellNewList: return {Source::kShellNew, {}};
-    case kMenuExtList: return {Source::kKeys, std::string(kMenuExt)};
-    default: return {Source::kNone, {}};
+    case 1:
+      return {Source::kJudgedValues, "\\InstallLocationsMRU"};
+    case 2:
+      return {Source::kValues, e + "\\RunMRU"};
+    case 3:
+      return {Source::kValues, e + "\\Doc Find Spec MRU"};
+    case 4:
+      return {Source::kValues, e + "\\FindComputerMRU"};
+    case kOpenSaveList:
+      return {Source::kKeys, e + "\\ComDlg32\\OpenSaveMRU"};
+    case kOpenWithList:
+      return {Source::kKeys, e + "\\FileExts"};
+    case kRecentList:
+      return {Source::kRecent, {}};
+    case kNetHoodList:
+      return {Source::kNetHood, {}};
+    case kSendToList:
+      return {Source::kSendTo, {}};
+    case 10:
+      return {Source::kValues, "\\Software\\Microsoft\\Internet Explorer\\TypedUrls"};
+    case 11:
+      return {Source::kJudgedValues, c + "\\Applets\\Paint\\Recent File List"};
+    case 12:
+      return {Source::kJudgedValues, "\\Software\\Ahead\\Nero - Burning Rom\\Recent File List"};
+    case 13:
+      return {Source::kJudgedValues, "\\Software\\Microsoft\\MediaPlayer\\Player\\RecentFileList"};
+    case 14:
+      return {Source::kJudgedValues, "\\Software\\Freeware\\VirtualDub\\MRU List"};
+    case 15:
+      return {Source::kJudgedValues, c + "\\Applets\\Wordpad\\Recent File List"};
+    case kShellNewList:
+      return {Source::kShellNew, {}};
+    case kMenuExtList:
+      return {Source::kKeys, std::string(kMenuExt)};
+    default:
+      return {Source::kNone, {}};
   }
 }
 
@@ -256,11 +274,16 @@ std::vector<HistoryRow> LoadHistoryList(int list, const HistoryPlaces& places) {
                                    folders);
     case Source::kKeys:
       return LoadRegistryKeyList(places.userRoot, places.KeyPath(list), list == kMenuExtList, folders);
-    case Source::kRecent: return LoadRecentList(places.recentFolder, folders);
-    case Source::kNetHood: return LoadNetHoodList(places.netHoodFolder);
-    case Source::kSendTo: return LoadSendToList(places.sendToFolder);
-    case Source::kShellNew: return LoadShellNewList(places);
-    case Source::kNone: break;
+    case Source::kRecent:
+      return LoadRecentList(places.recentFolder, folders);
+    case Source::kNetHood:
+      return LoadNetHoodList(places.netHoodFolder);
+    case Source::kSendTo:
+      return LoadSendToList(places.sendToFolder);
+    case Source::kShellNew:
+      return LoadShellNewList(places);
+    case Source::kNone:
+      break;
   }
   return {};
 }
@@ -270,8 +293,8 @@ std::vector<HistoryRow> LoadDetailList(int list, const HistoryRow& entry, const 
     return LoadRegistryValueList(places.userRoot, places.KeyPath(list) + "\\" + entry.caption, true,
                                  places.systemFolders);
   if (list == kOpenWithList)
-    return LoadRegistryValueList(places.userRoot, places.KeyPath(list) + "\\" + entry.caption + "\\OpenWithList",
-                                 false, places.systemFolders);
+    return LoadRegistryValueList(places.userRoot, places.KeyPath(list) + "\\" + entry.caption + "\\OpenWithList", false,
+                                 places.systemFolders);
   return {};
 }
 
@@ -310,10 +333,14 @@ bool DeleteHistoryEntry(int list, const HistoryRow& row, const HistoryPlaces& pl
       std::string path = SubItem(row, 0);
       return sys::LowerCase(sys::ExtractFileName(path)) == "shellnew" && DeleteKeyTree(places.classesRoot, path);
     }
-    case kRecentList: return DeleteListedFile(SubItem(row, 0), places.recentFolder);
-    case kSendToList: return DeleteListedFile(SubItem(row, 0), places.sendToFolder);
-    case kNetHoodList: return DeleteListedFolder(SubItem(row, 0), places.netHoodFolder, failed);
-    default: return false;
+    case kRecentList:
+      return DeleteListedFile(SubItem(row, 0), places.recentFolder);
+    case kSendToList:
+      return DeleteListedFile(SubItem(row, 0), places.sendToFolder);
+    case kNetHoodList:
+      return DeleteListedFolder(SubItem(row, 0), places.netHoodFolder, failed);
+    default:
+      return false;
   }
 }
 
@@ -336,7 +363,8 @@ std::vector<size_t> RemoveWrongRows(int list, const std::vector<HistoryRow>& row
 bool ClearHistoryList(int list, const std::vector<HistoryRow>& rows, const HistoryPlaces& places,
                       const DeleteFailure& failed) {
   switch (list) {
-    case kInstalledProgramsList: return true;
+    case kInstalledProgramsList:
+      return true;
     case kOpenWithList: {
       // Each extension loses its Open With trace; FileExts and the extensions' keys stay.
       bool all = true;
@@ -348,7 +376,8 @@ bool ClearHistoryList(int list, const std::vector<HistoryRow>& rows, const Histo
     case kShellNewList:
     case kRecentList:
     case kSendToList:
-    case kNetHoodList: return DeleteHistoryRows(list, rows, places, failed).size() == rows.size();
+    case kNetHoodList:
+      return DeleteHistoryRows(list, rows, places, failed).size() == rows.size();
     default: {
       std::string path = places.KeyPath(list);
       return !path.empty() && DeleteKeyTree(places.userRoot, path);

@@ -67,8 +67,7 @@ using DeleteFailure = std::function<void(const std::string& path)>;
 bool DeleteFolderTree(std::string_view folder, const DeleteFailure& failed = {});
 
 // Deletes what one row stands for; true when it is gone.
-bool DeleteHistoryEntry(int list, const HistoryRow& row, const HistoryPlaces& places,
-                        const DeleteFailure& failed = {});
+bool DeleteHistoryEntry(int list, const HistoryRow& row, const HistoryPlaces& places, const DeleteFailure& failed = {});
 // Deletes the given rows' items; the indexes (into rows) of those deleted, in order.
 std::vector<size_t> DeleteHistoryRows(int list, const std::vector<HistoryRow>& rows, const HistoryPlaces& places,
                                       const DeleteFailure& failed = {});

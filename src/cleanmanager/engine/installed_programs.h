@@ -32,7 +32,7 @@ struct IconLocation {
 };
 
 struct InstalledProgram {
-  std::string caption;      // DisplayName, else QuietDisplayName, else the subkey name
+  std::string caption;  // DisplayName, else QuietDisplayName, else the subkey name
   std::string subKey;
   std::string commandFile;  // the file the uninstall command names
   bool fine = false;        // the command's file exists or is not judged

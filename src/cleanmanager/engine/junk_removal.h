@@ -16,16 +16,16 @@ enum class RemovalMode { kRecycle, kDelete, kMove };
 // How the removal of one file ended.
 enum class RemovalOutcome {
   kRemoved,
-  kGone,         // no longer there
-  kBadName,      // a name Win32 cannot open
-  kFolder,       // a folder now
-  kLink,         // a link, or reached through one
-  kChanged,      // its size or last-write time changed since the search
-  kNotOpened,    // in use or not accessible
-  kShellRefused, // a name or length the recycle bin cannot take as it is
-  kNoBin,        // no recycle bin (the shell would delete for good)
-  kNoTarget,     // move mode without a usable target folder
-  kFailed,       // the deletion, move or recycling itself failed
+  kGone,          // no longer there
+  kBadName,       // a name Win32 cannot open
+  kFolder,        // a folder now
+  kLink,          // a link, or reached through one
+  kChanged,       // its size or last-write time changed since the search
+  kNotOpened,     // in use or not accessible
+  kShellRefused,  // a name or length the recycle bin cannot take as it is
+  kNoBin,         // no recycle bin (the shell would delete for good)
+  kNoTarget,      // move mode without a usable target folder
+  kFailed,        // the deletion, move or recycling itself failed
 };
 // The message that gives the reason a row was not removed (its tool tip); 0 for kRemoved.
 int OutcomeMessage(RemovalOutcome outcome);

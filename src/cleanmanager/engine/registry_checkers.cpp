@@ -13,9 +13,11 @@ constexpr std::string_view kClasses = "HKEY_CLASSES_ROOT";
 constexpr std::string_view kUser = "HKEY_CURRENT_USER";
 constexpr std::string_view kUninstall = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 constexpr std::string_view kAppPaths = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
-constexpr std::string_view kOpenSaveMru = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\OpenSaveMRU";
+constexpr std::string_view kOpenSaveMru =
+    "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\OpenSaveMRU";
 constexpr std::string_view kSharedDlls = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
-constexpr std::string_view kHelpKeys[] = {"\\SOFTWARE\\Microsoft\\Windows\\Help", "\\SOFTWARE\\Microsoft\\Windows\\HTML Help"};
+constexpr std::string_view kHelpKeys[] = {"\\SOFTWARE\\Microsoft\\Windows\\Help",
+                                          "\\SOFTWARE\\Microsoft\\Windows\\HTML Help"};
 
 constexpr REGSAM kRead = KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE;
 
@@ -332,13 +334,13 @@ void RegistryScan::CheckFileType(const sys::RegistryKey& classes, const std::str
   if (sys::RegistryKey key = contents.Has("CLSID") ? entry.Open("CLSID", kRead) : sys::RegistryKey()) {
     std::string c = ReadText(key, "");
     if (c.empty() || !classes.SubKeyExists("CLSID\\" + c)) {
-      std::string caption = c.empty() && IsEmptyKey(key)
-                                ? "Ключ " + std::string(kClasses) + base + "\\CLSID" + " пуст"
-                                : Message(62) + " " + std::string(kClasses) + "\\CLSID\\" + c;
+      std::string caption = c.empty() && IsEmptyKey(key) ? "Ключ " + std::string(kClasses) + base + "\\CLSID" + " пуст"
+                                                         : Message(62) + " " + std::string(kClasses) + "\\CLSID\\" + c;
       Add(3, std::move(caption), kClasses, base + "\\CLSID", DefaultLabel(), c);
     }
   }
-  if (sys::RegistryKey key = contents.Has("DefaultIcon") ? entry.Open("DefaultIcon", KEY_QUERY_VALUE) : sys::RegistryKey()) {
+  if (sys::RegistryKey key =
+          contents.Has("DefaultIcon") ? entry.Open("DefaultIcon", KEY_QUERY_VALUE) : sys::RegistryKey()) {
     std::string d = ReadText(key, "");
     std::string file;
     if (BadFile(d, file))

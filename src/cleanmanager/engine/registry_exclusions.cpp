@@ -12,9 +12,8 @@ namespace {
 // Texts the profile functions cannot keep as a key fall back to the row's index.
 bool StorableKey(const std::string& text) {
   return !text.empty() && text.find('=') == std::string::npos && text.front() != '[' && text.front() != ';' &&
-         text.front() != ' ' && text.back() != ' ' && std::all_of(text.begin(), text.end(), [](char c) {
-           return c != '\r' && c != '\n';
-         });
+         text.front() != ' ' && text.back() != ' ' &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c != '\r' && c != '\n'; });
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 namespace cleanmanager {
 namespace {
 
-constexpr std::array<std::string_view, 5> kRootNames = {"HKEY_LOCAL_MACHINE", "HKEY_CLASSES_ROOT",
-                                                        "HKEY_CURRENT_USER", "HKEY_USERS", "HKEY_CURRENT_CONFIG"};
+constexpr std::array<std::string_view, 5> kRootNames = {"HKEY_LOCAL_MACHINE", "HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",
+                                                        "HKEY_USERS", "HKEY_CURRENT_CONFIG"};
 const std::array<HKEY, 5> kRoots = {HKEY_LOCAL_MACHINE, HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_USERS,
-                                        HKEY_CURRENT_CONFIG};
+                                    HKEY_CURRENT_CONFIG};
 
 int RootIndex(std::string_view rootName) {
   for (size_t i = 0; i < kRootNames.size(); ++i)
@@ -132,17 +132,18 @@ int RegistryScan::CountMaximum(const RegistryCategories& categories) {
     sum += valuesLessOne("HKEY_LOCAL_MACHINE", "\\SOFTWARE\\Microsoft\\Windows\\Help") +
            valuesLessOne("HKEY_LOCAL_MACHINE", "\\SOFTWARE\\Microsoft\\Windows\\HTML Help");
   if (categories[6])
-    sum += std::max(
-        0, subKeys("HKEY_CURRENT_USER", "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\OpenSaveMRU") -
-               1);
-  if (categories[7]) sum += valuesLessOne("HKEY_LOCAL_MACHINE", "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs");
+    sum += std::max(0, subKeys("HKEY_CURRENT_USER",
+                               "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\OpenSaveMRU") -
+                           1);
+  if (categories[7])
+    sum += valuesLessOne("HKEY_LOCAL_MACHINE", "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs");
   if (categories[8]) {
     int deepKeyCount = 0;
     struct Hive {
       std::string_view root, path;
     };
-    for (Hive hive : {Hive{"HKEY_CURRENT_USER", "\\SOFTWARE"}, Hive{"HKEY_LOCAL_MACHINE", "\\SOFTWARE"},
-                      Hive{"HKEY_USERS", ""}}) {
+    for (Hive hive :
+         {Hive{"HKEY_CURRENT_USER", "\\SOFTWARE"}, Hive{"HKEY_LOCAL_MACHINE", "\\SOFTWARE"}, Hive{"HKEY_USERS", ""}}) {
       sys::RegistryKey root = places.Open(hive.root, "");
       if (root) CountKeys(root, hive.path, std::string(hive.path), deepKeyCount);
     }
@@ -151,7 +152,8 @@ int RegistryScan::CountMaximum(const RegistryCategories& categories) {
   return sum;
 }
 
-void RegistryScan::CountKeys(const sys::RegistryKey& parent, std::string_view name, const std::string& path, int& count) {
+void RegistryScan::CountKeys(const sys::RegistryKey& parent, std::string_view name, const std::string& path,
+                             int& count) {
   if (!WaitWhilePaused()) return;
   if (!shared::IsNotExcluded(path, setup_.exclusions)) return;
   sys::RegistryKey key = parent.Open(name, KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE);
@@ -178,16 +180,35 @@ void RegistryScan::Run(const RegistryCategories& categories) {
 
 void RegistryScan::RunCategory(int category, bool checked) {
   switch (category) {
-    case 0: CheckUninstallEntries(checked); break;
-    case 1: CheckApplicationPaths(checked); break;
-    case 2: CheckClassIds(checked); break;
-    case 3: CheckFileTypes(checked); break;
-    case 4: CheckTypeLibraries(checked); break;
-    case 5: CheckHelpFiles(checked); break;
-    case 6: CheckOpenSaveLists(checked); break;
-    case 7: CheckSharedDlls(checked); break;
-    case 8: ScanSoftwareKeys(checked); break;
-    default: break;
+    case 0:
+      CheckUninstallEntries(checked);
+      break;
+    case 1:
+      CheckApplicationPaths(checked);
+      break;
+    case 2:
+      CheckClassIds(checked);
+      break;
+    case 3:
+      CheckFileTypes(checked);
+      break;
+    case 4:
+      CheckTypeLibraries(checked);
+      break;
+    case 5:
+      CheckHelpFiles(checked);
+      break;
+    case 6:
+      CheckOpenSaveLists(checked);
+      break;
+    case 7:
+      CheckSharedDlls(checked);
+      break;
+    case 8:
+      ScanSoftwareKeys(checked);
+      break;
+    default:
+      break;
   }
 }
 
@@ -235,8 +256,8 @@ void RegistryScan::ScanSoftwareKeys(bool checked) {
   struct Hive {
     std::string_view root, path;
   };
-  for (Hive hive : {Hive{"HKEY_CURRENT_USER", "\\Software"}, Hive{"HKEY_LOCAL_MACHINE", "\\Software"},
-                    Hive{"HKEY_USERS", ""}}) {
+  for (Hive hive :
+       {Hive{"HKEY_CURRENT_USER", "\\Software"}, Hive{"HKEY_LOCAL_MACHINE", "\\Software"}, Hive{"HKEY_USERS", ""}}) {
     if (host_.Stopped()) return;
     sys::RegistryKey key = setup_.places->Open(hive.root, hive.path, KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE);
     if (key && !ScanValuePaths(key, hive.root, std::string(hive.path))) return;
@@ -252,8 +273,8 @@ void RegistryScan::JudgeDeepText(std::string_view text, std::string_view root, c
   for (const std::string& reading : shared::CommandReadings(text))
     if (FixedDriveFolder(reading)) return;
   std::string shown = valueName.empty() ? DefaultLabel() : std::string(valueName);
-  Add(kDeepWalkCategory, Message(72) + ": " + file, root, path.empty() ? "\\" : path, std::move(shown),
-      std::move(data), std::string(valueName));
+  Add(kDeepWalkCategory, Message(72) + ": " + file, root, path.empty() ? "\\" : path, std::move(shown), std::move(data),
+      std::string(valueName));
 }
 
 void RegistryScan::CheckDeepValue(std::string_view root, const std::string& path, std::string_view name, bool isText,
@@ -324,7 +345,8 @@ void RegistryScan::RecheckEntry(const RegistryFinding& f) {
   std::string name;
   switch (f.category) {
     case 0:
-      if (!(name = NameBelow(f.key, uninstall)).empty()) CheckUninstallEntry(places.Open(f.root, uninstall, read), name);
+      if (!(name = NameBelow(f.key, uninstall)).empty())
+        CheckUninstallEntry(places.Open(f.root, uninstall, read), name);
       break;
     case 1:
       if (!(name = NameBelow(f.key, appPaths)).empty()) CheckAppPath(places.Open(f.root, appPaths, read), name);
@@ -358,8 +380,9 @@ void RegistryScan::RecheckEntry(const RegistryFinding& f) {
       if (sys::RegistryKey key = places.Open(f.root, f.key, KEY_QUERY_VALUE)) {
         std::optional<sys::RegistryValue> value = key.ReadValue(f.valueName);
         bool isText = value && (value->type == REG_SZ || value->type == REG_EXPAND_SZ);
-        if (value) CheckDeepValue(f.root, f.key == "\\" ? "" : f.key, f.valueName, isText,
-                                  isText ? sys::RegistryDataText(value->data) : std::string());
+        if (value)
+          CheckDeepValue(f.root, f.key == "\\" ? "" : f.key, f.valueName, isText,
+                         isText ? sys::RegistryDataText(value->data) : std::string());
       }
       break;
     default:

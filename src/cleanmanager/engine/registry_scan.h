@@ -25,10 +25,10 @@ using RegistryCategories = std::array<bool, kRegistryCategoryCount>;
 
 // One finding, as a row of the result list shows it.
 struct RegistryFinding {
-  std::string caption;   // the error text
-  std::string root;      // "HKEY_LOCAL_MACHINE", ...
-  std::string key;       // below the root, with a leading "\"
-  std::string value;     // shown: "(Default)" for a default value, empty for a whole key
+  std::string caption;  // the error text
+  std::string root;     // "HKEY_LOCAL_MACHINE", ...
+  std::string key;      // below the root, with a leading "\"
+  std::string value;    // shown: "(Default)" for a default value, empty for a whole key
   std::string data;
   std::string decision;  // shown only
   int category = 0;      // also the row's image
@@ -145,8 +145,8 @@ class RegistryScan {
 
   void CountKeys(const sys::RegistryKey& parent, std::string_view name, const std::string& path, int& count);
   bool ScanValuePaths(const sys::RegistryKey& key, std::string_view root, const std::string& path);
-  void JudgeDeepText(std::string_view text, std::string_view root, const std::string& path,
-                     std::string_view valueName, std::string data);
+  void JudgeDeepText(std::string_view text, std::string_view root, const std::string& path, std::string_view valueName,
+                     std::string data);
 
   RegistryScanSetup setup_;
   RegistryScanHost& host_;

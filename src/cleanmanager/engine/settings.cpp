@@ -30,8 +30,7 @@ bool KeepsInFile(std::string_view text) { return sys::AnsiToUtf8(sys::Utf8ToAnsi
 // Why a text would not read back as the same key (its message); nullopt when it would.
 std::optional<int> KeyProblem(std::string_view text) {
   if (text.empty()) return 114;
-  if (text.find('=') != std::string_view::npos || text.front() == '[' || text.front() == ';' ||
-      sys::Trim(text) != text)
+  if (text.find('=') != std::string_view::npos || text.front() == '[' || text.front() == ';' || sys::Trim(text) != text)
     return 115;
   if (!KeepsInFile(text)) return 116;
   return std::nullopt;
@@ -60,7 +59,8 @@ void ReadChecks(const sys::IniSource& file, std::string_view section, OptionRows
 
 IniValues CheckValues(const OptionRows& rows) {
   IniValues values;
-  for (size_t row = 0; row < rows.size(); ++row) values.emplace_back(std::to_string(row), rows[row].checked ? "1" : "0");
+  for (size_t row = 0; row < rows.size(); ++row)
+    values.emplace_back(std::to_string(row), rows[row].checked ? "1" : "0");
   return values;
 }
 
@@ -80,13 +80,14 @@ CleanSettings::CleanSettings() {
 
 std::vector<shared::SettingKey> SchedulerKeys(SchedulerOptions& o, shared::StoredPlacement& placement) {
   std::vector<shared::SettingKey> keys = shared::PlacementKeys(kPreference, placement);
-  for (shared::SettingKey key : std::initializer_list<shared::SettingKey>{{kScheduler, "Autorun", &o.autorun},
-                                                                          {kScheduler, "Autosearch", &o.autosearch},
-                                                                          {kScheduler, "Autohide", &o.autohide},
-                                                                          {kScheduler, "Autoclean", &o.autoclean},
-                                                                          {kScheduler, "Autoclose", &o.autoclose},
-                                                                          {kScheduler, "showcanceldialog", &o.showCancelDialog},
-                                                                          {kScheduler, "MinInterface", &o.minInterface}})
+  for (shared::SettingKey key :
+       std::initializer_list<shared::SettingKey>{{kScheduler, "Autorun", &o.autorun},
+                                                 {kScheduler, "Autosearch", &o.autosearch},
+                                                 {kScheduler, "Autohide", &o.autohide},
+                                                 {kScheduler, "Autoclean", &o.autoclean},
+                                                 {kScheduler, "Autoclose", &o.autoclose},
+                                                 {kScheduler, "showcanceldialog", &o.showCancelDialog},
+                                                 {kScheduler, "MinInterface", &o.minInterface}})
     keys.push_back(std::move(key));
   return keys;
 }

@@ -95,8 +95,7 @@ void ClearLevel(std::wstring& folder, bool keepDesktopIni, const KeepGoing& keep
                !(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
       // The listed file itself, and only while it is what the listing showed.
       sys::FileRecord file{narrowFolder, sys::Narrow(data.cFileName), data.dwFileAttributes,
-                           (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
-                           data.ftLastWriteTime};
+                           (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow, data.ftLastWriteTime};
       // A temporary file that cannot go yet stays for the next clean.
       (void)sys::ExactFile::Open(file).Delete();
     }

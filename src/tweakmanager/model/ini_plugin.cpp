@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-
 #include "shared/split_list.h"
 #include "sys/files.h"
 #include "sys/text.h"
@@ -71,8 +70,8 @@ IniObject ResolveIniObject(const IniContext& context, std::string_view name) {
   std::string recommendedText = recommended ? context.Text(57) + " " + *recommended : std::string();
   std::string description = plugin.ObjectInfo(name);
   if (context.profyMode)
-    object.hint = description + "#" + context.Text(41) + " " + context.target.FileName() + ", [" +
-                  object.section + "], " + object.key + "#" + recommendedText;
+    object.hint = description + "#" + context.Text(41) + " " + context.target.FileName() + ", [" + object.section +
+                  "], " + object.key + "#" + recommendedText;
   else
     object.hint = description + "#" + recommendedText;
   return object;
@@ -206,8 +205,8 @@ bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, const
   for (const KeyPlace& place : PluginKeys(plugin)) {
     bool present = from.ValueExists(place.section, place.key);
     std::string value = from.ReadString(place.section, place.key, "");
-    if (present && (!copied.ValueExists(place.section, place.key) ||
-                    copied.ReadString(place.section, place.key, "") != value))
+    if (present &&
+        (!copied.ValueExists(place.section, place.key) || copied.ReadString(place.section, place.key, "") != value))
       // A failure here goes unreported, as before.
       (void)copy.WriteString(place.section, place.key, value);
     else if (!present && copied.ValueExists(place.section, place.key))
@@ -224,7 +223,8 @@ void RestoreIniKeys(const std::string& copyPath, const std::string& target, cons
     for (const std::string& key : copy.ReadSection(section)) {
       std::string value = copy.ReadString(section, key, "");
       // A failure here goes unreported, as before.
-      if (!to.ValueExists(section, key) || to.ReadString(section, key, "") != value) (void)to.WriteString(section, key, value);
+      if (!to.ValueExists(section, key) || to.ReadString(section, key, "") != value)
+        (void)to.WriteString(section, key, value);
     }
   if (!plugin) return;
   // A failure here goes unreported, as before.

@@ -24,8 +24,8 @@ struct IniContext {
   const PluginFile& plugin;
   sys::IniFile& target;  // the resolved IniFileName
   bool profyMode = false;
-  IniLog logReading = {};  // set when reading is logged
-  IniLog logWriting = {};  // set when writing is logged
+  IniLog logReading = {};                                     // set when reading is logged
+  IniLog logWriting = {};                                     // set when writing is logged
   const shared::MessageTable* messages = &BuiltInMessages();  // the labels of the hints
 
   const std::string& Text(int message) const { return (*messages)[message]; }
@@ -34,7 +34,7 @@ struct IniContext {
 // An object of an ini plug-in resolved for reading and writing (per-system keys chosen).
 struct IniObject {
   std::string name;
-  std::string type;        // lower-cased
+  std::string type;  // lower-cased
   std::string section;
   std::string key;         // at most 255 characters
   std::string valType;     // lower-cased, "string" when absent

@@ -100,8 +100,8 @@ constexpr shared::AddedMessage kAddedMessages[] = {
     {82, "The system state could not be recorded:"},
     {83, "The registry editor could not be started, so the system was not restored."},
     {84, "The snapshot is kept:"},
-    {85, "Tweak Manager export"},               // the proposed name of a saved tree
-    {86, "Bitmaps (*.bmp)|*.bmp|"},             // a picture object's new picture
+    {85, "Tweak Manager export"},    // the proposed name of a saved tree
+    {86, "Bitmaps (*.bmp)|*.bmp|"},  // a picture object's new picture
     {87, "The undo record could not be written, so the change was not applied:"},
     {88, "With record mode off it is applied without an undo record."},
     {89, "The undo record could not be written, so this change cannot be undone:"},

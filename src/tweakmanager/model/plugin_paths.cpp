@@ -15,10 +15,10 @@ namespace {
 
 constexpr std::string_view kSetupKey = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Setup";
 constexpr std::string_view kVersionKey = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
-constexpr int kShellFolders[] = {CSIDL_APPDATA, CSIDL_INTERNET_CACHE, CSIDL_COOKIES,  CSIDL_DESKTOPDIRECTORY,
-                                 CSIDL_FAVORITES, CSIDL_FONTS,        CSIDL_HISTORY,  CSIDL_PERSONAL,
-                                 CSIDL_PROGRAMS, CSIDL_RECENT,        CSIDL_SENDTO,   CSIDL_STARTMENU,
-                                 CSIDL_STARTUP,  CSIDL_TEMPLATES,     CSIDL_NETHOOD,  CSIDL_PRINTHOOD};
+constexpr int kShellFolders[] = {CSIDL_APPDATA,   CSIDL_INTERNET_CACHE, CSIDL_COOKIES, CSIDL_DESKTOPDIRECTORY,
+                                 CSIDL_FAVORITES, CSIDL_FONTS,          CSIDL_HISTORY, CSIDL_PERSONAL,
+                                 CSIDL_PROGRAMS,  CSIDL_RECENT,         CSIDL_SENDTO,  CSIDL_STARTMENU,
+                                 CSIDL_STARTUP,   CSIDL_TEMPLATES,      CSIDL_NETHOOD, CSIDL_PRINTHOOD};
 static_assert(11 + std::size(kShellFolders) == kSystemFolderCount);
 
 // The values of one key, opened once; a missing key or value gives an empty text.
@@ -45,7 +45,8 @@ std::string WithFolder(const std::string& folder, std::string_view name) {
 SystemFolderList ReadSystemFolders(sys::Registry& registry) {
   SystemFolderList f;
   registry.SetRoot(HKEY_LOCAL_MACHINE);
-  ReadValues(registry, kSetupKey, {{&f[0], "SourcePath"}, {&f[1], "BootDir"}, {&f[4], "ConfigPath"}, {&f[5], "ICMPath"}});
+  ReadValues(registry, kSetupKey,
+             {{&f[0], "SourcePath"}, {&f[1], "BootDir"}, {&f[4], "ConfigPath"}, {&f[5], "ICMPath"}});
   f[2] = WindowsFolder(false);
   f[3] = WindowsFolder(true);
   ReadValues(registry, kVersionKey,
@@ -68,7 +69,7 @@ std::string ResolvePluginPath(std::string_view name, const SystemFolderList& fol
     std::string_view name;
     size_t folder;
   };
-  static constexpr WellKnown kWellKnown[] = {{"system.ini", kWindowsFolder}, {"win.ini", kWindowsFolder},
+  static constexpr WellKnown kWellKnown[] = {{"system.ini", kWindowsFolder},  {"win.ini", kWindowsFolder},
                                              {"control.ini", kWindowsFolder}, {"wininit.ini", kWindowsFolder},
                                              {"boot.ini", kBootFolder},       {"msdos.sys", kBootFolder},
                                              {"oeminfo.ini", kSystemFolder}};

@@ -25,10 +25,10 @@ struct RegistryContext {
   sys::Registry& registry;  // the shared registry object: root and open key change per object
   bool allUsersMode = false;
   bool profyMode = false;
-  bool logReading = false;  // LogEnabled && LogReading
-  bool logWriting = false;  // LogEnabled && LogWriting
-  TextSink log = {};        // called only for the kinds of logging switched on
-  TextSink notice = {};     // message boxes of the bit routines
+  bool logReading = false;                                    // LogEnabled && LogReading
+  bool logWriting = false;                                    // LogEnabled && LogWriting
+  TextSink log = {};                                          // called only for the kinds of logging switched on
+  TextSink notice = {};                                       // message boxes of the bit routines
   const shared::MessageTable* messages = &BuiltInMessages();  // the labels of the hints, the failures
 
   const std::string& Text(int message) const { return (*messages)[message]; }

@@ -7,7 +7,8 @@ bool WriteSection(sys::IniFile& file, const std::string& section, const std::vec
   // An absent section is nothing to erase; the writes below report.
   (void)file.EraseSection(section);
   bool written = true;
-  for (size_t i = 0; i < values.size(); ++i) written = file.WriteString(section, std::to_string(i), values[i]) && written;
+  for (size_t i = 0; i < values.size(); ++i)
+    written = file.WriteString(section, std::to_string(i), values[i]) && written;
   return written;
 }
 

@@ -76,9 +76,8 @@ void MakeIniControl(PluginLayout& layout, IniContext& context, const std::string
     } else if (object.type == "image") {
       std::string path = plugin.PicturePath(name);
       auto* image = CreateImage(window, name, ResolvePluginPath(path, Program().Places()),
-                                plugin.ObjectInfo(name) + "#" + context.Text(41) + " " + path,
-                                plugin.Stretch(name), px(plugin.Height(name, 50)), px(plugin.Width(name, 80)), top,
-                                left);
+                                plugin.ObjectInfo(name) + "#" + context.Text(41) + " " + path, plugin.Stretch(name),
+                                px(plugin.Height(name, 50)), px(plugin.Width(name, 80)), top, left);
       if (Tmainform* main = Forms().mainform.IfCreated()) image->SetPopupMenu(main->ImageMenu);
       control = image;
     } else {

@@ -17,7 +17,7 @@
 namespace tweakmanager {
 namespace {
 
-constexpr int kDefaultLeft = 8;  // an object's Left when the plug-in gives none
+constexpr int kDefaultLeft = 8;   // an object's Left when the plug-in gives none
 constexpr int kEditMargins = 10;  // an edit's frame and inner margins around its text
 
 void TrackHover(ui::Control& control) {
@@ -44,7 +44,6 @@ std::string TextOfColor(ui::Color color) {
 ui::Control* FindControl(ui::Control* window, std::string_view name) {
   return name.empty() ? nullptr : window->Find<ui::Control>(name);
 }
-
 
 }  // namespace
 
@@ -354,7 +353,8 @@ void DependencyChange(ui::Control* window, const PluginFile& plugin, ui::Control
     ui::Control* dependent = FindControl(window, name);
     if (!dependent) continue;
     dependent->SetEnabled(!atValue);
-    if (ui::Control* button = FindControl(window, name + std::string(kDialogButtonSuffix))) button->SetEnabled(!atValue);
+    if (ui::Control* button = FindControl(window, name + std::string(kDialogButtonSuffix)))
+      button->SetEnabled(!atValue);
     if (ui::Control* label = FindControl(window, name + std::string(kTitleLabelSuffix))) label->SetEnabled(!atValue);
   }
 }

@@ -118,8 +118,8 @@ void MakeObjectControl(PluginLayout& layout, const RegistryContext& context, con
   ui::Control* control = nullptr;
   bool valueControl = true;
   if (object.type == "checkbox") {
-    control = CreateCheckBox(layout.window, plugin, name, plugin.Title(name), object.hint, ReadCheckBox(context, object),
-                             left, top);
+    control = CreateCheckBox(layout.window, plugin, name, plugin.Title(name), object.hint,
+                             ReadCheckBox(context, object), left, top);
   } else if (object.type == "edit") {
     std::string text = ReadEdit(context, object);
     Kedit* edit = CreateEdit(layout.window, name, text, object.hint, plugin.Color(name), plugin.Password(name),
@@ -207,8 +207,8 @@ void ReadRegistryPlugin(const std::string& path) {
 void EnableCommandGroup(char group, bool enabled) {
   static const std::vector<const char*> a = {"Apply", "ApplyButton", "Recommended1", "BestSpeed", "Default"};
   static const std::vector<const char*> b = {"N14", "N15", "N22", "N23"};
-  static const std::vector<const char*> c = {"N25",        "N17", "Addtotheme1", "Addtotheme2",        "Editplugin",
-                                             "N19",        "N16", "N27",         "Savesettingstofile1"};
+  static const std::vector<const char*> c = {"N25", "N17", "Addtotheme1", "Addtotheme2",        "Editplugin",
+                                             "N19", "N16", "N27",         "Savesettingstofile1"};
   static const std::vector<const char*> d = {"Savecurrentsystemstate1", "N26", "N20"};
   const std::vector<const char*>& names = group == 'A' ? a : group == 'B' ? b : group == 'C' ? c : d;
   for (const char* name : names) SetCommandEnabled(name, enabled);
@@ -320,8 +320,7 @@ void ApplyClick() {
                                        : history->RecordIni(*plugin, UndoTimeStamp());
     // A change that cannot be undone is not made while recording; an INI file not there yet has nothing to
     // keep.
-    if (!recorded && (kind == "registry" || sys::FileExists(IniTargetPath(plugin->IniFileName(), p.Places()))))
-      return;
+    if (!recorded && (kind == "registry" || sys::FileExists(IniTargetPath(plugin->IniFileName(), p.Places())))) return;
     if (recorded) LimitUndoHistory();
   }
   if (kind == "registry")
@@ -339,7 +338,8 @@ void SetPresetValues(std::string_view which) {
     if (auto* box = dynamic_cast<ui::CheckBox*>(control)) {
       if (auto value = PresetCheckBox(*plugin, name, which, box->Checked())) box->SetChecked(*value);
     } else if (auto* spin = dynamic_cast<ui::SpinEdit*>(control)) {
-      if (auto value = PresetSpinEdit(*plugin, name, which, spin->Value(), PhysicalMemoryMb())) spin->SetValue(static_cast<int>(*value));
+      if (auto value = PresetSpinEdit(*plugin, name, which, spin->Value(), PhysicalMemoryMb()))
+        spin->SetValue(static_cast<int>(*value));
     } else if (auto* edit = dynamic_cast<ui::Edit*>(control)) {
       if (auto value = PresetEdit(*plugin, name, which)) edit->SetText(*value);
     } else if (auto* combo = dynamic_cast<ui::ComboBox*>(control)) {

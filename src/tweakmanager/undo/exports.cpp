@@ -7,8 +7,8 @@
 namespace tweakmanager {
 namespace {
 
-bool ExportNodes(const std::string& file, const PluginTree::Nodes& nodes, bool allUsersMode,
-                 const ExportSource& source, std::string* error) {
+bool ExportNodes(const std::string& file, const PluginTree::Nodes& nodes, bool allUsersMode, const ExportSource& source,
+                 std::string* error) {
   for (const auto& node : nodes) {
     if (!ExportNode(file, *node, allUsersMode, source, error)) return false;
     if (!ExportNodes(file, node->children, allUsersMode, source, error)) return false;

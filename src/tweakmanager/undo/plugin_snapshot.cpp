@@ -27,7 +27,6 @@ std::vector<shared::SnapshotItem> SnapshotItems(const PluginFile& plugin, bool a
   return items;
 }
 
-
 std::string RegSnapshotHeader() {
   static constexpr std::string_view kLines[] = {
       ";--------------- Windows registry file -----------;", ";-------- Zarnik Utilities Tweak Manager ---------;",

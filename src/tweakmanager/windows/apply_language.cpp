@@ -80,14 +80,14 @@ constexpr Key kMainMenu[] = {
 
 // Tree pop-up items that take the text of a main-menu item.
 constexpr Key kTreeMenuCopies[] = {
-    {19, "N14"}, {20, "N15"}, {25, "N16"}, {22, "N17"}, {23, "N19"},
+    {19, "N14"}, {20, "N15"}, {25, "N16"},        {22, "N17"},         {23, "N19"},
     {21, "N20"}, {26, "N1"},  {24, "Newplugin1"}, {43, "Addtotheme1"}, {70, "Savesettingstofile1"},
 };
 
 // Tool buttons whose hint is the text of a main-menu item.
 constexpr Key kToolButtonHints[] = {
-    {13, "ToolButton14"}, {27, "recbutton"},   {11, "ToolButton3"},  {5, "ToolButton7"},  {4, "ToolButton10"},
-    {6, "ToolButton8"},   {7, "ToolButton9"},  {9, "ToolButton12"},  {8, "ToolButton11"}, {32, "ToolButton6"},
+    {13, "ToolButton14"}, {27, "recbutton"},    {11, "ToolButton3"},  {5, "ToolButton7"},  {4, "ToolButton10"},
+    {6, "ToolButton8"},   {7, "ToolButton9"},   {9, "ToolButton12"},  {8, "ToolButton11"}, {32, "ToolButton6"},
     {38, "ToolButton2"},  {41, "ToolButton16"}, {44, "ToolButton17"},
 };
 
@@ -98,8 +98,8 @@ struct Twin {
   const char* toolItem;
 };
 constexpr Twin kRestart[] = {
-    {0, "ReloadExplorer1", "ReloadExplorer2"}, {1, "Logoff1", "Logoff2"},
-    {2, "RebootComputer2", "RebootComputer1"}, {3, "RestartWindows1", "RestartWindows2"},
+    {0, "ReloadExplorer1", "ReloadExplorer2"},     {1, "Logoff1", "Logoff2"},
+    {2, "RebootComputer2", "RebootComputer1"},     {3, "RestartWindows1", "RestartWindows2"},
     {4, "ShutdownComputer2", "ShutdownComputer1"},
 };
 
@@ -117,7 +117,7 @@ constexpr Key kToolEditForm[] = {{1, "Label1"},    {2, "Label2"},    {3, "Label3
 
 // Key 6 is beyond the designed ones: the window's own "Show tips next time" box.
 constexpr Key kTipsForm[] = {{1, "Label1"},  {2, "BitBtn1"}, {3, "BitBtn2"},
-                              {4, "BitBtn3"}, {5, "Label2"},  {6, "CheckBox1"}};
+                             {4, "BitBtn3"}, {5, "Label2"},  {6, "CheckBox1"}};
 constexpr Key kIconForm[] = {{1, "Label1"},       {2, "Label3"},       {3, "Label5"},
                              {4, "SpeedButton1"}, {5, "SpeedButton2"}, {6, "SpeedButton3"}};
 // Keys 0 to 15: the count captions Label1, Label3, ... Label31.

@@ -28,8 +28,8 @@ void WireEditorCommands(Tmainform& form);
 void PluginsTreeChange(TreeNode* node);  // the tree's selection-change handler
 // Apply: records the plug-in's current state when record mode is on, then writes the controls back.
 void ApplyClick();
-void ApplyRegistryPlugin();  // writes the plug-in window's controls to the registry
-void ApplyIniPlugin();       // writes the plug-in window's controls to the plug-in's INI file
+void ApplyRegistryPlugin();                    // writes the plug-in window's controls to the registry
+void ApplyIniPlugin();                         // writes the plug-in window's controls to the plug-in's INI file
 void SetPresetValues(std::string_view which);  // "Recommended" or "Default"
 void ClearPluginWindow();
 // The plug-in being shown (`CurrentPlugin`); null when none is.

@@ -253,13 +253,18 @@ bool TEditForm::SavePluginFromEditor() {
     return false;
   };
   switch (stop) {
-    case EditorSaveStop::NoVersion: return fail("Не введена версия программы!", Edit2);
-    case EditorSaveStop::NoSystem: return fail("Не выделенно ни одной поддерживаемой сиситемы!", CheckListBox2);
-    case EditorSaveStop::NoTheme: return fail("Нет ни одной темы!", ListBox3);
-    case EditorSaveStop::NoName: return fail("Не введено название плагина!", Edit1);
+    case EditorSaveStop::NoVersion:
+      return fail("Не введена версия программы!", Edit2);
+    case EditorSaveStop::NoSystem:
+      return fail("Не выделенно ни одной поддерживаемой сиситемы!", CheckListBox2);
+    case EditorSaveStop::NoTheme:
+      return fail("Нет ни одной темы!", ListBox3);
+    case EditorSaveStop::NoName:
+      return fail("Не введено название плагина!", Edit1);
     case EditorSaveStop::WriteFailed:
       return fail(Message(135) + "\r\n" + file_->FileName(), BitBtn4);
-    case EditorSaveStop::None: break;
+    case EditorSaveStop::None:
+      break;
   }
   saved_ = true;
   SetModalResult(ui::ModalResult::Ok);

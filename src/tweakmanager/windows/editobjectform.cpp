@@ -27,11 +27,16 @@ constexpr const char* kDefaultKey = "\\Software\\Microsoft\\Windows\\CurrentVers
 // The value types each kind offers.
 std::vector<std::string> KindValueTypes(int kind) {
   switch (kind) {
-    case 0: return {"REG_SZ", "REG_DWORD", "REG_BINARY"};
-    case 1: return {"REG_SZ"};
-    case 2: return {"REG_DWORD"};
-    case 3: return {"REG_SZ", "REG_DWORD"};
-    default: return {};
+    case 0:
+      return {"REG_SZ", "REG_DWORD", "REG_BINARY"};
+    case 1:
+      return {"REG_SZ"};
+    case 2:
+      return {"REG_DWORD"};
+    case 3:
+      return {"REG_SZ", "REG_DWORD"};
+    default:
+      return {};
   }
 }
 

@@ -2,11 +2,11 @@
 
 namespace tweakmanager {
 
-#define TWEAK_PLAIN_FORM_IMPL(ClassName, InstanceName)                      \
+#define TWEAK_PLAIN_FORM_IMPL(ClassName, InstanceName)                          \
   ClassName::ClassName(ui::Component* owner) : ui::Form(owner, #InstanceName) { \
-    SetCaption(kDesignCaption);                                              \
-    SetPosition(ui::FormPosition::ScreenCenter);                             \
-    SetClientSize(400, 300);                                                 \
+    SetCaption(kDesignCaption);                                                 \
+    SetPosition(ui::FormPosition::ScreenCenter);                                \
+    SetClientSize(400, 300);                                                    \
   }
 
 TWEAK_PLAIN_FORM_IMPL(TNetForm, NetForm)

@@ -24,7 +24,7 @@
 namespace tweakmanager {
 
 // Windows without controls of their own: a named form with its designed caption.
-#define TWEAK_PLAIN_FORM(ClassName, Caption)              \
+#define TWEAK_PLAIN_FORM(ClassName, Caption)               \
   class ClassName : public ui::Form {                      \
    public:                                                 \
     explicit ClassName(ui::Component* owner);              \

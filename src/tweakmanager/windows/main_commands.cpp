@@ -115,8 +115,8 @@ void CopyInfo() {
   POINT p{};
   GetCursorPos(&p);
   std::string name;
-  if (ui::Control* under = ui::Control::FromWindowOrAncestor(WindowFromPoint(p)); under && under != m.plugin_window &&
-                                                                                   Inside(under, m.plugin_window))
+  if (ui::Control* under = ui::Control::FromWindowOrAncestor(WindowFromPoint(p));
+      under && under != m.plugin_window && Inside(under, m.plugin_window))
     name = under->Name();
   const shared::ProgramLanguage& language = CurrentLanguage();
   if (language.Name() == "russian") {
@@ -126,8 +126,8 @@ void CopyInfo() {
   }
   std::string title;
   if (PluginFile* plugin = CurrentPlugin()) title = plugin->Ini().ReadString(language.Name(), name + "_title", "");
-  std::string text = m.Memo1->Text() + "\r\n" + Message(56) + ": " + title + "\r\n" + Message(55) + ": " +
-                     m.plugininfo->Text();
+  std::string text =
+      m.Memo1->Text() + "\r\n" + Message(56) + ": " + title + "\r\n" + Message(55) + ": " + m.plugininfo->Text();
   m.plugininfo->SetText(text);
   m.plugininfo->SelectAll();
   m.plugininfo->CopyToClipboard();
@@ -302,7 +302,7 @@ void recClick() {
   bool on = Settings().recordMode;
   m->Rec->SetChecked(on);
   m->recbutton->SetDown(on);
-  PendingBox(&TSettForm::rec)(on);
+  PendingBox (&TSettForm::rec)(on);
 }
 
 void ExitWindowsAction(int action, const std::string& caption) {
@@ -313,7 +313,9 @@ void ExitWindowsAction(int action, const std::string& caption) {
   sys::Launcher& launcher = sys::CurrentLauncher();
   const std::string& os = Program().osCode;
   switch (action) {
-    case 0: launcher.ExitWindows(EWX_LOGOFF); break;
+    case 0:
+      launcher.ExitWindows(EWX_LOGOFF);
+      break;
     case 1:
       if (!IsNtFamily(os) && (os == "98" || os == "ME"))
         launcher.Start("rundll32 shell32,SHExitWindowsEx 0", SW_SHOWNORMAL);
@@ -323,8 +325,12 @@ void ExitWindowsAction(int action, const std::string& caption) {
     case 2:
       if (!IsNtFamily(os)) launcher.Start("rundll.exe user.exe,exitwindowsexec", SW_SHOWNORMAL);
       break;
-    case 3: launcher.ExitWindows(EWX_REBOOT); break;
-    case 4: launcher.ExitWindows(EWX_SHUTDOWN); break;
+    case 3:
+      launcher.ExitWindows(EWX_REBOOT);
+      break;
+    case 4:
+      launcher.ExitWindows(EWX_SHUTDOWN);
+      break;
   }
 }
 

@@ -77,9 +77,26 @@ void SelectNode(const TreeNode* node) {
 
 // The commands that need a node, off when the tree is empty.
 void DisableEmptyTreeCommands(Tmainform& m) {
-  for (ui::MenuItem* item : {m.Apply, m.addfavorites, m.Addtotheme1, m.Addtotheme2, m.N22, m.N23, m.N25, m.N17,
-                             m.N26, m.N27, m.N20, m.N19, m.N14, m.N15, m.N16, m.Editplugin, m.Recommended1,
-                             m.Savecurrentsystemstate1, m.Savesettingstofile1, m.N1})
+  for (ui::MenuItem* item : {m.Apply,
+                             m.addfavorites,
+                             m.Addtotheme1,
+                             m.Addtotheme2,
+                             m.N22,
+                             m.N23,
+                             m.N25,
+                             m.N17,
+                             m.N26,
+                             m.N27,
+                             m.N20,
+                             m.N19,
+                             m.N14,
+                             m.N15,
+                             m.N16,
+                             m.Editplugin,
+                             m.Recommended1,
+                             m.Savecurrentsystemstate1,
+                             m.Savesettingstofile1,
+                             m.N1})
     item->SetEnabled(false);
   for (ui::Control* button : {static_cast<ui::Control*>(m.ApplyButton), static_cast<ui::Control*>(m.BestSpeed),
                               static_cast<ui::Control*>(m.Default)})
@@ -205,8 +222,7 @@ void UpdateThemeCaption() {
   if (!main) return;
   std::string text = Program().currentTheme.empty() ? Message(14) : Program().currentTheme;
   main->SetCaption("Tweak Manager - " + text);
-  for (ui::ToolButton* button : main->ToolBar2->Buttons())
-    button->SetDown(sys::SameText(button->Caption(), text));
+  for (ui::ToolButton* button : main->ToolBar2->Buttons()) button->SetDown(sys::SameText(button->Caption(), text));
 }
 
 void ThemeButtonClick(const std::string& caption) {

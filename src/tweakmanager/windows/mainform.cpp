@@ -327,7 +327,9 @@ void Tmainform::BuildToolBar() {
   ToolBar1->SetHeight(42);
   ToolBar1->SetPopupMenu(PopupMenu4);
   using S = ui::ToolButtonStyle;
-  auto add = [this](const char* name, S style, int image) { return new ui::ToolButton(this, ToolBar1, name, style, image); };
+  auto add = [this](const char* name, S style, int image) {
+    return new ui::ToolButton(this, ToolBar1, name, style, image);
+  };
   ToolButton14 = add("ToolButton14", S::DropDown, 0);
   ToolButton14->SetDropdownMenu(PopupMenu2);
   recbutton = add("recbutton", S::Check, 1);

@@ -28,11 +28,16 @@ struct TreeNode;
 // tree's pictures (folder, open folder, plug-in twice, unsupported plug-in twice, then the danger and
 // new overlays) and the plug-in kinds' state pictures from 1 on (registry, wizard, ini, dll).
 inline constexpr const char* kToolIcons[] = {
-    "TOOL_UNDO",    "TOOL_RECORD", "TOOL_ALLUSERS", "TOOL_THEMES",  "TOOL_FAVORITES",   "TOOL_SUPPORTED", "TOOL_NEW",
-    "TOOL_DANGER",  "TOOL_NOPATHS", "TOOL_SEARCH",  "TOOL_RESTART", "TOOL_DESCRIPTION", "TOOL_ABOUT"};
-inline constexpr const char* kTreeIcons[] = {"TREE_FOLDER", "TREE_FOLDER_OPEN", "TREE_PLUGIN", "TREE_PLUGIN",
-                                             "TREE_PLUGIN_UNSUPPORTED", "TREE_PLUGIN_UNSUPPORTED",
-                                             "TREE_DANGER", "TREE_NEW"};
+    "TOOL_UNDO",   "TOOL_RECORD",  "TOOL_ALLUSERS", "TOOL_THEMES",  "TOOL_FAVORITES",   "TOOL_SUPPORTED", "TOOL_NEW",
+    "TOOL_DANGER", "TOOL_NOPATHS", "TOOL_SEARCH",   "TOOL_RESTART", "TOOL_DESCRIPTION", "TOOL_ABOUT"};
+inline constexpr const char* kTreeIcons[] = {"TREE_FOLDER",
+                                             "TREE_FOLDER_OPEN",
+                                             "TREE_PLUGIN",
+                                             "TREE_PLUGIN",
+                                             "TREE_PLUGIN_UNSUPPORTED",
+                                             "TREE_PLUGIN_UNSUPPORTED",
+                                             "TREE_DANGER",
+                                             "TREE_NEW"};
 inline constexpr const char* kKindIcons[] = {"KIND_REGISTRY", "KIND_WIZARD", "KIND_INI", "KIND_DLL"};
 
 class Tmainform : public ui::Form {
@@ -42,11 +47,11 @@ class Tmainform : public ui::Form {
   // Window parts.
   ui::TreeView* PluginsTree;
   std::unordered_map<const TreeNode*, ui::TreeItem> treeItems;  // the item of each node of the tree model
-  ui::ImageList* ImageList1;  // tree pictures
-  ui::ImageList* ImageList2;  // tree state pictures: the plug-in kind
-  ui::ImageList* ImageList3;  // tool buttons, medium
-  ui::ImageList* ImageList4;  // tool buttons, small
-  ui::ImageList* ImageList5;  // tool buttons, large
+  ui::ImageList* ImageList1;                                    // tree pictures
+  ui::ImageList* ImageList2;                                    // tree state pictures: the plug-in kind
+  ui::ImageList* ImageList3;                                    // tool buttons, medium
+  ui::ImageList* ImageList4;                                    // tool buttons, small
+  ui::ImageList* ImageList5;                                    // tool buttons, large
   ui::ToolBar* ToolBar1;
   ui::ToolButton *ToolButton14, *recbutton, *ToolButton16, *ToolButton4, *ToolButton11, *ToolButton7, *ToolButton10,
       *ToolButton8, *ToolButton9, *ToolButton12, *ToolButton5, *ToolButton17, *ToolButton2, *ToolButton1, *ToolButton3,
@@ -78,8 +83,8 @@ class Tmainform : public ui::Form {
       *Showplugininfo1, *ShowThemesPanel1, *Showlogwindow1, *Showseachbar1, *CopyInfotoclipboard1;
   ui::MenuItem *Undo1, *Rec, *LogFile1, *Cancellastchange1, *Cancelchange1, *ClearUndohistory1, *Fisrt1;
   ui::MenuItem *SearchMenu, *Search, *ShowStatistic1;
-  ui::MenuItem *Action1, *Apply, *Refreshall, *N10, *N22, *N23, *N26, *N27, *newplugin, *Editplugin, *N25,
-      *Addtotheme2, *Recommended1, *SystemDefault1, *SetRecommendedtoall1, *Setalltosystemdefault1, *Changesystem;
+  ui::MenuItem *Action1, *Apply, *Refreshall, *N10, *N22, *N23, *N26, *N27, *newplugin, *Editplugin, *N25, *Addtotheme2,
+      *Recommended1, *SystemDefault1, *SetRecommendedtoall1, *Setalltosystemdefault1, *Changesystem;
   ui::MenuItem *Favorities1, *addfavorites, *Loadallfavoritiesintree1, *Editfavorities1;
   ui::MenuItem *Restart1, *ReloadExplorer1, *Logoff1, *RebootComputer2, *RestartWindows1, *ShutdownComputer2;
   ui::MenuItem* Tools1;

@@ -20,8 +20,8 @@ TOSForm::TOSForm(ui::Component* owner) : ui::Form(owner, "OSForm") {
   RadioGroup1->SetBounds(8, 52, 344, 116);
   RadioGroup1->SetCaption("Support systems");
   RadioGroup1->SetColumns(2);
-  RadioGroup1->SetItems({"Windows 95", "Windows 98", "Windows ME", "Windows NT", "Windows 2000", "Windows XP",
-                         "Windows 2003 Server"});
+  RadioGroup1->SetItems(
+      {"Windows 95", "Windows 98", "Windows ME", "Windows NT", "Windows 2000", "Windows XP", "Windows 2003 Server"});
 
   Button1 = new ui::Button(this, this, "Button1");
   Button1->SetCaption("OK");

@@ -11,8 +11,8 @@ namespace tweakmanager {
 
 class TForm7 : public ui::Form {
  public:
-  explicit TForm7(ui::Component* owner);
-  static constexpr const char* kDesignCaption = "Change Password";
+  explicit TForm7(ui::Component *owner);
+  static constexpr const char *kDesignCaption = "Change Password";
   // Section "PassForm": key 0 is the caption.
   static constexpr shared::CaptionKey kTexts[] = {
       {1, "Label1"}, {2, "Label2"}, {3, "Button1"}, {4, "Button2"}, {5, "Button3"}};

@@ -26,7 +26,8 @@ void LoadPassword() { Program().lockPassword = ReadStoredPassword(); }
 void SavePassword() {
   std::string& stored = Program().lockPassword;
   // The scrambled form of an earlier version becomes a hash of the same password.
-  if (!stored.empty() && !IsPasswordHash(stored)) stored = HashPassword(UnscramblePassword(stored), Program().Language().Messages());
+  if (!stored.empty() && !IsPasswordHash(stored))
+    stored = HashPassword(UnscramblePassword(stored), Program().Language().Messages());
   WriteStoredPassword(stored);
 }
 

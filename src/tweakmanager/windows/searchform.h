@@ -25,9 +25,9 @@ class TForm8 : public ui::Form {
   static constexpr const char* kDesignCaption = "Search";
   // Section "SearchForm": key 0 is the caption, 13 to 16 the titles of columns 3, 1, 2 and 0.
   static constexpr shared::CaptionKey kTexts[] = {
-      {1, "Label1"},     {2, "GroupBox1"},  {3, "CheckBox8"},  {4, "CheckBox2"}, {6, "GroupBox2"},
-      {7, "CheckBox3"},  {8, "CheckBox4"},  {9, "CheckBox6"},  {10, "CheckBox7"}, {11, "Button1"},
-      {12, "Button2"},   {17, "Button3"},   {18, "Button4"}};
+      {1, "Label1"},    {2, "GroupBox1"}, {3, "CheckBox8"}, {4, "CheckBox2"},  {6, "GroupBox2"},
+      {7, "CheckBox3"}, {8, "CheckBox4"}, {9, "CheckBox6"}, {10, "CheckBox7"}, {11, "Button1"},
+      {12, "Button2"},  {17, "Button3"},  {18, "Button4"}};
   void ApplyLanguage(const sys::IniSource& file);
 
   ui::Panel* Panel1;  // the top: the text, the options

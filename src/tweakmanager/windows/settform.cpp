@@ -86,7 +86,6 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
   BindSettings();
 }
 
-
 void TSettForm::BindSettings() {
   // The user's change of a control goes into its option at once; the control's own handler follows.
   auto chain = [](std::function<void()>& event, std::function<void()> store) {
@@ -97,29 +96,42 @@ void TSettForm::BindSettings() {
     };
   };
   const std::pair<ui::CheckBox*, bool TweakSettings::*> boxes[] = {
-      {CheckBox1, &TweakSettings::saveScreenPos},   {Tipsbox, &TweakSettings::showTips},
-      {treeadv, &TweakSettings::advancedTree},      {support, &TweakSettings::onlySupported},
-      {favorites, &TweakSettings::onlyFavorites},   {newBox, &TweakSettings::onlyNew},
-      {danger, &TweakSettings::hideDanger},         {nopaths, &TweakSettings::noPaths},
-      {showtoolbar, &TweakSettings::showToolbar},   {Showthemespanel, &TweakSettings::showThemesPanel},
-      {CheckBox6, &TweakSettings::showSearchBar},   {Shutdown, &TweakSettings::confirmShutdown},
-      {confirm_support, &TweakSettings::confirmSupport}, {confirm_danger, &TweakSettings::confirmDanger},
-      {autoapply, &TweakSettings::autoApply},       {CheckBox4, &TweakSettings::showLogWindow},
-      {CheckBox5, &TweakSettings::restrictLogSize}, {CheckBox10, &TweakSettings::checkNewVersion},
-      {CheckBox2, &TweakSettings::rememberTheme},   {RunTheme, &TweakSettings::showThemeSelector},
-      {CheckBox11, &TweakSettings::themesBarFlatButtons}, {showinfo, &TweakSettings::showInfo},
+      {CheckBox1, &TweakSettings::saveScreenPos},
+      {Tipsbox, &TweakSettings::showTips},
+      {treeadv, &TweakSettings::advancedTree},
+      {support, &TweakSettings::onlySupported},
+      {favorites, &TweakSettings::onlyFavorites},
+      {newBox, &TweakSettings::onlyNew},
+      {danger, &TweakSettings::hideDanger},
+      {nopaths, &TweakSettings::noPaths},
+      {showtoolbar, &TweakSettings::showToolbar},
+      {Showthemespanel, &TweakSettings::showThemesPanel},
+      {CheckBox6, &TweakSettings::showSearchBar},
+      {Shutdown, &TweakSettings::confirmShutdown},
+      {confirm_support, &TweakSettings::confirmSupport},
+      {confirm_danger, &TweakSettings::confirmDanger},
+      {autoapply, &TweakSettings::autoApply},
+      {CheckBox4, &TweakSettings::showLogWindow},
+      {CheckBox5, &TweakSettings::restrictLogSize},
+      {CheckBox10, &TweakSettings::checkNewVersion},
+      {CheckBox2, &TweakSettings::rememberTheme},
+      {RunTheme, &TweakSettings::showThemeSelector},
+      {CheckBox11, &TweakSettings::themesBarFlatButtons},
+      {showinfo, &TweakSettings::showInfo},
       {CheckBox7, &TweakSettings::showPluginInfo},
   };
   for (auto [box, member] : boxes) chain(box->OnClick, [box, member] { Settings().*member = box->Checked(); });
   const std::pair<ui::SpinEdit*, int TweakSettings::*> spins[] = {
-      {SpinEdit1, &TweakSettings::newDays},   {SpinEdit2, &TweakSettings::limitCount},
-      {SpinEdit3, &TweakSettings::logSize},   {SpinEdit4, &TweakSettings::hintPause},
+      {SpinEdit1, &TweakSettings::newDays},       {SpinEdit2, &TweakSettings::limitCount},
+      {SpinEdit3, &TweakSettings::logSize},       {SpinEdit4, &TweakSettings::hintPause},
       {SpinEdit5, &TweakSettings::hintHidePause},
   };
   for (auto [spin, member] : spins) chain(spin->OnChange, [spin, member] { Settings().*member = spin->Value(); });
   const std::pair<ui::ComboBox*, int TweakSettings::*> lists[] = {
-      {ComboBox1, &TweakSettings::limitUndo}, {ComboBox2, &TweakSettings::checkNewVersionDays},
-      {ComboBox3, &TweakSettings::themesBarPos}, {ComboBox4, &TweakSettings::treePosition},
+      {ComboBox1, &TweakSettings::limitUndo},
+      {ComboBox2, &TweakSettings::checkNewVersionDays},
+      {ComboBox3, &TweakSettings::themesBarPos},
+      {ComboBox4, &TweakSettings::treePosition},
   };
   for (auto [list, member] : lists) chain(list->OnChange, [list, member] { Settings().*member = list->ItemIndex(); });
   chain(TrackBar1->OnChange, [this] { Settings().logWindowAlpha = TrackBar1->Position(); });
@@ -205,9 +217,9 @@ void TSettForm::ApplyExpertMode(bool fromMenu) {
   rec->SetChecked(true);
   for (ui::CheckBox* box : {CheckBox3, CheckBox8, CheckBox9}) box->SetChecked(true);
   for (ui::Control* c : std::initializer_list<ui::Control*>{
-           rec, support, danger, treeadv, Shutdown, BitBtn8, autoapply, confirm_support, confirm_danger, ComboBox1,
-           SpinEdit2, Label7, Label6, CheckBox3, CheckBox8, CheckBox9, CheckBox4, TrackBar1, Label11, Label2,
-           Label10, CheckBox5, SpinEdit3, Label9, CheckBox7})
+           rec,       support,   danger,  treeadv,   Shutdown,  BitBtn8,   autoapply, confirm_support, confirm_danger,
+           ComboBox1, SpinEdit2, Label7,  Label6,    CheckBox3, CheckBox8, CheckBox9, CheckBox4,       TrackBar1,
+           Label11,   Label2,    Label10, CheckBox5, SpinEdit3, Label9,    CheckBox7})
     c->SetEnabled(false);
 }
 
@@ -482,8 +494,7 @@ void TSettForm::TabSheet3Show() {
   const shared::ProgramLanguage& language = CurrentLanguage();
   const shared::LanguageList& list = language.List();
   for (const std::string& name : list.names)
-    if (LangImageList->AddIconFile(shared::FlagIconPath(Program().Folder(), name)) < 0)
-      LangImageList->AddBlank();
+    if (LangImageList->AddIconFile(shared::FlagIconPath(Program().Folder(), name)) < 0) LangImageList->AddBlank();
   int selected = list.paths.empty() ? -1 : 0;
   for (size_t i = 0; i < list.paths.size(); ++i) {
     ListView1->AddItem(list.displayNames[i], {list.paths[i]}, static_cast<int>(i));
@@ -494,7 +505,7 @@ void TSettForm::TabSheet3Show() {
 
 std::string TSettForm::HelpAnchor(const ui::Control* control) {
   static constexpr std::pair<const char*, const char*> kAnchors[] = {
-      {"TabSheet1", "#z1"}, {"TabSheet2", "#z2"}, {"TabSheet3", "#z3"}, {"TabSheet8", "#z4"},
+      {"TabSheet1", "#z1"}, {"TabSheet2", "#z2"},  {"TabSheet3", "#z3"},  {"TabSheet8", "#z4"},
       {"TabSheet9", "#z5"}, {"TabSheet10", "#z6"}, {"TabSheet11", "#z7"}, {"TabSheet4", "#z8"},
       {"TabSheet5", "#z9"}, {"TabSheet6", "#z10"}, {"TabSheet7", "#z11"}};
   const ui::Control* page = control ? control->Parent() : nullptr;

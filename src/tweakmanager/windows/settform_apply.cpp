@@ -185,20 +185,18 @@ void TSettForm::ApplyLanguage(const sys::IniSource& file) {
     ui::Component* component;
   };
   const Key keys[] = {
-      {1, TabSheet1},       {2, TabSheet2},       {3, TabSheet3},        {4, CheckBox1},    {5, CheckBox2},
-      {6, TabSheet9},       {7, Label1},          {11, Label4},          {12, BitBtn6},     {13, BitBtn4},
-      {14, BitBtn5},        {15, Tipsbox},        {16, RunTheme},        {17, treeadv},     {18, TabSheet4},
-      {19, Shutdown},       {23, TabSheet5},      {24, BitBtn10},        {27, Label7},      {28, Label6},
-      {29, autoapply},      {30, confirm_support}, {33, BitBtn11},       {34, BitBtn12},    {35, BitBtn13},
-      {36, confirm_danger}, {37, Label8},         {38, CheckBox5},       {39, Label9},      {40, CheckBox8},
-      {41, CheckBox9},      {42, Label11},        {43, TabSheet8},       {44, CheckBox10},  {45, Label12},
-      {46, BitBtn1},        {47, Label13},        {48, CheckBox11},      {53, TabSheet10},  {54, Label3},
-      {55, Label14},        {56, Label15},        {57, Label16},         {58, BitBtn20},    {60, TabSheet11},
-      {61, Label19},        {62, Label20},        {63, Label21},         {64, Label18},
+      {1, TabSheet1},  {2, TabSheet2},       {3, TabSheet3},   {4, CheckBox1},        {5, CheckBox2},  {6, TabSheet9},
+      {7, Label1},     {11, Label4},         {12, BitBtn6},    {13, BitBtn4},         {14, BitBtn5},   {15, Tipsbox},
+      {16, RunTheme},  {17, treeadv},        {18, TabSheet4},  {19, Shutdown},        {23, TabSheet5}, {24, BitBtn10},
+      {27, Label7},    {28, Label6},         {29, autoapply},  {30, confirm_support}, {33, BitBtn11},  {34, BitBtn12},
+      {35, BitBtn13},  {36, confirm_danger}, {37, Label8},     {38, CheckBox5},       {39, Label9},    {40, CheckBox8},
+      {41, CheckBox9}, {42, Label11},        {43, TabSheet8},  {44, CheckBox10},      {45, Label12},   {46, BitBtn1},
+      {47, Label13},   {48, CheckBox11},     {53, TabSheet10}, {54, Label3},          {55, Label14},   {56, Label15},
+      {57, Label16},   {58, BitBtn20},       {60, TabSheet11}, {61, Label19},         {62, Label20},   {63, Label21},
+      {64, Label18},
   };
   const char* section = "Settings Form";
-  for (const Key& k : keys)
-    k.component->SetCaption(shared::ReadCaption(file, section, k.key, k.component->Caption()));
+  for (const Key& k : keys) k.component->SetCaption(shared::ReadCaption(file, section, k.key, k.component->Caption()));
   auto items = [&](ui::ComboBox* box, int firstKey) {
     int chosen = box->ItemIndex();
     box->SetItems(shared::LanguageApplier(file).Items(section, firstKey, box->Items()));
@@ -217,12 +215,24 @@ void TSettForm::ApplyLanguage(const sys::IniSource& file) {
   BitBtn8->SetCaption(shared::ReadCaption(file, section, 69, BitBtn8->Caption()));
   // Texts copied from the main menu.
   const std::pair<ui::Component*, const char*> copies[] = {
-      {TabSheet6, "Undo1"},         {TabSheet7, "Tools1"},           {rec, "Rec"},
-      {Label5, "View1"},            {support, "show_only_support"},  {favorites, "show_only_favorites"},
-      {newBox, "show_only_new"},    {danger, "show_only_danger"},    {showinfo, "ShowInfo"},
-      {nopaths, "notpath"},         {showtoolbar, "ShowToolbar1"},   {Showthemespanel, "ShowThemesPanel1"},
-      {CheckBox3, "LogFile1"},      {CheckBox4, "Showlogwindow1"},   {CheckBox6, "Showseachbar1"},
-      {CheckBox7, "Showplugininfo1"}, {BitBtn2, "Settings1"},        {BitBtn15, "Editfavorities1"},
+      {TabSheet6, "Undo1"},
+      {TabSheet7, "Tools1"},
+      {rec, "Rec"},
+      {Label5, "View1"},
+      {support, "show_only_support"},
+      {favorites, "show_only_favorites"},
+      {newBox, "show_only_new"},
+      {danger, "show_only_danger"},
+      {showinfo, "ShowInfo"},
+      {nopaths, "notpath"},
+      {showtoolbar, "ShowToolbar1"},
+      {Showthemespanel, "ShowThemesPanel1"},
+      {CheckBox3, "LogFile1"},
+      {CheckBox4, "Showlogwindow1"},
+      {CheckBox6, "Showseachbar1"},
+      {CheckBox7, "Showplugininfo1"},
+      {BitBtn2, "Settings1"},
+      {BitBtn15, "Editfavorities1"},
   };
   for (const auto& [to, from] : copies)
     if (ui::Component* source = MainPart(from)) to->SetCaption(source->Caption());
@@ -276,7 +286,8 @@ void TToolBarForm::FillRows() {
 
 void TToolBarForm::ShowSettings() {
   const TweakSettings& s = Settings();
-  for (int i = 0; i < ListView1->Count() && i < kToolBarControlCount; ++i) ListView1->SetChecked(i, s.toolBarButtons[i]);
+  for (int i = 0; i < ListView1->Count() && i < kToolBarControlCount; ++i)
+    ListView1->SetChecked(i, s.toolBarButtons[i]);
   ComboBox1->SetItemIndex(s.toolBarIconSize);
 }
 

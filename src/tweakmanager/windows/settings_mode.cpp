@@ -156,9 +156,9 @@ void ApplyExpertMode(const void* sender, const sys::IniSource& file) {
   bool fromMenu = sender == main->Prof;
   const char* themeItems[] = {"Addtotheme1", "Addtotheme2"};
   if (ExpertMode()) {
-    for (const char* name : {"recbutton", "Rec", "ToolButton10", "ToolButton16", "show_only_support", "show_only_danger",
-                             "ToolButton9", "N25", "N17", "N27", "AllUsersmode1", "Changesystem", "LogFile1",
-                             "Showlogwindow1"})
+    for (const char* name :
+         {"recbutton", "Rec", "ToolButton10", "ToolButton16", "show_only_support", "show_only_danger", "ToolButton9",
+          "N25", "N17", "N27", "AllUsersmode1", "Changesystem", "LogFile1", "Showlogwindow1"})
       EnablePart(name, true);
     for (const char* name : themeItems) EnablePart(name, true);
     // The plug-in editor's commands come back with the mode that took them away.

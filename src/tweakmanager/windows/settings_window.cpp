@@ -42,10 +42,10 @@ void FirstRunActions() {
   ui::App().ProcessMessages();
   WriteFirstUndo();
   RegisterAppPath();
-  if (p.osCode == "XP" && ui::CurrentDialogs().MessageDialog(Message(52), Message(9), MB_ICONQUESTION | MB_YESNO) == IDYES) {
+  if (p.osCode == "XP" &&
+      ui::CurrentDialogs().MessageDialog(Message(52), Message(9), MB_ICONQUESTION | MB_YESNO) == IDYES) {
     std::string restore = shared::ExpandEnvVars("%windir%\\system32\\restore\\rstrui.exe");
-    if (!sys::CurrentLauncher().ShellExecute("", restore, "", "", SW_SHOWNORMAL))
-      ReportFailure(78, "\n" + restore);
+    if (!sys::CurrentLauncher().ShellExecute("", restore, "", "", SW_SHOWNORMAL)) ReportFailure(78, "\n" + restore);
   }
   // Recorded at once: a run that ends without SaveSettings must not take the snapshot again.
   // A failure here goes unreported, as before.
@@ -150,7 +150,8 @@ void ReadSettings() {
   TSettForm* dialog = p.forms.SettForm.IfCreated();
   if (dialog) dialog->LoadSettings();
 
-  ApplyMainFonts(main, {FontOfText(s.fonts[0]), FontOfText(s.fonts[1]), FontOfText(s.fonts[2]), FontOfText(s.fonts[3])});
+  ApplyMainFonts(main,
+                 {FontOfText(s.fonts[0]), FontOfText(s.fonts[1]), FontOfText(s.fonts[2]), FontOfText(s.fonts[3])});
   ReadPlacement(s, main);
   if (TForm1* themes = p.forms.Form1.IfCreated()) PlaceThemeChooser(*themes);
   if (TForm8* search = p.forms.Form8.IfCreated()) PlaceSearchWindow(*search);
@@ -161,9 +162,12 @@ void ReadSettings() {
     const char* button;
   };
   const Filter filters[] = {
-      {s.onlySupported, "show_only_support", "ToolButton10"}, {s.showInfo, "ShowInfo", "ToolButton3"},
-      {s.onlyNew, "show_only_new", "ToolButton8"},           {s.onlyFavorites, "show_only_favorites", "ToolButton7"},
-      {s.hideDanger, "show_only_danger", "ToolButton9"},     {s.noPaths, "notpath", "ToolButton12"},
+      {s.onlySupported, "show_only_support", "ToolButton10"},
+      {s.showInfo, "ShowInfo", "ToolButton3"},
+      {s.onlyNew, "show_only_new", "ToolButton8"},
+      {s.onlyFavorites, "show_only_favorites", "ToolButton7"},
+      {s.hideDanger, "show_only_danger", "ToolButton9"},
+      {s.noPaths, "notpath", "ToolButton12"},
   };
   for (const Filter& filter : filters) SetMirror(filter.menu, filter.button, filter.value);
   main.ScrollBox1->SetVisible(s.showInfo);
@@ -237,7 +241,8 @@ void SelectLastPosition() {
 
 void PlaceThemeChooser(TForm1& form) {
   const TweakSettings& s = Settings();
-  form.SetBounds(form.Left(), form.Top(), s.subjFormWidth.value_or(form.Width()), s.subjFormHeight.value_or(form.Height()));
+  form.SetBounds(form.Left(), form.Top(), s.subjFormWidth.value_or(form.Width()),
+                 s.subjFormHeight.value_or(form.Height()));
 }
 
 void PlaceSearchWindow(TForm8& form) {

@@ -24,7 +24,8 @@ void DrawTextIn(HDC dc, HFONT font, const std::string& text, RECT r, UINT flags)
 }  // namespace
 
 TSplash::TSplash(ui::Component* owner)
-    : ui::Form(owner, "Splash", ui::BorderStyle::None), titleFont_(SplashFont(14)),
+    : ui::Form(owner, "Splash", ui::BorderStyle::None),
+      titleFont_(SplashFont(14)),
       progressFont_(SplashFont(ui::Font{}.size)) {
   SetStayOnTop(true);
   SetPosition(ui::FormPosition::ScreenCenter);

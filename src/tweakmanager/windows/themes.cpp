@@ -201,11 +201,24 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
   OnShow = [this] { FormShow(); };
   OnKeyDown = [this](WORD& key, ui::ShiftState) {
     switch (key) {
-      case VK_RETURN: key = 0; BitBtn1Click(); break;
-      case VK_ESCAPE: key = 0; Close(); break;
-      case VK_INSERT: key = 0; BitBtn3Click(); break;
-      case VK_DELETE: key = 0; BitBtn4Click(); break;
-      default: break;
+      case VK_RETURN:
+        key = 0;
+        BitBtn1Click();
+        break;
+      case VK_ESCAPE:
+        key = 0;
+        Close();
+        break;
+      case VK_INSERT:
+        key = 0;
+        BitBtn3Click();
+        break;
+      case VK_DELETE:
+        key = 0;
+        BitBtn4Click();
+        break;
+      default:
+        break;
     }
   };
   if (ThemeList().empty()) LoadThemeList();
@@ -346,7 +359,8 @@ void Taddthemeform::FormShow() {
   if (ThemeList().empty()) LoadThemeList();
   ListBox1->SetItems(WithoutLastRow(ThemeList()));
   std::vector<std::string> own;
-  if (PluginFile* plugin = CurrentPlugin()) own = ReadPluginThemes(sys::IniFile(plugin->FileName()), CurrentLanguage().Name());
+  if (PluginFile* plugin = CurrentPlugin())
+    own = ReadPluginThemes(sys::IniFile(plugin->FileName()), CurrentLanguage().Name());
   ListBox2->SetItems(own);
 }
 

@@ -72,7 +72,8 @@ void TTooleditform::Layout() {
   Edit1->SetBounds(8, top + 18, kWidth - 16, 21);
   top += 48;
   Label2->SetBounds(8, top, 200, 16);
-  for (size_t i = 0; i < SystemBoxes.size(); ++i) SystemBoxes[i]->SetBounds(8 + static_cast<int>(i) * 66, top + 18, 62, 20);
+  for (size_t i = 0; i < SystemBoxes.size(); ++i)
+    SystemBoxes[i]->SetBounds(8 + static_cast<int>(i) * 66, top + 18, 62, 20);
   top += 46;
   Label4->SetBounds(8, top, 200, 16);
   top += 20;

@@ -28,13 +28,13 @@ class TTooleditform : public ui::Form {
   ui::Panel* StringGrid1;
   ui::Label* Label3;  // Main command
   ui::Edit* Edit1;
-  ui::Label* Label2;                             // Supported systems
-  std::array<ui::CheckBox*, 7> SystemBoxes;      // CheckBox3 .. CheckBox9
-  ui::Label* Label4;                             // Additional commands
-  std::array<ui::Label*, 7> SystemLabels;        // Label5 .. Label11
-  std::array<ui::Edit*, 7> SystemEdits;          // Edit2 .. Edit8
-  ui::Button* BitBtn1;  // Ok
-  ui::Button* BitBtn2;  // Cancel
+  ui::Label* Label2;                         // Supported systems
+  std::array<ui::CheckBox*, 7> SystemBoxes;  // CheckBox3 .. CheckBox9
+  ui::Label* Label4;                         // Additional commands
+  std::array<ui::Label*, 7> SystemLabels;    // Label5 .. Label11
+  std::array<ui::Edit*, 7> SystemEdits;      // Edit2 .. Edit8
+  ui::Button* BitBtn1;                       // Ok
+  ui::Button* BitBtn2;                       // Cancel
 
   // The entry to edit (the settings grid's selected row) and the languages of the name grid.
   int entry = 1;

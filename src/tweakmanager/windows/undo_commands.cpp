@@ -69,11 +69,16 @@ bool UndoMenu::ConfirmClear() {
 
 void UndoMenu::Failed(UndoFailure failure, const std::string& detail) {
   switch (failure) {
-    case UndoFailure::kRecordNotWritten: return ReportFailure(87, "\n" + detail + "\n" + Message(88));
-    case UndoFailure::kCopyNotWritten: return ReportFailure(89, "\n" + detail);
-    case UndoFailure::kRecordDropped: return ReportFailure(121, " " + detail);
-    case UndoFailure::kEditorNotStarted: return ReportFailure(122, "\n" + Message(124) + " " + detail);
-    case UndoFailure::kIniNotRestored: return ReportFailure(123, "\n" + Message(124) + " " + detail);
+    case UndoFailure::kRecordNotWritten:
+      return ReportFailure(87, "\n" + detail + "\n" + Message(88));
+    case UndoFailure::kCopyNotWritten:
+      return ReportFailure(89, "\n" + detail);
+    case UndoFailure::kRecordDropped:
+      return ReportFailure(121, " " + detail);
+    case UndoFailure::kEditorNotStarted:
+      return ReportFailure(122, "\n" + Message(124) + " " + detail);
+    case UndoFailure::kIniNotRestored:
+      return ReportFailure(123, "\n" + Message(124) + " " + detail);
   }
 }
 
@@ -235,7 +240,8 @@ void WireUndoCommands(Tmainform& form) {
   form.Cancelchange1->OnClick = Cancelchange1Click;
   form.ClearUndohistory1->OnClick = ClearUndohistory1Click;
   form.Fisrt1->OnClick = [] { RestoreFirstRun(); };
-  if (auto* button = dynamic_cast<ui::Control*>(form.FindComponent("ToolButton14"))) button->OnClick = ToolButton14Click;
+  if (auto* button = dynamic_cast<ui::Control*>(form.FindComponent("ToolButton14")))
+    button->OnClick = ToolButton14Click;
   form.Savecurrentsystemstate1->OnClick = Savecurrentsystemstate1Click;
   form.Savesettingtofile1->OnClick = Savesettingstofile1Click;
   form.Savesettingstofile1->OnClick = Savesettingstofile1Click;

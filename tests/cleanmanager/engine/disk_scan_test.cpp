@@ -151,8 +151,8 @@ TEST(JunkScanner, ProgressCountsWalkedAndExcludedKilobytes) {
 
 // The per-folder look-up gives what a search of the whole path gives, wherever the text lies.
 TEST(ExclusionList, EntriesOfAFolderAsTheWholePath) {
-  ExclusionList list({"ntuser.dat.log", "keep\\protected", "\\recycled", "", "\u00e9t\u00e9.log", "s\\a", "caf\u00e9",
-                      "\\my/x"});
+  ExclusionList list(
+      {"ntuser.dat.log", "keep\\protected", "\\recycled", "", "\u00e9t\u00e9.log", "s\\a", "caf\u00e9", "\\my/x"});
   struct Case {
     std::wstring folder, name;
     bool excluded;
@@ -160,14 +160,14 @@ TEST(ExclusionList, EntriesOfAFolderAsTheWholePath) {
       {L"c:\\users\\x\\", L"ntuser.dat.log", true},
       {L"c:\\users\\x\\", L"ntuser.dat.log2", true},
       {L"c:\\users\\x\\", L"ntuser.dat", false},
-      {L"c:\\tree\\keep\\", L"protected.tmp", true},    // across the folder's end
+      {L"c:\\tree\\keep\\", L"protected.tmp", true},  // across the folder's end
       {L"c:\\tree\\keep\\", L"other.tmp", false},
-      {L"c:\\recycled\\sub\\", L"a.tmp", true},         // inside the folder part
+      {L"c:\\recycled\\sub\\", L"a.tmp", true},  // inside the folder part
       {L"c:\\", L"recycled", true},
       {L"c:\\", L"recycle", false},
       {L"c:\\docs\\", L"\u00e9t\u00e9.log", true},
       {L"c:\\docs\\", L"\u00e9t\u00e9.lo", false},
-      {L"c:\\users\\", L"a.txt", true},                   // "s\\a" across the end
+      {L"c:\\users\\", L"a.txt", true},  // "s\\a" across the end
       {L"", L"a.txt", false},
       {L"c:\\x\\", L"caf\u00e9", true},  // a text that ends in a character past ASCII
       {L"c:\\caf\u00e9\\", L"b.txt", true},

@@ -216,8 +216,9 @@ TEST_F(HistoryListsTest, NetworkPlacesDeleteTheirFolderWithoutFollowingLinks) {
   SetFileAttributesW(sys::Widen(place).c_str(), FILE_ATTRIBUTE_SYSTEM);
   folder_.MakeFolder("NetHood\\Plain");  // the folder attribute alone: not a network place
   std::string outside = folder_.Write("Outside\\keep.txt", "keep");
-  bool linked = CreateSymbolicLinkW(sys::Widen(place + "\\link").c_str(), sys::Widen(folder_.Path() + "\\Outside").c_str(),
-                                    SYMBOLIC_LINK_FLAG_DIRECTORY) != 0;
+  bool linked =
+      CreateSymbolicLinkW(sys::Widen(place + "\\link").c_str(), sys::Widen(folder_.Path() + "\\Outside").c_str(),
+                          SYMBOLIC_LINK_FLAG_DIRECTORY) != 0;
   auto rows = ByCaption(kNetHoodList);
   ASSERT_EQ(rows.size(), 1u);
   const HistoryRow& row = rows.begin()->second;
@@ -263,11 +264,13 @@ TEST(HistoryListsSystemTest, RunHistoryOfTheUserListsAndDeletesAPlantedEntry) {
   std::string name = "zarnik_" + std::to_string(GetTickCount64());
   sys::RegistryKey key = sys::RegistryKey::Root(HKEY_CURRENT_USER).Create(keyPath);
   std::wstring text = L"zarnik test command";
-  ASSERT_EQ(RegSetValueExW(key.Handle(), sys::Widen(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                           static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      RegSetValueExW(key.Handle(), sys::Widen(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                     static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))),
+      ERROR_SUCCESS);
   std::vector<HistoryRow> rows = LoadHistoryList(2, places);
-  auto found = std::find_if(rows.begin(), rows.end(), [&](const HistoryRow& row) { return row.subItems.at(0) == name; });
+  auto found =
+      std::find_if(rows.begin(), rows.end(), [&](const HistoryRow& row) { return row.subItems.at(0) == name; });
   ASSERT_NE(found, rows.end());
   EXPECT_EQ(found->caption, "zarnik test command");
   EXPECT_TRUE(DeleteHistoryEntry(2, *found, places));

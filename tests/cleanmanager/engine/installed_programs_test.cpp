@@ -57,9 +57,9 @@ TEST_F(InstalledProgramsTest, RowsTellCaptionCommandFileAndWhetherItExists) {
     const char* caption;
     bool fine;
   };
-  for (const Case& c : {Case{"Good", "Good App", true}, Case{"Broken", "Broken App", false},
-                        Case{"Quiet", "Quiet App", true}, Case{"Nameless", "Nameless", true},
-                        Case{"NoCommand", "NoCommand", false}}) {
+  for (const Case& c :
+       {Case{"Good", "Good App", true}, Case{"Broken", "Broken App", false}, Case{"Quiet", "Quiet App", true},
+        Case{"Nameless", "Nameless", true}, Case{"NoCommand", "NoCommand", false}}) {
     SCOPED_TRACE(c.key);
     EXPECT_EQ(byKey[c.key].caption, c.caption);
     EXPECT_EQ(byKey[c.key].fine, c.fine);
@@ -97,10 +97,11 @@ TEST_F(InstalledProgramsTest, RunStartsOnlyTheUninstallString) {
 
 TEST_F(InstalledProgramsTest, DetailsFillEveryFieldAndLeaveMissingOnesEmpty) {
   const std::map<std::string, std::string> values = {
-      {"DisplayName", "Full App"}, {"DisplayVersion", "1.2"},         {"HelpLink", "http://help"},
-      {"Publisher", "Maker"},      {"QuietUninstallString", "q.exe"}, {"URLInfoAbout", "http://about"},
-      {"URLUpdateInfo", "http://update"}, {"Contact", "me"},          {"HelpTelephone", "123"},
-      {"InstallLocation", "C:\\Full"}};
+      {"DisplayName", "Full App"},        {"DisplayVersion", "1.2"},
+      {"HelpLink", "http://help"},        {"Publisher", "Maker"},
+      {"QuietUninstallString", "q.exe"},  {"URLInfoAbout", "http://about"},
+      {"URLUpdateInfo", "http://update"}, {"Contact", "me"},
+      {"HelpTelephone", "123"},           {"InstallLocation", "C:\\Full"}};
   for (const auto& [name, text] : values) key_.SetString(Entry("Full"), name, text);
   UninstallDetails details = ReadUninstallDetails(places_, "Full");
   EXPECT_EQ(details.key, "HKEY_CURRENT_USER" + key_.Path("Uninstall\\Full"));
@@ -146,8 +147,8 @@ TEST_F(InstalledProgramsTest, IconComesFromDisplayIconCacheOrInstallerProduct) {
 TEST_F(InstalledProgramsTest, SlowInfoCacheOfAnyShapeGivesAPathOrNothing) {
   EXPECT_EQ(ReadSlowInfoCachePath(places_, "Absent"), "");
   // Mutated values: too short, no terminator, longer than the buffer, random bytes.
-  std::vector<std::vector<uint8_t>> values = {{}, std::vector<uint8_t>(28, 7), std::vector<uint8_t>(600, 'a'),
-                                              std::vector<uint8_t>(552, 'b')};
+  std::vector<std::vector<uint8_t>> values = {
+      {}, std::vector<uint8_t>(28, 7), std::vector<uint8_t>(600, 'a'), std::vector<uint8_t>(552, 'b')};
   uint32_t seed = 12345;
   for (int round = 0; round < 50; ++round) {
     std::vector<uint8_t> bytes((seed >> 3) % 560);

@@ -76,8 +76,8 @@ TEST(MoveFileInto, ASourceThatCannotBeDeletedStaysAndLeavesNoCopy) {
   TempFolder work;
   std::string target = work.MakeFolder("target");
   std::string locked = work.Write("locked.tmp", "locked");
-  HANDLE open = CreateFileW(sys::Widen(locked).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                            nullptr);
+  HANDLE open =
+      CreateFileW(sys::Widen(locked).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(open, INVALID_HANDLE_VALUE);
   EXPECT_EQ(MoveFileInto(Of(locked), target), RemovalOutcome::kNotOpened);
   CloseHandle(open);
@@ -137,7 +137,8 @@ TEST(JunkRemoval, RemovesExactlyTheGivenRowsAndLeavesTheRestOfTheDrive) {
   ASSERT_TRUE(removal.Start({{Of(again), 5}, {Of(other), 6}}, RemovalMode::kMove, target));
   removal.Wait();
   EXPECT_TRUE(finished);
-  EXPECT_EQ(results, (std::map<intptr_t, RemovalOutcome>{{5, RemovalOutcome::kRemoved}, {6, RemovalOutcome::kRemoved}}));
+  EXPECT_EQ(results,
+            (std::map<intptr_t, RemovalOutcome>{{5, RemovalOutcome::kRemoved}, {6, RemovalOutcome::kRemoved}}));
   EXPECT_EQ(sys::ReadFileBytes(target + "\\a.tmp").value_or(""), "again");
   EXPECT_EQ(sys::ReadFileBytes(target + "\\a (2).tmp").value_or(""), "other");
 }
@@ -166,10 +167,17 @@ TEST_P(HostileRemoval, RemovesExactlyWhatWasFoundAndChecksItAgain) {
   RemovalMode mode = GetParam();
   std::string area = work_.MakeFolder("area") + "\\";
   std::string target = work_.MakeFolder("moved");
-  for (auto [name, bytes] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"important.txt", "IMPORTANT DATA"}, {"important.txt.", ""}, {"notes.txt", "IMPORTANT NOTES"},
-           {"notes.txt ", ""}, {"con.tmp", "dev"}, {"nul.tmp", "dev"}, {"aux.bak", "dev"}, {"com1.tmp", "dev"},
-           {"zero.log", ""}, {"g.tmp", "becomes a folder"}})
+  for (auto [name, bytes] :
+       std::initializer_list<std::pair<const char*, const char*>>{{"important.txt", "IMPORTANT DATA"},
+                                                                  {"important.txt.", ""},
+                                                                  {"notes.txt", "IMPORTANT NOTES"},
+                                                                  {"notes.txt ", ""},
+                                                                  {"con.tmp", "dev"},
+                                                                  {"nul.tmp", "dev"},
+                                                                  {"aux.bak", "dev"},
+                                                                  {"com1.tmp", "dev"},
+                                                                  {"zero.log", ""},
+                                                                  {"g.tmp", "becomes a folder"}})
     ASSERT_TRUE(WriteExact(area + name, bytes)) << name;
   std::string deep = area;
   while (deep.size() < 600) {

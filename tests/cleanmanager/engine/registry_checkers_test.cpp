@@ -24,7 +24,8 @@ TEST_F(RegistryCheckersTest, UninstallEntries) {
   SetString(kUninstall + "\\NoCommand", "DisplayName", "Nothing to run");
   SetString(kUninstall + "\\Quiet", "UninstallString", "");
   SetString(kUninstall + "\\Quiet", "QuietUninstallString", Missing("quiet.exe"));
-  SetString(kUninstall + "\\Inf", "UninstallString", "rundll32.exe setupapi.dll,InstallHinfSection DefaultUninstall 132 x.inf");
+  SetString(kUninstall + "\\Inf", "UninstallString",
+            "rundll32.exe setupapi.dll,InstallHinfSection DefaultUninstall 132 x.inf");
   SetString(kUninstall + "\\Network", "UninstallString", "\\\\server\\share\\setup.exe");
 
   auto found = Scan(0);
@@ -60,13 +61,14 @@ TEST_F(RegistryCheckersTest, ApplicationPathsAndShellCommands) {
   MakeKey(apps + "\\noshell.exe");  // no shell key: passed over
   // Verbs the shell carries out without a command line: through DDE, a drop target, a handler.
   SetString(apps + "\\dde.exe\\shell\\open\\ddeexec", "", "[open(\"%1\")]");
-  SetString(apps + "\\delegated.exe\\shell\\open\\Command", "DelegateExecute", "{00000000-0000-0000-0000-0000000000aa}");
+  SetString(apps + "\\delegated.exe\\shell\\open\\Command", "DelegateExecute",
+            "{00000000-0000-0000-0000-0000000000aa}");
 
   auto found = Scan(1);
-  ASSERT_EQ(Sorted(Keys(found)), Sorted((Strings{kAppPaths + "\\gone.exe", kAppPaths + "\\empty.exe",
-                                                apps + "\\broken.exe\\shell\\open\\Command",
-                                                apps + "\\broken.exe\\shell\\edit\\Command", apps + "\\noverbs.exe\\shell",
-                                                apps + "\\nocommand.exe\\shell\\print"})));
+  ASSERT_EQ(Sorted(Keys(found)),
+            Sorted((Strings{kAppPaths + "\\gone.exe", kAppPaths + "\\empty.exe",
+                            apps + "\\broken.exe\\shell\\open\\Command", apps + "\\broken.exe\\shell\\edit\\Command",
+                            apps + "\\noverbs.exe\\shell", apps + "\\nocommand.exe\\shell\\print"})));
   std::map<std::string, const cleanmanager::RegistryFinding*> byKey;
   for (const auto& finding : found) byKey[finding.root + finding.key] = &finding;
   EXPECT_EQ(byKey[kAppPaths + "\\gone.exe"]->caption, "Specified path is not found: " + Missing("gone.exe"));
@@ -94,7 +96,8 @@ TEST_F(RegistryCheckersTest, HelpFilesOpenSaveListsAndSharedLibraries) {
   EXPECT_EQ(helpRows[0].caption, "Specified help file is not found: " + Missing("help\\gone.hlp"));
   EXPECT_EQ(helpRows[0].decision, "Remove value " + help + "\\gone.hlp");
 
-  const std::string mru = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\OpenSaveMRU";
+  const std::string mru =
+      "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\OpenSaveMRU";
   std::string doc = File("doc.txt");
   SetString(mru + "\\txt", "a", doc);
   SetString(mru + "\\txt", "b", Missing("old.txt"));
@@ -151,8 +154,8 @@ TEST_F(RegistryCheckersTest, ClassIdentifiers) {
 
   auto found = Scan(2);
   ASSERT_EQ(Keys(found), (Strings{bad + "\\InprocServer32", bad + "\\ProgID", bad + "\\VersionIndependentProgId",
-                                       bad + "\\ToolboxBitmap32", bad + "\\InprocServer", bad + "\\TypeLib",
-                                       bad + "\\ShellEx\\ContextMenuHandlers\\FriendlyName", badIcon + "\\DefaultIcon"}));
+                                  bad + "\\ToolboxBitmap32", bad + "\\InprocServer", bad + "\\TypeLib",
+                                  bad + "\\ShellEx\\ContextMenuHandlers\\FriendlyName", badIcon + "\\DefaultIcon"}));
   EXPECT_EQ(found[0].caption, "Specified path is not found: " + Missing("gone.dll"));
   EXPECT_EQ(found[1].caption, "Specified subkey is not found: HKEY_CLASSES_ROOT\\Missing.Class");
   EXPECT_EQ(found[2].caption, "SubKey is not specified VersionIndependentProgId");
@@ -195,9 +198,9 @@ TEST_F(RegistryCheckersTest, FileTypesAndTheirClasses) {
 
   auto found = Scan(3);
   ASSERT_EQ(Sorted(Keys(found)), Sorted((Strings{root + "\\.xyz", root + "\\.orphan", root + "\\Bad.File\\CurVer",
-                                                root + "\\Bad.File\\CLSID", root + "\\Bad.File\\DefaultIcon",
-                                                root + "\\Bad.File\\shell\\open", root + "\\Bad.File\\shell\\edit",
-                                                root + "\\NoVerbs.File\\shell", root + "\\Ref.File\\CLSID"})));
+                                                 root + "\\Bad.File\\CLSID", root + "\\Bad.File\\DefaultIcon",
+                                                 root + "\\Bad.File\\shell\\open", root + "\\Bad.File\\shell\\edit",
+                                                 root + "\\NoVerbs.File\\shell", root + "\\Ref.File\\CLSID"})));
   std::map<std::string, std::string> captions;
   for (const auto& finding : found) captions[finding.root + finding.key] = finding.caption;
   EXPECT_EQ(captions[root + "\\.xyz"], "Ключ HKEY_CLASSES_ROOT\\.xyz пуст");
@@ -226,9 +229,9 @@ TEST_F(RegistryCheckersTest, TypeLibrariesAndInterfaces) {
   MakeKey(root + "\\Interface\\{33333333-0000-0000-0000-000000000004}\\ProxyStubClsid32");
 
   auto found = Scan(4);
-  ASSERT_EQ(Keys(found), (Strings{lib + "\\2.0\\HELPDIR",
-                                       root + "\\Interface\\{33333333-0000-0000-0000-000000000002}\\TypeLib",
-                                       root + "\\Interface\\{33333333-0000-0000-0000-000000000003}\\TypeLib"}));
+  ASSERT_EQ(Keys(found),
+            (Strings{lib + "\\2.0\\HELPDIR", root + "\\Interface\\{33333333-0000-0000-0000-000000000002}\\TypeLib",
+                     root + "\\Interface\\{33333333-0000-0000-0000-000000000003}\\TypeLib"}));
   EXPECT_EQ(found[0].caption, "Specified help path is not found");
   EXPECT_EQ(found[1].caption, "Key not found: HKEY_CLASSES_ROOT\\TypeLib\\{44444444-0000-0000-0000-000000000004}");
   EXPECT_EQ(found[2].caption, "Specified help path is not found");

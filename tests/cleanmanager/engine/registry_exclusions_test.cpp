@@ -68,9 +68,21 @@ TEST_F(RegistryExclusionsTest, AFileWrittenByPositionIsStillRead) {
 // A file written by position counts the rows as the list shows them: the settings sort the rows as the
 // sorted list does, a text before the equal ones that came earlier.
 TEST(RegistryExclusionOrder, TheSettingsSortTheRowsAsTheSortedListShowsThem) {
-  const std::vector<std::string> texts = {"Shell Folders", "\\Software\\Microsoft\\Active Setup", "zeta", "Zeta",
-                                          "\\software\\vendor", "a-b", "ab", "a b", "_under", "10", "9", "Ärger",
-                                          "\\Software\\Microsoft\\Windows\\CurrentVersion", "", "zeta"};
+  const std::vector<std::string> texts = {"Shell Folders",
+                                          "\\Software\\Microsoft\\Active Setup",
+                                          "zeta",
+                                          "Zeta",
+                                          "\\software\\vendor",
+                                          "a-b",
+                                          "ab",
+                                          "a b",
+                                          "_under",
+                                          "10",
+                                          "9",
+                                          "Ärger",
+                                          "\\Software\\Microsoft\\Windows\\CurrentVersion",
+                                          "",
+                                          "zeta"};
   ui::Form form(nullptr, "SortForm");
   ui::ListView list(&form, "Sorted");
   list.SetSorted(true);

@@ -46,7 +46,8 @@ TEST_F(RegistryFixerTest, FixingTheCheckedFindingsLeavesTheSoundEntriesAndASecon
   SetString(kUninstall + "\\Broken", "UninstallString", Missing("unins.exe"));
   SetString(kAppPaths + "\\gone.exe", "", Missing("gone.exe"));
   SetString("HKEY_CLASSES_ROOT\\.orphan", "", "Orphan.Missing");
-  SetString("HKEY_CLASSES_ROOT\\CLSID\\{0000000a-0000-0000-0000-000000000000}\\InprocServer32", "", Missing("gone.dll"));
+  SetString("HKEY_CLASSES_ROOT\\CLSID\\{0000000a-0000-0000-0000-000000000000}\\InprocServer32", "",
+            Missing("gone.dll"));
   SetString("HKEY_CLASSES_ROOT\\Interface\\{0000000b-0000-0000-0000-000000000000}\\TypeLib", "",
             "{0000000c-0000-0000-0000-000000000000}");
   SetString("HKEY_CLASSES_ROOT\\TypeLib\\{0000000d-0000-0000-0000-000000000000}\\1.0\\HELPDIR", "", "");
@@ -79,7 +80,8 @@ TEST_F(RegistryFixerTest, FixingTheCheckedFindingsLeavesTheSoundEntriesAndASecon
   EXPECT_TRUE(KeyExists("HKEY_CLASSES_ROOT\\Good.File\\shell\\open\\command"));
   EXPECT_TRUE(KeyExists("HKEY_CLASSES_ROOT\\TypeLib\\{0000000d-0000-0000-0000-000000000000}\\2.0\\HELPDIR"));
   EXPECT_TRUE(ValueExists("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs", server));
-  EXPECT_FALSE(ValueExists("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs", Missing("old.dll")));
+  EXPECT_FALSE(
+      ValueExists("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs", Missing("old.dll")));
   EXPECT_TRUE(ValueExists("HKEY_CURRENT_USER\\Software\\Vendor", "Install"));
 
   EXPECT_TRUE(ScanAll().empty());
@@ -99,7 +101,8 @@ TEST_F(RegistryFixerTest, AnUnnamedValueIsDeletedByItsRealNameNeverByItsLabel) {
 
 // Between the search and the fix the entries can change: what no longer gives its finding stays.
 TEST_F(RegistryFixerTest, AnEntryThatChangedSinceTheSearchStays) {
-  const std::string mru = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\OpenSaveMRU\\txt";
+  const std::string mru =
+      "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\OpenSaveMRU\\txt";
   SetString(kUninstall + "\\Reinstalled", "UninstallString", Missing("back\\unins.exe"));
   SetString(kUninstall + "\\Rewritten", "UninstallString", Missing("old\\unins.exe"));
   SetString(kUninstall + "\\Gone", "UninstallString", Missing("gone\\unins.exe"));

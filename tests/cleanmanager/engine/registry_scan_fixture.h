@@ -100,15 +100,14 @@ class RegistryScanTest : public ::testing::Test {
   }
   void SetExpand(const std::string& rootAndPath, const std::string& name, const std::string& value) {
     std::wstring w = sys::Widen(value);
-    testKey_.SetValue(rootAndPath, name, REG_EXPAND_SZ, w.c_str(), static_cast<DWORD>((w.size() + 1) * sizeof(wchar_t)));
+    testKey_.SetValue(rootAndPath, name, REG_EXPAND_SZ, w.c_str(),
+                      static_cast<DWORD>((w.size() + 1) * sizeof(wchar_t)));
   }
   void SetDword(const std::string& rootAndPath, const std::string& name, DWORD value) {
     testKey_.SetDword(rootAndPath, name, value);
   }
   void MakeKey(const std::string& rootAndPath) { testKey_.MakeKey(rootAndPath); }
-  bool KeyExists(const std::string& rootAndPath) const {
-    return static_cast<bool>(base_.Open(rootAndPath));
-  }
+  bool KeyExists(const std::string& rootAndPath) const { return static_cast<bool>(base_.Open(rootAndPath)); }
   bool ValueExists(const std::string& rootAndPath, const std::string& name) const {
     sys::RegistryKey key = base_.Open(rootAndPath);
     return key && key.ValueExists(name);

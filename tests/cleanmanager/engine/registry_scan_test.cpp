@@ -32,8 +32,8 @@ TEST_F(RegistryScanDriverTest, DeepWalkJudgesDataAndNamesAndLeavesItsRowsUncheck
   SetString("HKEY_CURRENT_USER\\Other", "Gone", Missing("outside.txt"));  // not below \Software
 
   auto found = Scan(8);
-  ASSERT_EQ(Keys(found), (Strings{app, app, app, app, "HKEY_LOCAL_MACHINE\\Software\\Vendor",
-                                       "HKEY_USERS\\S-1-5-21\\Software"}));
+  ASSERT_EQ(Keys(found),
+            (Strings{app, app, app, app, "HKEY_LOCAL_MACHINE\\Software\\Vendor", "HKEY_USERS\\S-1-5-21\\Software"}));
   // The registry lists values in an order of its own.
   std::map<std::string, const cleanmanager::RegistryFinding*> byName;
   for (const auto& finding : found)

@@ -33,8 +33,8 @@ class RegistrySeededTest : public registry_test::RegistryScanTest {
  protected:
   // Folders whose names trip the command rules, and a file of each kind in each.
   void MakeFiles() {
-    const std::string hostile[] = {"a,b", "semi;colon", "two words", "brack[et]", "per %cent", "x.exe dir",
-                                   "it's", "Программы", "café", "plain"};
+    const std::string hostile[] = {"a,b",       "semi;colon", "two words", "brack[et]", "per %cent",
+                                   "x.exe dir", "it's",       "Программы", "café",      "plain"};
     std::string deep = "deep";
     for (int i = 0; i < 5; ++i) deep += "\\" + std::string(60, static_cast<char>('k' + i));  // past 260
     for (std::string folder : hostile) folders_.push_back(temp_.MakeFolder(folder));
@@ -82,7 +82,7 @@ class RegistrySeededTest : public registry_test::RegistryScanTest {
     if (sound) return file;
     std::string name = sys::ExtractFileName(file);
     return random_() % 2 ? sys::ExtractFilePath(file) + "gone " + name  // a missing file in a hostile folder
-                         : temp_.Path() + "\\gone, really\\" + name;     // in a missing folder
+                         : temp_.Path() + "\\gone, really\\" + name;    // in a missing folder
   }
   std::string Spelled(const std::string& path, bool command) { return Pick(Spellings(path, command)); }
 
@@ -107,9 +107,10 @@ class RegistrySeededTest : public registry_test::RegistryScanTest {
     Plant({kClasses + "\\CLSID\\" + guid + "\\DefaultIcon", "",
            Spelled(FileEnding(".ico", sound), false) + "," + std::to_string(n % 4), sound});
     SetString(kClasses + "\\.zk" + id, "", "ZkType." + id);
-    Plant({kClasses + "\\ZkType." + id + "\\shell\\open\\command", "", Spelled(FileEnding(".exe", sound), true), sound});
-    Plant({kClasses + "\\ZkType." + id + "\\DefaultIcon", "", Spelled(FileEnding(".dll", sound), false) + ",-" +
-                                                                  std::to_string(100 + n), sound});
+    Plant(
+        {kClasses + "\\ZkType." + id + "\\shell\\open\\command", "", Spelled(FileEnding(".exe", sound), true), sound});
+    Plant({kClasses + "\\ZkType." + id + "\\DefaultIcon", "",
+           Spelled(FileEnding(".dll", sound), false) + ",-" + std::to_string(100 + n), sound});
     // A SharedDLLs name is the path as it stands.
     std::string dll = FileEnding(".dll", sound);
     Plant({kMachine + "\\SharedDLLs", random_() % 3 ? dll : Slashes(dll), "", sound});
@@ -166,7 +167,8 @@ TEST_F(RegistrySeededTest, AFixOfEveryRowTakesTheBrokenEntriesAndNoSoundOne) {
     if (entry.sound)
       EXPECT_TRUE(Survives(entry)) << "sound entry lost: " << entry.key << " [" << entry.value << "] = " << entry.data;
     else
-      EXPECT_FALSE(Survives(entry)) << "broken entry kept: " << entry.key << " [" << entry.value << "] = " << entry.data;
+      EXPECT_FALSE(Survives(entry)) << "broken entry kept: " << entry.key << " [" << entry.value
+                                    << "] = " << entry.data;
   }
   EXPECT_GT(sound, 500);
   EXPECT_GT(broken, 100);

@@ -40,8 +40,10 @@ TEST_F(SettingsTest, AFirstRunHasTheDefaults) {
   std::vector<std::string> off;
   for (int row : Unchecked(*Disk().ListView7)) off.push_back(Disk().ListView7->ItemText(row));
   EXPECT_EQ(off, (std::vector<std::string>{"*.1st", "*.log", "*log.txt"}));
-  for (ui::ListView* list : {Registry().ListView9, Disk().ListView5, Disk().ListView6}) EXPECT_TRUE(Unchecked(*list).empty());
-  for (ui::CheckBox* on : {Disk().CheckBox8, Disk().CheckBox6, Disk().CheckBox9, Disk().CheckBox10, Registry().CheckBox1, Registry().CheckBox2})
+  for (ui::ListView* list : {Registry().ListView9, Disk().ListView5, Disk().ListView6})
+    EXPECT_TRUE(Unchecked(*list).empty());
+  for (ui::CheckBox* on : {Disk().CheckBox8, Disk().CheckBox6, Disk().CheckBox9, Disk().CheckBox10,
+                           Registry().CheckBox1, Registry().CheckBox2})
     EXPECT_TRUE(on->Checked()) << on->Name();
   for (ui::CheckBox* off : {Disk().CheckBox7, Disk().CheckBox15}) EXPECT_FALSE(off->Checked()) << off->Name();
   EXPECT_TRUE(Disk().RadioButton2->Checked());
@@ -142,7 +144,7 @@ TEST_F(SettingsTest, AnAutomaticHiddenSearchStartsMinimized) {
 TEST_F(SettingsTest, ThePlaceOfTheWindowIsKept) {
   Start();
   Main().SetBounds(40, 50, 700, 560);  // above the smallest window
-  Sett().Button2->Click();  // the dialog's OK saves the scheduler group and the place
+  Sett().Button2->Click();             // the dialog's OK saves the scheduler group and the place
   sys::IniFile ini(Ini());
   EXPECT_EQ(ini.ReadString("Preference", "ScreenX", ""), "40");
   EXPECT_EQ(ini.ReadString("Preference", "Height", ""), "560");
@@ -230,8 +232,8 @@ TEST(UserRows, OnlyTextsThatReadBackAsTheSameKeyAreStored) {
   struct Case {
     std::string text;
     bool storable;
-  } cases[] = {{"*.abc", true},   {"", false},         {"a=b", false},      {"[x]", false},      {";x", false},
-               {" x", false},     {"x ", false},       {"*.TMP", false},    {"c:\\a [b]", true}, {"x;y", true}};
+  } cases[] = {{"*.abc", true}, {"", false},   {"a=b", false},   {"[x]", false},      {";x", false},
+               {" x", false},   {"x ", false}, {"*.TMP", false}, {"c:\\a [b]", true}, {"x;y", true}};
   for (const Case& c : cases)
     EXPECT_EQ(!cleanmanager::UserRowKeyProblem(c.text, "d", rows), c.storable) << "[" << c.text << "]";
   // No 8-bit code page has a snowman: neither text nor description can hold one.

@@ -86,11 +86,16 @@ TEST(PasswordFormTest, HashesAreSaltedAndOnlyTheRightEntryMatches) {
 
 TEST(PasswordFormTest, BrokenStoredHashesUnlockNothing) {
   std::string good = HashPassword("x");
-  const std::string broken[] = {
-      "pbkdf2-sha256$", "pbkdf2-sha256$$$", "pbkdf2-sha256$0$00$00", "pbkdf2-sha256$-5$00$00",
-      "pbkdf2-sha256$1$zz$" + std::string(64, '0'), "pbkdf2-sha256$1$00$" + std::string(63, '0'),
-      "pbkdf2-sha256$999999999999$00$" + std::string(64, '0'), good.substr(0, good.size() - 2),
-      good.substr(0, good.find('$', 15)), good + "$"};
+  const std::string broken[] = {"pbkdf2-sha256$",
+                                "pbkdf2-sha256$$$",
+                                "pbkdf2-sha256$0$00$00",
+                                "pbkdf2-sha256$-5$00$00",
+                                "pbkdf2-sha256$1$zz$" + std::string(64, '0'),
+                                "pbkdf2-sha256$1$00$" + std::string(63, '0'),
+                                "pbkdf2-sha256$999999999999$00$" + std::string(64, '0'),
+                                good.substr(0, good.size() - 2),
+                                good.substr(0, good.find('$', 15)),
+                                good + "$"};
   for (const std::string& stored : broken) EXPECT_FALSE(PasswordMatches(stored, "x")) << stored;
   // A byte changed anywhere in the hash.
   for (size_t i = good.rfind('$') + 1; i < good.size(); i += 7) {

@@ -133,9 +133,7 @@ class IniPluginTest : public ::testing::Test {
   T* Control(const std::string& name) {
     return form_->plugin_window->Find<T>(name);
   }
-  std::string Value(const std::string& key) {
-    return sys::IniFile(target_).ReadString("opts", key, "<none>");
-  }
+  std::string Value(const std::string& key) { return sys::IniFile(target_).ReadString("opts", key, "<none>"); }
 
   static inline Tmainform* form_ = nullptr;
   static inline std::unique_ptr<TweakManager> program_;
@@ -146,8 +144,7 @@ class IniPluginTest : public ::testing::Test {
 };
 
 TEST_F(IniPluginTest, ValuesAreShownAndAppliedBack) {
-  folder_.Write("target.ini",
-                "[opts]\nFlag=YES\nNum=01\nTextXP=hello\nSpin=12\nScaled=4\nMode=2\nGone=1\n");
+  folder_.Write("target.ini", "[opts]\nFlag=YES\nNum=01\nTextXP=hello\nSpin=12\nScaled=4\nMode=2\nGone=1\n");
   Select(WritePlugin(kPlugin, target_));
   ASSERT_NE(CurrentPlugin(), nullptr);
   EXPECT_TRUE(Control<ui::CheckBox>("flag")->Checked());  // case-blind string comparison
@@ -157,8 +154,7 @@ TEST_F(IniPluginTest, ValuesAreShownAndAppliedBack) {
   EXPECT_EQ(Control<ui::SpinEdit>("scaled")->Value(), 10);  // 4 x 2.5
   EXPECT_EQ(Control<ui::ComboBox>("mode")->ItemIndex(), 2);
   EXPECT_TRUE(Control<ui::CheckBox>("gone")->Checked());
-  EXPECT_EQ(Program().objectNames,
-            (std::vector<std::string>{"flag", "num", "text", "spin", "scaled", "mode", "gone"}));
+  EXPECT_EQ(Program().objectNames, (std::vector<std::string>{"flag", "num", "text", "spin", "scaled", "mode", "gone"}));
   EXPECT_TRUE(form_->ApplyButton->Enabled());
 
   Control<ui::CheckBox>("flag")->SetChecked(false);
@@ -172,7 +168,7 @@ TEST_F(IniPluginTest, ValuesAreShownAndAppliedBack) {
   EXPECT_EQ(Value("Num"), "1");
   EXPECT_EQ(Value("TextXP"), "world");
   EXPECT_EQ(Value("Spin"), "30");
-  EXPECT_EQ(Value("Scaled"), "4");     // 10 / 2.5
+  EXPECT_EQ(Value("Scaled"), "4");  // 10 / 2.5
   EXPECT_EQ(Value("Mode"), "1");
   EXPECT_EQ(Value("Gone"), "<none>");  // no ValFalse: the key goes
   EXPECT_EQ(GetFileAttributesW(sys::Widen(target_).c_str()) & FILE_ATTRIBUTE_READONLY,
@@ -266,11 +262,12 @@ using DllPluginTest = IniPluginTest;
 
 TEST_F(DllPluginTest, ButtonsCallStartPlaginOrStartTheirPrograms) {
   std::string probe = TestsFolder() + "startplagin_probe.dll";
-  std::string path = folder_.Write(
-      "Plugins\\dll.plg",
-      "[main]\nversion=1\nPluginType=dll\nobjects=Probe,Tool,Other\nwriteundo=1\n"
-      "[english]\nname=Dll test\ninfo=About it\nProbe_title=Probe\nTool_title=Tool\nOther_title=Other\n"
-      "[Probe]\nRun=" + probe + "\n[Tool]\nRun={plugins}\\tool.exe\n[Other]\nRun=C:\\other.cmd\n");
+  std::string path =
+      folder_.Write("Plugins\\dll.plg",
+                    "[main]\nversion=1\nPluginType=dll\nobjects=Probe,Tool,Other\nwriteundo=1\n"
+                    "[english]\nname=Dll test\ninfo=About it\nProbe_title=Probe\nTool_title=Tool\nOther_title=Other\n"
+                    "[Probe]\nRun=" +
+                        probe + "\n[Tool]\nRun={plugins}\\tool.exe\n[Other]\nRun=C:\\other.cmd\n");
   Select(path, "dll");
   auto* probeButton = Control<ui::Button>("Probe");
   auto* tool = Control<ui::Button>("Tool");
@@ -328,10 +325,10 @@ TEST_F(DllPluginTest, TheShippedLibraryHasItsEntry) {
 }
 
 TEST_F(DllPluginTest, ButtonObjectsOfOtherKindsStartTheirCommandLine) {
-  std::string path = folder_.Write(
-      "Plugins\\run.plg",
-      "[main]\nversion=1\nPluginType=ini\nIniFileName=" + target_ + "\nobjects=Go\n"
-      "[english]\nGo_title=Go\n[Go]\nType=button\nRun={plugins}\\x.exe /y\n");
+  std::string path =
+      folder_.Write("Plugins\\run.plg", "[main]\nversion=1\nPluginType=ini\nIniFileName=" + target_ +
+                                            "\nobjects=Go\n"
+                                            "[english]\nGo_title=Go\n[Go]\nType=button\nRun={plugins}\\x.exe /y\n");
   Select(path);
   sys::RecordingLauncher launcher;
   sys::LauncherScope scope(launcher);
@@ -354,9 +351,9 @@ TEST_F(DllPluginTest, AWizardIsOnlyOpened) {
 TEST_F(IniPluginTest, PictureCommandsChangeOrClearOnlyAfterABackup) {
   std::string picture = folder_.Write("logo.bmp", "original");
   std::string other = folder_.Write("other.bmp", "replacement");
-  std::string path = folder_.Write("Plugins\\pic.plg",
-                                   "[main]\nversion=1\nPluginType=ini\nIniFileName=" + target_ +
-                                       "\nobjects=Logo\n[Logo]\nType=image\nPath=" + picture + "\n");
+  std::string path =
+      folder_.Write("Plugins\\pic.plg", "[main]\nversion=1\nPluginType=ini\nIniFileName=" + target_ +
+                                            "\nobjects=Logo\n[Logo]\nType=image\nPath=" + picture + "\n");
   Select(path);
   auto* image = Control<ui::Image>("Logo");
   ASSERT_NE(image, nullptr);
@@ -425,13 +422,15 @@ TEST_F(IniPluginTest, UndoRestoresKeysTheSystemKeepsInTheRegistry) {
 
 TEST_F(IniPluginTest, ANameWithoutFolderIsTheWindowsFoldersAndNoNameWritesNothing) {
   Program().LoadFolderList();
-  EXPECT_EQ(IniTargetPath("zarnik_test.ini", Program().Places()), Program().systemFolders[kWindowsFolder] + "\\zarnik_test.ini");
+  EXPECT_EQ(IniTargetPath("zarnik_test.ini", Program().Places()),
+            Program().systemFolders[kWindowsFolder] + "\\zarnik_test.ini");
   EXPECT_EQ(IniTargetPath("C:\\x\\y.ini", Program().Places()), "C:\\x\\y.ini");
   EXPECT_EQ(IniTargetPath("", Program().Places()), "");
 
   std::string winIni = sys::ReadFileBytes(Program().systemFolders[kWindowsFolder] + "\\win.ini").value_or("");
-  Select(folder_.Write("Plugins\\none.plg", "[main]\nversion=1\nPluginType=ini\nobjects=text\n"
-                                             "[text]\nType=edit\nSection=windows\nValName=Zarnik\ndefault=x\n"));
+  Select(folder_.Write("Plugins\\none.plg",
+                       "[main]\nversion=1\nPluginType=ini\nobjects=text\n"
+                       "[text]\nType=edit\nSection=windows\nValName=Zarnik\ndefault=x\n"));
   ASSERT_NE(Control<ui::Edit>("text"), nullptr);
   EXPECT_EQ(Control<ui::Edit>("text")->Text(), "x");
   ui::ScriptedDialogs dialogs;

@@ -84,8 +84,8 @@ class PluginWindowTest : public ::testing::Test {
   }
   std::optional<DWORD> Dword(const std::string& name) {
     DWORD value = 0, size = sizeof value;
-    if (RegGetValueW(HKEY_CURRENT_USER, sys::Widen(key_).c_str(), sys::Widen(name).c_str(), RRF_RT_REG_DWORD,
-                     nullptr, &value, &size) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER, sys::Widen(key_).c_str(), sys::Widen(name).c_str(), RRF_RT_REG_DWORD, nullptr,
+                     &value, &size) != ERROR_SUCCESS)
       return std::nullopt;
     return value;
   }
@@ -197,10 +197,11 @@ TEST_F(PluginWindowTest, DeclinedConfirmationLeavesNothingToApply) {
 }
 
 TEST_F(PluginWindowTest, PresetsAndDependencies) {
-  Select(Write("[main]\nversion=1\nobjects=memory,switch,other\n[english]\nswitch_title=S\n"
-               "[memory]\nType=spinedit\nKeyPath=%KEY%\nValName=m\nrecommended=RAM*2\ndefault=7\n"
-               "[switch]\nType=checkbox\nKeyPath=%KEY%\nValName=s\nValTrue=1\nDblList=other\n"
-               "[other]\nType=edit\nKeyPath=%KEY%\nValName=o\nDialogButton=open_file\n"));
+  Select(
+      Write("[main]\nversion=1\nobjects=memory,switch,other\n[english]\nswitch_title=S\n"
+            "[memory]\nType=spinedit\nKeyPath=%KEY%\nValName=m\nrecommended=RAM*2\ndefault=7\n"
+            "[switch]\nType=checkbox\nKeyPath=%KEY%\nValName=s\nValTrue=1\nDblList=other\n"
+            "[other]\nType=edit\nKeyPath=%KEY%\nValName=o\nDialogButton=open_file\n"));
   auto* memory = Control<Kspinedit>("memory");
   auto* box = Control<Kcheckbox>("switch");
   auto* other = Control<Kedit>("other");
@@ -231,9 +232,10 @@ TEST_F(PluginWindowTest, BrokenPluginsNeverWriteAnything) {
   Select(sys::Narrow((folder_ / "missing.plg").wstring()));
   EXPECT_TRUE(form_->plugin_window->Controls().empty());
   ApplyRegistryPlugin();
-  Select(Write("[main]\nversion=1\nobjects=a,,b\n[a]\nType=spinedit\nKeyPath=%KEY%\nValName=v\nScale=abc\n"
-               "minvalue=99999999999\nWidth=-5\n[b]\nType=checkbox\nRootKey=HKEY_NOWHERE\nKeyPath=%KEY%\n"
-               "ValName=w\nValType=REG_DWORD\nValTrue=1\nBitState=1\nBitNum=200\n"));
+  Select(
+      Write("[main]\nversion=1\nobjects=a,,b\n[a]\nType=spinedit\nKeyPath=%KEY%\nValName=v\nScale=abc\n"
+            "minvalue=99999999999\nWidth=-5\n[b]\nType=checkbox\nRootKey=HKEY_NOWHERE\nKeyPath=%KEY%\n"
+            "ValName=w\nValType=REG_DWORD\nValTrue=1\nBitState=1\nBitNum=200\n"));
   EXPECT_FALSE(KeyExists(""));
   ASSERT_NE(Control<Kcheckbox>("b"), nullptr);
   SendMessageW(Control<Kcheckbox>("b")->Handle(), BM_CLICK, 0, 0);
@@ -367,8 +369,9 @@ TEST_F(PluginWindowTest, ARecordThatCannotBeWrittenStopsTheApplyInRecordMode) {
   DWORD one = 1;
   RegSetKeyValueW(HKEY_CURRENT_USER, sys::Widen(key_ + "\\Sub").c_str(), sys::Widen(hostile).c_str(), REG_DWORD, &one,
                   sizeof one);
-  const char* plugin = "[main]\nversion=1\nobjects=gone\nSupport=XP\n[english]\nname=Test\n"
-                       "[gone]\nType=checkbox\nKeyPath=%KEY%\\Sub\nDelete_key=1\n";
+  const char* plugin =
+      "[main]\nversion=1\nobjects=gone\nSupport=XP\n[english]\nname=Test\n"
+      "[gone]\nType=checkbox\nKeyPath=%KEY%\\Sub\nDelete_key=1\n";
   for (bool record : {true, false}) {
     SCOPED_TRACE(record ? "record mode" : "no record mode");
     Settings().recordMode = record;
@@ -381,9 +384,10 @@ TEST_F(PluginWindowTest, ARecordThatCannotBeWrittenStopsTheApplyInRecordMode) {
     SendMessageW(gone->Handle(), BM_CLICK, 0, 0);
     if (record) {
       dialogs.ExpectMessage("The undo record could not be written, so the change was not applied:\n" +
-                                sys::Narrow((folder_ / "0.reg").wstring()) + ": REGEDIT4 text cannot hold the value name \"" +
-                                hostile + "\" so that importing restores it\nWith record mode off it is applied without "
-                                          "an undo record.",
+                                sys::Narrow((folder_ / "0.reg").wstring()) +
+                                ": REGEDIT4 text cannot hold the value name \"" + hostile +
+                                "\" so that importing restores it\nWith record mode off it is applied without "
+                                "an undo record.",
                             IDOK);
     }
     ApplyClick();

@@ -98,7 +98,8 @@ TEST_F(UndoTest, RecordApplyUndoRestoresTheRegistryThroughRegedit) {
   std::string n = Record();
   ASSERT_EQ(n, "0");
   EXPECT_EQ(index_.ReadString("main", "count", ""), "1");
-  EXPECT_EQ(index_.ReadSection("0"), (std::vector<std::string>{"Type", "Name", "TimeAndDate", "UndoFile", "PluginFile"}));
+  EXPECT_EQ(index_.ReadSection("0"),
+            (std::vector<std::string>{"Type", "Name", "TimeAndDate", "UndoFile", "PluginFile"}));
   EXPECT_EQ(index_.ReadString("0", "UndoFile", ""), UndoFile("0"));
   ASSERT_EQ(menu_.Items().Items().size(), 1u);
   EXPECT_EQ(menu_.Items().Items()[0]->Caption(), "Registry - Round trip - 2006.12.3-9.5.7");
@@ -357,8 +358,10 @@ TEST_F(UndoTest, RecordsNamingFilesElsewhereAreDroppedAndTheirFilesLeftAlone) {
   std::string beside = folder_.Write("Undo\\beside.reg", "REGEDIT4\r\n");
   folder_.Write("Undo\\Telquara\\telquara_undo.ini",
                 Moved("undo_undofile_outside.ini", "C:\\outside\\keep.txt", outside) +
-                    "[1]\r\nType=Registry\r\nUndoFile=" + undoFolder_ + "\\..\\beside.reg\r\n"
-                    "[2]\r\nType=Registry\r\nUndoFile=" + undoFolder_ + "\\telquara_undo.ini\r\n");
+                    "[1]\r\nType=Registry\r\nUndoFile=" + undoFolder_ +
+                    "\\..\\beside.reg\r\n"
+                    "[2]\r\nType=Registry\r\nUndoFile=" +
+                    undoFolder_ + "\\telquara_undo.ini\r\n");
   std::vector<std::string> logged;
   history_.log = [&](const std::string& line) { logged.push_back(line); };
   history_.Load();
@@ -415,7 +418,8 @@ std::string InjectedName(const std::string& fixture) {
   size_t end = start == std::string::npos ? start : text.find("\"=\"v\"", start);
   if (end == std::string::npos) return {};
   std::string escaped = text.substr(start + 3, end - start - 3), name;
-  for (size_t i = 0; i < escaped.size(); ++i) name += escaped[i] == '\\' && i + 1 < escaped.size() ? escaped[++i] : escaped[i];
+  for (size_t i = 0; i < escaped.size(); ++i)
+    name += escaped[i] == '\\' && i + 1 < escaped.size() ? escaped[++i] : escaped[i];
   return name;
 }
 

@@ -375,14 +375,16 @@ TEST_F(EditorTest, ParameterEditorShowsEveryKindsGroup) {
       int kind;
       int offset;  // 0: no "Left", the box checked and the offset 8
       const char* valueType;
-    } cases[] = {{1, 30, "REG_SZ"}, {2, 0, "REG_DWORD"}, {3, 12, "REG_SZ"}, {3, 0, "REG_DWORD"}, {4, 40, ""}, {5, 0, ""}};
+    } cases[] = {{1, 30, "REG_SZ"},   {2, 0, "REG_DWORD"}, {3, 12, "REG_SZ"},
+                 {3, 0, "REG_DWORD"}, {4, 40, ""},         {5, 0, ""}};
     for (int row = 0; row < static_cast<int>(std::size(cases)); ++row) {
       const auto& c = cases[row];
       SCOPED_TRACE(row);
       p.ListBox3->SetItemIndex(row);
       p.ListBox3Click();
       EXPECT_EQ(p.ComboBox1->ItemIndex(), c.kind);
-      for (int kind = 0; kind < TEditObjectForm::kKinds; ++kind) EXPECT_EQ(p.KindGroups[kind]->Visible(), kind == c.kind);
+      for (int kind = 0; kind < TEditObjectForm::kKinds; ++kind)
+        EXPECT_EQ(p.KindGroups[kind]->Visible(), kind == c.kind);
       EXPECT_EQ(p.ParametrType->Caption(), c.valueType);
       EXPECT_EQ(p.Panel1->Visible(), c.kind < 4);  // no registry place for a button or label
       const TEditObjectForm::OffsetControls& pair = p.KindOffsets[c.kind];

@@ -42,10 +42,13 @@ TEST(PluginSearchTest, FindsTheTextWhereTheOptionsSay) {
     SearchOptions options;
     std::vector<std::string> rows;
   } cases[] = {
-      {"TEMP", {}, {"Temp folder|english|Name", "Where the TEMP files go|english|folder_title",
-                    "The temp folder.|english|folder_Info"}},
+      {"TEMP",
+       {},
+       {"Temp folder|english|Name", "Where the TEMP files go|english|folder_title",
+        "The temp folder.|english|folder_Info"}},
       {"TEMP", {.caseSensitive = true}, {"Where the TEMP files go|english|folder_title"}},
-      {"temp", {.inPluginNames = false, .inParamNames = false, .inSources = true, .inDescriptions = false},
+      {"temp",
+       {.inPluginNames = false, .inParamNames = false, .inSources = true, .inDescriptions = false},
        {"TEMP|folder|ValName", "\\Software\\Temp|size|KeyPath"}},  // [other] is no parameter section
       {"", {.inSources = true}, {}},
       {"nothing like it", {.inSources = true}, {}},
@@ -73,7 +76,8 @@ class SearchWindowTest : public ::testing::Test {
     folder_.Write("Plugins\\readme.txt", "no plug-in, no temp word");
     for (int i = 0; i < 20; ++i)
       folder_.Write("Plugins\\p" + std::to_string(i) + ".plg",
-                    "[main]\nversion=1\nobjects=a\nSupport=XP\n[english]\nname=Plug-in " + std::to_string(i) + "\n[a]\nType=edit\n");
+                    "[main]\nversion=1\nobjects=a\nSupport=XP\n[english]\nname=Plug-in " + std::to_string(i) +
+                        "\n[a]\nType=edit\n");
     own_.program.SetFolders(folders);
     own_.program.LoadLanguage("english");
     own_.program.osCode = "XP";
@@ -114,7 +118,7 @@ TEST_F(SearchWindowTest, HitsAreListedAndTheHistoryKeepsEachTextOnce) {
   search_->Button4Click();  // nor into the tree
   EXPECT_TRUE(TreeModel().Empty());
   ReloadPluginsTree();
-  Start("");                // an empty text does nothing
+  Start("");  // an empty text does nothing
   EXPECT_EQ(search_->Label2->Caption(), "Find: 0");
   search_->Button2Click();
   EXPECT_TRUE(search_->SeachComboBox->Items().empty());

@@ -120,23 +120,28 @@ TEST(TweakManagerStartup, TheProgramCarriesItsIconVersionManifestAndPictures) {
   ASSERT_NE(module, nullptr);
   // One icon, the application's, first for Explorer.
   int icons = 0;
-  EnumResourceNamesW(module, RT_GROUP_ICON, [](HMODULE, LPCWSTR, LPWSTR, LONG_PTR count) -> BOOL {
-    ++*reinterpret_cast<int*>(count);
-    return TRUE;
-  }, reinterpret_cast<LONG_PTR>(&icons));
+  EnumResourceNamesW(
+      module, RT_GROUP_ICON,
+      [](HMODULE, LPCWSTR, LPWSTR, LONG_PTR count) -> BOOL {
+        ++*reinterpret_cast<int*>(count);
+        return TRUE;
+      },
+      reinterpret_cast<LONG_PTR>(&icons));
   EXPECT_EQ(icons, 1);
   EXPECT_NE(FindResourceW(module, MAKEINTRESOURCEW(1), RT_GROUP_ICON), nullptr);
   HRSRC manifest = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST);
   ASSERT_NE(manifest, nullptr);
-  std::string text(static_cast<const char*>(LockResource(LoadResource(module, manifest))), SizeofResource(module, manifest));
+  std::string text(static_cast<const char*>(LockResource(LoadResource(module, manifest))),
+                   SizeofResource(module, manifest));
   EXPECT_NE(text.find("<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>"),
             std::string::npos);
   EXPECT_NE(text.find("Microsoft.Windows.Common-Controls"), std::string::npos);
   // Every picture the image lists load.
   std::vector<const char*> pictures;
-  for (const auto& list : {std::vector<const char*>(std::begin(tweakmanager::kToolIcons), std::end(tweakmanager::kToolIcons)),
-                           std::vector<const char*>(std::begin(tweakmanager::kTreeIcons), std::end(tweakmanager::kTreeIcons)),
-                           std::vector<const char*>(std::begin(tweakmanager::kKindIcons), std::end(tweakmanager::kKindIcons))})
+  for (const auto& list :
+       {std::vector<const char*>(std::begin(tweakmanager::kToolIcons), std::end(tweakmanager::kToolIcons)),
+        std::vector<const char*>(std::begin(tweakmanager::kTreeIcons), std::end(tweakmanager::kTreeIcons)),
+        std::vector<const char*>(std::begin(tweakmanager::kKindIcons), std::end(tweakmanager::kKindIcons))})
     pictures.insert(pictures.end(), list.begin(), list.end());
   for (const char* picture : pictures)
     EXPECT_NE(FindResourceW(module, sys::Widen(picture).c_str(), RT_RCDATA), nullptr) << picture;
@@ -168,8 +173,10 @@ std::vector<std::string> IniLines(const std::string& text) {
     std::string line = text.substr(start, end - start);
     start = end + 1;
     if (line.empty()) continue;
-    if (line.front() == '[') section = line;
-    else lines.push_back(section + line);
+    if (line.front() == '[')
+      section = line;
+    else
+      lines.push_back(section + line);
   }
   return lines;
 }
@@ -177,13 +184,16 @@ std::vector<std::string> IniLines(const std::string& text) {
 // The items of the main window's plug-in tree; -1 without a tree.
 int TreeItemCount(HWND main) {
   HWND tree = nullptr;
-  EnumChildWindows(main, [](HWND hwnd, LPARAM param) -> BOOL {
-    wchar_t name[32];
-    GetClassNameW(hwnd, name, 32);
-    if (std::wstring(name) != WC_TREEVIEWW) return TRUE;
-    *reinterpret_cast<HWND*>(param) = hwnd;
-    return FALSE;
-  }, reinterpret_cast<LPARAM>(&tree));
+  EnumChildWindows(
+      main,
+      [](HWND hwnd, LPARAM param) -> BOOL {
+        wchar_t name[32];
+        GetClassNameW(hwnd, name, 32);
+        if (std::wstring(name) != WC_TREEVIEWW) return TRUE;
+        *reinterpret_cast<HWND*>(param) = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&tree));
   return tree ? static_cast<int>(SendMessageW(tree, TVM_GETCOUNT, 0, 0)) : -1;
 }
 
@@ -191,8 +201,8 @@ struct BadFileCase {
   const char* name;
   // Relative path in the program folder, content ("" with a trailing "\" in the path: a folder).
   std::vector<std::pair<std::string, std::string>> files;
-  int treeItems;                    // what the tree shows: folders and plug-ins
-  std::vector<std::string> kept;    // "[section]key=value" lines telquara.ini still holds after the close
+  int treeItems;                  // what the tree shows: folders and plug-ins
+  std::vector<std::string> kept;  // "[section]key=value" lines telquara.ini still holds after the close
 };
 
 // "[section]key" of a line of IniLines.
@@ -204,29 +214,41 @@ TEST(TweakManagerStartup, BadFilesNeitherStopTheProgramNorCostTheSettings) {
   const std::string notFirstRun = "[Preference]\r\nFirstRun=0\r\n";
   const BadFileCase cases[] = {
       {"favourites file that is a folder",
-       {{"telquara.ini", testing_support::Fixture("telquara_before_favourites_folder.ini")}, {"telquara_favorities.ini\\", ""}},
+       {{"telquara.ini", testing_support::Fixture("telquara_before_favourites_folder.ini")},
+        {"telquara_favorities.ini\\", ""}},
        1,
        {"[Preference]LastPosition=Automatic log on", "[Preference]logsize=500", "[Preference]HintPause=500",
         "[Preference]limitUndo=1", "[Preference]SearchForm_Height=400", "[Fonts]1=Courier New,10,bold,italic",
         "[Search_History]autologon="}},
       // Values beginning with "˜" (0x98 in the ANSI code page) in edit controls.
-      {"tilde update address", {{"telquara.ini", testing_support::Fixture("telquara_tilde_crash.ini")}}, 1,
+      {"tilde update address",
+       {{"telquara.ini", testing_support::Fixture("telquara_tilde_crash.ini")}},
+       1,
        {"[Preference]UpdateUrl=\x98http://www.zarnik.com"}},
-      {"tilde font", {{"telquara.ini", testing_support::Fixture("settings_fonts_tilde_crash.ini") + notFirstRun}}, 2, {}},
-      {"tilde editor", {{"telquara.ini", testing_support::Fixture("settings_exteditor_tilde_crash.ini")}}, 2,
+      {"tilde font",
+       {{"telquara.ini", testing_support::Fixture("settings_fonts_tilde_crash.ini") + notFirstRun}},
+       2,
+       {}},
+      {"tilde editor",
+       {{"telquara.ini", testing_support::Fixture("settings_exteditor_tilde_crash.ini")}},
+       2,
        {"[Preference]ExtPluginsEditor=\x98"}},
       {"tilde edit default",
        {{"telquara.ini", notFirstRun + "LastPosition=Stress\\Tilde\r\n[Fonts]\r\n0=Nonexistent face,8,,\r\n"},
         {"Plugins\\tilde.plg", testing_support::Fixture("plugin_edit_default_tilde.plg")}},
-       4, {"[Preference]LastPosition=Stress\\Tilde"}},
+       4,
+       {"[Preference]LastPosition=Stress\\Tilde"}},
       {"plug-ins with odd theme paths and names",
        {{"telquara.ini", notFirstRun + "LastPosition=Security\\Bad\\Name\r\n"},
         {"Plugins\\backslash.plg", testing_support::Fixture("plugin_name_backslash.plg")},
         {"Plugins\\empty_parts.plg", testing_support::Fixture("plugin_theme_empty_parts.plg")},
         {"Plugins\\deep.plg", testing_support::Fixture("plugin_theme_200_levels.plg")}},
-       206, {"[Preference]LastPosition=Security\\Bad\\Name"}},
+       206,
+       {"[Preference]LastPosition=Security\\Bad\\Name"}},
       {"favourites naming devices and other folders",
-       {{"telquara_favorities.ini", testing_support::Fixture("favourites_devices_traversal.ini")}}, 2, {}},
+       {{"telquara_favorities.ini", testing_support::Fixture("favourites_devices_traversal.ini")}},
+       2,
+       {}},
   };
   std::vector<BadFileCase> all(std::begin(cases), std::end(cases));
   for (const char* undo : {"undo_count_traversal.ini", "undo_undofile_outside.ini", "undo_duplicated_sections.ini",
@@ -276,8 +298,9 @@ TEST(TweakManagerStartup, TheSavedPlacementIsRestoredExactlyAndKeptByTheNextClos
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ProgramFolder folder;
-    std::string placement = std::string("[Preference]\r\nFirstRun=0\r\nSaveScreenPos=1\r\nWidth=800\r\nHeight=600\r\n") +
-                            "ScreenX=100\r\nScreenY=120\r\nWindowstate=" + c.windowState + "\r\n";
+    std::string placement =
+        std::string("[Preference]\r\nFirstRun=0\r\nSaveScreenPos=1\r\nWidth=800\r\nHeight=600\r\n") +
+        "ScreenX=100\r\nScreenY=120\r\nWindowstate=" + c.windowState + "\r\n";
     folder.Write("telquara.ini", placement);
     for (int start = 0; start < 2; ++start) {
       Process program(folder.Path() / "telquara.exe");

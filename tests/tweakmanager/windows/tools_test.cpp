@@ -55,13 +55,17 @@ TEST(ToolsMenu, OffersTheEntriesOfTheSystemInTheLanguage) {
     ToolGridRows grid;
   };
   const Case cases[] = {
-      {"german", "XP",
+      {"german",
+       "XP",
        {{"Dienste", "%windir%\\system32\\services.msc"}, {"-", ""}},
        {{"Dienste", "%windir%\\system32\\services.msc"}, {"-", ""}, {"Hidden", "hidden.exe"}, {"Old", "old.exe"}}},
-      {"english", "2000",
+      {"english",
+       "2000",
        {{"Services", "services.msc"}, {"-", ""}},
        {{"Services", "services.msc"}, {"-", ""}, {"Hidden", "hidden.exe"}, {"Old", "old.exe"}}},
-      {"german", "98", {{"-", ""}, {"Old", "old.exe"}},  // an empty caption falls back to english
+      {"german",
+       "98",
+       {{"-", ""}, {"Old", "old.exe"}},  // an empty caption falls back to english
        {{"Dienste", "services.msc"}, {"-", ""}, {"Hidden", "hidden.exe"}, {"Old", "old.exe"}}},
   };
   for (const Case& c : cases) {

@@ -135,7 +135,8 @@ TEST_F(MainWindow, ExpandingANodeSortsTheLevelsBelowItByCaption) {
   Write("b.plg", Plugin("Alpha", "XP", "", "", "Theme\\Sub"));
   ReloadPluginsTree();
   // Built: by path at every level.
-  const std::string built = "Root one\nExplorer\n  Icons\n    Danger one\nSystem\n  Bad date\n  Old one\nTheme\n  Sub\n";
+  const std::string built =
+      "Root one\nExplorer\n  Icons\n    Danger one\nSystem\n  Bad date\n  Old one\nTheme\n  Sub\n";
   EXPECT_EQ(Tree(), built + "    Zed\n    Alpha\n");
   // The user opens "Theme": the levels below it go by caption, in the view and the model.
   ui::TreeView& tree = *Main().PluginsTree;
