@@ -23,6 +23,11 @@ SpinEdit::SpinEdit(Component* owner, Control* parent, std::string name)
   SetBounds(0, 0, ScaleValue(121), ScaleValue(21));
 }
 
+SpinEdit::SpinEdit(Component* owner, Control* parent, Args args) : SpinEdit(owner, parent, std::move(args.name)) {
+  SetRange(args.minimum, args.maximum);
+  ApplyArgs(args);
+}
+
 SpinEdit::~SpinEdit() {
   if (arrows_ && IsWindow(arrows_)) DestroyWindow(arrows_);
 }

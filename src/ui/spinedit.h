@@ -8,8 +8,17 @@ namespace ui {
 
 class SpinEdit : public Edit {
  public:
+  struct Args {
+    std::string name{};
+    Bounds bounds{};
+    Anchors anchors{};
+    int minimum = 0;
+    int maximum = 0x7FFFFFFF;
+  };
+
   explicit SpinEdit(Control* parent, std::string name = {});
   SpinEdit(Component* owner, Control* parent, std::string name = {});
+  SpinEdit(Component* owner, Control* parent, Args args);
   ~SpinEdit() override;
 
   void SetRange(int minimum, int maximum);

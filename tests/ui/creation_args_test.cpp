@@ -20,6 +20,7 @@
 #include "ui/progressbar.h"
 #include "ui/radiobutton.h"
 #include "ui/shortcut.h"
+#include "ui/spinedit.h"
 
 namespace {
 
@@ -92,6 +93,13 @@ TEST(CreationArgs, ControlsTakeTheirArgumentsAsTheirSettersGiveThem) {
   EXPECT_EQ(bar->GetAlign(), ui::Align::Bottom);
   EXPECT_EQ(bar->BarColor(), 0x00FF0000u);
   EXPECT_NE(GetWindowLongW(bar->Handle(), GWL_STYLE) & PBS_SMOOTH, 0);
+  auto* spin = ui::Make<ui::SpinEdit>(&form, {.name = "Spin", .bounds = {10, 20, 80, 21}, .minimum = 1, .maximum = 50});
+  EXPECT_EQ(spin->MinValue(), 1);
+  EXPECT_EQ(spin->MaxValue(), 50);
+  EXPECT_EQ(spin->Left(), 10);
+  EXPECT_EQ(spin->Width(), 80);  // the arrows within
+  spin->SetValue(99);
+  EXPECT_EQ(spin->Value(), 50);
 
   auto* panel = ui::Make<ui::Panel>(
       &form, {.name = "Top", .bounds = {0, 0, 0, 40}, .align = ui::Align::Top, .bevelOuter = ui::Bevel::None});

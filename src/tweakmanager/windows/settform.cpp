@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kRow = 24;
 
-ui::SpinEdit* Spin(ui::Component* owner, ui::Control* page, const char* name, int x, int y, int minimum, int maximum) {
-  auto* spin = new ui::SpinEdit(owner, page, name);
-  spin->SetRange(minimum, maximum);
-  spin->SetBounds(x, y, 80, 21);
-  return spin;
-}
-
 }  // namespace
 
 TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
@@ -313,7 +306,8 @@ void TSettForm::BuildPages() {
   ComboBox1 = ui::Make<ui::ComboBox>(
       this, p, {.name = "ComboBox1", .bounds = {120, y, 145, 21}, .items = {"Don't Limited", "Limited"}});
   Label6 = ui::Make<ui::Label>(this, p, {.name = "Label6", .caption = "Undo count", .bounds = {280, y + 3}});
-  SpinEdit2 = Spin(this, p, "SpinEdit2", 350, y, 1, 10000);
+  SpinEdit2 = ui::Make<ui::SpinEdit>(this, p,
+                                     {.name = "SpinEdit2", .bounds = {350, y, 80, 21}, .minimum = 1, .maximum = 10000});
   autoapply = ui::Make<ui::CheckBox>(
       this, p,
       {.name = "autoapply", .caption = "Auto Apply on plugin's tree changing", .bounds = {8, y += 30, 380, 17}});
@@ -327,7 +321,8 @@ void TSettForm::BuildPages() {
       this, p, {.name = "CheckBox4", .caption = "Show log window", .bounds = {24, y += kRow, 380, 17}});
   CheckBox5 = ui::Make<ui::CheckBox>(
       this, p, {.name = "CheckBox5", .caption = "Restrict log file size", .bounds = {24, y += kRow, 200, 17}});
-  SpinEdit3 = Spin(this, p, "SpinEdit3", 230, y - 2, 1, 1000000);
+  SpinEdit3 = ui::Make<ui::SpinEdit>(
+      this, p, {.name = "SpinEdit3", .bounds = {230, y - 2, 80, 21}, .minimum = 1, .maximum = 1000000});
   Label9 = ui::Make<ui::Label>(this, p, {.name = "Label9", .caption = "file size in Kb", .bounds = {316, y + 1}});
   Label11 =
       ui::Make<ui::Label>(this, p, {.name = "Label11", .caption = "Log window alphablend", .bounds = {24, y += kRow}});
@@ -351,7 +346,8 @@ void TSettForm::BuildPages() {
   p = TabSheet8;
   Label1 =
       ui::Make<ui::Label>(this, p, {.name = "Label1", .caption = "Number of days for new plugins", .bounds = {8, 11}});
-  SpinEdit1 = Spin(this, p, "SpinEdit1", 220, 8, 0, 100000);
+  SpinEdit1 = ui::Make<ui::SpinEdit>(
+      this, p, {.name = "SpinEdit1", .bounds = {220, 8, 80, 21}, .minimum = 0, .maximum = 100000});
   CheckBox10 = ui::Make<ui::CheckBox>(
       this, p, {.name = "CheckBox10", .caption = "Check new version every", .bounds = {8, 40, 200, 17}});
   ComboBox2 = ui::Make<ui::ComboBox>(
@@ -404,10 +400,12 @@ void TSettForm::BuildPages() {
 
   p = TabSheet11;
   Label19 = ui::Make<ui::Label>(this, p, {.name = "Label19", .caption = "Hint pause in msec", .bounds = {8, 11}});
-  SpinEdit4 = Spin(this, p, "SpinEdit4", 220, 8, 0, 100000);
+  SpinEdit4 = ui::Make<ui::SpinEdit>(
+      this, p, {.name = "SpinEdit4", .bounds = {220, 8, 80, 21}, .minimum = 0, .maximum = 100000});
   Label20 =
       ui::Make<ui::Label>(this, p, {.name = "Label20", .caption = "Show hint pause in msec", .bounds = {8, 11 + 30}});
-  SpinEdit5 = Spin(this, p, "SpinEdit5", 220, 38, 0, 1000000);
+  SpinEdit5 = ui::Make<ui::SpinEdit>(
+      this, p, {.name = "SpinEdit5", .bounds = {220, 38, 80, 21}, .minimum = 0, .maximum = 1000000});
   showinfo =
       ui::Make<ui::CheckBox>(this, p, {.name = "showinfo", .caption = "Show info window", .bounds = {8, 72, 380, 17}});
   CheckBox7 = ui::Make<ui::CheckBox>(
