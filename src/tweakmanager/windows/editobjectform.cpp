@@ -42,23 +42,15 @@ std::vector<std::string> KindValueTypes(int kind) {
 
 }  // namespace
 
-ui::GroupBox* TEditObjectForm::MakeGroup(ui::Control* parent, const char* name, const char* caption, int left, int top,
-                                         int width, int height) {
-  auto* group = new ui::GroupBox(this, parent, name);
-  group->SetCaption(caption);
-  group->SetBounds(left, top, width, height);
-  return group;
-}
-
 TEditObjectForm::OffsetControls TEditObjectForm::MakeOffset(ui::GroupBox* group, const std::string& name, int top) {
   // The check-box kind's pair has its designed names; the other kinds' are named after their group.
   OffsetControls pair;
-  pair.box = new ui::CheckBox(this, group, name.empty() ? "CheckBox4" : name + "Default");
-  pair.box->SetCaption("По умолчанию");
-  pair.box->SetBounds(8, top, 120, 17);
-  TextLabel(*this, group, "", "Отступ слева", 140, top - 2);
-  pair.offset = new ui::SpinEdit(this, group, name.empty() ? "SpinEdit1" : name + "Left");
-  pair.offset->SetBounds(240, top - 2, 80, 21);
+  pair.box = ui::Make<ui::CheckBox>(
+      this, group,
+      {.name = name.empty() ? "CheckBox4" : name + "Default", .caption = "По умолчанию", .bounds = {8, top, 120, 17}});
+  ui::Make<ui::Label>(this, group, {.caption = "Отступ слева", .bounds = {140, top - 2 + kCaptionDrop}});
+  pair.offset = ui::Make<ui::SpinEdit>(
+      this, group, {.name = name.empty() ? "SpinEdit1" : name + "Left", .bounds = {240, top - 2, 80, 21}});
   int kind = static_cast<int>(std::find(KindGroups.begin(), KindGroups.end(), group) - KindGroups.begin());
   pair.box->OnClick = [this, kind] { OffsetBoxClick(kind); };
   return pair;
@@ -71,7 +63,8 @@ TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditOb
   SetKeyPreview(true);
   SetClientSize(660, 520);
 
-  GroupBox3 = MakeGroup(this, "GroupBox3", "Список параметров", 8, 8, 180, 504);
+  GroupBox3 = ui::Make<ui::GroupBox>(this, this,
+                                     {.name = "GroupBox3", .caption = "Список параметров", .bounds = {8, 8, 180, 504}});
   ListBox3 = new ui::ListBox(this, GroupBox3, "ListBox3");
   ListBox3->SetBounds(8, 20, 164, 440);
   ListBox3->OnClick = [this] { ListBox3Click(); };
@@ -80,18 +73,18 @@ TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditOb
   BitBtn7->SetBounds(8, 468, 164, 25);
   BitBtn7->OnClick = [this] { BitBtn7Click(); };
 
-  TextLabel(*this, this, "", "Имя", 196, 8);
+  ui::Make<ui::Label>(this, this, {.caption = "Имя", .bounds = {196, 8 + kCaptionDrop}});
   Edit9 = new ui::Edit(this, this, "Edit9");
   Edit9->SetBounds(290, 8, 362, 21);
-  TextLabel(*this, this, "", "Подпись", 196, 34);
+  ui::Make<ui::Label>(this, this, {.caption = "Подпись", .bounds = {196, 34 + kCaptionDrop}});
   Edit11 = new ui::Edit(this, this, "Edit11");
   Edit11->SetBounds(290, 34, 362, 21);
-  Label9 = TextLabel(*this, this, "", "Описание", 196, 60);
+  Label9 = ui::Make<ui::Label>(this, this, {.caption = "Описание", .bounds = {196, 60 + kCaptionDrop}});
   Memo1 = new ui::Memo(this, this, "Memo1");
   Memo1->SetBounds(290, 60, 362, 44);
 
-  Vidreestr = MakeGroup(this, "Vidreestr", "", 196, 108, 456, 404);
-  TextLabel(*this, Vidreestr, "", "Тип объекта", 8, 18);
+  Vidreestr = ui::Make<ui::GroupBox>(this, this, {.name = "Vidreestr", .bounds = {196, 108, 456, 404}});
+  ui::Make<ui::Label>(this, Vidreestr, {.caption = "Тип объекта", .bounds = {8, 18 + kCaptionDrop}});
   ComboBox1 = new ui::ComboBox(this, Vidreestr, "ComboBox1");
   ComboBox1->SetBounds(120, 18, 250, 21);
   ComboBox1->SetItems(std::vector<std::string>(std::begin(kKindNames), std::end(kKindNames)));
@@ -100,20 +93,22 @@ TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditOb
   Panel1 = new ui::Panel(this, Vidreestr, "Panel1");
   Panel1->SetBounds(4, 44, 448, 142);
   Panel1->SetBevelOuter(ui::Bevel::None);
-  TextLabel(*this, Panel1, "", "Раздел для текущего юзера", 4, 2);
-  razdel = RootList(*this, Panel1, "razdel", 200, 2, 170);
-  TextLabel(*this, Panel1, "", "Ключ для текущего юзера", 4, 26);
+  ui::Make<ui::Label>(this, Panel1, {.caption = "Раздел для текущего юзера", .bounds = {4, 2 + kCaptionDrop}});
+  razdel =
+      ui::Make<ui::ComboBox>(this, Panel1, {.name = "razdel", .bounds = {200, 2, 170, 21}, .items = RootKeyNames()});
+  ui::Make<ui::Label>(this, Panel1, {.caption = "Ключ для текущего юзера", .bounds = {4, 26 + kCaptionDrop}});
   path = new ui::Edit(this, Panel1, "path");
   path->SetBounds(200, 26, 210, 21);
-  TextLabel(*this, Panel1, "", "Раздел для всех юзеров", 4, 50);
-  ComboBox7 = RootList(*this, Panel1, "ComboBox7", 200, 50, 170);
-  TextLabel(*this, Panel1, "", "Ключ  для всех юзеров", 4, 74);
+  ui::Make<ui::Label>(this, Panel1, {.caption = "Раздел для всех юзеров", .bounds = {4, 50 + kCaptionDrop}});
+  ComboBox7 = ui::Make<ui::ComboBox>(this, Panel1,
+                                     {.name = "ComboBox7", .bounds = {200, 50, 170, 21}, .items = RootKeyNames()});
+  ui::Make<ui::Label>(this, Panel1, {.caption = "Ключ  для всех юзеров", .bounds = {4, 74 + kCaptionDrop}});
   Edit2 = new ui::Edit(this, Panel1, "Edit2");
   Edit2->SetBounds(200, 74, 210, 21);
-  TextLabel(*this, Panel1, "", "Имя параметра", 4, 98);
+  ui::Make<ui::Label>(this, Panel1, {.caption = "Имя параметра", .bounds = {4, 98 + kCaptionDrop}});
   parametrname = new ui::Edit(this, Panel1, "parametrname");
   parametrname->SetBounds(200, 98, 210, 21);
-  TextLabel(*this, Panel1, "", "Тип параметра", 4, 122);
+  ui::Make<ui::Label>(this, Panel1, {.caption = "Тип параметра", .bounds = {4, 122 + kCaptionDrop}});
   ParametrType = new ui::ComboBox(this, Panel1, "ParametrType");
   ParametrType->SetBounds(200, 120, 170, 21);
   ParametrType->OnChange = [this] { ParametrTypeChange(); };
@@ -132,15 +127,16 @@ TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditOb
   variant(Panel1, "BitBtn13", "Valname", 414, 98);
   variant(Panel1, "BitBtn14", "Valtype", 414, 120);
 
-  for (int i = 0; i < kKinds; ++i) KindGroups[i] = MakeGroup(Vidreestr, kKindGroupNames[i], "", 4, 190, 448, 208);
+  for (int i = 0; i < kKinds; ++i)
+    KindGroups[i] = ui::Make<ui::GroupBox>(this, Vidreestr, {.name = kKindGroupNames[i], .bounds = {4, 190, 448, 208}});
   ui::GroupBox* box = KindGroups[0];
-  TextLabel(*this, box, "", "Работа", 8, 16);
+  ui::Make<ui::Label>(this, box, {.caption = "Работа", .bounds = {8, 16 + kCaptionDrop}});
   ComboBox6 = new ui::ComboBox(this, box, "ComboBox6");
   ComboBox6->SetBounds(80, 16, 200, 21);
   ComboBox6->SetItems({"Работа с переменной", "Работа с ключом"});
   ComboBox6->OnChange = [this] { ComboBox6Change(); };
 
-  GroupBox10 = MakeGroup(box, "GroupBox10", "", 4, 42, 440, 132);
+  GroupBox10 = ui::Make<ui::GroupBox>(this, box, {.name = "GroupBox10", .bounds = {4, 42, 440, 132}});
   CheckBox1 = new ui::CheckBox(this, GroupBox10, "CheckBox1");
   CheckBox1->SetCaption("Знач. при Вкл.");
   CheckBox1->SetBounds(8, 16, 130, 17);
@@ -182,7 +178,7 @@ TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditOb
   SpinEdit5->SetBounds(200, 96, 80, 21);
   variant(GroupBox10, "BitBtn18", "Valtype", 400, 96);
 
-  GroupBox11 = MakeGroup(box, "GroupBox11", "", 4, 42, 440, 132);
+  GroupBox11 = ui::Make<ui::GroupBox>(this, box, {.name = "GroupBox11", .bounds = {4, 42, 440, 132}});
   RadioButton1 = new ui::RadioButton(this, GroupBox11, "RadioButton1");
   RadioButton1->SetCaption("Удалять ключ при включеном параметре");
   RadioButton1->SetBounds(8, 20, 400, 17);
@@ -196,7 +192,7 @@ TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditOb
 
   // The list kind's default value.
   ui::GroupBox* list = KindGroups[3];
-  TextLabel(*this, list, "", "Знач. по умолч.", 8, 16);
+  ui::Make<ui::Label>(this, list, {.caption = "Знач. по умолч.", .bounds = {8, 16 + kCaptionDrop}});
   ComboDefaultText = new ui::Edit(this, list, "ComboDefaultText");
   ComboDefaultText->SetBounds(150, 16, 200, 21);
   ComboDefaultNumber = new ui::SpinEdit(this, list, "ComboDefaultNumber");

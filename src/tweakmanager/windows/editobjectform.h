@@ -84,8 +84,6 @@ class TEditObjectForm : public ui::Form {
  private:
   void ShowVariants(const std::string& key);
   OffsetControls MakeOffset(ui::GroupBox* group, const std::string& name, int top);
-  ui::GroupBox* MakeGroup(ui::Control* parent, const char* name, const char* caption, int left, int top, int width,
-                          int height);
 
   sys::IniFile* file_ = nullptr;
 };

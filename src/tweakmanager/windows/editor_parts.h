@@ -1,8 +1,9 @@
-// Parts the plug-in and parameter editors build alike: captions beside their fields and the lists of
+// What the plug-in and parameter editors lay out alike: captions beside their fields and the lists of
 // registry roots.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/combobox.h"
 #include "ui/form.h"
@@ -13,11 +14,10 @@ namespace tweakmanager {
 inline constexpr const char* kRootKeyNames[] = {"HKEY_CLASSES_ROOT",   "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
                                                 "HKEY_CURRENT_CONFIG", "HKEY_USERS",        "HKEY_DYN_DATA"};
 
-// A caption at a field's left and top (its text a little lower, in line with the field's).
-ui::Label* TextLabel(ui::Form& form, ui::Control* parent, const std::string& name, const std::string& text, int left,
-                     int top);
-// A list of the registry roots.
-ui::ComboBox* RootList(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top, int width);
+// How much lower a caption beside a field starts than the field, so that their texts line up.
+inline constexpr int kCaptionDrop = 3;
+// The registry roots, as a list of the editors offers them.
+std::vector<std::string> RootKeyNames();
 // Selects the item whose text is text (ignoring case); none when it is no item.
 void SelectText(ui::ComboBox& list, const std::string& text);
 

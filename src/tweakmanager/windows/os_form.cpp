@@ -21,13 +21,15 @@ Tos_Form::Tos_Form(ui::Component* owner) : ui::Form(owner, "os_Form") {
   Label1 = new ui::Label(this, this, "Label1");
   Label1->SetCaption("Без системы");
   Label1->SetBounds(8, 11, 120, 13);
-  razdel = RootList(*this, this, "razdel", 140, 8, 180);
+  razdel = ui::Make<ui::ComboBox>(this, this, {.name = "razdel", .bounds = {140, 8, 180, 21}, .items = RootKeyNames()});
   for (int i = 0; i < kSystems; ++i) {
     int top = 38 + i * 28;
     SystemBoxes[i] = new ui::CheckBox(this, this, "CheckBox" + std::to_string(i + 2));
     SystemBoxes[i]->SetCaption(kSystemCaptions[i]);
     SystemBoxes[i]->SetBounds(8, top + 2, 120, 17);
-    RootLists[i] = RootList(*this, this, "ComboBox" + std::to_string(i + 1), 140, top, 180);
+    RootLists[i] = ui::Make<ui::ComboBox>(
+        this, this,
+        {.name = "ComboBox" + std::to_string(i + 1), .bounds = {140, top, 180, 21}, .items = RootKeyNames()});
   }
   BitBtn1 = new ui::Button(this, this, "BitBtn1");
   BitBtn1->SetCaption("Сохранить");
