@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -46,15 +47,9 @@ WizardPage::WizardPage(ui::Form& window, PageHost& host, const WizardPageParts& 
   ui::Form& form = window;
   GroupBox4 = new ui::GroupBox(&form, parts.panel, "GroupBox4");
   GroupBox4->SetBounds(16, 16, 480, 140);
-  auto box = [&](const char* name, int top) {
-    auto* b = new ui::CheckBox(&form, GroupBox4, name);
-    b->SetBounds(16, top, 230, 17);
-    b->SetChecked(true);
-    return b;
-  };
-  CheckBox3 = box("CheckBox3", 24);
-  CheckBox4 = box("CheckBox4", 48);
-  CheckBox5 = box("CheckBox5", 72);
+  for (auto [box, name, top] :
+       {std::tuple{&CheckBox3, "CheckBox3", 24}, {&CheckBox4, "CheckBox4", 48}, {&CheckBox5, "CheckBox5", 72}})
+    *box = ui::Make<ui::CheckBox>(&form, GroupBox4, {.name = name, .bounds = {16, top, 230, 17}, .checked = true});
   Label36 = CountLabel(&form, GroupBox4, "Label36", 24);
   Label34 = CountLabel(&form, GroupBox4, "Label34", 48);
   Label37 = CountLabel(&form, GroupBox4, "Label37", 72);
@@ -67,17 +62,15 @@ WizardPage::WizardPage(ui::Form& window, PageHost& host, const WizardPageParts& 
   Label44->SetAlignment(ui::TextAlign::Center);
   Panel13 = new ui::Panel(&form, parts.panel, "Panel13");
   Panel13->SetBounds(16, 164, 480, 41);
-  auto button = [&](const char* name, const char* caption, int left) {
-    auto* b = new ui::Button(&form, Panel13, name);
-    b->SetCaption(caption);
-    b->SetBounds(left, 8, 150, 25);
-    ui::Font font = b->GetFont();
+  Button11 =
+      ui::Make<ui::Button>(&form, Panel13, {.name = "Button11", .caption = "Начать поиск", .bounds = {8, 8, 150, 25}});
+  Button31 = ui::Make<ui::Button>(&form, Panel13,
+                                  {.name = "Button31", .caption = "Очистить все", .bounds = {166, 8, 150, 25}});
+  for (ui::Button* button : {Button11, Button31}) {
+    ui::Font font = button->GetFont();
     font.bold = true;
-    b->SetFont(font);
-    return b;
-  };
-  Button11 = button("Button11", "Начать поиск", 8);
-  Button31 = button("Button31", "Очистить все", 166);
+    button->SetFont(font);
+  }
   Button31->SetEnabled(false);
   Button11->OnClick = [this] { Button11Click(); };
   Button31->OnClick = [this] { Button31Click(); };

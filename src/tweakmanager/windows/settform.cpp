@@ -217,22 +217,17 @@ void TSettForm::ApplyExpertMode(bool fromMenu) {
 }
 
 void TSettForm::BuildPages() {
-  auto page = [this](const char* name, const char* caption) {
-    auto* sheet = new ui::TabSheet(this, PageControl1, name);
-    sheet->SetCaption(caption);
-    return sheet;
-  };
-  TabSheet1 = page("TabSheet1", "Interface");
-  TabSheet2 = page("TabSheet2", "Paths");
-  TabSheet3 = page("TabSheet3", "Language");
-  TabSheet4 = page("TabSheet4", "Confirms");
-  TabSheet5 = page("TabSheet5", "Passwords");
-  TabSheet6 = page("TabSheet6", "Undo");
-  TabSheet7 = page("TabSheet7", "Tools Editor");
-  TabSheet8 = page("TabSheet8", "Update");
-  TabSheet9 = page("TabSheet9", "Themes");
-  TabSheet10 = page("TabSheet10", "Fonts");
-  TabSheet11 = page("TabSheet11", "Info");
+  TabSheet1 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet1", .caption = "Interface"});
+  TabSheet2 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet2", .caption = "Paths"});
+  TabSheet3 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet3", .caption = "Language"});
+  TabSheet4 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet4", .caption = "Confirms"});
+  TabSheet5 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet5", .caption = "Passwords"});
+  TabSheet6 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet6", .caption = "Undo"});
+  TabSheet7 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet7", .caption = "Tools Editor"});
+  TabSheet8 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet8", .caption = "Update"});
+  TabSheet9 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet9", .caption = "Themes"});
+  TabSheet10 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet10", .caption = "Fonts"});
+  TabSheet11 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet11", .caption = "Info"});
   for (ui::TabSheet* hidden : {TabSheet3, TabSheet7, TabSheet8}) hidden->SetTabVisible(false);
 
   ui::TabSheet* p = TabSheet1;
