@@ -18,18 +18,6 @@ WizardSteps* installedSteps = nullptr;
 // The bottom panels with the page buttons of the registry, disk and temporary-folders pages.
 constexpr const char* kPageButtonPanels[] = {"Panel2", "Panel9", "Panel10"};
 
-ui::Label* CountLabel(ui::Component* owner, ui::Control* parent, const char* name, int top) {
-  auto* label = new ui::Label(owner, parent, name);
-  label->SetCaption("0");
-  label->SetBounds(260, top, 200, 17);
-  ui::Font font = label->GetFont();
-  font.bold = font.underline = true;
-  font.color = ui::clRed;
-  label->SetFont(font);
-  label->SetCursor(IDC_HAND);
-  return label;
-}
-
 void Notice(const std::string& text) { ui::CurrentDialogs().MessageDialog(text, ui::App().Title(), MB_OK); }
 
 }  // namespace
@@ -50,9 +38,16 @@ WizardPage::WizardPage(ui::Form& window, PageHost& host, const WizardPageParts& 
   for (auto [box, name, top] :
        {std::tuple{&CheckBox3, "CheckBox3", 24}, {&CheckBox4, "CheckBox4", 48}, {&CheckBox5, "CheckBox5", 72}})
     *box = ui::Make<ui::CheckBox>(&form, GroupBox4, {.name = name, .bounds = {16, top, 230, 17}, .checked = true});
-  Label36 = CountLabel(&form, GroupBox4, "Label36", 24);
-  Label34 = CountLabel(&form, GroupBox4, "Label34", 48);
-  Label37 = CountLabel(&form, GroupBox4, "Label37", 72);
+  // The counts of the three searches, red and underlined: a click opens the page.
+  for (auto [label, name, top] :
+       {std::tuple{&Label36, "Label36", 24}, {&Label34, "Label34", 48}, {&Label37, "Label37", 72}}) {
+    *label = ui::Make<ui::Label>(&form, GroupBox4, {.name = name, .caption = "0", .bounds = {260, top, 200, 17}});
+    ui::Font font = (*label)->GetFont();
+    font.bold = font.underline = true;
+    font.color = ui::clRed;
+    (*label)->SetFont(font);
+    (*label)->SetCursor(IDC_HAND);
+  }
   Label36->OnClick = [this] { parts_.registryPage->Execute(); };
   Label34->OnClick = [this] { parts_.diskPage->Execute(); };
   Label37->OnClick = [this] { parts_.foldersPage->Execute(); };

@@ -113,12 +113,14 @@ TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditOb
   ParametrType->SetBounds(200, 120, 170, 21);
   ParametrType->OnChange = [this] { ParametrTypeChange(); };
 
+  // ">>" beside a field offers the values other plug-ins give its key.
   auto variant = [this](ui::Control* parent, const char* name, const char* key, int left, int top) {
-    auto* button = new ui::Button(this, parent, name);
-    button->SetCaption(">>");
-    button->SetBounds(left, top, 30, 21);
-    button->OnClick = [this, k = std::string(key)] { ShowVariants(k); };
-    VariantButtons.emplace_back(button, key);
+    VariantButtons.emplace_back(ui::Make<ui::Button>(this, parent,
+                                                     {.name = name,
+                                                      .caption = ">>",
+                                                      .bounds = {left, top, 30, 21},
+                                                      .onClick = [this, k = std::string(key)] { ShowVariants(k); }}),
+                                key);
   };
   variant(Panel1, "BitBtn8", "rootkey", 414, 2);
   variant(Panel1, "BitBtn9", "KeyPath", 414, 26);
