@@ -147,9 +147,11 @@ TEST(Scaling, AnchoredControlsFollowTheEdgesOfTheirParentAtEveryResolution) {
   // A minimised window keeps its layout for the restore.
   form.Show();
   form.SetWindowState(ui::WindowState::Minimized);
-  uitest::Pump();
+  // The window manager's notice of the minimising comes late: let it land before the restore.
+  uitest::PumpFor(300);
   form.SetWindowState(ui::WindowState::Normal);
-  uitest::Pump();
+  uitest::PumpUntil([&] { return !IsIconic(form.Handle()); }, 2000);
+  ASSERT_FALSE(IsIconic(form.Handle()));
   check(144);
 }
 
