@@ -112,7 +112,7 @@ void TForm1::BuildActions() {
 
 void TForm1::BuildMenus() {
   ToolbarImageList = new ui::ImageList(this, "ToolbarImageList", 16, 16);
-  for (const char* name : kToolbarIcons) ToolbarImageList->AddIconResource(name);
+  ToolbarImageList->AddIconResources(kToolbarIcons);
 
   bsSkinMainMenu1 = new ui::MainMenu(this, "bsSkinMainMenu1");
   bsSkinMainMenu1->Items().Add({
@@ -201,8 +201,8 @@ void TForm1::BuildMenus() {
 void TForm1::BuildAutorunPage() {
   IconsList = new ui::ImageList(this, "IconsList", 16, 16);
   ImageList1 = new ui::ImageList(this, "ImageList1", 16, 16);
-  ImageList1->AddIconResource("AR_ENABLED");
-  ImageList1->AddIconResource("AR_DISABLED");
+  constexpr const char* kStateIcons[] = {"AR_ENABLED", "AR_DISABLED"};
+  ImageList1->AddIconResources(kStateIcons);
 
   bsSkinExPanel2 = new ui::ExPanel(this, TabSheet1, "bsSkinExPanel2");
   bsSkinExPanel2->SetAlign(ui::Align::Bottom);

@@ -151,7 +151,7 @@ void TForm1::BuildActions() {
 
 void TForm1::BuildToolBar() {
   ButtonsImageList = new ui::ImageList(this, "ButtonsImageList", 32, 32);
-  for (const char* icon : kButtonIcons) ButtonsImageList->AddIconResource(icon);
+  ButtonsImageList->AddIconResources(kButtonIcons);
   ToolBar1 = new ui::ToolBar(this, this, "ToolBar1");
   ToolBar1->SetAlign(ui::Align::Top);
   ToolBar1->SetFlat(true);
@@ -231,7 +231,7 @@ void TForm1::BuildMenus() {
 
 void TForm1::BuildTray() {
   IList = new ui::ImageList(this, "IList");
-  for (const char* icon : kTrayIcons) IList->AddIconResource(icon);
+  IList->AddIconResources(kTrayIcons);
   TrayMenu = new ui::PopupMenu(this, "TrayMenu");
   TrayMenu->Items().Add({{.name = "Showmainform1",
                           .caption = "Show main window",

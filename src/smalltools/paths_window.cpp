@@ -33,7 +33,8 @@ PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup)
   SetMinSize(kMinimumWidth, kMinimumHeight);
 
   Glyphs = new ui::ImageList(this, "Glyphs");
-  for (const char* picture : {"PATHS_NEW", "PATHS_DELETE", "PATHS_EDIT", "PATHS_RUN"}) Glyphs->AddIconResource(picture);
+  constexpr const char* kGlyphs[] = {"PATHS_NEW", "PATHS_DELETE", "PATHS_EDIT", "PATHS_RUN"};
+  Glyphs->AddIconResources(kGlyphs);
 
   BottomPanel = ui::Make<ui::Panel>(
       this, this,

@@ -30,11 +30,19 @@ TrayIcon::TrayIcon(Component* owner, std::string name) : Component(owner, std::m
   animation_.SetEnabled(false);
   animation_.SetInterval(100);
   animation_.OnTimer = [this] { NextPicture(); };
-  // A top-level window (not a message-only one), so that the task bar's broadcast reaches it.
-  window_ = CreateWindowExW(WS_EX_TOOLWINDOW, LayerWindowClass(L"ZarnikTrayIcon", 0), L"", WS_POPUP, 0, 0, 0, 0,
-                            nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (!window_) throw Win32Error("CreateWindowEx tray icon window", GetLastError());
-  AttachHandler(window_, this);
+  firstAdd_.SetEnabled(false);
+  firstAdd_.SetInterval(USER_TIMER_MINIMUM);
+  firstAdd_.OnTimer = [this] {
+    firstAdd_.SetEnabled(false);
+    if (!window_) {
+      // A top-level window (not a message-only one), so that the task bar's broadcast reaches it.
+      window_ = CreateWindowExW(WS_EX_TOOLWINDOW, LayerWindowClass(L"ZarnikTrayIcon", 0), L"", WS_POPUP, 0, 0, 0, 0,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+      if (!window_) throw Win32Error("CreateWindowEx tray icon window", GetLastError());
+      AttachHandler(window_, this);
+    }
+    if (visible_) Notify(NIM_ADD);
+  };
   App().SetTrayIcon(this);
 }
 
@@ -43,13 +51,21 @@ TrayIcon::~TrayIcon() {
   DestroyComponents();
   App().ForgetTrayIcon(this);
   animation_.SetEnabled(false);
+  firstAdd_.SetEnabled(false);
   if (added_) Notify(NIM_DELETE);
   SetShownIcon(nullptr, false);
+  if (!window_) return;
   RemoveHandler(window_);
   DestroyWindow(window_);
 }
 
 void TrayIcon::Notify(DWORD action) {
+  if (!window_) {
+    // The first add, with the window the shell reports to, waits for a timer: the program's window
+    // is shown and painted first, and the shell's answer is no part of the start.
+    if (action == NIM_ADD) firstAdd_.SetEnabled(true);
+    return;
+  }
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
   data.hWnd = window_;

@@ -28,7 +28,8 @@ class TrayIcon : public Component, private WindowHandler {
   void SetVisible(bool visible);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
-  // Whether the shell holds the icon now (false while there is no task bar).
+  // Whether the shell holds the icon now (false while there is no task bar, and until the first add's
+  // timer, which lets the program's window show first).
   bool Added() const { return added_; }
   // Takes the icon out of the shell as the process is about to end, waiting at most maxWaitMs for the
   // shell to answer: the request is the shell's once made, so a slow shell holds no close.
@@ -64,7 +65,7 @@ class TrayIcon : public Component, private WindowHandler {
 
   std::function<void()> OnClick, OnDblClick;
 
-  // The hidden window the shell reports to, and the message it sends there.
+  // The hidden window the shell reports to (made with the first add), and the message it sends there.
   HWND Handle() const { return window_; }
   static constexpr UINT kCallbackMessage = WM_APP + 0x70;
 
@@ -84,6 +85,7 @@ class TrayIcon : public Component, private WindowHandler {
   ImageList* images_ = nullptr;
   int iconIndex_ = -1;
   Timer animation_{nullptr};
+  Timer firstAdd_{nullptr};
   PopupMenu* popupMenu_ = nullptr;
   bool minimizeToTray_ = false;
   bool doubleClicked_ = false;

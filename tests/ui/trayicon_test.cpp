@@ -34,6 +34,11 @@ class TrayIconTest : public ::testing::Test {
     ui::App().SetMainForm(nullptr);
     Pump();
   }
+  // Shown and, once the first add's timer has run, in the shell.
+  void ShowAdded() {
+    tray_.Show();
+    ASSERT_TRUE(PumpUntil([&] { return tray_.Added(); }));
+  }
   // The shell reporting a mouse message on the icon.
   void Mouse(UINT message) { SendMessageW(tray_.Handle(), ui::TrayIcon::kCallbackMessage, IconId(), message); }
   UINT IconId() {
@@ -57,7 +62,9 @@ class TrayIconTest : public ::testing::Test {
 TEST_F(TrayIconTest, ShowsWithItsHintAndComesBackWhenTheTaskBarRestarts) {
   EXPECT_FALSE(tray_.Visible());
   tray_.Show();
-  ASSERT_TRUE(tray_.Added());
+  // The first add waits for the window to be shown and painted.
+  EXPECT_FALSE(tray_.Added());
+  ASSERT_TRUE(PumpUntil([&] { return tray_.Added(); }));
   UINT id = IconId();
   ASSERT_NE(id, 0u);
   // Explorer restarts: the icon is gone from the new task bar until the program adds it again.
@@ -76,7 +83,7 @@ TEST_F(TrayIconTest, ShowsWithItsHintAndComesBackWhenTheTaskBarRestarts) {
 }
 
 TEST_F(TrayIconTest, ClicksAndThePopUpMenu) {
-  tray_.Show();
+  ShowAdded();
   ui::PopupMenu menu(&form_, "TrayMenu");
   ui::MenuItem show(menu, "Showmainform1", "Show main window");
   show.OnClick = [this] { events_.push_back("show"); };
@@ -96,7 +103,7 @@ TEST_F(TrayIconTest, ClicksAndThePopUpMenu) {
 }
 
 TEST_F(TrayIconTest, MinimisingHidesTheMainFormIntoTheTray) {
-  tray_.Show();
+  ShowAdded();
   tray_.SetMinimizeToTray(true);
   SendMessageW(form_.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
   EXPECT_FALSE(form_.Visible());
@@ -121,7 +128,7 @@ TEST_F(TrayIconTest, AnimationCyclesThroughTheImageList) {
   for (ui::Color c : {ui::clRed, ui::clGreen, ui::clBlue}) uitest::AddSwatch(images, c);
   tray_.SetImages(&images);
   tray_.SetIconIndex(0);
-  tray_.Show();
+  ShowAdded();
   // Every picture in turn, round and round (a look at every tick is not guaranteed).
   std::vector<int> seen{0};
   int wraps = 0;
