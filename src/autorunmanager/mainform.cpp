@@ -41,8 +41,6 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1"), program_(Progra
   TabSheet5 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet5", .caption = "Devices && Services "});
   TabSheet2 = ui::Make<ui::TabSheet>(this, PageControl1, {.name = "TabSheet2", .caption = "Others places"});
   BuildAutorunPage();
-  BuildServicesPage();
-  BuildOtherPlacesPage();
   WirePages();
   PageControl1->OnChange = [this] { PageControl1Change(); };
   OnCreate = [this] { FormCreate(); };
@@ -255,7 +253,7 @@ void TForm1::BuildAutorunPage() {
   ListView2->OnInfoTip = [this](int row, std::string& tip) { tip = ListView2InfoTip(row); };
 }
 
-void TForm1::BuildServicesPage() {
+void TForm1::MakeServicesPage() {
   ImageList2 = new ui::ImageList(this, "ImageList2", 16, 16);
   bsSkinExPanel1 = new ui::ExPanel(this, TabSheet5, "bsSkinExPanel1");
   bsSkinExPanel1->SetAlign(ui::Align::Bottom);
@@ -272,7 +270,6 @@ void TForm1::BuildServicesPage() {
   Memo1->SetReadOnly(true);
   bsSkinExPanel1->OnDblClick = [this] { bsSkinExPanel1->SetRollState(!bsSkinExPanel1->RollState()); };
   bsSkinExPanel1->OnClose = [this] { Showserviceinfopanel1->SetChecked(false); };
-  Showserviceinfopanel1->OnClick = [this] { bsSkinExPanel1->SetVisible(Showserviceinfopanel1->Checked()); };
 
   ListView1 = ui::Make<ui::ListView>(
       this, TabSheet5,
@@ -291,9 +288,13 @@ void TForm1::BuildServicesPage() {
                              {.name = "Gotosrvkey", .item = &gotosrvkey}});
   BindItems({{runsrv, runservice2}, {Stopsrv, stopservice2}, {Deletesrv, deleteservice2}, {gotokey, gotosrvkey}});
   ListView1->SetPopupMenu(SrvPopupMenu);
+  ListView1->OnSelectItem = [this](int, bool) { ListView1Change(); };
+  ListView1->OnColumnClick = [this](int column) { ListView1ColumnClick(column); };
+  ListView1->OnInfoTip = [this](int row, std::string& tip) { tip = ListView1InfoTip(row); };
+  ComboBox1->OnChange = [this] { ComboBox1Change(); };
 }
 
-void TForm1::BuildOtherPlacesPage() {
+void TForm1::MakeOtherPlacesPage() {
   bsSkinPanel1 = ui::Make<ui::Panel>(this, TabSheet2,
                                      {.name = "bsSkinPanel1", .bounds = {0, 0, 0, 40}, .align = ui::Align::Bottom});
   ApplyButton = ui::Make<ui::Button>(this, bsSkinPanel1, {.name = "ApplyButton", .bounds = {8, 8, 100, 25}});

@@ -70,25 +70,26 @@ class TForm1 : public ui::Form {
   ui::Edit *Edit21, *Edit10, *Edit6;
   ui::Memo* bsSkinMemo1;
 
-  // The services page.
-  ui::ListView* ListView1;
-  ui::ImageList* ImageList2;
-  ui::PopupMenu* SrvPopupMenu;
-  ui::ExPanel* bsSkinExPanel1;
-  ui::Label* Label6;
-  ui::ComboBox* ComboBox1;
-  ui::Edit *Edit3, *Edit4;
-  ui::Memo* Memo1;
+  // The services page, built when first shown (null until then).
+  ui::ListView* ListView1 = nullptr;
+  ui::ImageList* ImageList2 = nullptr;
+  ui::PopupMenu* SrvPopupMenu = nullptr;
+  ui::ExPanel* bsSkinExPanel1 = nullptr;
+  ui::Label* Label6 = nullptr;
+  ui::ComboBox* ComboBox1 = nullptr;
+  ui::Edit *Edit3 = nullptr, *Edit4 = nullptr;
+  ui::Memo* Memo1 = nullptr;
 
-  // The other places page.
-  ui::ScrollBox* bsSkinScrollPanel1;
-  ui::Label *Label12, *Label19, *Label20, *Label15, *Label17, *Label10;
-  ui::Edit *Edit12, *Edit13;
-  ui::CheckBox *CheckBox1, *CheckBox2;
-  ui::Button *bsSkinButton1, *bsSkinButton2, *bsSkinButton3, *bsSkinButton4, *bsSkinButton5, *bsSkinButton6,
-      *bsSkinButton7, *bsSkinButton8;
-  ui::Panel* bsSkinPanel1;
-  ui::Button* ApplyButton;
+  // The other places page, built when first shown (null until then).
+  ui::ScrollBox* bsSkinScrollPanel1 = nullptr;
+  ui::Label *Label12 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label15 = nullptr, *Label17 = nullptr,
+            *Label10 = nullptr;
+  ui::Edit *Edit12 = nullptr, *Edit13 = nullptr;
+  ui::CheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;
+  ui::Button *bsSkinButton1 = nullptr, *bsSkinButton2 = nullptr, *bsSkinButton3 = nullptr, *bsSkinButton4 = nullptr,
+             *bsSkinButton5 = nullptr, *bsSkinButton6 = nullptr, *bsSkinButton7 = nullptr, *bsSkinButton8 = nullptr;
+  ui::Panel* bsSkinPanel1 = nullptr;
+  ui::Button* ApplyButton = nullptr;
 
   ui::TrayIcon* bsTrayIcon1;
   ui::PopupMenu* bsSkinPopupMenu1;
@@ -109,6 +110,10 @@ class TForm1 : public ui::Form {
   void FormKeyDown(WORD& key);
   void FormClose();
   void PageControl1Change();
+  // The services and other places pages are built when first shown: their texts from the languages
+  // applied so far, the services info panel as the settings and the View menu have it.
+  void BuildServicesPage();
+  void BuildOtherPlacesPage();
   void LoadAutorunList();
   // Loads the list again after an action that found it stale, with the acted-on row selected again
   // where it still is (else the row at the same index).
@@ -133,6 +138,8 @@ class TForm1 : public ui::Form {
   void StopsrvExecute();
   void DeletesrvExecute();
   void gotokeyExecute();
+  // The selected row of the services list; -1 when none is or the page is not built.
+  int ServiceIndex() const { return ListView1 ? ListView1->ItemIndex() : -1; }
 
   // The other places page.
   void LoadOtherPlacesPage();
@@ -158,8 +165,8 @@ class TForm1 : public ui::Form {
   void BuildActions();
   void BuildMenus();
   void BuildAutorunPage();
-  void BuildServicesPage();
-  void BuildOtherPlacesPage();
+  void MakeServicesPage();
+  void MakeOtherPlacesPage();
   void WirePages();
   void SetRowActions(bool enabled);
 

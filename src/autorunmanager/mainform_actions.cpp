@@ -51,20 +51,23 @@ void TForm1::ShowSettings(const AutorunSettings& settings) {
   for (ui::Action* action : {Autoexec, config}) action->SetEnabled(!program_.isNtFamily);
 
   bsSkinExPanel2->SetRollState(settings.mainInfoRollup);
-  bsSkinExPanel1->SetRollState(settings.srvInfoRollup);
   if (!settings.mainInfoVisible) bsSkinExPanel2->Close();
-  if (!settings.srvInfoVisible) bsSkinExPanel1->Close();
   Showmaininfo1->SetChecked(bsSkinExPanel2->Visible());
-  Showserviceinfopanel1->SetChecked(bsSkinExPanel1->Visible());
+  Showserviceinfopanel1->SetChecked(settings.srvInfoVisible);
+  if (bsSkinExPanel1) {
+    bsSkinExPanel1->SetRollState(settings.srvInfoRollup);
+    bsSkinExPanel1->SetVisible(settings.srvInfoVisible);
+  }
   Showbuttonspanel1->SetChecked(settings.buttonsBarVisible);
   bsSkinToolBar->SetVisible(Showbuttonspanel1->Checked());
 }
 
 void TForm1::StoreSettings(AutorunSettings& settings) {
   settings.mainInfoRollup = bsSkinExPanel2->RollState();
-  settings.srvInfoRollup = bsSkinExPanel1->RollState();
+  // The services page keeps the settings read until it is built.
+  if (bsSkinExPanel1) settings.srvInfoRollup = bsSkinExPanel1->RollState();
   settings.mainInfoVisible = bsSkinExPanel2->Visible();
-  settings.srvInfoVisible = bsSkinExPanel1->Visible();
+  settings.srvInfoVisible = Showserviceinfopanel1->Checked();
   settings.placement = shared::CurrentPlacement(*this);
   SetWindowState(ui::WindowState::Normal);
   settings.pageIndex = PageControl1->ActivePageIndex();
@@ -119,8 +122,14 @@ void TForm1::PageControl1Change() {
   }
   N4->SetVisible(page == 0);
   if (page == 0) LoadAutorunList();
-  if (page == 1) LoadServices();
-  if (page == 2) LoadOtherPlacesPage();
+  if (page == 1) {
+    BuildServicesPage();
+    LoadServices();
+  }
+  if (page == 2) {
+    BuildOtherPlacesPage();
+    LoadOtherPlacesPage();
+  }
   program_.listsLoading = false;
 }
 

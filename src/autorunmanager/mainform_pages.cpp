@@ -6,6 +6,7 @@
 #include "autorunmanager/other_places.h"
 #include "autorunmanager/program.h"
 #include "autorunmanager/services.h"
+#include "autorunmanager/texts.h"
 #include "shared/registry_editor.h"
 #include "sys/launcher.h"
 #include "ui/application.h"
@@ -14,10 +15,9 @@
 namespace autorun {
 
 void TForm1::WirePages() {
-  ListView1->OnSelectItem = [this](int, bool) { ListView1Change(); };
-  ListView1->OnColumnClick = [this](int column) { ListView1ColumnClick(column); };
-  ListView1->OnInfoTip = [this](int row, std::string& tip) { tip = ListView1InfoTip(row); };
-  ComboBox1->OnChange = [this] { ComboBox1Change(); };
+  Showserviceinfopanel1->OnClick = [this] {
+    if (bsSkinExPanel1) bsSkinExPanel1->SetVisible(Showserviceinfopanel1->Checked());
+  };
   runsrv->OnExecute = [this] { runsrvExecute(); };
   Stopsrv->OnExecute = [this] { StopsrvExecute(); };
   Deletesrv->OnExecute = [this] { DeletesrvExecute(); };
@@ -29,6 +29,31 @@ void TForm1::WirePages() {
       sys::CurrentLauncher().Start(BootFileCommand(file, program_.folders), SW_SHOWMAXIMIZED);
     };
   }
+}
+
+namespace {
+
+// Controls made on a window after it was scaled take its scale.
+void ScaleMadeControls(ui::Control& page) {
+  for (ui::Control* control : page.Controls()) control->ScaleToForm();
+}
+
+}  // namespace
+
+void TForm1::BuildServicesPage() {
+  if (ListView1) return;
+  MakeServicesPage();
+  ScaleMadeControls(*TabSheet5);
+  program_.ApplyPageTexts([this](const shared::LanguageApplier& texts) { ApplyServicesTexts(*this, texts); });
+  bsSkinExPanel1->SetRollState(program_.settings.srvInfoRollup);
+  if (!Showserviceinfopanel1->Checked()) bsSkinExPanel1->Close();
+}
+
+void TForm1::BuildOtherPlacesPage() {
+  if (ApplyButton) return;
+  MakeOtherPlacesPage();
+  ScaleMadeControls(*TabSheet2);
+  program_.ApplyPageTexts([this](const shared::LanguageApplier& texts) { ApplyOtherPlacesTexts(*this, texts); });
 }
 
 void TForm1::LoadServices() {
@@ -94,7 +119,7 @@ std::string TForm1::ListView1InfoTip(int row) const {
 }
 
 void TForm1::runsrvExecute() {
-  int index = ListView1->ItemIndex();
+  int index = ServiceIndex();
   if (index < 0) return;
   ui::HourglassCursor hourglass;
   if (ServiceStart("", ServiceRowAt(*ListView1, index).Name())) ListView1->SetItemText(index, 2, program_.Message(9));
@@ -102,7 +127,7 @@ void TForm1::runsrvExecute() {
 }
 
 void TForm1::StopsrvExecute() {
-  int index = ListView1->ItemIndex();
+  int index = ServiceIndex();
   if (index < 0) return;
   ui::HourglassCursor hourglass;
   if (ServiceStop("", ServiceRowAt(*ListView1, index).Name())) ListView1->SetItemText(index, 2, program_.Message(8));
@@ -110,7 +135,7 @@ void TForm1::StopsrvExecute() {
 }
 
 void TForm1::DeletesrvExecute() {
-  int index = ListView1->ItemIndex();
+  int index = ServiceIndex();
   if (index < 0) return;
   ServiceRow row = ServiceRowAt(*ListView1, index);
   if (ui::CurrentDialogs().MessageDialog(program_.Message(0) + "\n\r" + row.caption, Caption(),
@@ -124,7 +149,9 @@ void TForm1::DeletesrvExecute() {
   ListView1->DeleteItem(index);
 }
 
-void TForm1::gotokeyExecute() { shared::JumpToRegistryKey(Edit3->Text(), ""); }
+void TForm1::gotokeyExecute() {
+  if (ServiceIndex() >= 0) shared::JumpToRegistryKey(Edit3->Text(), "");
+}
 
 void TForm1::LoadOtherPlacesPage() {
   OtherPlaces values;
@@ -142,6 +169,8 @@ OtherPlaces TForm1::OtherPlacesShown() const {
 }
 
 bool TForm1::ApplyExecute() {
+  // Nothing to write before the page has shown what the system holds.
+  if (!program_.otherPlacesLoaded) return true;
   OtherPlaces values = OtherPlacesShown();
   std::string failure =
       ApplyOtherPlaces(*program_.registry, *program_.systemIni, IsNtFamilyName(program_.osName), values);

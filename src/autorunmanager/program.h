@@ -70,6 +70,11 @@ class AutorunManager : public shared::ProgramBase {
   shared::FormSlot<TForm1> Form1;
   shared::FormSlot<TForm2> Form2;
 
+  // Runs apply with the texts of every language applied so far: for a page built later.
+  void ApplyPageTexts(const std::function<void(const shared::LanguageApplier&)>& apply) const {
+    ForEachAppliedLanguage(apply);
+  }
+
  protected:
   void ApplyTexts(ui::Form& form, const shared::LanguageApplier& texts) override;
 

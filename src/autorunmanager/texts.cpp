@@ -79,42 +79,22 @@ void ApplyMainTexts(TForm1& f, const shared::LanguageApplier& t) {
                                                         {20, f.Enbl_Dsbl},   {22, f.Edit}, {24, f.Run},
                                                         {251, f.gotocommand}};
   for (auto [key, action] : autorunActions) CaptionAndHint(t, key, action);
-  t.Caption(kSection, 253, f.Label10);
-  t.Caption(kSection, 254, f.Label12);
   // Keys 26 to 33 are the Properties dialog's.
-  t.Caption(kSection, 35, f.Label15);
-  t.Caption(kSection, 36, f.Label17);
-  t.Caption(kSection, 37, f.CheckBox1);
-  t.Caption(kSection, 39, f.CheckBox2);
   t.Caption(kSection, 40, f.TabSheet1);
   t.Caption(kSection, 41, f.TabSheet5);
   t.Caption(kSection, 44, f.TabSheet2);
-  Column(t, 48, f.ListView1, 0);
-  Column(t, 49, f.ListView1, 1);
-  const std::pair<int, ui::Component*> serviceHints[] = {
-      {51, f.ListView1}, {52, f.Edit3}, {53, f.Edit4}, {54, f.Memo1}, {55, f.ComboBox1}};
-  for (auto [key, target] : serviceHints) Hint(t, key, target);
-  t.Caption(kSection, 56, f.Label6);
   CaptionAndHint(t, 57, f.Deletesrv);
   const std::pair<int, ui::Action*> fileHints[] = {{59, f.Autoexec}, {60, f.config},     {61, f.system},
                                                    {62, f.winstart}, {63, f.Autoexecnt}, {64, f.confignt},
                                                    {65, f.bootini},  {66, f.wininit}};
   for (auto [key, action] : fileHints) Hint(t, key, action);
   t.Caption(kSection, 67, f.Apply);
-  Hint(t, 68, f.Edit12);
-  Hint(t, 69, f.Edit13);
   for (int column = 0; column < 4; ++column) Column(t, 70 + column, f.ListView2, column);
-  int startType = f.ComboBox1->ItemIndex();
-  f.ComboBox1->SetItems(t.Items(kSection, 76, f.ComboBox1->Items()));
-  f.ComboBox1->SetItemIndex(startType);
   t.Caption(kSection, 83, f.bsSkinExPanel2);
-  f.bsSkinExPanel1->SetCaption(f.bsSkinExPanel2->Caption());
   f.Label18->SetCaption(f.ListView2->ColumnCaption(0));
   f.bsSkinStdLabel1->SetCaption(Program().Message(17));
   t.Caption(kSection, 85, f.Label1);
   t.Caption(kSection, 86, f.Label2);
-  Column(t, 87, f.ListView1, 2);
-  Column(t, 88, f.ListView1, 3);
   CaptionAndHint(t, 89, f.runsrv);
   CaptionAndHint(t, 90, f.Stopsrv);
   t.Caption(kSection, 84, f.File1);
@@ -128,6 +108,34 @@ void ApplyMainTexts(TForm1& f, const shared::LanguageApplier& t) {
   t.Caption(kSection, 97, f.Showserviceinfopanel1);
   CaptionAndHint(t, 98, f.gotokey);
   t.Caption(kSection, 99, f.Showbuttonspanel1);
+  if (f.ListView1) ApplyServicesTexts(f, t);
+  if (f.ApplyButton) ApplyOtherPlacesTexts(f, t);
+}
+
+void ApplyServicesTexts(TForm1& f, const shared::LanguageApplier& t) {
+  Column(t, 48, f.ListView1, 0);
+  Column(t, 49, f.ListView1, 1);
+  const std::pair<int, ui::Component*> serviceHints[] = {
+      {51, f.ListView1}, {52, f.Edit3}, {53, f.Edit4}, {54, f.Memo1}, {55, f.ComboBox1}};
+  for (auto [key, target] : serviceHints) Hint(t, key, target);
+  t.Caption(kSection, 56, f.Label6);
+  int startType = f.ComboBox1->ItemIndex();
+  f.ComboBox1->SetItems(t.Items(kSection, 76, f.ComboBox1->Items()));
+  f.ComboBox1->SetItemIndex(startType);
+  f.bsSkinExPanel1->SetCaption(f.bsSkinExPanel2->Caption());
+  Column(t, 87, f.ListView1, 2);
+  Column(t, 88, f.ListView1, 3);
+}
+
+void ApplyOtherPlacesTexts(TForm1& f, const shared::LanguageApplier& t) {
+  t.Caption(kSection, 253, f.Label10);
+  t.Caption(kSection, 254, f.Label12);
+  t.Caption(kSection, 35, f.Label15);
+  t.Caption(kSection, 36, f.Label17);
+  t.Caption(kSection, 37, f.CheckBox1);
+  t.Caption(kSection, 39, f.CheckBox2);
+  Hint(t, 68, f.Edit12);
+  Hint(t, 69, f.Edit13);
 }
 
 void ApplyPropertiesTexts(TForm2& d, const shared::LanguageApplier& t) {

@@ -33,6 +33,8 @@ TEST_F(AutorunWindowTest, EveryTextComesFromTheShippedLanguageFile) {
     testing_support::CopyShippedLanguageFile(folder.Path() + "\\", "brosmick_", shipped);
     language = std::string(shipped);
     Start();
+    VisitPage(1);
+    VisitPage(2);
     sys::IniReader reader(testing_support::ShippedLanguageFile("brosmick_", shipped));
     testing_support::FileTexts texts(reader);
     // The names of the start-up files and of the Winlogon value Shell.

@@ -24,6 +24,7 @@ TEST_F(AutorunWindowTest, WithoutSettingsEverySettingHasItsDefault) {
   EXPECT_EQ(f.GetWindowState(), ui::WindowState::Normal);
   EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheet1);
   EXPECT_EQ(f.TabSheet1->Caption(), "System AutoRun");
+  VisitPage(1);
   for (ui::ExPanel* panel : {f.bsSkinExPanel1, f.bsSkinExPanel2}) {
     EXPECT_TRUE(panel->Visible()) << panel->Name();
     EXPECT_TRUE(panel->RollState()) << panel->Name();
@@ -41,6 +42,7 @@ TEST_F(AutorunWindowTest, SettingsWrittenAtCloseComeBackAtTheNextStart) {
   f.SetBounds(40, 50, 700, 500);
   f.PageControl1->SetActivePageIndex(2);
   f.bsSkinExPanel2->Close();
+  VisitPage(1);
   f.bsSkinExPanel1->SetRollState(false);
   f.Showbuttonspanel1->Click();
   f.SetWindowState(ui::WindowState::Maximized);
@@ -65,9 +67,18 @@ TEST_F(AutorunWindowTest, SettingsWrittenAtCloseComeBackAtTheNextStart) {
   EXPECT_EQ(again.PageControl1->ActivePageIndex(), 2);
   EXPECT_FALSE(again.bsSkinExPanel2->Visible());
   EXPECT_FALSE(again.Showmaininfo1->Checked());
-  EXPECT_FALSE(again.bsSkinExPanel1->RollState());
   EXPECT_FALSE(again.bsSkinToolBar->Visible());
   EXPECT_FALSE(again.Showbuttonspanel1->Checked());
+  // The services page, not shown in this run, keeps its settings; its hidden info panel is hidden when shown.
+  again.Showserviceinfopanel1->Click();
+  SaveSettings();
+  EXPECT_EQ(Setting("SrvInfoRollup"), "0");
+  EXPECT_EQ(Setting("SrvInfoVisible"), "0");
+  Start();
+  VisitPage(1);
+  EXPECT_FALSE(Form().bsSkinExPanel1->RollState());
+  EXPECT_FALSE(Form().bsSkinExPanel1->Visible());
+  EXPECT_FALSE(Form().Showserviceinfopanel1->Checked());
 }
 
 TEST_F(AutorunWindowTest, TheNtFamilyChoosesTheServicesPageAndTheStartupFiles) {
@@ -99,6 +110,7 @@ TEST_F(AutorunWindowTest, LanguageFileTextsAndMessages) {
   EXPECT_EQ(f.ListView2->ColumnCaption(0), "Entry");
   EXPECT_EQ(f.Label18->Caption(), "Entry");
   EXPECT_EQ(f.bsSkinExPanel2->Caption(), "Info");
+  VisitPage(1);
   EXPECT_EQ(f.bsSkinExPanel1->Caption(), "Info");
   EXPECT_EQ(f.Caption(), "Autorun Manager");
   EXPECT_EQ(Program().Message(6), "Wrong file name!");

@@ -48,6 +48,16 @@ class AutorunWindowTest : public PlacesTest {
     uitest::Pump();
   }
 
+  // Shows a page as the user does (a page is built when first shown) and goes back to the page shown before.
+  void VisitPage(int index) {
+    autorun::TForm1& f = Form();
+    int shown = f.PageControl1->ActivePageIndex();
+    f.PageControl1->SetActivePageIndex(index);
+    f.PageControl1Change();
+    f.PageControl1->SetActivePageIndex(shown);
+    f.PageControl1Change();
+  }
+
   autorun::AutorunManager& Program() { return program_->program; }
   autorun::TForm1& Form() { return autorun::MainWindow(); }
   autorun::TForm2& Dialog() { return autorun::PropertiesDialog(); }
