@@ -6,7 +6,6 @@
 #include "maindll/maindll.h"
 #include "shared/running_copy.h"
 #include "sys/files.h"
-#include "sys/shell.h"
 #include "sys/text.h"
 #include "ui/application.h"
 
@@ -92,8 +91,6 @@ int RunAutorunManager() {
   ui::Application& app = ui::App();
   app.SetTitle(kApplicationTitle);
   shared::ActivateRunningCopy(kApplicationTitle, app.Handle());
-  // The autorun list's icons come from the shell.
-  sys::PrepareShellIcons();
   InitGlobals();
   LoadMessages();
   // The properties dialog is made when first opened.

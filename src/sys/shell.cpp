@@ -279,30 +279,6 @@ UniqueIcon FileTypeIcon(std::string_view fileName, IconSize size) {
   return ShellIcon(fileName, FILE_ATTRIBUTE_NORMAL, SHGFI_USEFILEATTRIBUTES, size);
 }
 
-UniqueIcon FileIcon(std::string_view path, IconSize size) {
-  // A program's icon is its file's first one, as the shell gives it; read from the file it costs no
-  // set-up of the shell's icon lists (a good part of a start under Wine).
-  if (SameText(ExtractFileExt(path), ".exe")) {
-    HICON icon = nullptr;
-    UINT found = ExtractIconExW(Widen(path).c_str(), 0, size == IconSize::kLarge ? &icon : nullptr,
-                                size == IconSize::kSmall ? &icon : nullptr, 1);
-    if (found > 0 && icon) return UniqueIcon(icon);
-  }
-  return ShellIcon(path, 0, 0, size);
-}
-
-void PrepareShellIcons() {
-  auto prepare = [](void*) -> DWORD {
-    HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    SHFILEINFOW info = {};
-    if (SHGetFileInfoW(L".exe", FILE_ATTRIBUTE_NORMAL, &info, sizeof info,
-                       SHGFI_ICON | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES))
-      DestroyIcon(info.hIcon);
-    if (SUCCEEDED(com)) CoUninitialize();
-    return 0;
-  };
-  // Without the thread the first icon sets the lists up where it is asked for.
-  if (HANDLE thread = CreateThread(nullptr, 0, prepare, nullptr, 0, nullptr)) CloseHandle(thread);
-}
+UniqueIcon FileIcon(std::string_view path, IconSize size) { return ShellIcon(path, 0, 0, size); }
 
 }  // namespace sys

@@ -83,8 +83,5 @@ enum class IconSize { kSmall, kLarge };  // 16 x 16 and 32 x 32 at the usual res
 [[nodiscard]] UniqueIcon FileTypeIcon(std::string_view fileName, IconSize size);
 // The icon the shell shows for this file or folder: its own icon where it has one, else its type's.
 [[nodiscard]] UniqueIcon FileIcon(std::string_view path, IconSize size);
-// Sets up the shell's icon lists on a thread of its own, which ends when done: the first icon asked
-// of the shell sets them up (some 80 ms under Wine), which then overlaps a window being built.
-void PrepareShellIcons();
 
 }  // namespace sys
