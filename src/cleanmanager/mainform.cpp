@@ -301,7 +301,10 @@ void TForm1::ToggleMainWindow() {
 
 void TForm1::FormCloseQuery(bool& canClose) { CloseCheck(*this, canClose); }
 
-void TForm1::FormDestroy() { SaveOptionSettings(*this); }
+void TForm1::FormDestroy() {
+  SaveSchedulerSettings(*this);
+  SaveOptionSettings(*this);
+}
 
 void TForm1::ShowSettings(const CleanSettings& s) {
   Minimalinterface1->SetChecked(s.scheduler.minInterface);
