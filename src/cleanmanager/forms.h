@@ -1,6 +1,6 @@
 // The windows of the clean manager in their designed order (the first is the main window). The start
-// makes the main window, the settings dialog and the countdown; the other dialogs are made when first
-// opened. Each lives until the program ends; they are destroyed in the reverse order of their making.
+// makes the main window; the dialogs are made when first opened (the countdown when the start shows it).
+// Each lives until the program ends; they are destroyed in the reverse order of their making.
 #pragma once
 
 #include "cleanmanager/dialogs.h"

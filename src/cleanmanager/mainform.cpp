@@ -72,10 +72,10 @@ void TForm1::BuildPages() {
   if (PagesBuilt()) return;
   CleanManager& program = Program();
   CleanForms& forms = program.forms;
-  // The pages come after the window was scaled: what they add to their panels follows it.
+  BuildPagePanels();
+  // The pages come after the window was scaled: what they add to their panels follows it (a panel that
+  // moves into another one is scaled as the panel it is).
   const std::initializer_list<ui::Panel*> pagePanels = {RegPanel, ListPanel, Addremovepanel, FilesPanel, FoldersPanel};
-  std::vector<ui::Control*> before(pagePanels.begin(), pagePanels.end());
-  for (ui::Panel* panel : pagePanels) before.insert(before.end(), panel->Controls().begin(), panel->Controls().end());
   // The lists page's chooser loads no list while the pages are made and take their texts.
   bool loading = std::exchange(program.formsLoading, true);
   // The entry dialogs are made when first opened.
@@ -98,7 +98,7 @@ void TForm1::BuildPages() {
                                                ProtectedFolders::OfSystem(folders.profilesRoot), Timer3);
   for (ui::Panel* panel : pagePanels)
     for (ui::Control* control : std::vector<ui::Control*>(panel->Controls()))
-      if (std::find(before.begin(), before.end(), control) == before.end()) control->ScaleToForm();
+      if (std::find(pagePanels.begin(), pagePanels.end(), control) == pagePanels.end()) control->ScaleToForm();
   program.ApplyPageTexts(*this);
   program.formsLoading = loading;
   DiskPage->ShowSettings(program.settings.disk);
@@ -171,24 +171,35 @@ void TForm1::BuildToolBar() {
 }
 
 void TForm1::BuildPanels() {
-  for (auto [panel, name] : {std::pair{&WizardPanel, "WizardPanel"},
-                             {&RegPanel, "RegPanel"},
+  WizardPanel = ui::Make<ui::Panel>(
+      this, this, {.name = "WizardPanel", .align = ui::Align::Client, .bevelOuter = ui::Bevel::None});
+  ProgressBar3 = MakeProgressBar(WizardPanel, "ProgressBar3");
+  ProgressBar3->SetMax(3000);
+}
+
+// Pure blue bars.
+ui::ProgressBar* TForm1::MakeProgressBar(ui::Panel* page, const char* name) {
+  return ui::Make<ui::ProgressBar>(
+      this, page,
+      {.name = name, .bounds = {0, 0, 0, 16}, .align = ui::Align::Bottom, .smooth = true, .barColor = 0x00FF0000});
+}
+
+void TForm1::BuildPagePanels() {
+  // Made hidden, on the place the wizard page takes: what the pages lay out on them has its size.
+  ui::Bounds client{WizardPanel->Left(), WizardPanel->Top(), WizardPanel->Width(), WizardPanel->Height()};
+  for (auto [panel, name] : {std::pair{&RegPanel, "RegPanel"},
                              {&FilesPanel, "FilesPanel"},
                              {&FoldersPanel, "FoldersPanel"},
                              {&ListPanel, "ListPanel"},
-                             {&Addremovepanel, "Addremovepanel"}}) {
-    *panel = ui::Make<ui::Panel>(this, this, {.name = name, .align = ui::Align::Client, .bevelOuter = ui::Bevel::None});
-    (*panel)->SetVisible(false);
-  }
-  WizardPanel->SetVisible(true);
-  // Pure blue bars.
-  for (auto [bar, page, name] : {std::tuple{&ProgressBar1, FilesPanel, "ProgressBar1"},
-                                 {&ProgressBar2, RegPanel, "ProgressBar2"},
-                                 {&ProgressBar3, WizardPanel, "ProgressBar3"}})
-    *bar = ui::Make<ui::ProgressBar>(
-        this, page,
-        {.name = name, .bounds = {0, 0, 0, 16}, .align = ui::Align::Bottom, .smooth = true, .barColor = 0x00FF0000});
-  ProgressBar3->SetMax(3000);
+                             {&Addremovepanel, "Addremovepanel"}})
+    *panel = ui::Make<ui::Panel>(this, this,
+                                 {.name = name,
+                                  .bounds = client,
+                                  .align = ui::Align::Client,
+                                  .bevelOuter = ui::Bevel::None,
+                                  .visible = false});
+  ProgressBar1 = MakeProgressBar(FilesPanel, "ProgressBar1");
+  ProgressBar2 = MakeProgressBar(RegPanel, "ProgressBar2");
 }
 
 void TForm1::BuildMenus() {
@@ -267,8 +278,9 @@ void TForm1::BuildListsPage() {
 }
 
 void TForm1::ShowPage(ui::Action* action, ui::Panel* panel) {
+  // Before the pages are built only the wizard page exists.
   for (ui::Panel* page : {WizardPanel, RegPanel, FilesPanel, FoldersPanel, ListPanel, Addremovepanel})
-    if (page != panel) page->SetVisible(false);
+    if (page && page != panel) page->SetVisible(false);
   panel->SetVisible(true);
   action->SetChecked(true);
 }
@@ -301,7 +313,10 @@ void TForm1::ToggleMainWindow() {
 
 void TForm1::FormCloseQuery(bool& canClose) { CloseCheck(*this, canClose); }
 
-void TForm1::FormDestroy() { SaveOptionSettings(*this); }
+void TForm1::FormDestroy() {
+  SaveSchedulerSettings(*this);
+  SaveOptionSettings(*this);
+}
 
 void TForm1::ShowSettings(const CleanSettings& s) {
   Minimalinterface1->SetChecked(s.scheduler.minInterface);

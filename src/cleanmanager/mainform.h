@@ -50,8 +50,11 @@ class TForm1 : public ui::Form {
   ui::Component* ActionList1;
   ui::Action *fastclean, *RegClean, *DiskClean, *FoldersClean, *ListClean;
 
-  ui::Panel *WizardPanel, *RegPanel, *FilesPanel, *FoldersPanel, *ListPanel, *Addremovepanel;
-  ui::ProgressBar *ProgressBar1, *ProgressBar2, *ProgressBar3;
+  ui::Panel* WizardPanel;
+  // The other pages' panels and their bars, made with the pages (nullptr before).
+  ui::Panel *RegPanel = nullptr, *FilesPanel = nullptr, *FoldersPanel = nullptr, *ListPanel = nullptr,
+            *Addremovepanel = nullptr;
+  ui::ProgressBar *ProgressBar1 = nullptr, *ProgressBar2 = nullptr, *ProgressBar3;
 
   ui::MainMenu* MainMenu1;
   ui::MenuItem *N47, *settmenu, *N51;
@@ -117,6 +120,8 @@ class TForm1 : public ui::Form {
   void BuildActions();
   void BuildToolBar();
   void BuildPanels();
+  void BuildPagePanels();
+  ui::ProgressBar* MakeProgressBar(ui::Panel* page, const char* name);
   void BuildMenus();
   void BuildTray();
   void BuildListsPage();

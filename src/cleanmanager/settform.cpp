@@ -41,8 +41,10 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm"), option
   // No Cancel: Esc and the caption's close button close as Ok does, keeping what the boxes show.
   SetCloseButton(Button2);
   PageControl1->SetActivePage(TabSheet2);
-  OnDestroy = [this] { SaveSchedulerSettings(*this); };
-  CheckBox2Click();
+  // The end saves what the boxes show, with the main window's part.
+  OnDestroy = [this] { StoreSettings(options_); };
+  // Made when first opened: the options as read at start or changed since.
+  ShowSettings(options_);
 }
 
 void TSettForm::ShowSettings(const SchedulerOptions& o) {
@@ -70,7 +72,7 @@ void TSettForm::CheckBox2Click() {
 }
 
 void TSettForm::Button2Click() {
-  SaveSchedulerSettings(*this);
+  if (TForm1* form = Program().forms.Form1.IfCreated()) SaveSchedulerSettings(*form);
   Close();
 }
 

@@ -117,7 +117,8 @@ void ApplyStartupSettings() {
   TForm1& form = *p.forms.Form1;
   // The file parsed once: every key of the start comes from this one reading.
   p.settings = ReadCleanSettings(sys::IniReader(p.SettingsPath()));
-  p.forms.SettForm->ShowSettings(p.settings.scheduler);
+  // The settings dialog shows them when it is made; one made before (by a test) shows them now.
+  if (TSettForm* dialog = p.forms.SettForm.IfCreated()) dialog->ShowSettings(p.settings.scheduler);
   form.ShowSettings(p.settings);
   form.fastcleanExecute();
   if (HasCmdSwitch("min", "-/") || form.Minimalinterface1->Checked()) {
@@ -127,14 +128,13 @@ void ApplyStartupSettings() {
   form.Wizard->StartCountdown();
 }
 
-void SaveSchedulerSettings(TSettForm& dialog) {
+void SaveSchedulerSettings(TForm1& form) {
   CleanManager& p = Program();
-  // Without the main window (a program torn down before it was made) there is nothing to keep.
-  TForm1* form = p.forms.Form1.IfCreated();
-  if (!form || !p.settingsIni) return;
+  if (!p.settingsIni) return;
   CleanSettings& s = p.settings;
-  dialog.StoreSettings(s.scheduler);
-  form->StoreSettings(s);
+  // The dialog's boxes store their changes at once; an open dialog is read all the same.
+  if (TSettForm* dialog = p.forms.SettForm.IfCreated()) dialog->StoreSettings(s.scheduler);
+  form.StoreSettings(s);
   WriteSchedulerSettings(*p.settingsIni, s.scheduler, s.placement);
   if (std::optional<DWORD> error = WriteAutostartEntry(*p.sharedRegistry, p.autostart, p.executablePath, s.scheduler))
     ReportFailure(p.Message(118) + p.autostart.key, *error);
@@ -167,9 +167,9 @@ int RunCleanManager() {
 }
 
 void EndCleanManager() {
-  CleanForms& forms = Program().forms;
-  if (TSettForm* dialog = forms.SettForm.IfCreated()) SaveSchedulerSettings(*dialog);
-  if (TForm1* form = forms.Form1.IfCreated()) {
+  // Without the main window (a program torn down before it was made) there is nothing to keep.
+  if (TForm1* form = Program().forms.Form1.IfCreated()) {
+    SaveSchedulerSettings(*form);
     SaveOptionSettings(*form);
     form->DropPages();
   }
@@ -181,10 +181,9 @@ void StartCleanManager() {
   InitGlobals();
   program.LoadLanguage(program.queryLanguage());
   CleanForms& forms = program.forms;
+  // The main window; the dialogs are made when first opened (the countdown when the start shows it), each
+  // with the texts of the languages applied until then and the settings read.
   forms.Form1.Get();
-  // The windows the start needs; the dialogs are made when first opened.
-  forms.SettForm.Get();
-  forms.Form3.Get();
   // The other pages are built when first shown. The pages' own steps, unless others were installed before the start.
   if (!InstalledWizardSteps()) SetWizardSteps(forms.Form1->PageSteps());
   program.ApplyLanguage();

@@ -7,7 +7,6 @@
 namespace cleanmanager {
 
 class TForm1;
-class TSettForm;
 
 // The program body, from the running-copy check to the end of the message loop.
 int RunCleanManager();
@@ -20,13 +19,14 @@ void StartCleanManager();
 // interface when asked for.
 void ApplyStartupSettings();
 
-// After the message loop: what the windows' destruction saves, in its order (the settings dialog, then the
-// main window), and the pages' workers stopped; the windows then go with the process.
+// After the message loop: what the windows' destruction saves, in its order (the scheduler options, then
+// the pages' options), and the pages' workers stopped; the windows then go with the process.
 void EndCleanManager();
 
-// The settings dialog's confirmation and its destruction at the end: the scheduler options, the window's
-// place and the Run value (a Run key that cannot be written is reported once the file is written).
-void SaveSchedulerSettings(TSettForm& dialog);
+// The settings dialog's confirmation, and the end before the pages' options, whether the dialog was
+// opened or not: the scheduler options, the window's place and the Run value (a Run key that cannot be
+// written is reported once the file is written).
+void SaveSchedulerSettings(TForm1& form);
 // The main window's destruction at the end: the disk and registry pages' options.
 void SaveOptionSettings(TForm1& form);
 

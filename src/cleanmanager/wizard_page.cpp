@@ -233,10 +233,10 @@ void WizardPage::ConnectCountdown() {
 }
 
 void WizardPage::StartCountdown() {
-  ConnectCountdown();
   const SchedulerOptions& scheduler = parts_.scheduler;
   if (!scheduler.autosearch) return;
   if (scheduler.showCancelDialog) {
+    ConnectCountdown();
     parts_.countdownTimer->SetEnabled(true);
     parts_.countdown->Show();
   } else {
@@ -247,11 +247,12 @@ void WizardPage::StartCountdown() {
 
 void WizardPage::ForceTimerTimer() {
   ScanFlags& f = host_.Flags();
-  TForm3& countdown = *parts_.countdown;
+  // The dialog exists when the start showed it; the run at once counts without it.
+  TForm3* countdown = parts_.countdown.IfCreated();
   ++f.forceTicks;
-  countdown.Label3->SetCaption(std::to_string(5 - f.forceTicks));
+  if (countdown) countdown->Label3->SetCaption(std::to_string(5 - f.forceTicks));
   if (f.forceTicks <= 4) return;
-  countdown.Close();
+  if (countdown) countdown->Close();
   parts_.countdownTimer->SetEnabled(false);
   const SchedulerOptions& scheduler = parts_.scheduler;
   if (!scheduler.autosearch) return;

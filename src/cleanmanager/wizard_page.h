@@ -75,7 +75,7 @@ class WizardPage : public ui::Component {
   void StartCountdown();
 
  private:
-  // The countdown dialog's buttons (the dialog is made after the main window).
+  // The countdown dialog, made for its showing, with its buttons.
   void ConnectCountdown();
   void Search();
   void StopSearch();

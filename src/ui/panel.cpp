@@ -20,12 +20,18 @@ const wchar_t* ContainerClass() { return LayerWindowClass(L"ZarnikPanel", CS_HRE
 Panel::Panel(Control* parent, std::string name) : Panel(parent, parent, std::move(name)) {}
 
 Panel::Panel(Component* owner, Control* parent, std::string name) : PaintedControl(owner, parent, std::move(name)) {
-  CreateHandle(ContainerClass(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, 185, 41);
+  Create(true);
 }
 
-Panel::Panel(Component* owner, Control* parent, Args args) : Panel(owner, parent, std::move(args.name)) {
+Panel::Panel(Component* owner, Control* parent, Args args) : PaintedControl(owner, parent, std::move(args.name)) {
+  Create(args.visible);
   bevelOuter_ = args.bevelOuter;
   ApplyArgs(args);
+}
+
+void Panel::Create(bool visible) {
+  CreateHandle(ContainerClass(), (visible ? WS_VISIBLE : 0) | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT,
+               185, 41);
 }
 
 void Panel::Changed() {

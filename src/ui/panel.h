@@ -16,6 +16,7 @@ class Panel : public PaintedControl {
     Anchors anchors{};
     Align align = Align::None;
     Bevel bevelOuter = Bevel::Raised;
+    bool visible = true;  // false: made hidden, so that adding it to a shown window draws nothing
   };
 
   explicit Panel(Control* parent, std::string name = {});
@@ -40,6 +41,7 @@ class Panel : public PaintedControl {
 
  private:
   void Changed();
+  void Create(bool visible);
 
   TextAlign alignment_ = TextAlign::Center;
   Bevel bevelOuter_ = Bevel::Raised;

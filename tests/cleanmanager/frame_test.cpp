@@ -4,6 +4,7 @@
 
 #include "clean_fixture.h"
 #include "support/pump.h"
+#include "sys/text.h"
 #include "ui/application.h"
 
 namespace {
@@ -54,9 +55,46 @@ TEST_F(FrameTest, StartsOnTheWizardPageWithItsFrame) {
   for (ui::ProgressBar* bar : {f.ProgressBar1, f.ProgressBar2, f.ProgressBar3}) EXPECT_EQ(bar->BarColor(), 0x00FF0000u);
   for (ui::Timer* timer : {f.Timer1, f.Timer2, f.Timer3, f.ForceTimer}) EXPECT_FALSE(timer->Enabled());
   EXPECT_EQ(f.Timer3->Interval(), 100u);
-  // The countdown and the settings dialog exist from the start.
-  EXPECT_NE(program_->forms.Form3.IfCreated(), nullptr);
-  EXPECT_EQ(program_->forms.SettForm->Caption(), f.settmenu->Caption());
+}
+
+// The settings dialog is made when first opened, on the stored options; a run that never opens it writes
+// the same file and Run value as one that did.
+TEST_F(FrameTest, TheSettingsDialogOpensOnTheStoredOptionsAndAnEndWithoutItKeepsThem) {
+  const std::string stored =
+      "[scheduler]\r\nAutorun=1\r\nAutosearch=0\r\nAutohide=1\r\nAutoclean=0\r\nAutoclose=1\r\n"
+      "showcanceldialog=1\r\n";
+  auto runValue = [this] {
+    wchar_t command[MAX_PATH] = {};
+    DWORD size = sizeof command;
+    LSTATUS read = RegGetValueW(HKEY_CURRENT_USER, runKey_.Sub("").c_str(), L"Zarnik Cleaner", RRF_RT_REG_SZ,
+                                nullptr, command, &size);
+    return read == ERROR_SUCCESS ? sys::Narrow(command) : std::string();
+  };
+  ASSERT_TRUE(sys::WriteFileBytes(Ini(), stored));
+  Start();
+  Stop();
+  std::optional<std::string> written = sys::ReadFileBytes(Ini());
+  ASSERT_TRUE(written.has_value());
+  EXPECT_NE(written->find("Width="), std::string::npos) << *written;
+  std::string command = runValue();
+  EXPECT_NE(command, "");
+
+  ASSERT_TRUE(sys::WriteFileBytes(Ini(), stored));
+  runKey_.DeleteValue("", "Zarnik Cleaner");
+  Start();
+  cleanmanager::TSettForm& s = Sett();
+  EXPECT_EQ(s.Caption(), Main().settmenu->Caption());
+  std::vector<bool> checked, enabled;
+  for (ui::CheckBox* box : {s.CheckBox1, s.CheckBox2, s.CheckBox3, s.CheckBox4, s.CheckBox5, s.CheckBox6}) {
+    checked.push_back(box->Checked());
+    enabled.push_back(box->Enabled());
+  }
+  EXPECT_EQ(checked, (std::vector<bool>{true, false, true, false, true, true}));
+  // Without the search at start, what follows it is closed to change.
+  EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, false, false, false}));
+  Stop();
+  EXPECT_EQ(sys::ReadFileBytes(Ini()), written);
+  EXPECT_EQ(runValue(), command);
 }
 
 TEST_F(FrameTest, PagesFollowTheirButtonsAndMenuItems) {
