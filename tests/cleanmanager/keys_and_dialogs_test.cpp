@@ -103,7 +103,7 @@ TEST_F(KeysAndDialogsTest, TheSettingsDialogClosesOnEscAndItsCloseButtonKeepingW
 
 TEST_F(KeysAndDialogsTest, TheWindowKeepsItsSmallestUsableSizeAtEveryResolution) {
   // A stored size below it gives the smallest one, scaled like the content.
-  sys::WriteFileBytes(Ini(), "[Preference]\r\nHeight=200\r\nWidth=300\r\n");
+  ASSERT_TRUE(sys::WriteFileBytes(Ini(), "[Preference]\r\nHeight=200\r\nWidth=300\r\n"));
   testing_support::AtBothResolutions([&] {
     Start();
     cleanmanager::TForm1& f = Main();

@@ -47,12 +47,12 @@ TEST_F(PagesTest, TheDiskPageShowsTheDrivesAndTheStoredOptions) {
 // them writes the same file as one that built them.
 TEST_F(PagesTest, HiddenPagesAreBuiltWhenFirstShownAndKeepTheStoredOptionsUntilThen) {
   const std::string stored = "[main]\r\nScan_zero=1\r\nDeleteType=2\r\ndelete_path=C:\\moved\r\n[regmasks]\r\n8=1\r\n";
-  sys::WriteFileBytes(Ini(), stored);
+  ASSERT_TRUE(sys::WriteFileBytes(Ini(), stored));
   Start();
   Stop();
   std::optional<std::string> written = sys::ReadFileBytes(Ini());
 
-  sys::WriteFileBytes(Ini(), stored);
+  ASSERT_TRUE(sys::WriteFileBytes(Ini(), stored));
   buildPages_ = false;
   Start();
   cleanmanager::TForm1& f = Main();
