@@ -42,7 +42,7 @@ int RunPathsManager(std::span<const std::string> arguments) {
   ui::Application& app = ui::App();
   auto& main = app.CreateForm<PathsWindow>(std::move(setup));
   main.Init();
-  main.SetEditDialog(&app.CreateForm<PathEditDialog>(main));
+  main.SetEditDialog([&app, &main] { return &app.CreateForm<PathEditDialog>(main); });
   app.Run();
   // The settings were written on the close.
   app.EndProcess(0);

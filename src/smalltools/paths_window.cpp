@@ -165,20 +165,23 @@ void PathsWindow::ShowPathDetails() {
 }
 
 void PathsWindow::NewPathEntry() {
-  if (!editDialog_) return;
-  editDialog_->ApplyTexts();
-  editDialog_->Fill(PathEditDialog::Mode::New, {}, {}, {});
-  editDialog_->ShowModal();
+  PathEditDialog* dialog = editDialog_.Get();
+  if (!dialog) return;
+  dialog->ApplyTexts();
+  dialog->Fill(PathEditDialog::Mode::New, {}, {}, {});
+  dialog->ShowModal();
   PathList->SetFocus();
 }
 
 void PathsWindow::EditPathEntry() {
   int row = PathList->ItemIndex();
-  if (!editDialog_ || row < 0) return;
+  if (row < 0) return;
+  PathEditDialog* dialog = editDialog_.Get();
+  if (!dialog) return;
   std::string name = PathList->ItemText(row, 0);
-  editDialog_->ApplyTexts();
-  editDialog_->Fill(PathEditDialog::Mode::Edit, name, PathList->ItemText(row, 1), ReadAppPathFolder(name));
-  editDialog_->ShowModal();
+  dialog->ApplyTexts();
+  dialog->Fill(PathEditDialog::Mode::Edit, name, PathList->ItemText(row, 1), ReadAppPathFolder(name));
+  dialog->ShowModal();
   PathList->SetFocus();
 }
 

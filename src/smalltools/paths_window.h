@@ -51,7 +51,8 @@ class PathsWindow : public ui::Form {
 
   // The end of building the window: tooltips, the running-copy check, placement, texts, the list.
   void Init();
-  void SetEditDialog(PathEditDialog* dialog) { editDialog_ = dialog; }
+  // The edit dialog is made when New or Edit first needs it.
+  void SetEditDialog(std::function<PathEditDialog*()> make) { editDialog_.SetMaker(std::move(make)); }
 
   const PathsSetup& Setup() const { return setup_; }
 
@@ -85,7 +86,7 @@ class PathsWindow : public ui::Form {
 
   PathsSetup setup_;
   SmallToolSettings settings_;
-  PathEditDialog* editDialog_ = nullptr;
+  DialogOnFirstUse<PathEditDialog> editDialog_;
   std::unique_ptr<ui::ToolTipWindow> toolTips_;
 };
 

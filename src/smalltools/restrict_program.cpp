@@ -15,7 +15,7 @@ int RunRestrictManager(std::span<const std::string> arguments) {
   ui::Application& app = ui::App();
   auto& main = app.CreateForm<RestrictWindow>(std::move(setup));
   main.Init();
-  main.SetEditDialog(&app.CreateForm<RestrictEditDialog>(main));
+  main.SetEditDialog([&app, &main] { return &app.CreateForm<RestrictEditDialog>(main); });
   app.Run();
   // The settings were written on the close.
   app.EndProcess(0);

@@ -175,11 +175,12 @@ bool RestrictWindow::ApplyPolicy() {
 }
 
 void RestrictWindow::NewPolicyEntry() {
-  if (!editDialog_) return;
-  editDialog_->ApplyTexts();
-  editDialog_->FileEdit->SetText("");
-  if (editDialog_->ShowModal() == ui::ModalResult::Ok)
-    AddProgram(editDialog_->FileEdit->Text());
+  RestrictEditDialog* dialog = editDialog_.Get();
+  if (!dialog) return;
+  dialog->ApplyTexts();
+  dialog->FileEdit->SetText("");
+  if (dialog->ShowModal() == ui::ModalResult::Ok)
+    AddProgram(dialog->FileEdit->Text());
   else
     ProgramList->SetFocus();
 }

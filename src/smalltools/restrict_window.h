@@ -38,7 +38,8 @@ class RestrictWindow : public ui::Form {
 
   // The end of building the window: running-copy check, folder, tooltips, texts, policy mode and list.
   void Init();
-  void SetEditDialog(RestrictEditDialog* dialog) { editDialog_ = dialog; }
+  // The edit dialog is made when Add first needs it.
+  void SetEditDialog(std::function<RestrictEditDialog*()> make) { editDialog_.SetMaker(std::move(make)); }
 
   const std::string& Folder() const { return setup_.programFolder; }
   std::string SettingsFile() const { return Folder() + "holmestra.ini"; }
@@ -85,7 +86,7 @@ class RestrictWindow : public ui::Form {
   SmallToolSettings settings_;
   ToolTexts texts_;
   std::string applyQuestion_, emptyListNotice_, applyTitle_, fileNameNotice_;
-  RestrictEditDialog* editDialog_ = nullptr;
+  DialogOnFirstUse<RestrictEditDialog> editDialog_;
   std::unique_ptr<ui::ToolTipWindow> toolTips_;
 };
 

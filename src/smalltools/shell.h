@@ -1,6 +1,6 @@
 // What the application-paths manager and the run-restriction manager share: the folder they run from,
 // their settings file with the main window's placement, their language, the check for a running copy,
-// and the keys of their edit dialogs.
+// and their edit dialogs' keys and making.
 #pragma once
 
 #include <windows.h>
@@ -82,6 +82,25 @@ class ToolButton : public ui::Button {
  public:
   using ui::Button::Button;
   bool WantsKey(WPARAM key) const override { return key == VK_RETURN || key == VK_ESCAPE; }
+};
+
+// A window's dialog that is hidden until used: made by its maker when first asked for, then kept.
+template <class Dialog>
+class DialogOnFirstUse {
+ public:
+  void SetMaker(std::function<Dialog*()> make) {
+    make_ = std::move(make);
+    dialog_ = nullptr;
+  }
+  // nullptr without a maker.
+  Dialog* Get() {
+    if (!dialog_ && make_) dialog_ = make_();
+    return dialog_;
+  }
+
+ private:
+  std::function<Dialog*()> make_;
+  Dialog* dialog_ = nullptr;
 };
 
 // Enter runs ok and Esc runs cancel on each control (the edit dialogs' boxes and buttons).

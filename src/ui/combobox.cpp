@@ -8,19 +8,26 @@
 namespace ui {
 namespace {
 constexpr int kDropHeight = 200;
+constexpr DWORD kPictureStyle = CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
 }
 
 ComboBox::ComboBox(Control* parent, std::string name) : ComboBox(parent, parent, std::move(name)) {}
 
-ComboBox::ComboBox(Component* owner, Control* parent, std::string name) : Control(owner, parent, std::move(name)) {
-  // The height includes the drop-down list.
-  CreateHandle(L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 145,
-               kDropHeight);
+ComboBox::ComboBox(Component* owner, Control* parent, std::string name)
+    : ComboBox(owner, parent, std::move(name), nullptr) {}
+
+ComboBox::ComboBox(Component* owner, Control* parent, std::string name, ImageList* images)
+    : Control(owner, parent, std::move(name)), images_(images) {
+  // The height includes the drop-down list. With pictures the items are drawn here from the start.
+  DWORD style = WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWNLIST;
+  if (images) style |= kPictureStyle;
+  CreateHandle(L"COMBOBOX", style, 0, 145, kDropHeight);
+  if (images) FitItemHeight();
 }
 
-ComboBox::ComboBox(Component* owner, Control* parent, Args args) : ComboBox(owner, parent, std::move(args.name)) {
+ComboBox::ComboBox(Component* owner, Control* parent, Args args)
+    : ComboBox(owner, parent, std::move(args.name), args.images) {
   if (!args.items.empty()) SetItems(args.items);
-  if (args.images) SetImages(args.images);
   ApplyArgs(args);
 }
 
@@ -34,22 +41,24 @@ void ComboBox::SetImages(ImageList* images) {
   std::vector<std::string> items = Items();
   int index = ItemIndex();
   DWORD style = static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE)) & ~(WS_VISIBLE | WS_DISABLED);
-  style = images ? style | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS : style & ~(CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
+  style = images ? style | kPictureStyle : style & ~kPictureStyle;
   RecreateHandle(style);
-  if (images) {
-    // Room for a picture and for a line of text, whichever is higher.
-    TEXTMETRICW metrics{};
-    HDC dc = GetDC(Handle());
-    HGDIOBJ old = SelectObject(dc, FontHandle());
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(Handle(), dc);
-    int height = std::max(static_cast<int>(metrics.tmHeight), images->Height()) + 2;
-    SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, height);
-    SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
-  }
+  if (images) FitItemHeight();
   SetItems(items);
   SetItemIndex(index);
+}
+
+void ComboBox::FitItemHeight() {
+  // Room for a picture and for a line of text, whichever is higher.
+  TEXTMETRICW metrics{};
+  HDC dc = GetDC(Handle());
+  HGDIOBJ old = SelectObject(dc, FontHandle());
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(Handle(), dc);
+  int height = std::max(static_cast<int>(metrics.tmHeight), images_->Height()) + 2;
+  SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, height);
+  SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
 }
 
 bool ComboBox::DrawItem(const DRAWITEMSTRUCT& item) {

@@ -47,6 +47,10 @@ class ComboBox : public Control {
   Color DefaultColor() const override { return clWindow; }
 
  private:
+  ComboBox(Component* owner, Control* parent, std::string name, ImageList* images);
+  // The items' height for the pictures and the control's font.
+  void FitItemHeight();
+
   ImageList* images_ = nullptr;
 };
 

@@ -37,8 +37,11 @@ class PathsWindowTest : public ::testing::Test {
     setup.messages = PathsMessages::Read(setup.texts);
     window_ = std::make_unique<PathsWindow>(nullptr, std::move(setup));
     window_->Init();
-    dialog_ = std::make_unique<PathEditDialog>(nullptr, *window_);
-    window_->SetEditDialog(dialog_.get());
+    // Made when first used, as the program makes it.
+    window_->SetEditDialog([this] {
+      dialog_ = std::make_unique<PathEditDialog>(nullptr, *window_);
+      return dialog_.get();
+    });
     window_->Show();
     uitest::Pump();
   }

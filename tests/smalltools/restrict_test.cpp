@@ -157,8 +157,11 @@ class RestrictWindowTest : public ::testing::Test {
     }
     window_ = std::make_unique<RestrictWindow>(nullptr, RestrictSetup{nullptr, folder_.Path() + "\\"});
     window_->Init();
-    dialog_ = std::make_unique<RestrictEditDialog>(nullptr, *window_);
-    window_->SetEditDialog(dialog_.get());
+    // Made when first used, as the program makes it.
+    window_->SetEditDialog([this] {
+      dialog_ = std::make_unique<RestrictEditDialog>(nullptr, *window_);
+      return dialog_.get();
+    });
     window_->Show();
     uitest::Pump();
   }

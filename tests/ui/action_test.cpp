@@ -65,6 +65,25 @@ TEST(ComboBoxImagesTest, PicturesKeepItemsAndSelectionWithoutAChangeEvent) {
   EXPECT_EQ(combo.Caption(), "english");
 }
 
+TEST(ComboBoxImagesTest, MadeWithPicturesIsTheListGivenThemLater) {
+  ui::Form form(nullptr, "ComboForm");
+  ui::ImageList images(&form, "Images", 16, 16);
+  images.AddBlank();
+  images.AddBlank();
+  auto* made = ui::Make<ui::ComboBox>(&form, {.name = "Made", .items = {"english", "german"}, .images = &images});
+  ui::ComboBox given(&form, "Given");
+  given.SetItems({"english", "german"});
+  given.SetImages(&images);
+  constexpr LONG kDrawn = CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+  EXPECT_EQ(GetWindowLongW(made->Handle(), GWL_STYLE) & kDrawn, kDrawn);
+  EXPECT_EQ(GetWindowLongW(made->Handle(), GWL_STYLE), GetWindowLongW(given.Handle(), GWL_STYLE));
+  for (WPARAM part : {WPARAM{0}, static_cast<WPARAM>(-1)})
+    EXPECT_EQ(SendMessageW(made->Handle(), CB_GETITEMHEIGHT, part, 0),
+              SendMessageW(given.Handle(), CB_GETITEMHEIGHT, part, 0));
+  EXPECT_EQ(made->Images(), &images);
+  EXPECT_EQ(made->Items(), given.Items());
+}
+
 TEST(ImageIconTest, AnIconIsShownAtItsOwnSize) {
   ui::Form form(nullptr, "ImageForm");
   ui::Image image(&form, "Image1");
