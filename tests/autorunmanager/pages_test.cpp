@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "support/layout_check.h"
 #include "sys/registry.h"
 #include "window_fixture.h"
 
@@ -131,6 +132,25 @@ TEST_F(AutorunWindowTest, EscapeClosesAndAsksAboutEditsNotApplied) {
   Form().PageControl1Change();
   uitest::PostKey(Form().Edit12->Handle(), VK_ESCAPE);
   EXPECT_TRUE(uitest::CloseEndedTheLoop());
+}
+
+// The pages built when first shown take the window's scale, as the first page made with the window does.
+TEST_F(AutorunWindowTest, PagesBuiltWhenFirstShownTakeTheWindowsScale) {
+  testing_support::AtBothResolutions([&] {
+    Start();
+    TForm1& f = Form();
+    const int pixelsPerInch = testing_support::CheckedPixelsPerInch();
+    for (int page : {1, 2}) {
+      f.PageControl1->SetActivePageIndex(page);
+      f.PageControl1Change();
+      uitest::Pump();
+      testing_support::ExpectLayoutHolds(f, "page " + std::to_string(page));
+    }
+    EXPECT_EQ(f.ComboBox1->Width(), MulDiv(120, pixelsPerInch, 96));
+    EXPECT_EQ(f.ApplyButton->Width(), MulDiv(100, pixelsPerInch, 96));
+    EXPECT_EQ(f.bsSkinExPanel1->Width(), f.bsSkinExPanel2->Width());
+    EXPECT_EQ(f.bsSkinExPanel1->Height(), f.bsSkinExPanel2->Height());
+  });
 }
 
 }  // namespace
