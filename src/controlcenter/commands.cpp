@@ -15,8 +15,8 @@ namespace controlcenter {
 
 void WireCommands(TForm1& form) {
   form.Action1->OnExecute = [&form] { form.ShowGroup(form.bsSkinGroupBox1); };
-  form.Action2->OnExecute = [&form] { form.ShowGroup(form.bsSkinGroupBox3); };
-  form.Action3->OnExecute = [&form] { form.ShowGroup(form.bsSkinGroupBox4); };
+  form.Action2->OnExecute = [&form] { form.ShowGroup(form.TweakGroup()); };
+  form.Action3->OnExecute = [&form] { form.ShowGroup(form.ProtectGroup()); };
   form.Action9->OnExecute = [&form] { ShowToolList(form); };
   auto run = [](const char* fileName) { return [fileName] { RunUtility(Program().Folder() + fileName); }; };
   form.Action4->OnExecute = run("vistomel.exe");
@@ -40,18 +40,15 @@ void WireCommands(TForm1& form) {
   form.Loadskin1->OnClick = [] { Loadskin1Click(); };
   form.Downloadskins1->OnClick = [] { Downloadskins1Click(); };
   form.bsSkinComboBox1->OnChange = [] { LanguageComboChange(); };
-  form.bsSkinListView3->OnClick = [&form] {
-    int row = form.bsSkinListView3->ItemIndex();
-    if (row >= 0) RunTool(form.bsSkinListView3->ItemText(row, 1));
-  };
 }
 
-void SetupLauncher(std::string_view fileName, ui::Action& action, ui::Image& image) {
-  std::string path = Program().Folder() + std::string(fileName);
-  bool exists = sys::FileExists(path);
-  action.SetEnabled(exists);
-  if (!exists) return;
-  std::wstring wide = sys::Widen(path);
+void SetupLauncher(std::string_view fileName, ui::Action& action) {
+  action.SetEnabled(sys::FileExists(Program().Folder() + std::string(fileName)));
+}
+
+void ShowLauncherPicture(std::string_view fileName, const ui::Action& action, ui::Image& image) {
+  if (!action.Enabled() || !image.Empty()) return;
+  std::wstring wide = sys::Widen(Program().Folder() + std::string(fileName));
   WORD index = 0;
   image.SetIcon(ExtractAssociatedIconW(GetModuleHandleW(nullptr), wide.data(), &index));
 }

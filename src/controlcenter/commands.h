@@ -31,15 +31,21 @@ void SaveSettings();
 // "Ok" of the Settings dialog: the chosen language for every window, written at once.
 void SettingsOk(TForm3& dialog);
 
-// Enables the program's action (its button and menu items) and shows its icon when the file is in the
-// ProgramFolder; otherwise disables them and leaves the picture empty.
-void SetupLauncher(std::string_view fileName, ui::Action& action, ui::Image& image);
+// Enables the program's action (its button and menu items) when the file is in the ProgramFolder;
+// otherwise disables them.
+void SetupLauncher(std::string_view fileName, ui::Action& action);
+// The program's icon in its picture when its action is enabled; otherwise the picture stays empty.
+void ShowLauncherPicture(std::string_view fileName, const ui::Action& action, ui::Image& image);
+// Each program's icon in those of the pictures that have been made (a group is made when first shown).
+void ShowLauncherPictures(TForm1& form);
 // Starts a program of the suite; with "Only one utilite may be run at a time" the window and the tray
 // icon are away until it has ended. Errors are not shown.
 void RunUtility(const std::string& path);
 
-// The system tools of systemtools.cfg: the list and both "System tools" menus.
+// The system tools of systemtools.cfg: both "System tools" menus, and the list once it has been made.
 void LoadTools();
+// The list of the group "System tools" with the tools LoadTools found.
+void FillToolList(TForm1& form);
 // The group "System tools"; its rows get their file types' pictures the first time it is shown.
 void ShowToolList(TForm1& form);
 // The built-in picture of a tool's command (compared lower-cased, whole); -1 when it has none.
@@ -49,6 +55,8 @@ void RunTool(const std::string& command);
 
 // Texts of the main window from the language file of the current language; then the tools again.
 void ApplyLanguage();
+// The texts of the groups made after the start, from the languages applied so far.
+void ApplyLaterGroupTexts(TForm1& form);
 // Both language lists with their flags and selection, and the Settings dialog's texts (the dialog's
 // when it has been made).
 void BuildLanguageList();

@@ -2,6 +2,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <map>
+#include <span>
 
 #include "controlcenter/commands.h"
 #include "controlcenter/mainform.h"
@@ -30,16 +32,33 @@ constexpr shared::CaptionKey kMoreKeys[] = {{17, "Options1"},
                                             {21, "About1"},
                                             {22, "bsSkinStdLabel1"},
                                             {23, "bsSkinStdLabel2"},
-                                            {24, "bsSkinStdLabel3"},
-                                            {25, "bsSkinStdLabel4"},
-                                            {26, "bsSkinStdLabel5"},
                                             {27, "Downloadskins1"},
                                             {33, "Show1"}};
+// The descriptions in the groups hidden at start.
+constexpr shared::CaptionKey kLaterGroupKeys[] = {
+    {24, "bsSkinStdLabel3"}, {25, "bsSkinStdLabel4"}, {26, "bsSkinStdLabel5"}};
 constexpr shared::CaptionKey kDialogKeys[] = {{28, "bsSkinTabSheet1"},      {29, "bsSkinTabSheet2"},
                                               {30, "bsSkinCheckRadioBox1"}, {31, "bsSkinCheckRadioBox2"},
                                               {32, "bsSkinButton1"},        {36, "bsSkinCheckRadioBox3"}};
 
 using Copy = shared::LanguageApplier;
+
+// The texts of the keys the file has, for windows and groups made later: a key the language lacks keeps
+// the text of the language before.
+void KeepTexts(const sys::IniSource& file, std::span<const shared::CaptionKey> keys) {
+  std::map<int, std::string>& texts = Program().laterTexts;
+  for (const shared::CaptionKey& key : keys)
+    if (file.ValueExists(kMain, std::to_string(key.key)))
+      texts[key.key] = shared::ReadCaption(file, kMain, key.key, "");
+}
+
+// The kept texts of the keys in the components of root that have been made.
+void ShowKeptTexts(const ui::Component& root, std::span<const shared::CaptionKey> keys) {
+  const std::map<int, std::string>& texts = Program().laterTexts;
+  for (const shared::CaptionKey& key : keys)
+    if (auto text = texts.find(key.key); text != texts.end())
+      if (ui::Component* component = root.FindComponent(key.name)) component->SetCaption(text->second);
+}
 
 // Fills a list with the names and selects the current language (the first entry when it is not
 // there); an empty list is disabled. Set by code: no change event fires.
@@ -66,13 +85,12 @@ void ApplyLanguage() {
   texts.Caption(kMain, 0, &form);
   texts.Captions(kMain, form, kGroupKeys);
   Copy::Copy(form.bsSkinGroupBox1, form.Action1);
-  Copy::Copy(form.bsSkinGroupBox3, form.Action2);
-  Copy::Copy(form.bsSkinGroupBox4, form.Action3);
   texts.Captions(kMain, form, kMenuKeys);
   Copy::Copy(form.UtilsGroup1, form.Action1);
   Copy::Copy(form.UtilsGroup2, form.Action2);
   Copy::Copy(form.UtilsGroup3, form.Action3);
   texts.Captions(kMain, form, kMoreKeys);
+  KeepTexts(texts.File(), kLaterGroupKeys);
   Copy::Copy(form.About2, form.About1);
   Copy::Copy(form.TrayGroup1, form.UtilsGroup1);
   Copy::Copy(form.TrayGroup2, form.UtilsGroup2);
@@ -83,12 +101,19 @@ void ApplyLanguage() {
   texts.Caption(kMain, 38, form.Systemtools1);
   Copy::Copy(form.Systemtools2, form.Systemtools1);
   Copy::Copy(form.Action9, form.Systemtools1);
-  Copy::Copy(form.bsSkinGroupBox5, form.Systemtools1);
+  ApplyLaterGroupTexts(form);
   // Texts beyond the designed keys: the version label and the skin-file dialog.
   texts.Caption(kMain, 39, form.bsSkinStdLabel6);
   form.OpenDialog1.title = shared::ReadCaption(texts.File(), kMain, 40, form.OpenDialog1.title);
   form.OpenDialog1.filter = shared::ReadCaption(texts.File(), kMain, 41, form.OpenDialog1.filter);
   LoadTools();
+}
+
+void ApplyLaterGroupTexts(TForm1& form) {
+  Copy::Copy(form.bsSkinGroupBox3, form.Action2);
+  Copy::Copy(form.bsSkinGroupBox4, form.Action3);
+  Copy::Copy(form.bsSkinGroupBox5, form.Systemtools1);
+  ShowKeptTexts(form, kLaterGroupKeys);
 }
 
 void BuildLanguageList() {
@@ -110,11 +135,7 @@ void BuildLanguageList() {
     form.FlagImages->AddBlank();
   }
   FillList(*form.bsSkinComboBox1, names, p.languageName);
-  // A key the language lacks keeps the dialog's text of the language before.
-  const sys::IniSource& file = p.Language().File();
-  for (const shared::CaptionKey& key : kDialogKeys)
-    if (file.ValueExists(kMain, std::to_string(key.key)))
-      p.dialogTexts[key.key] = shared::ReadCaption(file, kMain, key.key, "");
+  KeepTexts(p.Language().File(), kDialogKeys);
   if (TForm3* dialog = p.Form3.IfCreated()) ShowLanguages(*dialog);
 }
 
@@ -122,9 +143,7 @@ void ShowLanguages(TForm3& dialog) {
   ControlCenter& p = Program();
   FillList(*dialog.bsSkinComboBox1, p.languageNames, p.languageName);
   dialog.SetCaption(MainWindow().Settins1->Caption());
-  for (const shared::CaptionKey& key : kDialogKeys)
-    if (auto text = p.dialogTexts.find(key.key); text != p.dialogTexts.end())
-      if (ui::Component* component = dialog.FindComponent(key.name)) component->SetCaption(text->second);
+  ShowKeptTexts(dialog, kDialogKeys);
 }
 
 void LanguageComboChange() {

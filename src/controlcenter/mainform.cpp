@@ -10,6 +10,14 @@
 #include "ui/application.h"
 
 namespace controlcenter {
+namespace {
+
+// Each program's picture, button and description, in the first or second row of its group.
+// The descriptions take the group's width, wrapped, as the window changes size.
+constexpr ui::Bounds kPicture0{14, 24, 32, 32}, kButton0{56, 28, 180, 25}, kDescription0{56, 60, 496, 70};
+constexpr ui::Bounds kPicture1{14, 134, 32, 32}, kButton1{56, 138, 180, 25}, kDescription1{56, 170, 496, 70};
+
+}  // namespace
 
 TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1"), program_(Program()) {
   program_.mainForm = this;
@@ -101,11 +109,6 @@ void TForm1::BuildMenus() {
 }
 
 void TForm1::BuildParts() {
-  SysUtilsImages = new ui::ImageList(this, "SysUtilsImages", 32, 32);
-  SmallSysUtilsImages = new ui::ImageList(this, "SmallSysUtilsImages", 16, 16);
-  SysUtilsImages->AddIconResources(kToolIcons);
-  SmallSysUtilsImages->AddIconResources(kToolIcons);
-
   bsSkinPanel1 = ui::Make<ui::Panel>(this, {.name = "bsSkinPanel1", .bounds = {0, 0, 0, 56}, .align = ui::Align::Top});
   Image1 = ui::Make<ui::Image>(bsSkinPanel1, {.name = "Image1", .bounds = {12, 12, 32, 32}, .cursor = IDC_HAND});
   Image1->SetIcon(
@@ -130,79 +133,31 @@ void TForm1::BuildParts() {
   Action3->Bind(*bsSkinButton3);
   Action9->Bind(*bsSkinButton9);
 
-  // Each program's picture, button and description, in the first or second row of its group.
-  // The descriptions take the group's width, wrapped, as the window changes size.
-  const ui::Bounds picture0{14, 24, 32, 32}, button0{56, 28, 180, 25}, description0{56, 60, 496, 70};
-  const ui::Bounds picture1{14, 134, 32, 32}, button1{56, 138, 180, 25}, description1{56, 170, 496, 70};
   bsSkinGroupBox1 = ui::Make<ui::GroupBox>(
       this, {.name = "bsSkinGroupBox1", .caption = "Clean and Repair", .align = ui::Align::Client});
-  Image3 = ui::Make<ui::Image>(bsSkinGroupBox1, {.name = "Image3", .bounds = picture0});
-  bsSkinButton4 = ui::Make<ui::Button>(bsSkinGroupBox1, {.name = "bsSkinButton4", .bounds = button0});
+  groupBounds_ = {bsSkinGroupBox1->Left(), bsSkinGroupBox1->Top(), bsSkinGroupBox1->Width(),
+                  bsSkinGroupBox1->Height()};
+  Image3 = ui::Make<ui::Image>(bsSkinGroupBox1, {.name = "Image3", .bounds = kPicture0});
+  bsSkinButton4 = ui::Make<ui::Button>(bsSkinGroupBox1, {.name = "bsSkinButton4", .bounds = kButton0});
   bsSkinStdLabel1 = ui::Make<ui::Label>(
       bsSkinGroupBox1, {.name = "bsSkinStdLabel1",
                         .caption = "This manager help's you to cleanup your system: clean registry, temp folders and "
                                    "files, clean Add/Remove programms and others MRU lists.",
-                        .bounds = description0,
+                        .bounds = kDescription0,
                         .anchors = ui::kAnchorLeftRight,
                         .wordWrap = true});
-  Image4 = ui::Make<ui::Image>(bsSkinGroupBox1, {.name = "Image4", .bounds = picture1});
-  bsSkinButton5 = ui::Make<ui::Button>(bsSkinGroupBox1, {.name = "bsSkinButton5", .bounds = button1});
+  Image4 = ui::Make<ui::Image>(bsSkinGroupBox1, {.name = "Image4", .bounds = kPicture1});
+  bsSkinButton5 = ui::Make<ui::Button>(bsSkinGroupBox1, {.name = "bsSkinButton5", .bounds = kButton1});
   bsSkinStdLabel2 = ui::Make<ui::Label>(
       bsSkinGroupBox1, {.name = "bsSkinStdLabel2",
                         .caption = "This manager help's you to control autorun programms list. There you are add, "
                                    "remove, dis\xD0\xB0"
                                    "ble any programm or service which is run at Windows startup. ",
-                        .bounds = description1,
+                        .bounds = kDescription1,
                         .anchors = ui::kAnchorLeftRight,
                         .wordWrap = true});
-  bsSkinGroupBox3 = ui::Make<ui::GroupBox>(
-      this, {.name = "bsSkinGroupBox3", .caption = "Tweak and Customize", .align = ui::Align::Client});
-  Image6 = ui::Make<ui::Image>(bsSkinGroupBox3, {.name = "Image6", .bounds = picture0});
-  bsSkinButton6 = ui::Make<ui::Button>(bsSkinGroupBox3, {.name = "bsSkinButton6", .bounds = button0});
-  bsSkinStdLabel3 = ui::Make<ui::Label>(
-      bsSkinGroupBox3, {.name = "bsSkinStdLabel3",
-                        .caption = "This program will  help you to  speedup  Windows boot and working  the system as "
-                                   "a whole, expose different forbid and restrictions, speedup working the file "
-                                   "system, speedup internet and LAN connections.",
-                        .bounds = description0,
-                        .anchors = ui::kAnchorLeftRight,
-                        .wordWrap = true});
-  Image7 = ui::Make<ui::Image>(bsSkinGroupBox3, {.name = "Image7", .bounds = picture1});
-  bsSkinButton7 = ui::Make<ui::Button>(bsSkinGroupBox3, {.name = "bsSkinButton7", .bounds = button1});
-  bsSkinStdLabel4 = ui::Make<ui::Label>(
-      bsSkinGroupBox3, {.name = "bsSkinStdLabel4",
-                        .caption = "This manager will help you to associate any file with determined by command. "
-                                   "Example: For instance to in any program when entering the command w was opened "
-                                   "Microsoft Word",
-                        .bounds = description1,
-                        .anchors = ui::kAnchorLeftRight,
-                        .wordWrap = true});
-  bsSkinGroupBox4 = ui::Make<ui::GroupBox>(
-      this, {.name = "bsSkinGroupBox4", .caption = "Protect and Administer", .align = ui::Align::Client});
-  Image5 = ui::Make<ui::Image>(bsSkinGroupBox4, {.name = "Image5", .bounds = picture0});
-  bsSkinButton8 = ui::Make<ui::Button>(bsSkinGroupBox4, {.name = "bsSkinButton8", .bounds = button0});
-  bsSkinStdLabel5 = ui::Make<ui::Label>(
-      bsSkinGroupBox4,
-      {.name = "bsSkinStdLabel5",
-       .caption = "This program will  help you to allow to Disable/Enable the programs on your computer",
-       .bounds = description0,
-       .anchors = ui::kAnchorLeftRight,
-       .wordWrap = true});
-  bsSkinGroupBox5 =
-      ui::Make<ui::GroupBox>(this, {.name = "bsSkinGroupBox5", .caption = "System tools", .align = ui::Align::Client});
-  bsSkinListView3 = ui::Make<ui::ListView>(bsSkinGroupBox5, {.name = "bsSkinListView3",
-                                                             .align = ui::Align::Client,
-                                                             .viewStyle = ui::ListViewStyle::Icon,
-                                                             .showColumnHeaders = false,
-                                                             .columns = {{"", 200}, {"", 200}},
-                                                             .smallImages = SmallSysUtilsImages,
-                                                             .largeImages = SysUtilsImages});
-
-  ui::Action* actions[] = {Action4, Action5, Action6, Action7, Action8};
-  ui::Button* buttons[] = {bsSkinButton4, bsSkinButton5, bsSkinButton6, bsSkinButton7, bsSkinButton8};
-  for (size_t i = 0; i < std::size(actions); ++i) actions[i]->Bind(*buttons[i]);
-  // One group at a time from the start: the tool list knows it is not shown yet.
-  ShowGroup(bsSkinGroupBox1);
+  Action4->Bind(*bsSkinButton4);
+  Action5->Bind(*bsSkinButton5);
   // The window opens on the first launcher button: the language list would take a first arrow key as a
   // change of the suite's language.
   SetActiveControl(bsSkinButton1);
@@ -214,7 +169,91 @@ TForm1::~TForm1() {
 
 void TForm1::ShowGroup(ui::GroupBox* group) {
   for (ui::GroupBox* box : {bsSkinGroupBox1, bsSkinGroupBox3, bsSkinGroupBox4, bsSkinGroupBox5})
-    box->SetVisible(box == group);
+    if (box) box->SetVisible(box == group);
+}
+
+ui::GroupBox* TForm1::MakeLaterGroup(const char* name, const char* caption) {
+  // Made where the groups stood when the window was built, hidden: its parts' anchors measure from there,
+  // as for the groups made with the window.
+  auto* group = ui::Make<ui::GroupBox>(this, {.name = name, .caption = caption, .bounds = groupBounds_});
+  group->SetVisible(false);
+  return group;
+}
+
+void TForm1::DockLaterGroup(ui::GroupBox& group) {
+  group.ScaleToForm();
+  group.SetAlign(ui::Align::Client);
+  ApplyLaterGroupTexts(*this);
+  ShowLauncherPictures(*this);
+}
+
+ui::GroupBox* TForm1::TweakGroup() {
+  if (bsSkinGroupBox3) return bsSkinGroupBox3;
+  bsSkinGroupBox3 = MakeLaterGroup("bsSkinGroupBox3", "Tweak and Customize");
+  Image6 = ui::Make<ui::Image>(bsSkinGroupBox3, {.name = "Image6", .bounds = kPicture0});
+  bsSkinButton6 = ui::Make<ui::Button>(bsSkinGroupBox3, {.name = "bsSkinButton6", .bounds = kButton0});
+  bsSkinStdLabel3 = ui::Make<ui::Label>(
+      bsSkinGroupBox3, {.name = "bsSkinStdLabel3",
+                        .caption = "This program will  help you to  speedup  Windows boot and working  the system as "
+                                   "a whole, expose different forbid and restrictions, speedup working the file "
+                                   "system, speedup internet and LAN connections.",
+                        .bounds = kDescription0,
+                        .anchors = ui::kAnchorLeftRight,
+                        .wordWrap = true});
+  Image7 = ui::Make<ui::Image>(bsSkinGroupBox3, {.name = "Image7", .bounds = kPicture1});
+  bsSkinButton7 = ui::Make<ui::Button>(bsSkinGroupBox3, {.name = "bsSkinButton7", .bounds = kButton1});
+  bsSkinStdLabel4 = ui::Make<ui::Label>(
+      bsSkinGroupBox3, {.name = "bsSkinStdLabel4",
+                        .caption = "This manager will help you to associate any file with determined by command. "
+                                   "Example: For instance to in any program when entering the command w was opened "
+                                   "Microsoft Word",
+                        .bounds = kDescription1,
+                        .anchors = ui::kAnchorLeftRight,
+                        .wordWrap = true});
+  Action6->Bind(*bsSkinButton6);
+  Action7->Bind(*bsSkinButton7);
+  DockLaterGroup(*bsSkinGroupBox3);
+  return bsSkinGroupBox3;
+}
+
+ui::GroupBox* TForm1::ProtectGroup() {
+  if (bsSkinGroupBox4) return bsSkinGroupBox4;
+  bsSkinGroupBox4 = MakeLaterGroup("bsSkinGroupBox4", "Protect and Administer");
+  Image5 = ui::Make<ui::Image>(bsSkinGroupBox4, {.name = "Image5", .bounds = kPicture0});
+  bsSkinButton8 = ui::Make<ui::Button>(bsSkinGroupBox4, {.name = "bsSkinButton8", .bounds = kButton0});
+  bsSkinStdLabel5 = ui::Make<ui::Label>(
+      bsSkinGroupBox4,
+      {.name = "bsSkinStdLabel5",
+       .caption = "This program will  help you to allow to Disable/Enable the programs on your computer",
+       .bounds = kDescription0,
+       .anchors = ui::kAnchorLeftRight,
+       .wordWrap = true});
+  Action8->Bind(*bsSkinButton8);
+  DockLaterGroup(*bsSkinGroupBox4);
+  return bsSkinGroupBox4;
+}
+
+ui::GroupBox* TForm1::ToolsGroup() {
+  if (bsSkinGroupBox5) return bsSkinGroupBox5;
+  SysUtilsImages = new ui::ImageList(this, "SysUtilsImages", 32, 32);
+  SmallSysUtilsImages = new ui::ImageList(this, "SmallSysUtilsImages", 16, 16);
+  SysUtilsImages->AddIconResources(kToolIcons);
+  SmallSysUtilsImages->AddIconResources(kToolIcons);
+  bsSkinGroupBox5 = MakeLaterGroup("bsSkinGroupBox5", "System tools");
+  bsSkinListView3 = ui::Make<ui::ListView>(bsSkinGroupBox5, {.name = "bsSkinListView3",
+                                                             .align = ui::Align::Client,
+                                                             .viewStyle = ui::ListViewStyle::Icon,
+                                                             .showColumnHeaders = false,
+                                                             .columns = {{"", 200}, {"", 200}},
+                                                             .smallImages = SmallSysUtilsImages,
+                                                             .largeImages = SysUtilsImages});
+  bsSkinListView3->OnClick = [this] {
+    int row = bsSkinListView3->ItemIndex();
+    if (row >= 0) RunTool(bsSkinListView3->ItemText(row, 1));
+  };
+  DockLaterGroup(*bsSkinGroupBox5);
+  FillToolList(*this);
+  return bsSkinGroupBox5;
 }
 
 void TForm1::ShowSettings(const ControlCenterSettings& settings) {

@@ -71,13 +71,18 @@ class TForm1 : public ui::Form {
   ui::GroupBox* bsSkinGroupBox2;
   ui::Button *bsSkinButton1, *bsSkinButton2, *bsSkinButton3, *bsSkinButton9;
 
-  ui::GroupBox *bsSkinGroupBox1, *bsSkinGroupBox3, *bsSkinGroupBox4, *bsSkinGroupBox5;
-  ui::Image *Image3, *Image4, *Image6, *Image7, *Image5;
-  ui::Button *bsSkinButton4, *bsSkinButton5, *bsSkinButton6, *bsSkinButton7, *bsSkinButton8;
-  ui::Label *bsSkinStdLabel1, *bsSkinStdLabel2, *bsSkinStdLabel3, *bsSkinStdLabel4, *bsSkinStdLabel5;
-  ui::ListView* bsSkinListView3;
-  ui::ImageList* SysUtilsImages;       // 32 x 32
-  ui::ImageList* SmallSysUtilsImages;  // 16 x 16
+  ui::GroupBox* bsSkinGroupBox1;
+  ui::Image *Image3, *Image4;
+  ui::Button *bsSkinButton4, *bsSkinButton5;
+  ui::Label *bsSkinStdLabel1, *bsSkinStdLabel2;
+  // The groups hidden at start and their parts: none until the group is first shown.
+  ui::GroupBox *bsSkinGroupBox3 = nullptr, *bsSkinGroupBox4 = nullptr, *bsSkinGroupBox5 = nullptr;
+  ui::Image *Image6 = nullptr, *Image7 = nullptr, *Image5 = nullptr;
+  ui::Button *bsSkinButton6 = nullptr, *bsSkinButton7 = nullptr, *bsSkinButton8 = nullptr;
+  ui::Label *bsSkinStdLabel3 = nullptr, *bsSkinStdLabel4 = nullptr, *bsSkinStdLabel5 = nullptr;
+  ui::ListView* bsSkinListView3 = nullptr;
+  ui::ImageList* SysUtilsImages = nullptr;       // 32 x 32
+  ui::ImageList* SmallSysUtilsImages = nullptr;  // 16 x 16
 
   ui::SkinData* bsSkinData1;
   ui::FileDialogOptions OpenDialog1;
@@ -89,6 +94,10 @@ class TForm1 : public ui::Form {
   void FormCreate();
   void FormClose(ui::CloseAction& action);
   void ShowGroup(ui::GroupBox* group);
+  // The groups hidden at start, made when first asked for.
+  ui::GroupBox* TweakGroup();
+  ui::GroupBox* ProtectGroup();
+  ui::GroupBox* ToolsGroup();
   void Show1Click();
   void Restore1Click();
   void Help1Click();
@@ -106,6 +115,11 @@ class TForm1 : public ui::Form {
   ControlCenter& program_;
   void BuildMenus();
   void BuildParts();
+  // A group made after the window was laid out, and its docking once its parts are in it.
+  ui::GroupBox* MakeLaterGroup(const char* name, const char* caption);
+  void DockLaterGroup(ui::GroupBox& group);
+  // Where the groups stood, in designed pixels, when the window was built.
+  ui::Bounds groupBounds_;
 };
 
 }  // namespace controlcenter

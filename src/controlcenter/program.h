@@ -47,11 +47,18 @@ class ControlCenter : public shared::ProgramBase {
   std::unique_ptr<sys::Registry> registry;
   std::string languageName;
   std::vector<std::string> languageNames;  // the entries of both language lists
-  // The Settings dialog's texts from the language files applied so far, by key: the dialog is made when
-  // first shown and takes them then.
-  std::map<int, std::string> dialogTexts;
+  // The texts of the Settings dialog and of the groups hidden at start from the language files applied so
+  // far, by key: those are made when first shown and take them then.
+  std::map<int, std::string> laterTexts;
   std::string osCode;
   shared::SystemFolders systemFolders;  // where bare tool names are looked up
+  // The tools of the list, in its order, as LoadTools found them.
+  struct ToolRow {
+    std::string name;
+    std::string command;
+    int image;  // the built-in picture, -1 for the file type's
+  };
+  std::vector<ToolRow> toolRows;
   // Tool rows whose file type's picture waits for the list's first showing.
   struct PendingToolPicture {
     int row;

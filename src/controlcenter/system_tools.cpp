@@ -58,24 +58,21 @@ void AddTool(TForm1& form, const shared::ToolEntry& entry) {
   std::string name = entry.Name(p.languageName).value_or(entry.Value("Name_english"));
   std::string command = entry.Command(p.osCode);
   ui::MenuItem* items[2] = {};
-  int row = -1;
   try {
-    int image = BuiltInToolImage(command);
-    std::string file = image < 0 ? shared::ExtractCommandFile(command, p.systemFolders) : "";
-    row = form.bsSkinListView3->AddItem(name, {command}, image);
     ui::MenuItem* parents[] = {form.Systemtools1, form.Systemtools2};
     for (int i = 0; i < 2; ++i) {
       ui::MenuItem* item = items[i] = new ui::MenuItem(parents[i], {}, name);
       item->SetHint(command);
       item->OnClick = [item] { RunTool(item->Hint()); };
     }
-    if (image < 0) p.pendingToolPictures.push_back({row, std::move(file)});
   } catch (const std::exception&) {
     // A tool that cannot be shown is left out; the others still come.
     for (ui::MenuItem* item : items)
       if (item) item->Free();
-    if (row >= 0) form.bsSkinListView3->DeleteItem(row);
+    return;
   }
+  int image = BuiltInToolImage(command);
+  p.toolRows.push_back({std::move(name), std::move(command), image});
 }
 
 }  // namespace
@@ -94,11 +91,7 @@ void LoadTools() {
   std::vector<shared::ToolEntry> entries = shared::ReadToolListFile(p.Folder() + "systemtools.cfg");
   form.Systemtools1->Clear();
   form.Systemtools2->Clear();
-  form.bsSkinListView3->Clear();
-  // The file types' pictures go with the rows that showed them.
-  ResetToolImages(form);
-  p.pendingToolPictures.clear();
-  form.bsSkinListView3->BeginUpdate();
+  p.toolRows.clear();
   for (const shared::ToolEntry& entry : entries) {
     if (entry.IsSeparator()) {
       new ui::MenuItem(form.Systemtools1, {}, "-");
@@ -107,12 +100,32 @@ void LoadTools() {
       AddTool(form, entry);
     }
   }
+  if (form.bsSkinListView3) FillToolList(form);
+}
+
+void FillToolList(TForm1& form) {
+  ControlCenter& p = Program();
+  ui::ListView& list = *form.bsSkinListView3;
+  list.Clear();
+  // The file types' pictures go with the rows that showed them.
+  ResetToolImages(form);
+  p.pendingToolPictures.clear();
+  list.BeginUpdate();
+  for (const ControlCenter::ToolRow& tool : p.toolRows) {
+    try {
+      std::string file = tool.image < 0 ? shared::ExtractCommandFile(tool.command, p.systemFolders) : "";
+      int row = list.AddItem(tool.name, {tool.command}, tool.image);
+      if (tool.image < 0) p.pendingToolPictures.push_back({row, std::move(file)});
+    } catch (const std::exception&) {
+      // A row that cannot be shown is left out; the others still come.
+    }
+  }
   if (form.bsSkinGroupBox5->Visible()) ShowFileTypePictures(form);
-  form.bsSkinListView3->EndUpdate();
+  list.EndUpdate();
 }
 
 void ShowToolList(TForm1& form) {
-  form.ShowGroup(form.bsSkinGroupBox5);
+  form.ShowGroup(form.ToolsGroup());
   if (!Program().pendingToolPictures.empty()) ShowFileTypePictures(form);
 }
 

@@ -76,6 +76,7 @@ TEST_F(ControlCenterTest, TextsComeFromTheLanguageFileWithTheirCopies) {
   EXPECT_EQ(form.About2->Caption(), "Info");
   EXPECT_EQ(form.Systemtools2->Caption(), "Systemprogramme");
   EXPECT_EQ(form.bsSkinButton9->Caption(), "Systemprogramme");
+  form.Action9->Execute();
   EXPECT_EQ(form.bsSkinGroupBox5->Caption(), "Systemprogramme");
   EXPECT_EQ(form.Action2->Caption(), "Tweak and Customize");  // no key: the built-in text
   EXPECT_NE(form.bsSkinStdLabel2->Caption().find("dis\xD0\xB0"
@@ -120,10 +121,11 @@ TEST_F(ControlCenterTest, ChoosingInTheMainWindowAppliesAndStoresTheLanguageOnce
   EXPECT_EQ(Setting("language"), "russian");
 }
 
-// The dialog is made at its first use: it shows what it would have shown had it been made at start.
+// The dialog and the groups hidden at start are made at their first use: they show what they would have
+// shown had they been made at start.
 TEST_F(ControlCenterTest, TheSettingsDialogMadeLateShowsTheStateOfThatMoment) {
-  folder.Write("Language\\ralvinto_german.lng", kGerman);
-  folder.Write("Language\\ralvinto_russian.lng", kRussian);
+  folder.Write("Language\\ralvinto_german.lng", std::string(kGerman) + "2=Anpassen\r\n24=Schneller starten\r\n26=Sperren\r\n");
+  folder.Write("Language\\ralvinto_russian.lng", std::string(kRussian) + "26=\r\n");
   WriteSettings("[main]\r\nautorun=1\r\nhidetotrayonrun=0\r\n");
   Start();
   EXPECT_EQ(Program().Form3.IfCreated(), nullptr);
@@ -144,6 +146,22 @@ TEST_F(ControlCenterTest, TheSettingsDialogMadeLateShowsTheStateOfThatMoment) {
   EXPECT_TRUE(dialog.bsSkinCheckRadioBox1->Checked());
   EXPECT_FALSE(dialog.bsSkinCheckRadioBox2->Checked());
   EXPECT_FALSE(dialog.bsSkinCheckRadioBox3->Checked());
+
+  // An empty key empties its text.
+  form.Action2->Execute();
+  form.Action3->Execute();
+  form.Action9->Execute();
+  EXPECT_EQ(form.bsSkinGroupBox3->Caption(), "Anpassen");
+  EXPECT_EQ(form.bsSkinButton6->Caption(), "Tweak Manager");
+  EXPECT_EQ(form.bsSkinStdLabel3->Caption(), "Schneller starten");
+  EXPECT_EQ(form.bsSkinStdLabel4->Caption().substr(0, 26), "This manager will help you");
+  EXPECT_EQ(form.bsSkinStdLabel5->Caption(), "");
+  EXPECT_EQ(form.bsSkinGroupBox5->Caption(), "Systemprogramme");
+  // Made, they take the next language at once.
+  Choose(*form.bsSkinComboBox1, static_cast<int>(std::find(items.begin(), items.end(), "german") - items.begin()));
+  uitest::Pump();
+  EXPECT_EQ(form.bsSkinStdLabel3->Caption(), "Schneller starten");
+  EXPECT_EQ(form.bsSkinStdLabel5->Caption(), "Sperren");
 }
 
 TEST_F(ControlCenterTest, OkOfTheSettingsDialogTakesItsListAndWritesAtOnce) {

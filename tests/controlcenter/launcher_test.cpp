@@ -40,6 +40,10 @@ TEST_F(ControlCenterTest, OnlyProgramsBesideTheControlCenterCanBeStarted) {
   ASSERT_TRUE(CopyFileW(sys::Widen(ralvinto).c_str(), sys::Widen(telquara).c_str(), FALSE));
   Start();
   TForm1& form = Form();
+  // The groups the user chooses to see the other buttons.
+  form.Action2->Execute();
+  form.Action3->Execute();
+  form.Action1->Execute();
   ui::Button* buttons[] = {form.bsSkinButton4, form.bsSkinButton5, form.bsSkinButton6, form.bsSkinButton7,
                            form.bsSkinButton8};
   for (int i = 0; i < 5; ++i) {
@@ -50,6 +54,8 @@ TEST_F(ControlCenterTest, OnlyProgramsBesideTheControlCenterCanBeStarted) {
   }
   EXPECT_FALSE(form.Image6->Empty());
   EXPECT_TRUE(form.Image3->Empty());
+  EXPECT_TRUE(form.Image7->Empty());
+  EXPECT_TRUE(form.Image5->Empty());
 
   sys::RecordingLauncher launcher;
   sys::LauncherScope scope(launcher);
@@ -131,17 +137,26 @@ TEST_F(ControlCenterTest, TrayToggleHidesAndShowsTheWindow) {
 TEST_F(ControlCenterTest, GroupButtonsShowOneGroupAtATime) {
   Start();
   TForm1& form = Form();
+  // The groups hidden at start are made when first shown.
+  using Group = ui::GroupBox* TForm1::*;
+  const Group groups[] = {&TForm1::bsSkinGroupBox1, &TForm1::bsSkinGroupBox3, &TForm1::bsSkinGroupBox4,
+                          &TForm1::bsSkinGroupBox5};
   struct Case {
     ui::Button* button;
-    ui::GroupBox* group;
-  } cases[] = {{form.bsSkinButton2, form.bsSkinGroupBox3},
-               {form.bsSkinButton3, form.bsSkinGroupBox4},
-               {form.bsSkinButton9, form.bsSkinGroupBox5},
-               {form.bsSkinButton1, form.bsSkinGroupBox1}};
+    Group group;
+  } cases[] = {{form.bsSkinButton2, &TForm1::bsSkinGroupBox3},
+               {form.bsSkinButton3, &TForm1::bsSkinGroupBox4},
+               {form.bsSkinButton9, &TForm1::bsSkinGroupBox5},
+               {form.bsSkinButton1, &TForm1::bsSkinGroupBox1},
+               {form.bsSkinButton2, &TForm1::bsSkinGroupBox3}};
   for (const Case& c : cases) {
     c.button->Click();
-    for (ui::GroupBox* group : {form.bsSkinGroupBox1, form.bsSkinGroupBox3, form.bsSkinGroupBox4, form.bsSkinGroupBox5})
-      EXPECT_EQ(group->Visible(), group == c.group) << group->Name();
+    ASSERT_NE(form.*c.group, nullptr) << c.button->Name();
+    for (Group group : groups) {
+      if (ui::GroupBox* box = form.*group) {
+        EXPECT_EQ(box->Visible(), group == c.group) << box->Name();
+      }
+    }
   }
 }
 

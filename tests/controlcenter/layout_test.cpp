@@ -36,6 +36,24 @@ TEST_F(ControlCenterTest, EveryGroupAndPageHoldsItsLayoutInEveryLanguageAtBothRe
         testing_support::SaveWindowPicture(form, shown);
         testing_support::ExpectLayoutHoldsAtMinimumSize(form, shown);
       }
+      // The groups made when first shown, after the window changed size, stand as the one made with it.
+      form.Action1->Execute();
+      uitest::Pump();
+      struct Same {
+        ui::Control* late;
+        ui::Control* made;
+      } same[] = {{form.bsSkinGroupBox3, form.bsSkinGroupBox1}, {form.bsSkinGroupBox4, form.bsSkinGroupBox1},
+                  {form.bsSkinGroupBox5, form.bsSkinGroupBox1}, {form.Image7, form.Image4},
+                  {form.bsSkinButton7, form.bsSkinButton5},     {form.bsSkinStdLabel4, form.bsSkinStdLabel2},
+                  {form.Image5, form.Image3},                   {form.bsSkinButton8, form.bsSkinButton4},
+                  {form.bsSkinStdLabel5, form.bsSkinStdLabel1}};
+      for (const Same& c : same) {
+        EXPECT_EQ(c.late->Left(), c.made->Left()) << name << " " << c.late->Name();
+        EXPECT_EQ(c.late->Top(), c.made->Top()) << name << " " << c.late->Name();
+        // The descriptions' heights follow their texts.
+        EXPECT_EQ(c.late->Width(), c.made->Width()) << name << " " << c.late->Name();
+      }
+      EXPECT_EQ(form.bsSkinGroupBox3->Height(), form.bsSkinGroupBox1->Height()) << name;
       TForm3& dialog = Dialog();
       dialog.Show();
       for (ui::TabSheet* page : {dialog.bsSkinTabSheet1, dialog.bsSkinTabSheet2}) {

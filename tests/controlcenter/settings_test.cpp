@@ -35,7 +35,7 @@ TEST_F(ControlCenterTest, WithoutSettingsFileEverySettingHasItsDefault) {
   EXPECT_FALSE(Dialog().bsSkinCheckRadioBox2->Checked());
   EXPECT_TRUE(Dialog().bsSkinCheckRadioBox3->Checked());
   EXPECT_TRUE(form.bsSkinGroupBox1->Visible());
-  EXPECT_FALSE(form.bsSkinGroupBox5->Visible());
+  EXPECT_TRUE(!form.bsSkinGroupBox5 || !form.bsSkinGroupBox5->Visible());
   EXPECT_FALSE(sys::FileExists(SettingsPath()));
 }
 

@@ -73,6 +73,7 @@ TEST_F(ControlCenterTest, OffersTheNumberedEntriesForTheSystemAndLanguage) {
     language = c.language;
     Start();
     TForm1& form = Form();
+    form.Action9->Execute();
     SCOPED_TRACE(std::string(c.os) + " " + c.language);
     EXPECT_EQ(Rows(*form.bsSkinListView3), c.rows);
     for (size_t i = 0; i < c.images.size(); ++i)
@@ -94,16 +95,23 @@ TEST_F(ControlCenterTest, OtherCommandsGetTheirFileTypesPictureAndReloadingDoesN
                "[3]\r\nEnabled=1\r\nSystem=XP\r\nName_english=Notepad again\r\nPath=NOTEPAD.EXE /p\r\n");
   Start();
   TForm1& form = Form();
-  // Nothing is asked of the shell until the list is first shown.
+  // A file asked once: the second row of the same file shows the same picture.
+  auto expectPictures = [&form] {
+    ASSERT_EQ(form.bsSkinListView3->Count(), 3);
+    EXPECT_EQ(form.bsSkinListView3->ItemImage(0), 16);
+    EXPECT_EQ(form.bsSkinListView3->ItemImage(1), 17);
+    EXPECT_EQ(form.bsSkinListView3->ItemImage(2), 17);
+    EXPECT_EQ(form.SysUtilsImages->Count(), 18);
+  };
+  form.Action9->Execute();
+  expectPictures();
+  // Reloaded while another group shows: nothing is asked of the shell until the list shows again.
+  form.Action1->Execute();
+  ApplyLanguage();
   EXPECT_EQ(form.SysUtilsImages->Count(), 16);
   EXPECT_LT(form.bsSkinListView3->ItemImage(0), 0);
   form.Action9->Execute();
-  // A file asked once: the second row of the same file shows the same picture.
-  ASSERT_EQ(form.bsSkinListView3->Count(), 3);
-  EXPECT_EQ(form.bsSkinListView3->ItemImage(0), 16);
-  EXPECT_EQ(form.bsSkinListView3->ItemImage(1), 17);
-  EXPECT_EQ(form.bsSkinListView3->ItemImage(2), 17);
-  EXPECT_EQ(form.SysUtilsImages->Count(), 18);
+  expectPictures();
   ApplyLanguage();
   ApplyLanguage();
   EXPECT_EQ(form.SysUtilsImages->Count(), 18);
@@ -113,6 +121,7 @@ TEST_F(ControlCenterTest, OtherCommandsGetTheirFileTypesPictureAndReloadingDoesN
 
 TEST_F(ControlCenterTest, AMissingFileGivesAnEmptyList) {
   Start();
+  Form().Action9->Execute();
   EXPECT_EQ(Form().bsSkinListView3->Count(), 0);
   EXPECT_TRUE(Form().Systemtools1->Items().empty());
   EXPECT_TRUE(Form().Systemtools2->Items().empty());
