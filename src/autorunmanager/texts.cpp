@@ -128,7 +128,7 @@ void ApplyServicesTexts(TForm1& f, const shared::LanguageApplier& t) {
 }
 
 void ApplyOtherPlacesTexts(TForm1& f, const shared::LanguageApplier& t) {
-  const std::pair<int, ui::Component*> captions[] = {{253, f.Label10}, {254, f.Label12}, {35, f.Label15},
+  const std::pair<int, ui::Component*> captions[] = {{253, f.Label10}, {254, f.Label12},  {35, f.Label15},
                                                      {36, f.Label17},  {37, f.CheckBox1}, {39, f.CheckBox2}};
   for (auto [key, target] : captions) t.Caption(kSection, key, target);
   Hint(t, 68, f.Edit12);

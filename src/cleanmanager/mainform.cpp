@@ -171,8 +171,8 @@ void TForm1::BuildToolBar() {
 }
 
 void TForm1::BuildPanels() {
-  WizardPanel = ui::Make<ui::Panel>(
-      this, this, {.name = "WizardPanel", .align = ui::Align::Client, .bevelOuter = ui::Bevel::None});
+  WizardPanel = ui::Make<ui::Panel>(this, this,
+                                    {.name = "WizardPanel", .align = ui::Align::Client, .bevelOuter = ui::Bevel::None});
   ProgressBar3 = MakeProgressBar(WizardPanel, "ProgressBar3");
   ProgressBar3->SetMax(3000);
 }
@@ -192,12 +192,9 @@ void TForm1::BuildPagePanels() {
                              {&FoldersPanel, "FoldersPanel"},
                              {&ListPanel, "ListPanel"},
                              {&Addremovepanel, "Addremovepanel"}})
-    *panel = ui::Make<ui::Panel>(this, this,
-                                 {.name = name,
-                                  .bounds = client,
-                                  .align = ui::Align::Client,
-                                  .bevelOuter = ui::Bevel::None,
-                                  .visible = false});
+    *panel = ui::Make<ui::Panel>(
+        this, this,
+        {.name = name, .bounds = client, .align = ui::Align::Client, .bevelOuter = ui::Bevel::None, .visible = false});
   ProgressBar1 = MakeProgressBar(FilesPanel, "ProgressBar1");
   ProgressBar2 = MakeProgressBar(RegPanel, "ProgressBar2");
 }

@@ -26,14 +26,9 @@ constexpr shared::CaptionKey kGroupKeys[] = {{1, "Action1"}, {2, "Action2"}, {3,
                                              {7, "Action7"}, {8, "Action8"}, {9, "bsSkinGroupBox2"}};
 constexpr shared::CaptionKey kMenuKeys[] = {{10, "File1"},     {11, "exit1"},     {12, "View1"},
                                             {13, "UseSkins1"}, {14, "Loadskin1"}, {15, "Utils1"}};
-constexpr shared::CaptionKey kMoreKeys[] = {{17, "Options1"},
-                                            {18, "Settins1"},
-                                            {19, "N1"},
-                                            {21, "About1"},
-                                            {22, "bsSkinStdLabel1"},
-                                            {23, "bsSkinStdLabel2"},
-                                            {27, "Downloadskins1"},
-                                            {33, "Show1"}};
+constexpr shared::CaptionKey kMoreKeys[] = {
+    {17, "Options1"},        {18, "Settins1"},       {19, "N1"},   {21, "About1"}, {22, "bsSkinStdLabel1"},
+    {23, "bsSkinStdLabel2"}, {27, "Downloadskins1"}, {33, "Show1"}};
 // The descriptions in the groups hidden at start.
 constexpr shared::CaptionKey kLaterGroupKeys[] = {
     {24, "bsSkinStdLabel3"}, {25, "bsSkinStdLabel4"}, {26, "bsSkinStdLabel5"}};

@@ -135,8 +135,7 @@ void TForm1::BuildParts() {
 
   bsSkinGroupBox1 = ui::Make<ui::GroupBox>(
       this, {.name = "bsSkinGroupBox1", .caption = "Clean and Repair", .align = ui::Align::Client});
-  groupBounds_ = {bsSkinGroupBox1->Left(), bsSkinGroupBox1->Top(), bsSkinGroupBox1->Width(),
-                  bsSkinGroupBox1->Height()};
+  groupBounds_ = {bsSkinGroupBox1->Left(), bsSkinGroupBox1->Top(), bsSkinGroupBox1->Width(), bsSkinGroupBox1->Height()};
   Image3 = ui::Make<ui::Image>(bsSkinGroupBox1, {.name = "Image3", .bounds = kPicture0});
   bsSkinButton4 = ui::Make<ui::Button>(bsSkinGroupBox1, {.name = "bsSkinButton4", .bounds = kButton0});
   bsSkinStdLabel1 = ui::Make<ui::Label>(

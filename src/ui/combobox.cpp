@@ -9,7 +9,7 @@ namespace ui {
 namespace {
 constexpr int kDropHeight = 200;
 constexpr DWORD kPictureStyle = CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
-}
+}  // namespace
 
 ComboBox::ComboBox(Control* parent, std::string name) : ComboBox(parent, parent, std::move(name)) {}
 

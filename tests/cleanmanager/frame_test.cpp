@@ -66,8 +66,8 @@ TEST_F(FrameTest, TheSettingsDialogOpensOnTheStoredOptionsAndAnEndWithoutItKeeps
   auto runValue = [this] {
     wchar_t command[MAX_PATH] = {};
     DWORD size = sizeof command;
-    LSTATUS read = RegGetValueW(HKEY_CURRENT_USER, runKey_.Sub("").c_str(), L"Zarnik Cleaner", RRF_RT_REG_SZ,
-                                nullptr, command, &size);
+    LSTATUS read = RegGetValueW(HKEY_CURRENT_USER, runKey_.Sub("").c_str(), L"Zarnik Cleaner", RRF_RT_REG_SZ, nullptr,
+                                command, &size);
     return read == ERROR_SUCCESS ? sys::Narrow(command) : std::string();
   };
   ASSERT_TRUE(sys::WriteFileBytes(Ini(), stored));

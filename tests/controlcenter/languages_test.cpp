@@ -124,7 +124,8 @@ TEST_F(ControlCenterTest, ChoosingInTheMainWindowAppliesAndStoresTheLanguageOnce
 // The dialog and the groups hidden at start are made at their first use: they show what they would have
 // shown had they been made at start.
 TEST_F(ControlCenterTest, TheSettingsDialogMadeLateShowsTheStateOfThatMoment) {
-  folder.Write("Language\\ralvinto_german.lng", std::string(kGerman) + "2=Anpassen\r\n24=Schneller starten\r\n26=Sperren\r\n");
+  folder.Write("Language\\ralvinto_german.lng",
+               std::string(kGerman) + "2=Anpassen\r\n24=Schneller starten\r\n26=Sperren\r\n");
   folder.Write("Language\\ralvinto_russian.lng", std::string(kRussian) + "26=\r\n");
   WriteSettings("[main]\r\nautorun=1\r\nhidetotrayonrun=0\r\n");
   Start();

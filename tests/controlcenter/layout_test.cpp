@@ -42,10 +42,14 @@ TEST_F(ControlCenterTest, EveryGroupAndPageHoldsItsLayoutInEveryLanguageAtBothRe
       struct Same {
         ui::Control* late;
         ui::Control* made;
-      } same[] = {{form.bsSkinGroupBox3, form.bsSkinGroupBox1}, {form.bsSkinGroupBox4, form.bsSkinGroupBox1},
-                  {form.bsSkinGroupBox5, form.bsSkinGroupBox1}, {form.Image7, form.Image4},
-                  {form.bsSkinButton7, form.bsSkinButton5},     {form.bsSkinStdLabel4, form.bsSkinStdLabel2},
-                  {form.Image5, form.Image3},                   {form.bsSkinButton8, form.bsSkinButton4},
+      } same[] = {{form.bsSkinGroupBox3, form.bsSkinGroupBox1},
+                  {form.bsSkinGroupBox4, form.bsSkinGroupBox1},
+                  {form.bsSkinGroupBox5, form.bsSkinGroupBox1},
+                  {form.Image7, form.Image4},
+                  {form.bsSkinButton7, form.bsSkinButton5},
+                  {form.bsSkinStdLabel4, form.bsSkinStdLabel2},
+                  {form.Image5, form.Image3},
+                  {form.bsSkinButton8, form.bsSkinButton4},
                   {form.bsSkinStdLabel5, form.bsSkinStdLabel1}};
       for (const Same& c : same) {
         EXPECT_EQ(c.late->Left(), c.made->Left()) << name << " " << c.late->Name();

@@ -110,8 +110,8 @@ TEST(CreationArgs, ControlsTakeTheirArgumentsAsTheirSettersGiveThem) {
   EXPECT_EQ(group->Top(), 40);
   EXPECT_EQ(group->Caption(), "Rest");
   // Made hidden, a docked panel takes no room until it shows.
-  auto* later = ui::Make<ui::Panel>(
-      &form, {.name = "Later", .bounds = {0, 0, 0, 30}, .align = ui::Align::Top, .visible = false});
+  auto* later =
+      ui::Make<ui::Panel>(&form, {.name = "Later", .bounds = {0, 0, 0, 30}, .align = ui::Align::Top, .visible = false});
   EXPECT_FALSE(later->Visible());
   EXPECT_EQ(GetWindowLongW(later->Handle(), GWL_STYLE) & WS_VISIBLE, 0);
   EXPECT_EQ(group->Top(), 40);
