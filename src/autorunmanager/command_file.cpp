@@ -21,13 +21,14 @@ std::string WithBackslash(std::string folder) {
   return folder;
 }
 
-// The process's main module; empty when it cannot be read.
+// The process's main module; empty when it cannot be read. The image name is one query; the first
+// module's name would be read from the process's memory, several round trips to the server each.
 std::string ProcessModule(DWORD id) {
   sys::UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
   if (!process) return {};
   wchar_t name[MAX_PATH + 1];
-  DWORD n = GetModuleFileNameExW(process.Get(), nullptr, name, MAX_PATH + 1);
-  return n > 0 ? sys::Narrow({name, n}) : std::string();
+  DWORD n = MAX_PATH + 1;
+  return QueryFullProcessImageNameW(process.Get(), 0, name, &n) ? sys::Narrow({name, n}) : std::string();
 }
 
 }  // namespace

@@ -207,18 +207,7 @@ void TForm1::BuildAutorunPage() {
   bsSkinExPanel2->SetFullHeight(190);
   // Without key 83 of the language file both info panels read as the services panel's design does.
   bsSkinExPanel2->SetCaption("Information");
-  ui::ExPanel* info = bsSkinExPanel2;
-  Label18 = ui::Make<ui::Label>(info, {.name = "Label18", .caption = "Name", .bounds = {8, 26, 200, 16}});
-  Edit21 = ui::Make<ui::Edit>(info, {.name = "Edit21", .bounds = {8, 44, 300, 22}, .readOnly = true});
-  Label2 = ui::Make<ui::Label>(info, {.name = "Label2", .caption = "Command", .bounds = {320, 26, 200, 16}});
-  Edit10 = ui::Make<ui::Edit>(info, {.name = "Edit10", .bounds = {320, 44, 400, 22}, .readOnly = true});
-  Label1 = ui::Make<ui::Label>(info, {.name = "Label1", .caption = "Location", .bounds = {8, 72, 200, 16}});
-  Edit6 = ui::Make<ui::Edit>(info, {.name = "Edit6", .bounds = {8, 90, 712, 22}, .readOnly = true});
-  bsSkinStdLabel1 =
-      ui::Make<ui::Label>(info, {.name = "bsSkinStdLabel1", .caption = "Description", .bounds = {8, 118, 200, 16}});
-  bsSkinMemo1 = new ui::Memo(info, "bsSkinMemo1");
-  bsSkinMemo1->SetBounds(8, 136, 712, 46);
-  bsSkinMemo1->SetReadOnly(true);
+  bsSkinExPanel2->OnUnroll = [this] { BuildAutorunInfoFields(); };
   bsSkinExPanel2->OnDblClick = [this] { bsSkinExPanel2->SetRollState(!bsSkinExPanel2->RollState()); };
   bsSkinExPanel2->OnClose = [this] { Showmaininfo1->SetChecked(false); };
   Showmaininfo1->OnClick = [this] { bsSkinExPanel2->SetVisible(Showmaininfo1->Checked()); };
@@ -251,6 +240,21 @@ void TForm1::BuildAutorunPage() {
   ListView2->OnSelectItem = [this](int, bool) { ListView2Change(); };
   ListView2->OnDblClick = [this] { Enbl_Dsbl->Execute(); };
   ListView2->OnInfoTip = [this](int row, std::string& tip) { tip = ListView2InfoTip(row); };
+}
+
+void TForm1::MakeAutorunInfoFields() {
+  ui::ExPanel* info = bsSkinExPanel2;
+  Label18 = ui::Make<ui::Label>(info, {.name = "Label18", .caption = "Name", .bounds = {8, 26, 200, 16}});
+  Edit21 = ui::Make<ui::Edit>(info, {.name = "Edit21", .bounds = {8, 44, 300, 22}, .readOnly = true});
+  Label2 = ui::Make<ui::Label>(info, {.name = "Label2", .caption = "Command", .bounds = {320, 26, 200, 16}});
+  Edit10 = ui::Make<ui::Edit>(info, {.name = "Edit10", .bounds = {320, 44, 400, 22}, .readOnly = true});
+  Label1 = ui::Make<ui::Label>(info, {.name = "Label1", .caption = "Location", .bounds = {8, 72, 200, 16}});
+  Edit6 = ui::Make<ui::Edit>(info, {.name = "Edit6", .bounds = {8, 90, 712, 22}, .readOnly = true});
+  bsSkinStdLabel1 =
+      ui::Make<ui::Label>(info, {.name = "bsSkinStdLabel1", .caption = "Description", .bounds = {8, 118, 200, 16}});
+  bsSkinMemo1 = new ui::Memo(info, "bsSkinMemo1");
+  bsSkinMemo1->SetBounds(8, 136, 712, 46);
+  bsSkinMemo1->SetReadOnly(true);
 }
 
 void TForm1::MakeServicesPage() {

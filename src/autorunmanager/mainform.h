@@ -66,9 +66,10 @@ class TForm1 : public ui::Form {
   ui::ImageList* ImageList1;  // state images: 0 enabled, 1 disabled
   ui::PopupMenu* MainPopupMenu;
   ui::ExPanel* bsSkinExPanel2;
-  ui::Label *Label18, *Label2, *Label1, *bsSkinStdLabel1;
-  ui::Edit *Edit21, *Edit10, *Edit6;
-  ui::Memo* bsSkinMemo1;
+  // The info panel's fields, built when the panel first unrolls (null until then).
+  ui::Label *Label18 = nullptr, *Label2 = nullptr, *Label1 = nullptr, *bsSkinStdLabel1 = nullptr;
+  ui::Edit *Edit21 = nullptr, *Edit10 = nullptr, *Edit6 = nullptr;
+  ui::Memo* bsSkinMemo1 = nullptr;
 
   // The services page, built when first shown (null until then).
   ui::ListView* ListView1 = nullptr;
@@ -112,6 +113,7 @@ class TForm1 : public ui::Form {
   void PageControl1Change();
   // The services and other places pages are built when first shown: their texts from the languages
   // applied so far, the services info panel as the settings and the View menu have it.
+  void BuildAutorunInfoFields();
   void BuildServicesPage();
   void BuildOtherPlacesPage();
   void LoadAutorunList();
@@ -152,6 +154,8 @@ class TForm1 : public ui::Form {
 
   // The selected row of the autorun list; nullptr when none is selected.
   AutorunRow* SelectedRow();
+  // Shows the selected row in the info panel's fields, when they exist.
+  void ShowSelectedRowInfo();
   // The location text of an autorun row (info panel and tool tip).
   std::string LocationText(const AutorunRow& row) const;
   // The context the autorun places are read from and written to.
@@ -165,6 +169,7 @@ class TForm1 : public ui::Form {
   void BuildActions();
   void BuildMenus();
   void BuildAutorunPage();
+  void MakeAutorunInfoFields();
   void MakeServicesPage();
   void MakeOtherPlacesPage();
   void WirePages();

@@ -51,6 +51,8 @@ void TForm1::ShowSettings(const AutorunSettings& settings) {
   for (ui::Action* action : {Autoexec, config}) action->SetEnabled(!program_.isNtFamily);
 
   bsSkinExPanel2->SetRollState(settings.mainInfoRollup);
+  // Made unrolled, the panel raises no unroll of its own.
+  if (!bsSkinExPanel2->RollState()) BuildAutorunInfoFields();
   if (!settings.mainInfoVisible) bsSkinExPanel2->Close();
   Showmaininfo1->SetChecked(bsSkinExPanel2->Visible());
   Showserviceinfopanel1->SetChecked(settings.srvInfoVisible);
@@ -183,15 +185,18 @@ std::string TForm1::LocationText(const AutorunRow& row) const {
 
 void TForm1::ListView2Change() {
   if (program_.listsLoading) return;
+  ShowSelectedRowInfo();
+  SetRowActions(SelectedRow() != nullptr);
+}
+
+void TForm1::ShowSelectedRowInfo() {
   AutorunRow* row = SelectedRow();
-  if (row) {
-    Edit21->SetText(row->caption);
-    Edit10->SetText(row->Command());
-    Edit6->SetText(LocationText(*row));
-    bsSkinMemo1->SetText(
-        FileInfoText(ExtractCommandFile(row->Command(), program_.folders), program_.Language().Messages()));
-  }
-  SetRowActions(row != nullptr);
+  if (!row || !Edit21) return;
+  Edit21->SetText(row->caption);
+  Edit10->SetText(row->Command());
+  Edit6->SetText(LocationText(*row));
+  bsSkinMemo1->SetText(
+      FileInfoText(ExtractCommandFile(row->Command(), program_.folders), program_.Language().Messages()));
 }
 
 std::string ListItemTipText(const ui::ListView& list, int row) {

@@ -40,6 +40,22 @@ void ScaleMadeControls(ui::Control& page) {
 
 }  // namespace
 
+void TForm1::BuildAutorunInfoFields() {
+  if (Edit21) return;
+  MakeAutorunInfoFields();
+  for (ui::Control* field : std::initializer_list<ui::Control*>{Label18, Edit21, Label2, Edit10, Label1, Edit6,
+                                                                bsSkinStdLabel1, bsSkinMemo1})
+    field->ScaleToForm();
+  // The wide fields end a margin before the panel's right edge, whatever its width now, and follow it.
+  const int right = bsSkinExPanel2->ClientWidth() - bsSkinExPanel2->ScaleValue(8);
+  for (ui::Control* field : std::initializer_list<ui::Control*>{Edit10, Edit6, bsSkinMemo1}) {
+    field->SetBounds(field->Left(), field->Top(), right - field->Left(), field->Height());
+    field->SetAnchors(ui::kAnchorLeftRight);
+  }
+  program_.ApplyPageTexts([this](const shared::LanguageApplier& texts) { ApplyAutorunInfoTexts(*this, texts); });
+  ShowSelectedRowInfo();
+}
+
 void TForm1::BuildServicesPage() {
   if (ListView1) return;
   MakeServicesPage();

@@ -91,10 +91,7 @@ void ApplyMainTexts(TForm1& f, const shared::LanguageApplier& t) {
   t.Caption(kSection, 67, f.Apply);
   for (int column = 0; column < 4; ++column) Column(t, 70 + column, f.ListView2, column);
   t.Caption(kSection, 83, f.bsSkinExPanel2);
-  f.Label18->SetCaption(f.ListView2->ColumnCaption(0));
-  f.bsSkinStdLabel1->SetCaption(Program().Message(17));
-  t.Caption(kSection, 85, f.Label1);
-  t.Caption(kSection, 86, f.Label2);
+  if (f.Edit21) ApplyAutorunInfoTexts(f, t);
   CaptionAndHint(t, 89, f.runsrv);
   CaptionAndHint(t, 90, f.Stopsrv);
   t.Caption(kSection, 84, f.File1);
@@ -110,6 +107,13 @@ void ApplyMainTexts(TForm1& f, const shared::LanguageApplier& t) {
   t.Caption(kSection, 99, f.Showbuttonspanel1);
   if (f.ListView1) ApplyServicesTexts(f, t);
   if (f.ApplyButton) ApplyOtherPlacesTexts(f, t);
+}
+
+void ApplyAutorunInfoTexts(TForm1& f, const shared::LanguageApplier& t) {
+  f.Label18->SetCaption(f.ListView2->ColumnCaption(0));
+  f.bsSkinStdLabel1->SetCaption(Program().Message(17));
+  t.Caption(kSection, 85, f.Label1);
+  t.Caption(kSection, 86, f.Label2);
 }
 
 void ApplyServicesTexts(TForm1& f, const shared::LanguageApplier& t) {

@@ -20,7 +20,9 @@ std::span<const shared::AddedMessage> AddedMessages();
 
 // Section "main" of the language file for each window, in the order of its keys.
 void ApplyMainTexts(TForm1& form, const shared::LanguageApplier& texts);
-// The texts of the services page and of the other places page (part of the main window's).
+// The texts of the autorun info panel's fields, the services page and the other places page (part of
+// the main window's).
+void ApplyAutorunInfoTexts(TForm1& form, const shared::LanguageApplier& texts);
 void ApplyServicesTexts(TForm1& form, const shared::LanguageApplier& texts);
 void ApplyOtherPlacesTexts(TForm1& form, const shared::LanguageApplier& texts);
 void ApplyPropertiesTexts(TForm2& dialog, const shared::LanguageApplier& texts);

@@ -63,6 +63,7 @@ void ExPanel::SetRollState(bool rolled) {
     for (Control* control : Controls())
       if (std::find(rolledAway_.begin(), rolledAway_.end(), control) != rolledAway_.end()) control->Show();
     rolledAway_.clear();
+    if (OnUnroll) OnUnroll();
   }
 }
 

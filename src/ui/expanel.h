@@ -27,6 +27,9 @@ class ExPanel : public Panel {
   int FullHeight() const { return fullHeight_; }
   void SetFullHeight(int height);
 
+  // Raised when the panel unrolls, after the controls the roll hid show again.
+  std::function<void()> OnUnroll;
+
   // The close button's work: hides the panel and raises OnClose.
   void Close();
   std::function<void()> OnClose;

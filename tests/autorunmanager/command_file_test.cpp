@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fixtures.h"
 #include "sys/files.h"
 #include "sys/registry.h"
@@ -90,6 +92,9 @@ TEST(RunningPrograms, TheTestItselfIsFoundByNameWithAndWithoutExtension) {
   autorun::GetProcessList(nullptr);
   ASSERT_FALSE(processes.empty());
   std::string self = sys::ModuleFileName();
+  // Each process by its image's full file name.
+  EXPECT_TRUE(
+      std::any_of(processes.begin(), processes.end(), [&](const std::string& p) { return sys::SameText(p, self); }));
   EXPECT_TRUE(autorun::IsCommandRunning("\"" + self + "\" --flag", Folders()));
   // A bare name without extension is matched with ".exe" too, ignoring case.
   EXPECT_TRUE(autorun::IsCommandRunning("nosuchdir\\AUTORUNMANAGER_TESTS", Folders(), processes));

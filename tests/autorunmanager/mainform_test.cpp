@@ -24,6 +24,10 @@ TEST_F(AutorunWindowTest, RowsFillTheInfoPanelAndTheirToolTips) {
   int row = Row(name);
   ASSERT_GE(row, 0);
   Select(row);
+  // The fields are made when the rolled-up panel first unrolls, with the selected row.
+  EXPECT_EQ(f.Edit21, nullptr);
+  f.bsSkinExPanel2->SetRollState(false);
+  ASSERT_NE(f.Edit21, nullptr);
   EXPECT_EQ(f.Edit21->Text(), name);
   EXPECT_EQ(f.Edit10->Text(), "c:\\zarnik\\info.exe /x");
   EXPECT_EQ(f.Edit6->Text(), "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\" + name);
@@ -40,6 +44,15 @@ TEST_F(AutorunWindowTest, RowsFillTheInfoPanelAndTheirToolTips) {
       "Name: Win.ini - c:\\x.exe\n\r\n\rCommand: c:\\x.exe\n\r\n\rRun: \n\r\n\rType: win.ini - [Windows],Run\n\r\n\r"
       "Placement: " +
           Folders()[kWindowsFolder] + "win.ini, [Windows], Run\n\r\n\rDescription: ");
+
+  // Unrolled by the settings: the fields are there at the start, with the top row.
+  folder.Write("brosmick.ini", "[Preference]\r\nMainInfoRollup=0\r\n");
+  Start();
+  TForm1& again = Form();
+  ASSERT_NE(again.Edit21, nullptr);
+  EXPECT_TRUE(IsWindowVisible(again.Edit21->Handle()));
+  ASSERT_GE(again.ListView2->ItemIndex(), 0);
+  EXPECT_EQ(again.Edit21->Text(), again.ListView2->ItemText(again.ListView2->ItemIndex()));
 }
 
 TEST_F(AutorunWindowTest, DeleteAsksAndSelectsTheRowAtTheSamePlace) {
@@ -48,6 +61,7 @@ TEST_F(AutorunWindowTest, DeleteAsksAndSelectsTheRowAtTheSamePlace) {
   WriteValue(8, second, REG_SZ, "c:\\zarnik\\b.exe");
   Start();
   TForm1& f = Form();
+  f.bsSkinExPanel2->SetRollState(false);
   int row = Row(first);
   Select(row);
   dialogs.ExpectMessage("Are you really won't to remove?\n\r" + first, IDNO);
@@ -97,6 +111,7 @@ TEST_F(AutorunWindowTest, ToggleMovesTheEntryAndUpdatesTheRowInPlace) {
   WriteValue(10, name, REG_SZ, "c:\\zarnik\\t.exe");
   Start();
   TForm1& f = Form();
+  f.bsSkinExPanel2->SetRollState(false);
   int row = Row(name);
   Select(row);
   f.Enbl_Dsbl->Execute();
@@ -233,7 +248,7 @@ TEST_F(AutorunWindowTest, TheListHasTheFocusAndTheToolbarShowsTheActionsHints) {
   Start();
   TForm1& f = Form();
   EXPECT_EQ(f.ActiveControl(), f.ListView2);
-  EXPECT_FALSE(IsWindowVisible(f.Edit21->Handle()));  // in the rolled-up info panel
+  EXPECT_EQ(f.Edit21, nullptr);  // made when the rolled-up info panel first unrolls
   f.bsSkinExPanel2->SetRollState(false);
   EXPECT_TRUE(IsWindowVisible(f.Edit21->Handle()));
 

@@ -150,6 +150,20 @@ TEST_F(AutorunWindowTest, PagesBuiltWhenFirstShownTakeTheWindowsScale) {
     EXPECT_EQ(f.ApplyButton->Width(), MulDiv(100, pixelsPerInch, 96));
     EXPECT_EQ(f.bsSkinExPanel1->Width(), f.bsSkinExPanel2->Width());
     EXPECT_EQ(f.bsSkinExPanel1->Height(), f.bsSkinExPanel2->Height());
+
+    // The autorun info panel's fields, made when it first unrolls, after the window got narrower.
+    f.PageControl1->SetActivePageIndex(0);
+    f.PageControl1Change();
+    f.SetBounds(f.Left(), f.Top(), MulDiv(600, pixelsPerInch, 96), f.Height());
+    f.bsSkinExPanel2->SetRollState(false);
+    uitest::Pump();
+    testing_support::ExpectLayoutHolds(f, "page 0, info panel unrolled");
+    EXPECT_EQ(f.Edit21->Height(), MulDiv(22, pixelsPerInch, 96));
+    const int margin = f.bsSkinExPanel2->ClientWidth() - (f.Edit6->Left() + f.Edit6->Width());
+    EXPECT_EQ(margin, MulDiv(8, pixelsPerInch, 96));
+    f.SetBounds(f.Left(), f.Top(), MulDiv(700, pixelsPerInch, 96), f.Height());
+    EXPECT_EQ(f.bsSkinExPanel2->ClientWidth() - (f.bsSkinMemo1->Left() + f.bsSkinMemo1->Width()), margin);
+    testing_support::ExpectLayoutHolds(f, "page 0, info panel unrolled, wider");
   });
 }
 

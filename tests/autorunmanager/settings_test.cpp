@@ -108,6 +108,7 @@ TEST_F(AutorunWindowTest, LanguageFileTextsAndMessages) {
   EXPECT_EQ(f.Delete->Hint(), "Remove");
   EXPECT_EQ(f.Delete1->Caption(), "Remove");
   EXPECT_EQ(f.ListView2->ColumnCaption(0), "Entry");
+  f.bsSkinExPanel2->SetRollState(false);
   EXPECT_EQ(f.Label18->Caption(), "Entry");
   EXPECT_EQ(f.bsSkinExPanel2->Caption(), "Info");
   VisitPage(1);
