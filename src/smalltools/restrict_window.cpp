@@ -125,7 +125,8 @@ void RestrictWindow::ShowEntries(const std::vector<std::string>& entries) {
 }
 
 void RestrictWindow::ReadPolicyList() {
-  ShowEntries(smalltools::ReadPolicyList(Mode()));
+  stored_ = smalltools::ReadPolicyList(Mode());
+  ShowEntries(stored_);
   bool any = ProgramList->Count() > 0;
   ProgramList->SetEnabled(any);
   DeleteButton->SetEnabled(any);
@@ -140,8 +141,14 @@ std::vector<std::string> RestrictWindow::Entries() const {
 }
 
 void RestrictWindow::SavePolicyList() {
-  if (!smalltools::SavePolicyList(Mode(), Entries()))
+  for (const std::string& entry : smalltools::ReadPolicyList(Mode()))
+    if (FindPolicyEntry(stored_, entry) < 0 && FindPolicyEntry(Entries(), entry) < 0) ProgramList->AddItem(entry);
+  std::vector<std::string> entries = Entries();
+  if (!smalltools::SavePolicyList(Mode(), entries)) {
     ui::CurrentDialogs().MessageDialog(sys::ErrorText(GetLastError()), Caption(), MB_OK | MB_ICONERROR);
+    return;
+  }
+  stored_ = std::move(entries);
 }
 
 bool RestrictWindow::ApplyPolicy() {

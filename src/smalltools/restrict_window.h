@@ -58,6 +58,8 @@ class RestrictWindow : public ui::Form {
   RunPolicyMode Mode() const;
   void ReadPolicyMode();
   void ReadPolicyList();
+  // Writes the list anew; an entry stored since the list was read (a second start with a switch adds
+  // one) is appended to the list first, so the rewrite keeps it.
   void SavePolicyList();
   // The checked mode written to the registry: false when the user declined or the list was empty.
   bool ApplyPolicy();
@@ -87,6 +89,7 @@ class RestrictWindow : public ui::Form {
   ToolTexts texts_;
   std::string applyQuestion_, emptyListNotice_, applyTitle_, fileNameNotice_;
   DialogOnFirstUse<RestrictEditDialog> editDialog_;
+  std::vector<std::string> stored_;  // the mode's list as last read or written
   std::unique_ptr<ui::ToolTipWindow> toolTips_;
 };
 

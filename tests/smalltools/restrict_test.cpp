@@ -289,6 +289,23 @@ TEST_F(RestrictWindowTest, DeleteAsksAndSavesTheList) {
   EXPECT_EQ(window_->ProgramList->ItemIndex(), 0);
 }
 
+TEST_F(RestrictWindowTest, AnEntryASecondStartAddedSurvivesTheNextSave) {
+  PolicyKey().SetDword("DisallowRun", 1);
+  block_.SetString("1", "a.exe");
+  Open();
+  // A second start with a switch adds to the stored list while this window shows it.
+  ASSERT_TRUE(ApplyCommandLineSwitches(std::vector<std::string>{"/add_to_include_list", "b.exe"}));
+  QuickAdd("Regedit.exe");
+  EXPECT_EQ(block_.Strings(), (Values{{"1", "a.exe"}, {"2", "Regedit.exe"}, {"3", "b.exe"}}));
+  EXPECT_EQ(window_->Entries(), (std::vector<std::string>{"a.exe", "Regedit.exe", "b.exe"}));
+  EXPECT_EQ(window_->ProgramList->ItemIndex(), 1);
+  // What this window deletes stays deleted.
+  window_->ProgramList->SetItemIndex(0);
+  dialogs_.ExpectMessage("a.exe", IDYES);
+  window_->DeletePolicyEntry();
+  EXPECT_EQ(block_.Strings(), (Values{{"1", "Regedit.exe"}, {"2", "b.exe"}}));
+}
+
 TEST_F(RestrictWindowTest, AllowOnlyListedAddsTheSafetyEntriesAfterAYes) {
   allow_.SetString("1", "notepad.exe");
   PolicyKey().SetDword("DisallowRun", 1);
