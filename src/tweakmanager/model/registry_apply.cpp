@@ -68,8 +68,9 @@ void WriteText(const RegistryContext& context, const WriteTarget& target, std::s
 }
 
 void DeleteValue(const RegistryContext& context, const WriteTarget& target) {
-  // A failure here goes unreported, as before.
-  (void)context.registry.DeleteValue(target.valName);
+  // An absent value is as good as deleted; any other failure is the write's.
+  if (!context.registry.DeleteValue(target.valName) && context.registry.LastError() != ERROR_FILE_NOT_FOUND)
+    CheckWritten(false, context, target);
   LogWrite(context, "Result: Value is deleted!!!");
 }
 

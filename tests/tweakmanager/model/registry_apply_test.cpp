@@ -277,6 +277,12 @@ TEST_F(RegistryApplyTest, KeyThatCannotBeCreatedWritesNothing) {
   EXPECT_FALSE(Logged("Write to registry - Value: v:REG_DWORD"));
 }
 
+TEST_F(RegistryApplyTest, AnAbsentValueCountsAsDeleted) {
+  LoadObject("Type=checkbox\nKeyPath=%BASE%\\k\nValType=REG_SZ\nValName=absent");
+  EXPECT_NO_THROW(ApplyCheckBox(Context(), "o", true));
+  EXPECT_TRUE(Logged("Result: Value is deleted!!!"));
+}
+
 TEST_F(RegistryApplyTest, ValueThatCannotBeWrittenThrows) {
   // A value name longer than 16383 characters cannot be written.
   LoadObject("Type=edit\nKeyPath=%BASE%\\k\nValType=REG_SZ\nValName=" + std::string(20000, 'n'));
