@@ -205,13 +205,19 @@ bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, const
   for (const KeyPlace& place : PluginKeys(plugin)) {
     bool present = from.ValueExists(place.section, place.key);
     std::string value = from.ReadString(place.section, place.key, "");
+    bool written = true;
     if (present &&
         (!copied.ValueExists(place.section, place.key) || copied.ReadString(place.section, place.key, "") != value))
-      // A failure here goes unreported, as before.
-      (void)copy.WriteString(place.section, place.key, value);
+      written = copy.WriteString(place.section, place.key, value);
     else if (!present && copied.ValueExists(place.section, place.key))
-      // A failure here goes unreported, as before.
-      (void)copy.DeleteKey(place.section, place.key);
+      written = copy.DeleteKey(place.section, place.key);
+    if (!written) {
+      // A copy without one of the keys would restore the file wrongly: none is kept.
+      DWORD error = GetLastError();
+      (void)sys::ForceDeleteFile(copyPath);
+      SetLastError(error);
+      return false;
+    }
   }
   return true;
 }

@@ -120,6 +120,8 @@ void RunPluginButton(const std::string& command) {
   std::string parameters = CurrentLanguage().Name();
   if (plugin->WriteUndo() && p.settings.recordMode && History()) {
     std::string file = History()->RecordProgram(*plugin, UndoTimeStamp());
+    // A change that cannot be undone is not made while recording.
+    if (file.empty()) return;
     LimitUndoHistory();
     if (LogReading()) WriteLog("Writing undo to: " + file);
     parameters += " \"" + file + "\"";

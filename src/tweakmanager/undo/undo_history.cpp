@@ -124,7 +124,10 @@ bool UndoHistory::RecordRegistry(const PluginFile& plugin, bool allUsersMode, co
     user_.Failed(UndoFailure::kRecordNotWritten, error);
     return false;
   }
-  AddRecord(n, "Registry", file, plugin, timeStamp);
+  if (!AddRecord(n, "Registry", file, plugin, timeStamp)) {
+    DeleteUndoFile(file);
+    return false;
+  }
   return true;
 }
 
@@ -138,31 +141,42 @@ bool UndoHistory::RecordIni(const PluginFile& plugin, const std::string& timeSta
       user_.Failed(UndoFailure::kCopyNotWritten, file + ": " + sys::ErrorText(GetLastError()));
     return false;
   }
-  AddRecord(n, "Ini", file, plugin, timeStamp);
+  if (!AddRecord(n, "Ini", file, plugin, timeStamp)) {
+    DeleteUndoFile(file);
+    return false;
+  }
   return true;
 }
 
 std::string UndoHistory::RecordProgram(const PluginFile& plugin, const std::string& timeStamp) {
   std::string n = index_.ReadString(kMainSection, kCount, "0");
   std::string file = undoFolder_ + "\\" + n + ".reg";
-  AddRecord(n, "registry", file, plugin, timeStamp);
-  return file;
+  return AddRecord(n, "registry", file, plugin, timeStamp) ? file : std::string();
 }
 
-void UndoHistory::AddRecord(const std::string& n, const std::string& type, const std::string& file,
+bool UndoHistory::AddRecord(const std::string& n, const std::string& type, const std::string& file,
                             const PluginFile& plugin, const std::string& timeStamp) {
   // A stale section of the same number (an index edited by hand) must not mix with the new record.
   EraseRecordSection(n);
-  // A failure here goes unreported, as before.
-  (void)index_.WriteString(kMainSection, kCount, sys::IntToStr(sys::StrToInt64Def(n, 0) + 1));
-  (void)index_.WriteString(n, "Type", type);
-  (void)index_.WriteString(n, "Name", plugin.Ini().ReadString(plugin.LanguageName(), "name", ""));
-  (void)index_.WriteString(n, "TimeAndDate", timeStamp);
-  (void)index_.WriteString(n, "UndoFile", file);
-  (void)index_.WriteString(n, "PluginFile", plugin.FileName());
+  const std::pair<const char*, std::string> fields[] = {
+      {"Type", type},
+      {"Name", plugin.Ini().ReadString(plugin.LanguageName(), "name", "")},
+      {"TimeAndDate", timeStamp},
+      {"UndoFile", file},
+      {"PluginFile", plugin.FileName()}};
+  bool written = index_.WriteString(kMainSection, kCount, sys::IntToStr(sys::StrToInt64Def(n, 0) + 1));
+  for (const auto& [key, value] : fields) written = written && index_.WriteString(n, key, value);
+  if (!written) {
+    // Half a record would list an undo that restores nothing.
+    std::string reason = index_.FileName() + ": " + sys::ErrorText(GetLastError());
+    EraseRecordSection(n);
+    user_.Failed(UndoFailure::kRecordNotWritten, reason);
+    return false;
+  }
   sections_.erase(std::remove(sections_.begin(), sections_.end(), n), sections_.end());
   sections_.insert(sections_.begin(), n);
   user_.RecordsChanged(*this);
+  return true;
 }
 
 void UndoHistory::RemoveRecord(const std::string& section) {

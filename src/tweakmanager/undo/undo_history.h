@@ -72,7 +72,8 @@ class UndoHistory {
   // Records a copy of an ini plug-in's target file. False when there was nothing to copy or the copy
   // failed (no record then; a failed copy of an existing file is told).
   bool RecordIni(const PluginFile& plugin, const std::string& timeStamp);
-  // Records the run of a dll plug-in's program, which is to write the returned REGEDIT4 undo file.
+  // Records the run of a dll plug-in's program, which is to write the returned REGEDIT4 undo file;
+  // empty when the record could not be written (told; the program is not to run then).
   std::string RecordProgram(const PluginFile& plugin, const std::string& timeStamp);
   // With limited on and more records than limitCount, drops the oldest record and its file.
   void Limit(bool limited, int limitCount);
@@ -98,7 +99,8 @@ class UndoHistory {
   std::string NextRecordNumber() const;
   void EraseRecordSection(const std::string& section);
   void RemoveRecord(const std::string& section);
-  void AddRecord(const std::string& n, const std::string& type, const std::string& file, const PluginFile& plugin,
+  // False when the index could not take the record (told; nothing of it is left in the index).
+  bool AddRecord(const std::string& n, const std::string& type, const std::string& file, const PluginFile& plugin,
                  const std::string& timeStamp);
 
   sys::IniFile& index_;

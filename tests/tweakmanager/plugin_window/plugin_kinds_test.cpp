@@ -458,4 +458,23 @@ TEST_F(IniPluginTest, ARecordThatCannotBeWrittenKeepsTheChangeFromBeingMade) {
   EXPECT_TRUE(History()->Sections().empty());
 }
 
+TEST_F(IniPluginTest, AnUndoIndexThatCannotBeWrittenKeepsTheChangeFromBeingMade) {
+  folder_.Write("target.ini", "[opts]\nTextXP=kept\n");
+  Select(WritePlugin(kPlugin, target_));
+  // The copy goes into the undo folder; the index lies in a folder that is not there.
+  sys::IniFile index(folder_.Path() + "\\no such folder\\telquara_undo.ini");
+  InstallUndoHistory(index, Program().Folders().undoFolder, *form_->PopupMenu2);
+  Settings().recordMode = true;
+  Control<ui::Edit>("text")->SetText("changed");
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectMessage("so the change was not applied", IDOK);
+  ui::DialogsScope scope(dialogs);
+  ApplyClick();
+  EXPECT_TRUE(dialogs.Satisfied());
+  EXPECT_EQ(Value("TextXP"), "kept");
+  EXPECT_TRUE(History()->Sections().empty());
+  EXPECT_FALSE(sys::FileExists(Program().Folders().undoFolder + "\\0.ini")) << "no copy without its record";
+  Program().history.reset();
+}
+
 }  // namespace
