@@ -443,37 +443,32 @@ TEST_F(IniPluginTest, ANameWithoutFolderIsTheWindowsFoldersAndNoNameWritesNothin
   EXPECT_EQ(sys::ReadFileBytes(Program().systemFolders[kWindowsFolder] + "\\win.ini").value_or(""), winIni);
 }
 
+// The copy into a missing undo folder, or the record into an index in a missing folder, fails.
 TEST_F(IniPluginTest, ARecordThatCannotBeWrittenKeepsTheChangeFromBeingMade) {
-  folder_.Write("target.ini", "[opts]\nTextXP=kept\n");
-  Select(WritePlugin(kPlugin, target_));
-  InstallUndoHistory(*Program().undoIndex, folder_.Path() + "\\no such folder", *form_->PopupMenu2);
-  Settings().recordMode = true;
-  Control<ui::Edit>("text")->SetText("changed");
-  ui::ScriptedDialogs dialogs;
-  dialogs.ExpectMessage("could not be written", IDOK);
-  ui::DialogsScope scope(dialogs);
-  ApplyClick();
-  EXPECT_TRUE(dialogs.Satisfied());
-  EXPECT_EQ(Value("TextXP"), "kept");
-  EXPECT_TRUE(History()->Sections().empty());
-}
-
-TEST_F(IniPluginTest, AnUndoIndexThatCannotBeWrittenKeepsTheChangeFromBeingMade) {
-  folder_.Write("target.ini", "[opts]\nTextXP=kept\n");
-  Select(WritePlugin(kPlugin, target_));
-  // The copy goes into the undo folder; the index lies in a folder that is not there.
-  sys::IniFile index(folder_.Path() + "\\no such folder\\telquara_undo.ini");
-  InstallUndoHistory(index, Program().Folders().undoFolder, *form_->PopupMenu2);
-  Settings().recordMode = true;
-  Control<ui::Edit>("text")->SetText("changed");
-  ui::ScriptedDialogs dialogs;
-  dialogs.ExpectMessage("so the change was not applied", IDOK);
-  ui::DialogsScope scope(dialogs);
-  ApplyClick();
-  EXPECT_TRUE(dialogs.Satisfied());
-  EXPECT_EQ(Value("TextXP"), "kept");
-  EXPECT_TRUE(History()->Sections().empty());
-  EXPECT_FALSE(sys::FileExists(Program().Folders().undoFolder + "\\0.ini")) << "no copy without its record";
+  const std::string undoFolder = Program().Folders().undoFolder;
+  sys::IniFile missingIndex(folder_.Path() + "\\no such folder\\telquara_undo.ini");
+  struct Case {
+    sys::IniFile* index;
+    std::string undoFolder;
+    const char* message;
+  } cases[] = {{Program().undoIndex.get(), folder_.Path() + "\\no such folder", "could not be written"},
+               {&missingIndex, undoFolder, "so the change was not applied"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    folder_.Write("target.ini", "[opts]\nTextXP=kept\n");
+    Select(WritePlugin(kPlugin, target_));
+    InstallUndoHistory(*c.index, c.undoFolder, *form_->PopupMenu2);
+    Settings().recordMode = true;
+    Control<ui::Edit>("text")->SetText("changed");
+    ui::ScriptedDialogs dialogs;
+    dialogs.ExpectMessage(c.message, IDOK);
+    ui::DialogsScope scope(dialogs);
+    ApplyClick();
+    EXPECT_TRUE(dialogs.Satisfied());
+    EXPECT_EQ(Value("TextXP"), "kept");
+    EXPECT_TRUE(History()->Sections().empty());
+    EXPECT_FALSE(sys::FileExists(undoFolder + "\\0.ini")) << "no copy without its record";
+  }
   Program().history.reset();
 }
 
