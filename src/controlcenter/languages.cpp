@@ -147,7 +147,7 @@ void LanguageComboChange() {
   p.languageName = form.bsSkinComboBox1->Enabled() ? form.bsSkinComboBox1->Caption() : "english";
   ApplyLanguage();
   BuildLanguageList();
-  // A failure here goes unreported, as before.
+  // A failure here goes unreported.
   if (p.settingsFile) (void)p.settingsFile->WriteString(kMain, "language", p.languageName);
 }
 
@@ -175,7 +175,7 @@ void Loadskin1Click() {
   options.fileName.clear();
   if (!ui::CurrentDialogs().OpenFile(options)) return;
   if (!form.bsSkinData1->LoadFromFile(options.fileName)) return;
-  // A failure here goes unreported, as before.
+  // A failure here goes unreported.
   if (p.settingsFile) (void)p.settingsFile->WriteString(kMain, "skin", sys::ExtractFileName(options.fileName));
 }
 

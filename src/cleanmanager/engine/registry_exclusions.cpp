@@ -45,7 +45,7 @@ std::vector<std::pair<std::string, std::string>> RegistryExclusionCheckValues(co
 void WriteRegistryExclusionChecks(sys::IniFile& file, const OptionRows& rows) {
   // An absent section is nothing to erase.
   (void)file.EraseSection(kRegistryExclusionChecks);
-  // A failure here goes unreported, as before.
+  // A failure here goes unreported.
   (void)file.WriteStrings(kRegistryExclusionChecks, RegistryExclusionCheckValues(rows));
 }
 

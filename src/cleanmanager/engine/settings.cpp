@@ -210,7 +210,7 @@ void ReadUserRows(const sys::IniSource& file, std::string_view section, OptionRo
 void WriteUserRows(sys::IniFile& file, std::string_view section, const OptionRows& rows) {
   // An absent section is nothing to erase.
   (void)file.EraseSection(section);
-  // A failure here goes unreported, as before.
+  // A failure here goes unreported.
   (void)file.WriteStrings(section, UserRowValues(rows));
 }
 

@@ -228,12 +228,12 @@ void RestoreIniKeys(const std::string& copyPath, const std::string& target, cons
   for (const std::string& section : copy.ReadSections())
     for (const std::string& key : copy.ReadSection(section)) {
       std::string value = copy.ReadString(section, key, "");
-      // A failure here goes unreported, as before.
+      // A failure here goes unreported.
       if (!to.ValueExists(section, key) || to.ReadString(section, key, "") != value)
         (void)to.WriteString(section, key, value);
     }
   if (!plugin) return;
-  // A failure here goes unreported, as before.
+  // A failure here goes unreported.
   for (const KeyPlace& place : PluginKeys(*plugin))
     if (!copy.ValueExists(place.section, place.key) && to.ValueExists(place.section, place.key))
       (void)to.DeleteKey(place.section, place.key);

@@ -71,7 +71,7 @@ void ClearPicture(ui::Image& picture) {
   std::optional<PictureFiles> files = Files(picture);
   if (!files || !BackUp(*files)) return;
   picture.Clear();
-  // A failure here goes unreported, as before.
+  // A failure here goes unreported.
   (void)sys::DeleteFile(files->file);
 }
 

@@ -96,7 +96,7 @@ std::string UndoHistory::NextRecordNumber() const {
 
 void UndoHistory::EraseRecordSection(const std::string& section) {
   // A section named twice (an index edited by hand) is erased as often as it occurs.
-  // A failure here goes unreported, as before.
+  // A failure here goes unreported.
   (void)index_.EraseSections({section});
 }
 
@@ -111,7 +111,7 @@ void UndoHistory::Load() {
     else
       stale.push_back(section);
   }
-  // A failure here goes unreported, as before.
+  // A failure here goes unreported.
   (void)index_.EraseSections(stale);
   user_.RecordsChanged(*this);
 }
@@ -244,7 +244,7 @@ void UndoHistory::Clear() {
     DeleteUndoFile(OwnUndoFile(section));
     records.push_back(section);
   }
-  // A failure here goes unreported, as before.
+  // A failure here goes unreported.
   (void)index_.EraseSections(records);
   (void)index_.DeleteKey(kMainSection, kCount);
   sections_.clear();

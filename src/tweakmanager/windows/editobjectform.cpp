@@ -310,7 +310,7 @@ void TEditObjectForm::BitBtn7Click() {
   if (!file_ || row < 0) return;
   if (ui::CurrentDialogs().MessageDialog(Message(18), Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   std::string section = ListBox3->ItemText(row);
-  // A failure here goes unreported, as before.
+  // A failure here goes unreported.
   (void)file_->EraseSection(section);
   // The name leaves [main] objects too, so the plug-in names no section that is gone.
   std::vector<std::string> objects = shared::SplitToList(file_->ReadString("main", "objects", ""), ',');

@@ -7,6 +7,7 @@
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
+#include "sys/win32_error.h"
 #include "tweakmanager/model/plugin_format.h"
 #include "tweakmanager/model/work_folders.h"
 #include "tweakmanager/program.h"
@@ -85,10 +86,15 @@ void DeleteSource() {
   if (ui::CurrentDialogs().MessageDialog(text, Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   std::string path = node->data.path;
   if (node->data.IsFolder() || !sys::FileExists(path)) return;
-  if (CurrentPlugin() && sys::SameText(CurrentPlugin()->FileName(), path)) DropCurrentPlugin();
+  bool shown = CurrentPlugin() && sys::SameText(CurrentPlugin()->FileName(), path);
+  if (shown) DropCurrentPlugin();
+  // The node goes with its file only: a file that stays (in use, read-only) would be back at the next reread.
+  if (!sys::DeleteFile(path)) {
+    ui::ShowMessage(path + ": " + sys::ErrorText(GetLastError()));
+    if (shown) PluginsTreeChange(node);
+    return;
+  }
   RemoveTreeNode(node);
-  // A failure here goes unreported, as before.
-  (void)sys::DeleteFile(path);
 }
 
 std::string Quoted(const std::string& text) {

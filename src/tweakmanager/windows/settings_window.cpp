@@ -32,7 +32,7 @@ void RegisterAppPath() {
   std::string quoted = "\"";
   quoted += ExecutablePath();
   quoted += '"';
-  // A failure here goes unreported, as before.
+  // A failure here goes unreported.
   if (registry.OpenKey(p.appPathsKey, true)) (void)registry.WriteString("", quoted);
 }
 
@@ -48,7 +48,7 @@ void FirstRunActions() {
     if (!sys::CurrentLauncher().ShellExecute("", restore, "", "", SW_SHOWNORMAL)) ReportFailure(78, "\n" + restore);
   }
   // Recorded at once: a run that ends without SaveSettings must not take the snapshot again.
-  // A failure here goes unreported, as before.
+  // A failure here goes unreported.
   (void)p.settingsFile->WriteBool(kPreference, "FirstRun", false);
 }
 

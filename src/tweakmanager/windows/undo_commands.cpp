@@ -175,7 +175,7 @@ bool WriteFirstUndo(const std::string& snapshot) {
   TweakManager& p = Program();
   const WorkFolders& folders = p.Folders();
   if (!sys::DirectoryExists(folders.pluginsFolder)) return false;
-  // A failure here goes unreported, as before.
+  // A failure here goes unreported.
   if (p.undoIndex) (void)p.undoIndex->WriteString("main", "First_Undo", snapshot);
   // The snapshot is written anew below; an old one may be absent.
   (void)sys::DeleteFile(snapshot);
@@ -190,7 +190,7 @@ bool WriteFirstUndo(const std::string& snapshot) {
     if (plugin.PluginType() == "ini") {
       std::string copy = IniCopyPath(snapshot, plugin), target;
       if (sys::FileExists(copy) || !CopyIniForUndo(copy, plugin, p.Places(), target, log)) continue;
-      // A failure here goes unreported, as before.
+      // A failure here goes unreported.
       if (p.undoIndex) (void)p.undoIndex->WriteString("First_undo_list", std::to_string(copies++), copy + "," + target);
       continue;
     }

@@ -9,6 +9,7 @@
 
 #include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
+#include "sys/handles.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
 #include "tweakmanager/model/plugin_tree.h"
@@ -214,6 +215,18 @@ TEST_F(MainWindow, DeleteFromTreeAndDeleteSourceAskFirst) {
   EXPECT_EQ(Tree().find("Root one"), std::string::npos);
   EXPECT_TRUE(fs::exists(folder_ / "Plugins" / "root.plg"));
   ReloadPluginsTree();  // back with the next reread
+  EXPECT_NE(Tree().find("Root one"), std::string::npos);
+
+  // A file that cannot go keeps its node and is told.
+  dialogs.ExpectMessage("Root one", IDYES).ExpectMessage("root.plg: ", IDOK);
+  {
+    sys::UniqueHandle open(CreateFileW((folder_ / "Plugins" / "root.plg").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                       nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(open);
+    Find("Root one");
+    Choose(Main().N27);
+  }
+  EXPECT_TRUE(fs::exists(folder_ / "Plugins" / "root.plg"));
   EXPECT_NE(Tree().find("Root one"), std::string::npos);
 
   dialogs.ExpectMessage("Old one", IDNO).ExpectMessage("Old one", IDYES);
