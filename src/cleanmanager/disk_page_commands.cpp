@@ -16,6 +16,9 @@ namespace {
 void SetAllChecks(ui::ListView& list, bool checked) {
   for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, checked);
 }
+void SetSelectedChecks(ui::ListView& list, bool checked) {
+  for (int row : list.SelectedRows()) list.SetChecked(row, checked);
+}
 void InvertChecks(ui::ListView& list) {
   for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, !list.Checked(i));
 }
@@ -150,10 +153,7 @@ void TDiskPage::BuildMenus(ui::Component* owner) {
                  {.name = "N29",
                   .caption = "Выделенные",
                   .item = &N29,
-                  .onClick =
-                      [this] {
-                        for (int row : ListView2->SelectedRows()) ListView2->SetChecked(row, true);
-                      }},
+                  .onClick = [this] { SetSelectedChecks(*ListView2, true); }},
                  {.name = "N3", .caption = "Только...", .item = &N3}}},
       {.name = "N31",
        .caption = "Убрать отметку",
@@ -162,10 +162,7 @@ void TDiskPage::BuildMenus(ui::Component* owner) {
                  {.name = "N28",
                   .caption = "Выделенные",
                   .item = &N28,
-                  .onClick =
-                      [this] {
-                        for (int row : ListView2->SelectedRows()) ListView2->SetChecked(row, false);
-                      }}}},
+                  .onClick = [this] { SetSelectedChecks(*ListView2, false); }}}},
       {.name = "N5", .caption = "Инвертировать отметку", .item = &N5, .onClick = [this] { InvertChecks(*ListView2); }},
       {.name = "N26",
        .caption = "Удалить из списка",

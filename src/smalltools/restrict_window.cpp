@@ -141,9 +141,12 @@ std::vector<std::string> RestrictWindow::Entries() const {
 }
 
 void RestrictWindow::SavePolicyList() {
-  for (const std::string& entry : smalltools::ReadPolicyList(Mode()))
-    if (FindPolicyEntry(stored_, entry) < 0 && FindPolicyEntry(Entries(), entry) < 0) ProgramList->AddItem(entry);
   std::vector<std::string> entries = Entries();
+  for (const std::string& entry : smalltools::ReadPolicyList(Mode()))
+    if (FindPolicyEntry(stored_, entry) < 0 && FindPolicyEntry(entries, entry) < 0) {
+      ProgramList->AddItem(entry);
+      entries.push_back(entry);
+    }
   if (!smalltools::SavePolicyList(Mode(), entries)) {
     ui::CurrentDialogs().MessageDialog(sys::ErrorText(GetLastError()), Caption(), MB_OK | MB_ICONERROR);
     return;
