@@ -222,21 +222,21 @@ bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, const
   return true;
 }
 
-void RestoreIniKeys(const std::string& copyPath, const std::string& target, const PluginFile* plugin) {
+bool RestoreIniKeys(const std::string& copyPath, const std::string& target, const PluginFile* plugin) {
   const sys::IniReader copy(copyPath);
   sys::IniFile to(target);
+  bool restored = true;
   for (const std::string& section : copy.ReadSections())
     for (const std::string& key : copy.ReadSection(section)) {
       std::string value = copy.ReadString(section, key, "");
-      // A failure here goes unreported.
       if (!to.ValueExists(section, key) || to.ReadString(section, key, "") != value)
-        (void)to.WriteString(section, key, value);
+        restored = to.WriteString(section, key, value) && restored;
     }
-  if (!plugin) return;
-  // A failure here goes unreported.
+  if (!plugin) return restored;
   for (const KeyPlace& place : PluginKeys(*plugin))
     if (!copy.ValueExists(place.section, place.key) && to.ValueExists(place.section, place.key))
-      (void)to.DeleteKey(place.section, place.key);
+      restored = to.DeleteKey(place.section, place.key) && restored;
+  return restored;
 }
 
 std::string IniCopyPath(const std::string& beside, const PluginFile& plugin) {
@@ -247,10 +247,9 @@ bool CopyOverKeepingAttributes(const std::string& from, const std::string& to, c
   std::wstring target = sys::Widen(to);
   DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(target.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-  bool copied = CopyFileW(sys::Widen(from).c_str(), target.c_str(), FALSE) != 0;
-  if (copied) RestoreIniKeys(from, to, plugin);
+  bool restored = CopyFileW(sys::Widen(from).c_str(), target.c_str(), FALSE) && RestoreIniKeys(from, to, plugin);
   if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(target.c_str(), attributes);
-  return copied;
+  return restored;
 }
 
 }  // namespace tweakmanager

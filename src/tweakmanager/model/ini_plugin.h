@@ -73,10 +73,11 @@ bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, const
 std::string IniCopyPath(const std::string& beside, const PluginFile& plugin);
 
 // Copies a backup over a target, clearing the target's read-only attribute for the copy and giving its
-// attributes back afterwards; then RestoreIniKeys. False when the copy failed.
+// attributes back afterwards; then RestoreIniKeys. False when the copy or a key's restore failed.
 bool CopyOverKeepingAttributes(const std::string& from, const std::string& to, const PluginFile* plugin = nullptr);
 // Writes every key of the copy that the profile functions read otherwise from the target (mapped keys)
-// back through them, and with a plug-in deletes its keys that the copy lacks.
-void RestoreIniKeys(const std::string& copyPath, const std::string& target, const PluginFile* plugin);
+// back through them, and with a plug-in deletes its keys that the copy lacks. False when a key could
+// not be written or deleted (every other key is still restored).
+bool RestoreIniKeys(const std::string& copyPath, const std::string& target, const PluginFile* plugin);
 
 }  // namespace tweakmanager

@@ -225,7 +225,8 @@ bool RestoreFirstRun() {
     // The backup's folder may hold a comma; the target follows the last one.
     size_t comma = value.rfind(',');
     if (comma == std::string::npos) continue;
-    CopyOverKeepingAttributes(value.substr(0, comma), value.substr(comma + 1));
+    // A failure here goes unreported.
+    (void)CopyOverKeepingAttributes(value.substr(0, comma), value.substr(comma + 1));
   }
   if (ui::CurrentDialogs().MessageDialog(Message(27), Message(9), MB_ICONQUESTION | MB_YESNO) == IDYES) {
     if (Tmainform* main = p.forms.mainform.IfCreated()) main->RebootComputer1->Click();
