@@ -89,6 +89,6 @@ build_suite() {
   local targets=()
   local t
   for t in ${ZARNIK_TARGETS:-}; do targets+=(--target "$t"); done
-  cmake --build "$BUILD" -j"$(nproc)" "${targets[@]}" -- --no-print-directory >"$BUILD/build.log" 2>&1 \
+  cmake --build "$BUILD" -j"${ZARNIK_JOBS:-$(nproc)}" "${targets[@]}" -- --no-print-directory >"$BUILD/build.log" 2>&1 \
     || { grep -E -A5 'error|Error' "$BUILD/build.log" | head -80; echo "build failed: see $BUILD/build.log" >&2; return 1; }
 }
