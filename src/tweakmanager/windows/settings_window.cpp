@@ -30,7 +30,7 @@ void RegisterAppPath() {
   sys::Registry registry(p.appPathsRoot);
   // Appended in place: GCC 12 warns falsely (-Wrestrict) on a literal + a temporary string here.
   std::string quoted = "\"";
-  quoted += ExecutablePath();
+  quoted += Program().ExecutablePath();
   quoted += '"';
   // A failure here goes unreported.
   if (registry.OpenKey(p.appPathsKey, true)) (void)registry.WriteString("", quoted);
