@@ -41,7 +41,7 @@ TForm1& MainWindow() {
 
 TForm2& PropertiesDialog() { return Program().Form2.Get(); }
 
-void InitGlobals() {
+void ReadSystemAndOpenFiles() {
   AutorunManager& p = Program();
   uint8_t isNt = 0;
   // main.dll gives the short code ("XP"); the pages compare the system's name ("Windows XP").
@@ -75,7 +75,7 @@ bool SaveSettings() {
   return WriteAutorunSettings(*p.settingsFile, p.settings, p.languageName);
 }
 
-void FreeGlobals() {
+void CloseFilesAndRegistry() {
   AutorunManager& p = Program();
   p.listsLoading = true;
   p.settingsFile.reset();
@@ -91,7 +91,7 @@ int RunAutorunManager() {
   ui::Application& app = ui::App();
   app.SetTitle(kApplicationTitle);
   shared::ActivateRunningCopy(kApplicationTitle, app.Handle());
-  InitGlobals();
+  ReadSystemAndOpenFiles();
   LoadMessages();
   // The properties dialog is made when first opened.
   program.Form1.Get();

@@ -39,7 +39,7 @@ class AutorunWindowTest : public PlacesTest {
       return osCode;
     };
     p.queryLanguage = [this] { return language; };
-    autorun::InitGlobals();
+    autorun::ReadSystemAndOpenFiles();
     autorun::LoadMessages();
     p.Form1.Get();
     p.ApplyLanguage();
