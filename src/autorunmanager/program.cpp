@@ -29,7 +29,7 @@ TForm1& MainWindow() {
 
 TForm2& PropertiesDialog() { return Program().Form2.Get(); }
 
-void InitGlobals() {
+void ReadSystemAndOpenFiles() {
   AutorunManager& p = Program();
   // main.dll gives the short code ("XP"); the pages compare the system's name ("Windows XP").
   shared::SystemOs os = p.queryOs();
@@ -63,7 +63,7 @@ bool SaveSettings() {
   return WriteAutorunSettings(*p.settingsFile, p.settings, p.languageName);
 }
 
-void FreeGlobals() {
+void CloseFilesAndRegistry() {
   AutorunManager& p = Program();
   p.listsLoading = true;
   p.settingsFile.reset();
@@ -79,7 +79,7 @@ int RunAutorunManager() {
   ui::Application& app = ui::App();
   app.SetTitle(kApplicationTitle);
   shared::ActivateRunningCopy(kApplicationTitle, app.Handle());
-  InitGlobals();
+  ReadSystemAndOpenFiles();
   LoadMessages();
   // The properties dialog is made when first opened.
   program.Form1.Get();

@@ -81,7 +81,7 @@ using OwnProgram = shared::InstalledProgram<AutorunManager>::Own;
 
 // Start-up before the windows: the operating system, the registry object, the FolderList, the folders
 // beside the program and the three INI objects.
-void InitGlobals();
+void ReadSystemAndOpenFiles();
 // The language file of get_lang_name's language and the message table.
 void LoadMessages();
 // The settings and the skin into the main window (the page change handler does not run).
@@ -89,8 +89,8 @@ void ReadSettings();
 // Stores the main window into the settings and writes them; the window is left in the normal state.
 // False when brosmick.ini could not be written (GetLastError() tells).
 bool SaveSettings();
-// The close: the objects made by InitGlobals and LoadMessages go; the lists are marked as loading.
-void FreeGlobals();
+// The close: the three INI objects and the registry object go; the lists are marked as loading.
+void CloseFilesAndRegistry();
 
 // The program body.
 int RunAutorunManager();

@@ -36,7 +36,7 @@ class AutorunWindowTest : public PlacesTest {
     p.SetExecutablePath(folder.Path() + "\\brosmick.exe");
     p.queryOs = [this] { return shared::SystemOs{osCode, ntFamily}; };
     p.queryLanguage = [this] { return language; };
-    autorun::InitGlobals();
+    autorun::ReadSystemAndOpenFiles();
     autorun::LoadMessages();
     p.Form1.Get();
     p.ApplyLanguage();
