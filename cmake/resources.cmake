@@ -142,6 +142,19 @@ function(zarnik_program_resources target)
   target_sources(${target} PRIVATE ${dir}/resources.rc ${files})
 endfunction()
 
+# zarnik_test_manifest(<target>) gives a test executable the programs' manifest, so that the windows it
+# makes are the controls and the theme the programs show.
+function(zarnik_test_manifest target)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources)
+  set(ZARNIK_ASSEMBLY ${target})
+  set(ZARNIK_VERSION ${PROJECT_VERSION}.0)
+  set(ZARNIK_DESCRIPTION "Zarnik Utilities tests")
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/program.manifest.in ${dir}/program.manifest @ONLY)
+  file(CONFIGURE OUTPUT ${dir}/manifest.rc CONTENT "1 24 \"${dir}/program.manifest\"\n")
+  set_source_files_properties(${dir}/manifest.rc PROPERTIES OBJECT_DEPENDS ${dir}/program.manifest)
+  target_sources(${target} PRIVATE ${dir}/manifest.rc)
+endfunction()
+
 # zarnik_icon_set_resources(<target> <set>...) gives a target (a test executable) the pictures of
 # icon sets and nothing else.
 function(zarnik_icon_set_resources target)

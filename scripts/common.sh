@@ -92,3 +92,33 @@ build_suite() {
   cmake --build "$BUILD" -j"${ZARNIK_JOBS:-$(nproc)}" "${targets[@]}" -- --no-print-directory >"$BUILD/build.log" 2>&1 \
     || { grep -E -A5 'error|Error' "$BUILD/build.log" | head -80; echo "build failed: see $BUILD/build.log" >&2; return 1; }
 }
+
+# Copies the suite's modules (the build's list) and the shipped content into a suite folder. Executables
+# and libraries left at its top from earlier stagings that the suite does not ship go; the programs' own
+# files there (settings, logs, undo records) stay.
+stage_suite() {
+  local suite=$1 list="$BUILD/suite_modules.txt" module rel f d
+  [ -f "$list" ] || { echo "no module list $list: build first" >&2; return 1; }
+  mkdir -p "$suite"
+  local shipped=()
+  while IFS= read -r module; do
+    [ -n "$module" ] || continue
+    rel=${module#"$BUILD/bin/"}
+    shipped+=("$rel")
+    mkdir -p "$suite/$(dirname "$rel")"
+    cp -f "$module" "$suite/$rel"
+  done <"$list"
+  for f in "$suite"/*.exe "$suite"/*.dll "$suite"/*.cpl; do
+    [ -e "$f" ] || continue
+    case " ${shipped[*]} " in *" $(basename "$f") "*) ;; *) rm -f "$f" ;; esac
+  done
+  for f in "$ROOT"/content/*; do
+    [ -f "$f" ] && cp -f "$f" "$suite/"
+  done
+  for d in "$ROOT"/content/*/; do
+    [ -d "$d" ] || continue
+    mkdir -p "$suite/$(basename "$d")"
+    cp -rf "$d"/. "$suite/$(basename "$d")/"
+  done
+  return 0
+}

@@ -44,7 +44,7 @@ void TForm1::ShowSettings(const AutorunSettings& settings) {
   std::string skinFile = program_.Folder() + "skins\\" + settings.skin;
   if (sys::FileExists(skinFile)) bsSkinData1->LoadFromFile(skinFile);
   PageControl1->SetActivePageIndex(settings.pageIndex);
-  shared::ApplyWindowPlacement(*this, settings.placement);
+  shared::ApplyWindowPlacement(*this, settings.placement, {.followResolution = true});
 
   TabSheet5->SetTabVisible(program_.isNtFamily);
   for (ui::Action* action : {bootini, confignt, Autoexecnt}) action->SetEnabled(program_.isNtFamily);

@@ -38,6 +38,16 @@ void ScaleMadeControls(ui::Control& page) {
   for (ui::Control* control : page.Controls()) control->ScaleToForm();
 }
 
+// The wide fields of an info panel end a margin before the panel's right edge, whatever its width now
+// (the window's resolution and size), and follow it.
+void FitToPanelWidth(ui::ExPanel& panel, std::initializer_list<ui::Control*> fields) {
+  const int right = panel.ClientWidth() - panel.ScaleValue(8);
+  for (ui::Control* field : fields) {
+    field->SetBounds(field->Left(), field->Top(), right - field->Left(), field->Height());
+    field->SetAnchors(ui::kAnchorLeftRight);
+  }
+}
+
 }  // namespace
 
 void TForm1::BuildAutorunInfoFields() {
@@ -46,12 +56,7 @@ void TForm1::BuildAutorunInfoFields() {
   for (ui::Control* field : std::initializer_list<ui::Control*>{Label18, Edit21, Label2, Edit10, Label1, Edit6,
                                                                 bsSkinStdLabel1, bsSkinMemo1})
     field->ScaleToForm();
-  // The wide fields end a margin before the panel's right edge, whatever its width now, and follow it.
-  const int right = bsSkinExPanel2->ClientWidth() - bsSkinExPanel2->ScaleValue(8);
-  for (ui::Control* field : std::initializer_list<ui::Control*>{Edit10, Edit6, bsSkinMemo1}) {
-    field->SetBounds(field->Left(), field->Top(), right - field->Left(), field->Height());
-    field->SetAnchors(ui::kAnchorLeftRight);
-  }
+  FitToPanelWidth(*bsSkinExPanel2, {Edit10, Edit6, bsSkinMemo1});
   program_.ApplyPageTexts([this](const shared::LanguageApplier& texts) { ApplyAutorunInfoTexts(*this, texts); });
   ShowSelectedRowInfo();
 }
@@ -60,6 +65,7 @@ void TForm1::BuildServicesPage() {
   if (ListView1) return;
   MakeServicesPage();
   ScaleMadeControls(*TabSheet5);
+  FitToPanelWidth(*bsSkinExPanel1, {Edit3, Edit4, Memo1});
   program_.ApplyPageTexts([this](const shared::LanguageApplier& texts) { ApplyServicesTexts(*this, texts); });
   bsSkinExPanel1->SetRollState(program_.settings.srvInfoRollup);
   if (!Showserviceinfopanel1->Checked()) bsSkinExPanel1->Close();
@@ -70,6 +76,8 @@ void TForm1::BuildOtherPlacesPage() {
   MakeOtherPlacesPage();
   ScaleMadeControls(*TabSheet2);
   program_.ApplyPageTexts([this](const shared::LanguageApplier& texts) { ApplyOtherPlacesTexts(*this, texts); });
+  // The page may be made in less room than its controls take: the box scrolls to them.
+  bsSkinScrollPanel1->UpdateScrollRange();
 }
 
 void TForm1::LoadServices() {

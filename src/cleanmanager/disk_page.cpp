@@ -408,9 +408,12 @@ void TDiskPage::SetBusy(bool busy) {
 
 void TDiskPage::N14Click() {
   int width = ListView2->ClientWidth();
-  ListView2->SetColumnWidth(0, static_cast<int>(sys::RoundHalfEven(width * 0.6)));
-  ListView2->SetColumnWidth(1, static_cast<int>(sys::RoundHalfEven(width * 0.2)));
-  ListView2->SetColumnWidth(2, static_cast<int>(sys::RoundHalfEven(width * 0.2)));
+  int name = static_cast<int>(sys::RoundHalfEven(width * 0.6)),
+      size = static_cast<int>(sys::RoundHalfEven(width * 0.2));
+  ListView2->SetColumnWidth(0, name);
+  ListView2->SetColumnWidth(1, size);
+  // The last one takes the rest: three rounded shares may sum to a pixel more than the list, which then scrolls.
+  ListView2->SetColumnWidth(2, width - name - size);
 }
 
 void TDiskPage::CheckTrackingChecking(int row, bool& allow) {

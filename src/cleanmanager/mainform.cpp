@@ -318,8 +318,9 @@ void TForm1::FormDestroy() {
 void TForm1::ShowSettings(const CleanSettings& s) {
   Minimalinterface1->SetChecked(s.scheduler.minInterface);
   // A stored place off the desktop or too small to use gives the default one.
-  shared::ApplyWindowPlacement(*this, s.placement,
-                               {.unusable = shared::PlacementRules::Unusable::kDefault, .minimumSize = 100});
+  shared::ApplyWindowPlacement(
+      *this, s.placement,
+      {.unusable = shared::PlacementRules::Unusable::kDefault, .minimumSize = 100, .followResolution = true});
   // Not shown yet: the window starts in the state set last.
   if (s.scheduler.StartsMinimized()) SetWindowState(ui::WindowState::Minimized);
   if (DiskPage) DiskPage->ShowSettings(s.disk);

@@ -158,6 +158,8 @@ void ApplyOtherPages(const LanguageApplier& a, TForm1& f) {
   a.Captions("foldersclean", f, Run(3, {"Label31"}));
   CopyCaption(f, "Button9", "Button3");
   RowTexts(a, "Listclean", *f.MRUListView, 0);
+  // The names of the lists show whole: the pane grows with the longest.
+  f.MRUListView->WidenToRows();
   a.Captions("Listsclean", f, Run(0, {"BitBtn8", "BitBtn7", "BitBtn2", "BitBtn4", "BitBtn5", "BitBtn1"}));
   CopyCaption(f, "BitBtn6", "BitBtn8");
 }

@@ -121,6 +121,7 @@ void FillToolList(TForm1& form) {
     }
   }
   if (form.bsSkinGroupBox5->Visible()) ShowFileTypePictures(form);
+  list.FitIconSpacingToCaptions();
   list.EndUpdate();
 }
 

@@ -1,5 +1,6 @@
 #include "shared/window_placement.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "sys/text.h"
@@ -58,6 +59,10 @@ std::vector<SettingKey> PlacementKeys(const char* section, StoredPlacement& plac
 void ApplyWindowPlacement(ui::Form& form, const StoredPlacement& placement, const PlacementRules& rules) {
   int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
   Placement defaults = CentredDefaultPlacement(screenWidth, screenHeight, rules.screenShare);
+  if (rules.followResolution) {
+    defaults.width = std::min(MulDiv(defaults.width, form.PixelsPerInch(), ui::kDesignPixelsPerInch), screenWidth);
+    defaults.height = std::min(MulDiv(defaults.height, form.PixelsPerInch(), ui::kDesignPixelsPerInch), screenHeight);
+  }
   if (form.GetWindowState() != ui::WindowState::Normal) form.SetWindowState(ui::WindowState::Normal);
   // The placement is the settings' now: the first showing must not centre the window over it.
   form.SetPosition(ui::FormPosition::Designed);

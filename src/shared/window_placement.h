@@ -50,6 +50,10 @@ struct PlacementRules {
   // kept as it is, the same size centred, or the whole default placement.
   enum class Unusable { kKept, kCentred, kDefault } unusable = Unusable::kKept;
   int minimumSize = 0;
+  // The default size follows the window's resolution as its content does: the screen's share at 96 pixels
+  // per inch, that share times the resolution / 96 above it (within the screen), so that a window designed
+  // for a share of a screen at 96 still holds its scaled content.
+  bool followResolution = false;
   // A stored height or width below absentBelow, or above absentAboveScreens times the screen's, reads as
   // absent (0: no such bound).
   int absentBelow = 0;

@@ -41,7 +41,9 @@ PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup)
   SetMinSize(kMinimumWidth, kMinimumHeight);
 
   Glyphs = new ui::ImageList(this, "Glyphs");
-  constexpr const char* kGlyphs[] = {"PATHS_NEW", "PATHS_DELETE", "PATHS_EDIT", "PATHS_RUN"};
+  // The four buttons' pictures, then the grey ones of the disabled buttons.
+  constexpr const char* kGlyphs[] = {"PATHS_NEW",      "PATHS_DELETE",      "PATHS_EDIT",      "PATHS_RUN",
+                                     "PATHS_NEW_GREY", "PATHS_DELETE_GREY", "PATHS_EDIT_GREY", "PATHS_RUN_GREY"};
   Glyphs->AddIconResources(kGlyphs);
 
   BottomPanel = ui::Make<ui::Panel>(
@@ -74,6 +76,7 @@ PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup)
                                     .bounds = {8, 68, 100, 25},
                                     .images = Glyphs,
                                     .imageIndex = 0,
+                                    .disabledImageIndex = 4,
                                     .onClick = [this] { NewPathEntry(); }});
   DeleteButton = ui::Make<ToolButton>(this, BottomPanel,
                                       {.name = "DeleteButton",
@@ -81,6 +84,7 @@ PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup)
                                        .bounds = {114, 68, 100, 25},
                                        .images = Glyphs,
                                        .imageIndex = 1,
+                                       .disabledImageIndex = 5,
                                        .onClick = [this] { DeletePathEntry(); }});
   EditButton = ui::Make<ToolButton>(this, BottomPanel,
                                     {.name = "EditButton",
@@ -88,6 +92,7 @@ PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup)
                                      .bounds = {8, 98, 100, 25},
                                      .images = Glyphs,
                                      .imageIndex = 2,
+                                     .disabledImageIndex = 6,
                                      .onClick = [this] { EditPathEntry(); }});
   RunButton = ui::Make<ToolButton>(this, BottomPanel,
                                    {.name = "RunButton",
@@ -95,6 +100,7 @@ PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup)
                                     .bounds = {114, 98, 100, 25},
                                     .images = Glyphs,
                                     .imageIndex = 3,
+                                    .disabledImageIndex = 7,
                                     .onClick = [this] { RunPathEntry(); }});
   for (ToolButton* b : {NewButton, DeleteButton, EditButton, RunButton})
     b->OnKeyDown = [this](WORD& key, ui::ShiftState) { KeyDown(key, false); };

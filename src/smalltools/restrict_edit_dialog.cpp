@@ -45,15 +45,19 @@ void RestrictEditDialog::BrowseFile() {
 }
 
 void RestrictEditDialog::SavePolicyEntry() {
+  auto refuse = [this](const std::string& text) {
+    ui::DialogOwnerScope owner(main_.Handle());
+    ui::CurrentDialogs().MessageDialog(text, main_.Caption(), MB_OK | MB_ICONINFORMATION);
+    KeepOpen(*FileEdit);
+  };
   // Explorer matches a program by its file name alone: a path is cut to it, shown for the user to take.
   std::string name = PolicyFileName(FileEdit->Text());
   if (name != FileEdit->Text()) {
     FileEdit->SetText(name);
-    ui::DialogOwnerScope owner(main_.Handle());
-    ui::CurrentDialogs().MessageDialog(main_.FileNameNotice(), main_.Caption(), MB_OK | MB_ICONINFORMATION);
-    KeepOpen(*FileEdit);
-    return;
+    return refuse(main_.FileNameNotice());
   }
+  // An empty box adds nothing and closes; a name no file can have stays for the user to mend.
+  if (!name.empty() && !IsPolicyName(name)) return refuse(main_.BadNameNotice());
   SetModalResult(ui::ModalResult::Ok);
 }
 

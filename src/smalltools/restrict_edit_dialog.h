@@ -24,7 +24,8 @@ class RestrictEditDialog : public ui::Form {
   void ApplyTexts();
   void BrowseFile();
   // OK: the dialog closes, and the main window adds the box's file name to its list. A path is cut to its
-  // file name, with a notice, and the dialog stays open with it.
+  // file name, with a notice, and the dialog stays open with it; a name with a character no file name can
+  // hold is refused with a notice.
   void SavePolicyEntry();
   void CancelEdit();
 

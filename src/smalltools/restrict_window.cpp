@@ -58,8 +58,13 @@ RestrictWindow::RestrictWindow(ui::Component* owner, RestrictSetup setup)
   ProgramList = ui::Make<ui::ListView>(
       this, this, {.name = "ProgramList", .align = ui::Align::Client, .viewStyle = ui::ListViewStyle::List});
 
-  for (ui::Control* control : std::initializer_list<ui::Control*>{this, ProgramList, ModeGroup, QuickList})
+  for (ui::Control* control : std::initializer_list<ui::Control*>{this, ProgramList, ModeGroup})
     control->OnKeyDown = [this](WORD& key, ui::ShiftState) { KeyDown(key); };
+  QuickList->OnKeyDown = [this](WORD& key, ui::ShiftState) {
+    if (key != VK_RETURN) return KeyDown(key);
+    key = 0;
+    QuickAddProgram();
+  };
 
   OnShow = [this] {
     settings_ = ReadSmallToolSettings(setup_.settingsFile);
@@ -94,6 +99,7 @@ void RestrictWindow::ApplyTexts() {
   emptyListNotice_ = t.Read(kSection, 4, "Please add any programms in to list!!!");
   applyTitle_ = t.Read(kSection, 6, "Attention!!!");
   fileNameNotice_ = t.Read(kSection, 19, "The list takes the file name alone, without its folder.");
+  badNameNotice_ = t.Read(kSection, 20, "A file name cannot hold any of the characters \\ / : * ? \" < > |.");
   QuickGroup->SetCaption(t.Read(kSection, 9, QuickGroup->Caption()));
   ModeGroup->SetItem(1, t.Read(kSection, 10, ModeGroup->Items()[1]));
   ModeGroup->SetItem(2, t.Read(kSection, 11, ModeGroup->Items()[2]));

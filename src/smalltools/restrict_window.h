@@ -50,8 +50,10 @@ class RestrictWindow : public ui::Form {
   void SetEditDialog(std::function<RestrictEditDialog*()> make) { editDialog_.SetMaker(std::move(make)); }
 
   const ToolTexts& Texts() const { return setup_.texts; }
-  // The edit dialog's notice that the list takes a file name without its folder.
+  // The edit dialog's notices: the list takes a file name without its folder; a name holds a character no
+  // file name can hold.
   const std::string& FileNameNotice() const { return fileNameNotice_; }
+  const std::string& BadNameNotice() const { return badNameNotice_; }
 
   ui::ListView* ProgramList;
   ui::GroupBox* QuickGroup;
@@ -74,6 +76,7 @@ class RestrictWindow : public ui::Form {
 
   void NewPolicyEntry();
   void DeletePolicyEntry();
+  // A double click or Enter in the quick-add list: its selected program.
   void QuickAddProgram();
   // Selects the entry of that name or appends it, then saves the list; nothing in mode RunAll or for an
   // empty name.
@@ -92,7 +95,7 @@ class RestrictWindow : public ui::Form {
 
   RestrictSetup setup_;
   SmallToolSettings settings_;
-  std::string applyQuestion_, emptyListNotice_, applyTitle_, fileNameNotice_;
+  std::string applyQuestion_, emptyListNotice_, applyTitle_, fileNameNotice_, badNameNotice_;
   DialogOnFirstUse<RestrictEditDialog> editDialog_;
   std::vector<std::string> stored_;  // the mode's list as last read or written
   std::unique_ptr<ui::ToolTipWindow> toolTips_;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "sys/registry_key.h"
@@ -107,6 +108,12 @@ std::string PolicyFileName(std::string_view program) {
   return std::string(folderEnd == std::string_view::npos ? program : program.substr(folderEnd + 1));
 }
 
+bool IsPolicyName(std::string_view name) {
+  return !name.empty() && std::none_of(name.begin(), name.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 32 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
+  });
+}
+
 int FindPolicyEntry(std::span<const std::string> list, std::string_view name) {
   for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i)
     if (SameAsciiFolded(list[i], name)) return i;
@@ -126,7 +133,7 @@ bool ApplyCommandLineSwitches(std::span<const std::string> arguments) {
                           : arguments[0] == "/add_to_include_list" ? kBlockValue
                                                                    : "";
   std::string program = arguments.size() < 2 ? std::string() : PolicyFileName(arguments[1]);
-  if (list.empty() || program.empty()) return false;
+  if (list.empty() || !IsPolicyName(program)) return false;
   sys::RegistryKey key = User().Create(ListKey(list), KEY_ALL_ACCESS);
   std::optional<sys::RegistryKeyInfo> info = key ? key.Info() : std::nullopt;
   if (!info) return false;

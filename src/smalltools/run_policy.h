@@ -30,6 +30,9 @@ bool WritePolicyMode(RunPolicyMode mode);
 // What a list holds of a program: its file name without any folder ("C:\Tools\calc.exe" and
 // "Tools/calc.exe" give calc.exe), as Explorer compares the names alone.
 std::string PolicyFileName(std::string_view program);
+// Whether a name can stand in the lists: not empty, and no character a file name cannot hold (a control
+// character or one of \ / : * ? " < > |).
+bool IsPolicyName(std::string_view name);
 
 // Index of the last entry equal to name with the letters A to Z compared as lower case; -1 when none.
 int FindPolicyEntry(std::span<const std::string> list, std::string_view name);
@@ -39,7 +42,7 @@ bool AddSafetyEntries(std::vector<std::string>& list);
 
 // "/add_to_exclude_list <file>" adds to the VazorudaDuv list, "/add_to_include_list <file>" to the
 // DisallowRun list (switches compared exactly), under the first free number from the count of values + 1;
-// a file given with its folder is listed by its file name.
+// a file given with its folder is listed by its file name, and a name that is no file name is not listed.
 // Returns whether a value was written.
 bool ApplyCommandLineSwitches(std::span<const std::string> arguments);
 

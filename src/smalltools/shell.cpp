@@ -65,7 +65,7 @@ bool WriteSmallToolSettings(const std::string& fileName, SmallToolSettings setti
 }
 
 void LoadWindowPlacement(ui::Form& main, const SmallToolSettings& settings) {
-  shared::ApplyWindowPlacement(main, settings.placement);
+  shared::ApplyWindowPlacement(main, settings.placement, {.followResolution = true});
 }
 
 void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings) {

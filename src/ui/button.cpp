@@ -14,7 +14,7 @@ Button::Button(Component* owner, Control* parent, Args args) : Button(owner, par
   modalResult_ = args.modalResult;
   if (args.isDefault) SetDefault(true);
   cancel_ = args.isCancel;
-  if (args.images) SetImage(*args.images, args.imageIndex);
+  if (args.images) SetImage(*args.images, args.imageIndex, args.disabledImageIndex);
   OnClick = std::move(args.onClick);
   ApplyArgs(args);
 }
@@ -24,10 +24,31 @@ void Button::SetDefault(bool isDefault) {
   SendMessageW(Handle(), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
 }
 
-void Button::SetImage(const ImageList& images, int index) {
-  sys::UniqueIcon icon(index < 0 ? nullptr : images.CreateIcon(index));
-  SendMessageW(Handle(), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon.Get()));
-  image_ = std::move(icon);
+Button::~Button() {
+  if (images_) ImageList_Destroy(images_);
+}
+
+void Button::SetImage(const ImageList& images, int index, int disabledIndex) {
+  BUTTON_IMAGELIST shown{};
+  if (index >= 0 && index < images.Count()) {
+    if (disabledIndex < 0 || disabledIndex >= images.Count()) disabledIndex = index;
+    HIMAGELIST list = ImageList_Create(images.Width(), images.Height(), ILC_COLOR32 | ILC_MASK, 6, 0);
+    // A picture for each state of the button: normal, hot, pressed, disabled, default, stylus hot.
+    for (int state = 0; state < 6; ++state) {
+      HICON icon = images.CreateIcon(state == 3 ? disabledIndex : index);
+      ImageList_AddIcon(list, icon);
+      if (icon) DestroyIcon(icon);
+    }
+    // The room between the picture and the edge and between it and the caption, at the pictures' resolution.
+    const int gap = MulDiv(4, images.Width(), 16);
+    shown = {list, {gap, 0, gap, 0}, BUTTON_IMAGELIST_ALIGN_LEFT};
+  } else {
+    shown.himl = nullptr;
+    shown.uAlign = BUTTON_IMAGELIST_ALIGN_LEFT;
+  }
+  SendMessageW(Handle(), BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&shown));
+  if (images_) ImageList_Destroy(images_);
+  images_ = shown.himl;
 }
 
 void Button::Click() {

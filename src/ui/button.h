@@ -1,7 +1,9 @@
 // Push button: a modal result for its form, default (Enter) and cancel (Escape) roles.
 #pragma once
 
-#include "sys/handles.h"
+#include <windows.h>
+#include <commctrl.h>
+
 #include "ui/control.h"
 #include "ui/form.h"
 
@@ -22,12 +24,14 @@ class Button : public Control {
     bool isCancel = false;
     const ImageList* images = nullptr;  // with imageIndex: the picture before the caption
     int imageIndex = -1;
+    int disabledImageIndex = -1;  // the picture while the button is disabled (-1: the same)
     std::function<void()> onClick{};
   };
 
   explicit Button(Control* parent, std::string name = {});
   Button(Component* owner, Control* parent, std::string name = {});
   Button(Component* owner, Control* parent, Args args);
+  ~Button() override;
 
   ModalResult GetModalResult() const { return modalResult_; }
   void SetModalResult(ModalResult result) { modalResult_ = result; }
@@ -35,8 +39,9 @@ class Button : public Control {
   void SetDefault(bool isDefault);
   bool Cancel() const { return cancel_; }
   void SetCancel(bool isCancel) { cancel_ = isCancel; }
-  // A picture of the image list shown before the caption (-1: none).
-  void SetImage(const ImageList& images, int index);
+  // A picture of the image list at the button's left edge, the caption centred in the room after it and
+  // apart from it (index -1: none); the second picture shows while the button is disabled (-1: the same).
+  void SetImage(const ImageList& images, int index, int disabledIndex = -1);
 
   // The form takes the button's modal result, then OnClick runs.
   void Click() override;
@@ -48,7 +53,7 @@ class Button : public Control {
   ModalResult modalResult_ = ModalResult::None;
   bool default_ = false;
   bool cancel_ = false;
-  sys::UniqueIcon image_;
+  HIMAGELIST images_ = nullptr;  // the button's own: one picture for each of its states
 };
 
 }  // namespace ui

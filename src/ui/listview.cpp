@@ -460,6 +460,53 @@ void ListView::SetItemCount(int count) {
   if (!countTimer_) countTimer_ = App().StartTimer(kCountInterval, [this] { ShowItemCount(); });
 }
 
+void ListView::WidenToRows() {
+  int column = ColumnWidth(0), beside = Width() - column;
+  ListView_SetColumnWidth(Handle(), 0, LVSCW_AUTOSIZE);
+  column = std::max(column, ColumnWidth(0));
+  SetColumnWidth(0, column);
+  if (Width() < column + beside) SetWidth(column + beside);
+}
+
+void ListView::FitIconSpacingToCaptions() {
+  HDC dc = GetDC(Handle());
+  HGDIOBJ old = SelectObject(dc, FontHandle());
+  auto measure = [dc](const std::wstring& text, int width) {
+    RECT r{0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+              DT_CALCRECT | DT_NOPREFIX | (width ? DT_WORDBREAK : DT_SINGLELINE));
+    return SIZE{r.right - r.left, r.bottom - r.top};
+  };
+  const int twoLines = 2 * measure(L"X", 0).cy;
+  int widest = 0;
+  for (int row = 0; row < Count(); ++row) {
+    std::wstring caption = sys::Widen(ItemText(row));
+    // No narrower than its longest word, and as narrow as two lines allow.
+    int least = 0;
+    for (size_t from = 0; from < caption.size();) {
+      size_t end = std::min(caption.find(L' ', from), caption.size());
+      if (end > from) least = std::max<int>(least, measure(caption.substr(from, end - from), 0).cx);
+      from = end + 1;
+    }
+    int most = std::max<int>(least, measure(caption, 0).cx);
+    while (least < most) {
+      int middle = (least + most) / 2;
+      if (measure(caption, middle).cy <= twoLines)
+        most = middle;
+      else
+        least = middle + 1;
+    }
+    widest = std::max(widest, most);
+  }
+  SelectObject(dc, old);
+  ReleaseDC(Handle(), dc);
+  // From the system's spacing (also when shorter captions follow longer ones); the item keeps a margin on
+  // both sides of its caption.
+  int width = std::max(GetSystemMetrics(SM_CXICONSPACING), widest + ScaleValue(16));
+  SendMessageW(Handle(), LVM_SETICONSPACING, 0, MAKELPARAM(width, GetSystemMetrics(SM_CYICONSPACING)));
+  SendMessageW(Handle(), LVM_ARRANGE, LVA_DEFAULT, 0);
+}
+
 void ListView::ChangeScale(int multiplier, int divider) {
   Control::ChangeScale(multiplier, divider);
   if (!ScalesMeasuredSizes()) return;

@@ -94,6 +94,12 @@ class ListView : public Control {
   void SetStateImages(ImageList* images);
   // A check box in front of each item.
   void SetCheckBoxes(bool checkBoxes);
+  // A list of one column: the column as wide as its widest row or wider (as it is), and the list wider by as
+  // much as it was, for its frame and scroll bar; for the rows the list holds now.
+  void WidenToRows();
+  // The icon view's items stand far enough apart that each caption shows whole, on two lines at most
+  // (never closer than the system's spacing); for the captions the list holds now.
+  void FitIconSpacingToCaptions();
 
   int Count() const;
   // Inserts an item before index (Count() or -1: at the end; a sorted list puts it in its place);

@@ -20,6 +20,14 @@ LRESULT PaintedControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         if (OnPaint) OnPaint(painting.ps.hdc);
         return 0;
       }
+      case WM_PRINTCLIENT: {
+        // The client area drawn into a device context of the caller's (a picture of the window).
+        auto dc = reinterpret_cast<HDC>(wParam);
+        if ((lParam & PRF_ERASEBKGND) && FillsBackground()) FillBackground(dc);
+        Paint(dc);
+        if (OnPaint) OnPaint(dc);
+        return 0;
+      }
       case WM_LBUTTONDOWN:
       case WM_LBUTTONUP:
       case WM_CAPTURECHANGED:

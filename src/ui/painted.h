@@ -1,6 +1,7 @@
 // Controls that paint themselves on a window class of the layer: the background is filled with the
-// control's colour (unless it is left to the parent), Paint and then OnPaint draw the client area,
-// and a press and release of the left button inside the control make a click.
+// control's colour (unless it is left to the parent), Paint and then OnPaint draw the client area (also
+// into a device context that WM_PRINTCLIENT hands), and a press and release of the left button inside the
+// control make a click.
 #pragma once
 
 #include <functional>

@@ -83,7 +83,8 @@ void Panel::Paint(HDC dc) {
   DrawBevel(dc, r, bevelOuter_, bevelWidth_);
   InflateRect(&r, -borderWidth_, -borderWidth_);
   DrawBevel(dc, r, bevelInner_, bevelWidth_);
-  std::wstring text = sys::Widen(Caption());
+  // The panel's own text: a panel that shows its caption elsewhere (in a bar of its own) draws none here.
+  std::wstring text = sys::Widen(Control::Caption());
   if (text.empty()) return;
   HGDIOBJ old = SelectObject(dc, FontHandle());
   SetBkMode(dc, TRANSPARENT);

@@ -1,6 +1,6 @@
 // The control center as the user meets it: each group of the main window and each page of the Settings
-// dialog whole in every shipped language at 96 and 144 pixels per inch, also at the smallest window; the
-// focus a start leaves; the Settings dialog's Esc and close button.
+// dialog whole in its built-in texts and every shipped language at 96 and 144 pixels per inch, also at the
+// smallest window; the focus a start leaves; the Settings dialog's Esc and close button.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -16,29 +16,61 @@ using controlcenter_test::ControlCenterTest;
 
 namespace {
 
-TEST_F(ControlCenterTest, EveryGroupAndPageHoldsItsLayoutInEveryLanguageAtBothResolutions) {
-  for (std::string_view language : testing_support::kShippedLanguages)
-    testing_support::CopyShippedLanguageFile(folder.Path() + "\\", "ralvinto_", language);
-  std::filesystem::copy_file(testing_support::TempFolder::Native(testing_support::ShippedContent("systemtools.cfg")),
-                             testing_support::TempFolder::Native(folder.Path() + "\\systemtools.cfg"));
+class ControlCenterLayoutTest : public ControlCenterTest {
+ protected:
+  ControlCenterLayoutTest() {
+    for (std::string_view shipped : testing_support::kShippedLanguages)
+      testing_support::CopyShippedLanguageFile(folder.Path() + "\\", "ralvinto_", shipped);
+    std::filesystem::copy_file(testing_support::TempFolder::Native(testing_support::ShippedContent("systemtools.cfg")),
+                               testing_support::TempFolder::Native(folder.Path() + "\\systemtools.cfg"));
+  }
+  void StartIn(std::string_view shown) {
+    OwnProgramReset();
+    // "designed": no file of that name, the built-in texts.
+    language = std::string(shown);
+    Start();
+  }
+};
+
+TEST_F(ControlCenterLayoutTest, EveryGroupAndPageHoldsItsLayoutInEveryLanguageAtBothResolutions) {
+  auto group = [this](ui::Action* TForm1::*action) {
+    return [this, action]() -> ui::Form& {
+      (Form().*action)->Execute();
+      return Form();
+    };
+  };
+  auto page = [this](ui::TabSheet* TForm3::*sheet) {
+    return [this, sheet]() -> ui::Form& {
+      TForm3& dialog = Dialog();
+      dialog.Show();
+      dialog.bsSkinPageControl1->SetActivePage(dialog.*sheet);
+      return dialog;
+    };
+  };
+  auto hide = [](ui::Form& dialog) { dialog.Hide(); };
+  testing_support::ExpectLayoutHoldsOnTour({
+      .program = "ralvinto",
+      .start = [this](std::string_view shown) { StartIn(shown); },
+      .views = {{"Action1", group(&TForm1::Action1), true},
+                {"Action2", group(&TForm1::Action2), true},
+                {"Action3", group(&TForm1::Action3), true},
+                {"Action9", group(&TForm1::Action9), true},
+                {"bsSkinTabSheet1", page(&TForm3::bsSkinTabSheet1), false, hide},
+                {"bsSkinTabSheet2", page(&TForm3::bsSkinTabSheet2), false, hide}},
+  });
+}
+
+TEST_F(ControlCenterLayoutTest, GroupsMadeWhenFirstShownStandAsTheOneMadeWithTheWindow) {
   testing_support::AtBothResolutions([&] {
-    for (std::string_view language : testing_support::kShippedLanguages) {
-      OwnProgramReset();
-      this->language = std::string(language);
-      Start();
+    for (std::string_view shown : testing_support::kShippedLanguages) {
+      StartIn(shown);
       TForm1& form = Form();
-      std::string name = "ralvinto_" + this->language + "_" + std::to_string(testing_support::CheckedPixelsPerInch());
-      for (ui::Action* group : {form.Action1, form.Action2, form.Action3, form.Action9}) {
-        group->Execute();
-        uitest::Pump();
-        std::string shown = name + "_" + group->Name();
-        testing_support::ExpectLayoutHolds(form, shown);
-        testing_support::SaveWindowPicture(form, shown);
-        testing_support::ExpectLayoutHoldsAtMinimumSize(form, shown);
-      }
       // The groups made when first shown, after the window changed size, stand as the one made with it.
+      testing_support::ExpectLayoutHoldsAtMinimumSize(form, "the first group");
+      for (ui::Action* group : {form.Action2, form.Action3, form.Action9}) group->Execute();
       form.Action1->Execute();
       uitest::Pump();
+      std::string name = std::string(shown) + " at " + std::to_string(testing_support::CheckedPixelsPerInch());
       struct Same {
         ui::Control* late;
         ui::Control* made;
@@ -58,15 +90,6 @@ TEST_F(ControlCenterTest, EveryGroupAndPageHoldsItsLayoutInEveryLanguageAtBothRe
         EXPECT_EQ(c.late->Width(), c.made->Width()) << name << " " << c.late->Name();
       }
       EXPECT_EQ(form.bsSkinGroupBox3->Height(), form.bsSkinGroupBox1->Height()) << name;
-      TForm3& dialog = Dialog();
-      dialog.Show();
-      for (ui::TabSheet* page : {dialog.bsSkinTabSheet1, dialog.bsSkinTabSheet2}) {
-        dialog.bsSkinPageControl1->SetActivePage(page);
-        uitest::Pump();
-        testing_support::ExpectLayoutHolds(dialog, name + "_" + page->Name());
-        testing_support::SaveWindowPicture(dialog, name + "_" + page->Name());
-      }
-      dialog.Hide();
     }
   });
 }

@@ -26,7 +26,7 @@ using testing_support::VisibleText;
 namespace {
 
 constexpr SectionKeys kPathsKeys[] = {{"MainWindow", "0-21"}, {"EditWindow", "0-5"}};
-constexpr SectionKeys kRestrictKeys[] = {{"MainWindow", "0-7 9-19"}};
+constexpr SectionKeys kRestrictKeys[] = {{"MainWindow", "0-7 9-20"}};
 
 TEST(SmallToolsLanguageFiles, HoldEveryKeyTheWindowsRead) {
   for (std::string_view language : testing_support::kShippedLanguages) {

@@ -130,6 +130,9 @@ TEST(RunPolicyStore, SwitchesAppendUnderTheFirstFreeNumber) {
       // The list holds the file name of a program given with its folder.
       {{"/add_to_include_list", "C:\\Windows\\calc.exe"}, {}, {{"1", "calc.exe"}}},
       {{"/add_to_include_list", "C:\\Tools\\"}, {}, {}},
+      // No file can have that name.
+      {{"/add_to_include_list", "calc*.exe"}, {}, {}},
+      {{"/add_to_include_list", "C:\\Tools\\a|b.exe"}, {}, {}},
   };
   for (const Case& c : cases) {
     PolicyGuard::Clear();
@@ -406,4 +409,36 @@ TEST_F(RestrictWindowTest, TheDialogTakesAFileNameWithoutFolder) {
   dialogs_.ExpectMessage("The list takes the file name alone, without its folder.", IDOK);
   window_->NewPolicyEntry();
   EXPECT_EQ(block_.Strings(), (Values{{"1", "tool.exe"}, {"2", "calc.exe"}}));
+}
+
+TEST_F(RestrictWindowTest, TheDialogRefusesANameNoFileCanHave) {
+  PolicyKey().SetDword("DisallowRun", 1);
+  Open();
+  for (const char* name : {"calc*.exe", "what?.exe", "say\"hi\".exe", "<calc>.exe", "calc|more.exe", "calc\x01.exe"}) {
+    dialogs_.ExpectModal("RestrictEditDialog", [this, name](ui::Form& form) {
+      auto& dialog = static_cast<RestrictEditDialog&>(form);
+      dialog.FileEdit->SetText(name);
+      dialog.OkButton->Click();
+      EXPECT_EQ(dialog.GetModalResult(), ui::ModalResult::None) << name;
+      EXPECT_EQ(dialog.FileEdit->Text(), name);
+      EXPECT_TRUE(dialog.FileEdit->Focused());
+      EXPECT_EQ(dialogs_.Owners().back(), window_->Handle());
+      return ui::ModalResult::Cancel;
+    });
+    dialogs_.ExpectMessage("A file name cannot hold any of the characters \\ / : * ? \" < > |.", IDOK);
+    window_->NewPolicyEntry();
+  }
+  EXPECT_TRUE(window_->Entries().empty());
+  EXPECT_TRUE(block_.Strings().empty());
+}
+
+TEST_F(RestrictWindowTest, EnterInTheQuickAddListAddsItsSelectedProgram) {
+  PolicyKey().SetDword("DisallowRun", 1);
+  Open();
+  window_->QuickList->SetItemIndex(4);
+  window_->QuickList->SetFocus();
+  uitest::PostKey(window_->QuickList->Handle(), VK_RETURN);
+  uitest::Pump();
+  EXPECT_EQ(block_.Strings(), (Values{{"1", "Notepad.exe"}}));
+  EXPECT_EQ(window_->ProgramList->ItemIndex(), 0);
 }

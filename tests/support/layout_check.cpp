@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "support/text_fit.h"
 #include "support/visible_texts.h"
 #include "sys/text.h"
 #include "ui/application.h"
 #include "ui/graphics.h"
+#include "ui/listview.h"
+#include "ui/painted.h"
 #include "ui/scrollbox.h"
 
 namespace testing_support {
@@ -52,12 +59,35 @@ RECT InParent(HWND hwnd) {
 
 bool Shown(HWND hwnd) { return (GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
-// A scrolled container's children may lie beyond its client area.
+// A scrolled container's children may lie beyond its client area, as far as its scroll bars reach.
 bool Scrolls(HWND hwnd) { return dynamic_cast<const ui::ScrollBox*>(ui::Control::FromHandle(hwnd)) != nullptr; }
+
+// What the user can bring into a window's client area, in its client coordinates: the area itself, and in
+// each direction whose scroll bar shows, the whole range of that bar.
+RECT Reach(HWND hwnd) {
+  RECT reach{};
+  GetClientRect(hwnd, &reach);
+  for (auto [bar, object] : {std::pair{SB_HORZ, OBJID_HSCROLL}, std::pair{SB_VERT, OBJID_VSCROLL}}) {
+    SCROLLBARINFO shown{};
+    shown.cbSize = sizeof shown;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    if (!GetScrollBarInfo(hwnd, object, &shown) || (shown.rgstate[0] & STATE_SYSTEM_INVISIBLE) ||
+        !GetScrollInfo(hwnd, bar, &info) || info.nPage == 0)
+      continue;
+    LONG& from = bar == SB_HORZ ? reach.left : reach.top;
+    LONG& to = bar == SB_HORZ ? reach.right : reach.bottom;
+    from = std::min<LONG>(from, info.nMin - info.nPos);
+    to = std::max<LONG>(to, info.nMax + 1 - info.nPos);
+  }
+  return reach;
+}
 
 void CheckChildren(HWND parent, std::vector<std::string>& faults) {
   RECT client{};
   GetClientRect(parent, &client);
+  RECT reach = Scrolls(parent) ? Reach(parent) : client;
   std::vector<std::pair<HWND, RECT>> shown;
   for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (!Shown(child)) continue;
@@ -65,8 +95,10 @@ void CheckChildren(HWND parent, std::vector<std::string>& faults) {
     std::string where = WindowName(child) + " (" + Rect(r) + " in " + Rect(client) + ")";
     if (r.right <= r.left || r.bottom <= r.top) faults.push_back(where + " has no size");
     RECT inside{};
-    IntersectRect(&inside, &r, &client);
-    if (!Scrolls(parent) && !EqualRect(&inside, &r)) faults.push_back(where + " lies outside its parent");
+    IntersectRect(&inside, &r, &reach);
+    if (!EqualRect(&inside, &r))
+      faults.push_back(where + (Scrolls(parent) ? " lies beyond what its parent scrolls to (" + Rect(reach) + ")"
+                                                : " lies outside its parent"));
     for (const auto& [other, bounds] : shown) {
       RECT both{};
       if (IntersectRect(&both, &r, &bounds))
@@ -75,6 +107,105 @@ void CheckChildren(HWND parent, std::vector<std::string>& faults) {
     shown.push_back({child, r});
     CheckChildren(child, faults);
   }
+}
+
+// The pixels of a window's client area as one of the layer's painted controls draws them: the background
+// alone (erase), or with the control's own picture.
+std::vector<DWORD> ClientPixels(HWND hwnd, bool picture) {
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = client.right;
+  info.bmiHeader.biHeight = -client.bottom;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  std::vector<DWORD> pixels;
+  if (bitmap) {
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    if (picture)
+      SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    else
+      SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    GdiFlush();
+    pixels.assign(static_cast<const DWORD*>(bits), static_cast<const DWORD*>(bits) + client.right * client.bottom);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(dc);
+  return pixels;
+}
+
+// What a painted container (a panel: its caption, its bevels) draws where a shown child of it lies: the user
+// sees a stray piece of it beside the child.
+void CheckCoveredPaint(HWND parent, std::vector<std::string>& faults) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (Shown(child)) CheckCoveredPaint(child, faults);
+  if (!dynamic_cast<const ui::PaintedControl*>(ui::Control::FromHandle(parent)) || !GetWindow(parent, GW_CHILD)) return;
+  RECT client{};
+  GetClientRect(parent, &client);
+  std::vector<DWORD> background = ClientPixels(parent, false), picture = ClientPixels(parent, true);
+  if (background.empty() || background.size() != picture.size()) return;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!Shown(child)) continue;
+    RECT covered{}, r = InParent(child);
+    if (!IntersectRect(&covered, &r, &client)) continue;
+    for (LONG y = covered.top; y < covered.bottom; ++y)
+      for (LONG x = covered.left; x < covered.right; ++x) {
+        size_t at = static_cast<size_t>(y) * client.right + x;
+        if (background[at] == picture[at]) continue;
+        faults.push_back(WindowName(parent) + " draws under " + WindowName(child) + " (at " + std::to_string(x) + "," +
+                         std::to_string(y) + ")");
+        y = covered.bottom;
+        break;
+      }
+  }
+}
+
+// Each shown report list with column headers, by name, with the pixels by which its columns together are
+// wider than the list (the last ones cut, a horizontal scroll bar shown); 0 when they fit.
+void ColumnOverflows(HWND parent, std::map<std::string, int>& lists) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!Shown(child)) continue;
+    ColumnOverflows(child, lists);
+    LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+    if (!dynamic_cast<const ui::ListView*>(ui::Control::FromHandle(child)) || (style & LVS_TYPEMASK) != LVS_REPORT ||
+        (style & LVS_NOCOLUMNHEADER))
+      continue;
+    HWND header = reinterpret_cast<HWND>(SendMessageW(child, LVM_GETHEADER, 0, 0));
+    int columns = header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+    int width = 0;
+    for (int column = 0; column < columns; ++column)
+      width += static_cast<int>(SendMessageW(child, LVM_GETCOLUMNWIDTH, column, 0));
+    // A vertical scroll bar that shows takes its width from the client area already.
+    RECT client{};
+    GetClientRect(child, &client);
+    lists[WindowName(child)] = std::max(0, width - static_cast<int>(client.right));
+  }
+}
+
+// The lists whose columns fit them at the window's first size at 96 pixels per inch, one line each
+// ("<language> <view> <list>"), handed to the run at 144: there they are to fit as well.
+constexpr wchar_t kFittingColumnsVariable[] = L"ZARNIK_TEST_FITTING_COLUMNS";
+
+std::set<std::string> FittingColumnsAt96() {
+  std::set<std::string> lines;
+  DWORD size = GetEnvironmentVariableW(kFittingColumnsVariable, nullptr, 0);
+  if (!size) return lines;
+  std::wstring text(size, L'\0');
+  text.resize(GetEnvironmentVariableW(kFittingColumnsVariable, text.data(), size));
+  std::string all = sys::Narrow(text);
+  for (size_t from = 0; from < all.size();) {
+    size_t end = all.find('\n', from);
+    if (end == std::string::npos) end = all.size();
+    lines.insert(all.substr(from, end - from));
+    from = end + 1;
+  }
+  return lines;
 }
 
 // A value of the registry that a run changes and puts back afterwards.
@@ -163,6 +294,7 @@ std::vector<std::string> LayoutFaults(const ui::Form& form) {
   if (!EqualRect(&inside, &window))
     faults.push_back(form.Name() + " (" + Rect(window) + ") lies outside the screen (" + Rect(screen) + ")");
   CheckChildren(form.Handle(), faults);
+  CheckCoveredPaint(form.Handle(), faults);
   for (const VisibleText& text : CollectVisibleTexts(form)) {
     if (text.hidden || text.unseen || !text.window) continue;
     // A text of a control that is not shown (on a page behind another) is checked where it shows.
@@ -171,6 +303,8 @@ std::vector<std::string> LayoutFaults(const ui::Form& form) {
     if (!shown) continue;
     if (int overflow = TextOverflow(text))
       faults.push_back(Describe(text) + " is " + std::to_string(overflow) + " pixels too large for its control");
+    if (int shortfall = PictureGapShortfall(text))
+      faults.push_back(Describe(text) + " comes " + std::to_string(shortfall) + " pixels too close to its picture");
   }
   return faults;
 }
@@ -181,15 +315,69 @@ void ExpectLayoutHolds(const ui::Form& form, std::string_view context) {
       << "x" << form.Height();
 }
 
-void ExpectLayoutHoldsAtMinimumSize(ui::Form& form, std::string_view context) {
+void ExpectLayoutHoldsAtMinimumSize(ui::Form& form, std::string_view context, std::string_view picture) {
   RECT kept{};
   GetWindowRect(form.Handle(), &kept);
   // The window takes the smallest size it allows.
   form.SetBounds(form.Left(), form.Top(), 1, 1);
   ui::App().ProcessMessages();
   ExpectLayoutHolds(form, std::string(context) + " at its minimum size");
+  if (!picture.empty()) SaveWindowPicture(form, picture);
   form.SetBounds(kept.left, kept.top, kept.right - kept.left, kept.bottom - kept.top);
   ui::App().ProcessMessages();
+}
+
+void ExpectLayoutHoldsOnTour(const LayoutTour& tour) {
+  AtBothResolutions([&] {
+    const bool high = CheckedPixelsPerInch() != ui::kDesignPixelsPerInch;
+    std::set<std::string> fitAt96 = high ? FittingColumnsAt96() : std::set<std::string>();
+    std::string fitting;
+    for (std::string_view language : kLayoutLanguages) {
+      tour.start(language);
+      std::string run = tour.program + "_" + std::string(language) + "_" + std::to_string(CheckedPixelsPerInch());
+      for (const LayoutView& view : tour.views) {
+        ui::Form& form = view.show();
+        ui::App().ProcessMessages();
+        std::string name = run + "_" + view.name;
+        ExpectLayoutHolds(form, name);
+        // At the first size a list's columns fit it at 144 pixels per inch as they did at 96.
+        std::map<std::string, int> columns;
+        ColumnOverflows(form.Handle(), columns);
+        for (const auto& [list, overflow] : columns) {
+          std::string line = std::string(language) + " " + view.name + " " + list;
+          if (!high && !overflow) fitting += line + "\n";
+          if (high && overflow && fitAt96.count(line))
+            ADD_FAILURE() << name << ": " << list << "'s columns, which fit it at " << ui::kDesignPixelsPerInch
+                          << " pixels per inch, are " << overflow << " pixels wider than the list at "
+                          << CheckedPixelsPerInch() << ", " << form.Width() << "x" << form.Height();
+        }
+        SaveWindowPicture(form, name);
+        if (view.atMinimumSize) ExpectLayoutHoldsAtMinimumSize(form, name, name + "_min");
+        if (view.hide) view.hide(form);
+      }
+      if (tour.stop) tour.stop();
+      // Again with the window at its smallest size before the views come up: what a view builds when first
+      // shown lays out in the room there is then.
+      tour.start(language);
+      const ui::Form* shrunk = nullptr;
+      for (const LayoutView& view : tour.views) {
+        if (!view.atMinimumSize) continue;
+        ui::Form& form = view.show();
+        if (!shrunk) {
+          form.SetBounds(form.Left(), form.Top(), 1, 1);
+          shrunk = &form;
+        }
+        ui::App().ProcessMessages();
+        std::string name = run + "_" + view.name + "_made_small";
+        ExpectLayoutHolds(form, name);
+        SaveWindowPicture(form, name);
+        if (view.hide) view.hide(form);
+      }
+      if (tour.stop) tour.stop();
+    }
+    // Inherited by the run at 144 that AtBothResolutions starts next.
+    if (!high) SetEnvironmentVariableW(kFittingColumnsVariable, sys::Widen(fitting).c_str());
+  });
 }
 
 void SaveWindowPicture(const ui::Form& form, std::string_view name) {
