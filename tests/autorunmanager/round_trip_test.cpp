@@ -119,15 +119,18 @@ TEST_F(PlacesTest, RandomActionsLeaveEveryOtherEntryExactlyAsItWas) {
       entries.push_back({Tracked::kFile, n, name});
     }
   }
-  EXPECT_TRUE(winIni_.WriteString("windows", "Load", "zrt_l0.exe,zrt_l1.exe,\"c:\\zrt q,r\\l2.exe\",zrt_l3.exe"));
+  EXPECT_TRUE(winIni_.WriteString("windows", "Load",
+                                  "zrt_l0.exe,zrt_l1.exe,\"c:\\zrt q,r\\l2.exe\",zrt_l3.exe,zrt_l4.exe,zrt_l5.exe"));
   EXPECT_TRUE(winIni_.WriteString("windows", "Load-", ""));
-  EXPECT_TRUE(winIni_.WriteString("windows", "Run", "zrt_r0.exe,zrt_r1.exe"));
+  EXPECT_TRUE(winIni_.WriteString("windows", "Run", "zrt_r0.exe,zrt_r1.exe,zrt_r3.exe,zrt_r4.exe"));
   EXPECT_TRUE(winIni_.WriteString("windows", "Run-", "zrt_r2.exe"));
   int order = 0;
-  for (const char* command : {"zrt_l0.exe", "zrt_l1.exe", "\"c:\\zrt q,r\\l2.exe\"", "zrt_l3.exe"})
+  for (const char* command :
+       {"zrt_l0.exe", "zrt_l1.exe", "\"c:\\zrt q,r\\l2.exe\"", "zrt_l3.exe", "zrt_l4.exe", "zrt_l5.exe"})
     entries.push_back({Tracked::kCommand, autorun::kWinIniLoadPlace, command, order++});
   order = 0;
-  for (const char* command : {"zrt_r0.exe", "zrt_r1.exe"}) entries.push_back({Tracked::kCommand, 20, command, order++});
+  for (const char* command : {"zrt_r0.exe", "zrt_r1.exe", "zrt_r3.exe", "zrt_r4.exe"})
+    entries.push_back({Tracked::kCommand, 20, command, order++});
   entries.push_back({Tracked::kCommand, 21, "zrt_r2.exe"});
   const PlacesState before = ReadPlaces(winIni_);
   std::map<std::string, autorun_testing::ShortcutFields> shortcutsBefore;
@@ -153,8 +156,15 @@ TEST_F(PlacesTest, RandomActionsLeaveEveryOtherEntryExactlyAsItWas) {
   std::mt19937 random(20250125);
   std::vector<AutorunRow> oldRows = autorun::LoadAutorunRows(context_);
   int done = 0, stale = 0;
-  for (int step = 0; step < 120; ++step) {
-    Tracked& entry = entries[random() % entries.size()];
+  // A third of the steps act on win.ini, whose few commands would otherwise see few toggles; these steps
+  // delete nothing, so that commands come back among others.
+  std::vector<size_t> commandEntries;
+  for (size_t k = 0; k < entries.size(); ++k)
+    if (entries[k].kind == Tracked::kCommand) commandEntries.push_back(k);
+  for (int step = 0; step < 240; ++step) {
+    const bool onWinIni = random() % 3 == 0;
+    Tracked& entry =
+        onWinIni ? entries[commandEntries[random() % commandEntries.size()]] : entries[random() % entries.size()];
     if (entry.deleted) continue;
     const bool fromOldRows = random() % 5 == 0;
     std::vector<AutorunRow> rows = fromOldRows ? oldRows : autorun::LoadAutorunRows(context_);
@@ -164,13 +174,20 @@ TEST_F(PlacesTest, RandomActionsLeaveEveryOtherEntryExactlyAsItWas) {
     if (found == rows.end()) continue;
     AutorunRow row = *found;
     unsigned action = random() % 6;
+    if (onWinIni && action == 3) action = 0;
     if (action < 3) {
       autorun::EntryResult result = autorun::ToggleAutorunEntry(context_, row);
       ASSERT_NE(result.outcome, EntryOutcome::kFailed) << result.message;
       if (result.Done()) ++entry.toggles;
     } else if (action < 4) {
+      // The system refuses to delete a read-only file: the entry stays, as the result says.
+      const bool readOnly =
+          entry.kind == Tracked::kFile &&
+          (GetFileAttributesW(sys::Widen(StartupPath(entry.home, entry.name)).c_str()) & FILE_ATTRIBUTE_READONLY) != 0;
       autorun::EntryResult result = autorun::DeleteAutorunEntry(context_, row);
-      ASSERT_NE(result.outcome, EntryOutcome::kFailed) << entry.name;
+      if (!readOnly) {
+        ASSERT_NE(result.outcome, EntryOutcome::kFailed) << entry.name;
+      }
       entry.deleted = result.Done();
     } else if (!fromOldRows) {
       std::string name = entry.kind == Tracked::kCommand ? std::string() : row.caption;
