@@ -50,12 +50,17 @@ struct PlacementRules {
   // kept as it is, the same size centred, or the whole default placement.
   enum class Unusable { kKept, kCentred, kDefault } unusable = Unusable::kKept;
   int minimumSize = 0;
+  // A stored height or width below absentBelow, or above absentAboveScreens times the screen's, reads as
+  // absent (0: no such bound).
+  int absentBelow = 0;
+  int absentAboveScreens = 0;
 };
 
 // The five keys in the order they are written: WindowState, ScreenX, ScreenY, Height, Width.
 std::vector<SettingKey> PlacementKeys(const char* section, StoredPlacement& placement);
 
-// Places the window in the normal state: height, then width (each stored or the default), then left and
+// Places the window in the normal state: height, then width (each stored and in the rules' bounds, or the
+// default), then left and
 // top (stored, or centring the size the window took), then maximized when windowState is 1. The window
 // keeps the place on its first showing.
 void ApplyWindowPlacement(ui::Form& form, const StoredPlacement& placement, const PlacementRules& rules = {});

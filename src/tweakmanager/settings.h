@@ -26,6 +26,13 @@ inline constexpr const char* kToolBarControls[] = {"ToolButton14", "recbutton", 
                                                    "ToolButton2",  nullptr,        "ToolButton3",  "ToolButton6"};
 inline constexpr int kToolBarControlCount = 16;
 
+// The main window's placement: 80 % of the screen in each direction by default; a stored height or width
+// below 100 or beyond 16 screens reads as absent, and a rectangle off the desktop is centred.
+inline constexpr shared::PlacementRules kMainWindowPlacement{.screenShare = 0.8,
+                                                             .unusable = shared::PlacementRules::Unusable::kCentred,
+                                                             .absentBelow = 100,
+                                                             .absentAboveScreens = 16};
+
 // What telquara.ini holds, with the built-in defaults. Values that default to a window's own size or
 // place are empty until the file gives one. The options of the settings dialog live here (the dialog
 // shows and edits them); so do the five switches RecordMode, AllUsersMode, LogEnabled, LogReading and

@@ -98,7 +98,7 @@ TEST_F(SettingsFile, FirstStartRecordsSnapshotAppPathAndFirstRunAtOnce) {
   EXPECT_EQ(Pref("FirstRun"), "0");
   sys::Registry reg(HKEY_CURRENT_USER);
   ASSERT_TRUE(reg.OpenKeyReadOnly(appKey_));
-  EXPECT_EQ(reg.ReadString(""), "\"" + ExecutablePath() + "\"");
+  EXPECT_EQ(reg.ReadString(""), "\"" + Program().ExecutablePath() + "\"");
   EXPECT_FALSE(reg.ValueExists("Path"));
   EXPECT_TRUE(sys::EndsText("first_undo.reg", Program().undoIndex->ReadString("main", "First_Undo", "")));
 
@@ -385,7 +385,7 @@ TEST_F(SettingsFile, BrokenValuesGiveSoundOnes) {
   EXPECT_EQ(bar_->ComboBox1->ItemIndex(), 2);
   EXPECT_EQ(f.SpinEdit4->Value(), 500);
   shared::Placement d = shared::CentredDefaultPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                                        kMainWindowScreenShare);
+                                                        kMainWindowPlacement.screenShare);
   EXPECT_EQ(main_->Width(), d.width);
   EXPECT_EQ(main_->Height(), d.height);
   EXPECT_LE(main_->PluginsTree->Width(), main_->Width());
@@ -400,7 +400,7 @@ TEST_F(SettingsFile, UnrememberedPlacementIsCentredButTheFileGetsTheCurrentOne) 
   Write("Height", "200");
   ReadQuietly();
   shared::Placement d = shared::CentredDefaultPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                                        kMainWindowScreenShare);
+                                                        kMainWindowPlacement.screenShare);
   EXPECT_EQ(main_->Width(), d.width);
   EXPECT_EQ(main_->Left(), d.left);
   main_->SetBounds(10, 20, 700, 500);  // above the window's minimum size
@@ -448,7 +448,8 @@ TEST(SettingsText, FontTextsAndPlacement) {
   plain.name = "Tahoma";
   plain.size = 9;
   EXPECT_EQ(FontText(plain), "Tahoma,9,,");
-  shared::Placement r = shared::CentredDefaultPlacement(1025, 767, kMainWindowScreenShare);  // 820 by 613.6 -> 614
+  shared::Placement r =
+      shared::CentredDefaultPlacement(1025, 767, kMainWindowPlacement.screenShare);  // 820 by 613.6 -> 614
   EXPECT_EQ(r.width, 820);
   EXPECT_EQ(r.height, 614);
   EXPECT_EQ(r.left, 102);  // 512.5 - 410 = 102.5 -> 102

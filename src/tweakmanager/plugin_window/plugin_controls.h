@@ -37,7 +37,6 @@ class Kcheckbox : public ui::CheckBox {
 class Kedit : public ui::Edit {
  public:
   Kedit(ui::Control* window, std::string name);
-  bool IsColorEdit() const { return colorEdit_; }
   void SetColorEdit(bool colorEdit);
   // Background from the text: "0 0 128" when it is empty (on a change an empty text is black);
   // numbers that are none count as 0. The text takes ReadableTextColor of the background.

@@ -32,14 +32,12 @@ std::vector<std::string>& ObjectNames() { return Program().objectNames; }
 
 Tmainform* MainForm() { return Forms().mainform.IfCreated(); }
 
-bool ProfyMode() { return ExpertMode(); }
-
 RegistryContext MakeContext(const PluginFile& plugin) {
   TweakManager& p = Program();
   if (!p.registry) p.registry = std::make_unique<sys::Registry>();
   const TweakSettings& s = p.settings;
   RegistryContext context{.plugin = plugin, .registry = *p.registry, .allUsersMode = s.allUsersMode};
-  context.profyMode = ProfyMode();
+  context.profyMode = ExpertMode();
   context.logReading = s.logEnabled && s.logReading;
   context.logWriting = s.logEnabled && s.logWriting;
   context.log = [](const std::string& line) { WriteLog(line); };
@@ -92,7 +90,7 @@ void FillInformation(const TreeNode* node) {
 
 bool PluginIsDangerous(const std::string& path) {
   sys::IniReader ini(path);
-  return HasPluginFlag("danger", PluginFile(ini, CurrentLanguage().Name(), Program().osCode));
+  return PluginFile(ini, CurrentLanguage().Name(), Program().osCode).IsDangerous();
 }
 
 bool Confirm(const TreeNode& node, int message) {
@@ -169,8 +167,6 @@ ui::ScrollBox* PluginWindow() { return MainForm() ? MainForm()->plugin_window : 
 PluginFile* CurrentPlugin() { return Current() ? Current()->file.get() : nullptr; }
 
 void DropCurrentPlugin() { Current().reset(); }
-
-bool HasPluginFlag(std::string_view word, const PluginFile& plugin) { return plugin.HasFlag(word); }
 
 void ClearPluginWindow() {
   ui::ScrollBox* window = PluginWindow();
@@ -254,7 +250,7 @@ void PluginsTreeChange(TreeNode* node) {
         form->N1->SetCaption(Message(favoriteMessage));
         form->addfavorites->SetTag(data.favorite ? 1 : 0);
         form->N1->SetTag(data.favorite ? 1 : 0);
-        EnableCommandGroup('C', ProfyMode());
+        EnableCommandGroup('C', ExpertMode());
         EnableCommandGroup('B', false);
         form->N1->SetEnabled(true);
         form->addfavorites->SetEnabled(true);

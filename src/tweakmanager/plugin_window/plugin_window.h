@@ -18,8 +18,6 @@ ui::ScrollBox* PluginWindow();
 
 // Reads a registry plug-in and fills the plug-in window; a vanished file leaves the window empty.
 void ReadRegistryPlugin(const std::string& path);
-// The lower-cased [main] flags contain the lower-cased word.
-bool HasPluginFlag(std::string_view word, const PluginFile& plugin);
 
 // Enables the commands of a group of the main window: 'A' apply and presets, 'B' tree navigation,
 // 'C' editing, 'D' tree scope.

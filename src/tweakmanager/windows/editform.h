@@ -59,10 +59,6 @@ class TEditForm : public ui::Form {
   // Adds a theme row (the theme chooser's "Select").
   void AddTheme(const std::string& path);
 
-  // The file open in the editor; nullptr when none is.
-  sys::IniFile* PluginFile() const { return file_.get(); }
-  bool IsNewPlugin() const { return isNew_; }
-
  private:
   PluginEditorFields Fields() const;
   void ShowFields(const PluginEditorFields& fields);

@@ -370,8 +370,6 @@ void TEditObjectForm::CheckBox3Click() {
   RadioButton4->SetEnabled(CheckBox3->Checked());
 }
 
-void TEditObjectForm::CheckBox4Click() { OffsetBoxClick(0); }
-
 void TEditObjectForm::OffsetBoxClick(int kind) {
   const OffsetControls& pair = KindOffsets[kind];
   pair.offset->SetEnabled(!pair.box->Checked());

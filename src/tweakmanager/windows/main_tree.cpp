@@ -153,9 +153,9 @@ void ReloadPluginsTree() {
   {
     LoadingScope loading;
     std::string previous = GetTreePath(View().model, SelectedNode());
-    ReloadedTree reloaded = tweakmanager::ReloadPluginsTree(CurrentTreeOptions(), Favorites().Read(), previous);
-    const TreeNode* selected = reloaded.selected;
-    ShowModel(*main, std::move(reloaded.tree));
+    BuiltTree built = BuildPluginTree(CurrentTreeOptions(), Favorites().Read(), previous);
+    const TreeNode* selected = built.selected;
+    ShowModel(*main, std::move(built.tree));
     SelectNode(selected);
   }
   if (View().model.Empty()) DisableEmptyTreeCommands(*main);
@@ -166,7 +166,7 @@ void BuildTreeFromList(const std::vector<std::string>& paths) {
   if (!main) return;
   ui::HourglassCursor busy;
   LoadingScope loading;
-  ShowModel(*main, tweakmanager::BuildTreeFromList(paths, CurrentTreeOptions(), Favorites().Read()));
+  ShowModel(*main, BuildTreeOfFiles(paths, CurrentTreeOptions(), Favorites().Read()));
 }
 
 void SelectTreePath(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include "tweakmanager/windows/commands.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/settings.h"
 #include "tweakmanager/windows/startup.h"
 #include "ui/application.h"
 
@@ -13,10 +14,12 @@ Tmainform::Tmainform(ui::Component* owner) : ui::Form(owner, "mainform") {
   SetCaption(kCaption);
   SetKeyPreview(true);
   SetPosition(ui::FormPosition::ScreenCenter);
-  // 80 % of the screen in each direction until the settings say otherwise, in designed pixels: the
-  // layout is scaled to the screen's resolution once made.
+  // The default size until the settings say otherwise, in designed pixels: the layout is scaled to the
+  // screen's resolution once made.
   auto designed = [](int pixels) { return MulDiv(pixels, ui::kDesignPixelsPerInch, ui::ScreenPixelsPerInch()); };
-  SetBounds(0, 0, designed(GetSystemMetrics(SM_CXSCREEN) * 8 / 10), designed(GetSystemMetrics(SM_CYSCREEN) * 8 / 10));
+  shared::Placement size = shared::CentredDefaultPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                                           kMainWindowPlacement.screenShare);
+  SetBounds(0, 0, designed(size.width), designed(size.height));
   // Room for the tree, the plug-in window and its buttons.
   SetMinSize(600, 440);
   BuildMenus();

@@ -122,15 +122,11 @@ class Tmainform : public ui::Form {
   ui::ToolButton* PopupButton() const { return popupButton_; }
   void Panel2Resize();
 
-  // The designed caption, before the loading time is appended.
-  const std::string& BaseCaption() const { return baseCaption_; }
-
  private:
   void BuildMenus();
   void BuildParts();
   void BuildToolBar();
   ui::ToolButton* popupButton_ = nullptr;
-  std::string baseCaption_ = kCaption;
   static constexpr const char* kCaption = "Tweak Manager";
 };
 

@@ -10,6 +10,7 @@
 #include "tweakmanager/windows/password_prompt.h"
 #include "tweakmanager/windows/settings_window.h"
 #include "tweakmanager/windows/themes.h"
+#include "tweakmanager/windows/toolbarform.h"
 #include "tweakmanager/windows/tools_menu.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"

@@ -9,6 +9,7 @@
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/settform.h"
 #include "tweakmanager/windows/settings_window.h"
+#include "tweakmanager/windows/toolbarform.h"
 
 namespace tweakmanager {
 namespace {

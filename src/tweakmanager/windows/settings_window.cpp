@@ -30,7 +30,7 @@ void RegisterAppPath() {
   sys::Registry registry(p.appPathsRoot);
   // Appended in place: GCC 12 warns falsely (-Wrestrict) on a literal + a temporary string here.
   std::string quoted = "\"";
-  quoted += ExecutablePath();
+  quoted += Program().ExecutablePath();
   quoted += '"';
   // A failure here goes unreported.
   if (registry.OpenKey(p.appPathsKey, true)) (void)registry.WriteString("", quoted);
@@ -57,18 +57,7 @@ int InRange(const std::optional<int>& value, int fallback, int minimum, int maxi
 }
 
 void ReadPlacement(const TweakSettings& s, Tmainform& main) {
-  shared::StoredPlacement stored;
-  if (s.saveScreenPos) {
-    // A size no screen can use reads as absent.
-    auto size = [](const std::optional<int>& value, int screen) {
-      return value && *value >= 100 && *value <= 16 * screen ? value : std::nullopt;
-    };
-    stored = s.placement;
-    stored.height = size(stored.height, GetSystemMetrics(SM_CYSCREEN));
-    stored.width = size(stored.width, GetSystemMetrics(SM_CXSCREEN));
-  }
-  shared::ApplyWindowPlacement(
-      main, stored, {.screenShare = kMainWindowScreenShare, .unusable = shared::PlacementRules::Unusable::kCentred});
+  shared::ApplyWindowPlacement(main, s.saveScreenPos ? s.placement : shared::StoredPlacement{}, kMainWindowPlacement);
   int width = main.Width();
   main.PluginsTree->SetWidth(s.saveScreenPos ? InRange(s.splitPos, width / 2, 0, width) : width / 2);
 }

@@ -14,8 +14,6 @@ class TForm8;
 
 // ReadSettings, SaveSettings, SelectLastPosition and ProfClick are in commands.h.
 
-// The main window's size when none is remembered: this share of the screen in each direction, centred.
-inline constexpr double kMainWindowScreenShare = 0.8;
 // The theme chooser's size and the search window's place from the settings, where they hold one.
 void PlaceThemeChooser(TForm1& form);
 void PlaceSearchWindow(TForm8& form);

@@ -232,7 +232,7 @@ TEST_F(IniPluginTest, CopiesAreNamedAfterTheFileNamePartOnly) {
   options.pluginsFolder = Program().Folders().pluginsFolder;
   options.languageName = "english";
   options.osCode = "XP";
-  PluginTree tree = tweakmanager::BuildTreeFromList({sys::LowerCase(plugin.FileName())}, options, {});
+  PluginTree tree = tweakmanager::BuildTreeOfFiles({sys::LowerCase(plugin.FileName())}, options, {});
   std::string exported = folder_.Path() + "\\saved.reg";
   ASSERT_TRUE(ExportTreeToReg(exported, tree, false, ProgramExportSource()));
   EXPECT_EQ(sys::IniFile(folder_.Path() + "\\saved - target.ini").ReadString("opts", "TextXP", ""), "kept");
