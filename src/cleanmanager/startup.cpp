@@ -110,7 +110,7 @@ void ShowSearchCompleted() {
 
 void ShowSettingsDialog() { ui::CurrentDialogs().ShowModal(*Forms().SettForm); }
 
-void ShowAbout() { ShowAboutForm(sys::Utf8ToAnsi(Program().executablePath).c_str()); }
+void ShowAbout() { ShowAboutForm(sys::Utf8ToAnsi(Program().ExecutablePath()).c_str()); }
 
 void ApplyStartupSettings() {
   CleanManager& p = Program();
@@ -136,7 +136,7 @@ void SaveSchedulerSettings(TForm1& form) {
   if (TSettForm* dialog = p.forms.SettForm.IfCreated()) dialog->StoreSettings(s.scheduler);
   form.StoreSettings(s);
   WriteSchedulerSettings(*p.settingsIni, s.scheduler, s.placement);
-  if (std::optional<DWORD> error = WriteAutostartEntry(*p.sharedRegistry, p.autostart, p.executablePath, s.scheduler))
+  if (std::optional<DWORD> error = WriteAutostartEntry(*p.sharedRegistry, p.autostart, p.ExecutablePath(), s.scheduler))
     ReportFailure(p.Message(118) + p.autostart.key, *error);
 }
 
@@ -157,7 +157,6 @@ int RunCleanManager() {
   shared::ActivateRunningCopy(kApplicationTitle, app.Handle(), {}, shared::TitleCase::kIgnored);
   // Without COM the shell calls fail on their own and say so.
   (void)sys::EnsureComInitialized();
-  program.executablePath = sys::ModuleFileName();
   program.arguments = sys::CommandLineArguments();
   StartCleanManager();
   app.Run();

@@ -68,6 +68,9 @@ std::string QuotedFile(std::string_view s, size_t drive) {
 // Where the command-file rules cut a text: before each of these.
 constexpr std::string_view kCutTexts[] = {"\"", "[", ";", "|", ",", " /", "/", " %"};
 
+// A program's name ends before these: what follows the blank are its arguments.
+constexpr std::string_view kProgramEnds[] = {".exe ", ".com ", ".bat ", ".cmd "};
+
 // From the drive letter on: a leading quote or program name in front of the path goes.
 void DropBeforeDrive(std::string& s) {
   size_t colon = s.find(":\\");
@@ -178,7 +181,8 @@ std::vector<std::string> CommandReadings(std::string_view command) {
     for (size_t at = 0; at < text.size(); ++at) {
       for (std::string_view cut : kCutTexts)
         if (text.compare(at, cut.size(), cut) == 0) add(text.substr(0, at));
-      if (text.compare(at, 5, ".exe ") == 0) add(text.substr(0, at + 4));
+      for (std::string_view program : kProgramEnds)
+        if (text.compare(at, program.size(), program) == 0) add(text.substr(0, at + program.size() - 1));
     }
   }
   return readings;
@@ -209,8 +213,12 @@ bool FilePathExists(std::string_view path, std::string& fileName) {
     fileName.clear();
     return true;
   }
-  fileName = std::string(path);
+  fileName = ExpandEnvVars(sys::LowerCase(path));
   return sys::FileExists(path) || sys::FileExists(expanded);
+}
+
+bool IsFixedDriveFolder(std::string_view path) {
+  return StartsWithDrive(path) && IsFixedDrive(path[0]) && sys::DirectoryExists(path);
 }
 
 std::vector<std::string> CheckedExclusions(const ui::ListView& list) {

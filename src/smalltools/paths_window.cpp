@@ -25,6 +25,14 @@ PathsMessages PathsMessages::Read(const ToolTexts& texts) {
           texts.Read(kSection, 19, "Enter the command of Psevdonim!")};
 }
 
+PathsSetup PathsSetup::Of(const SmallTool& program) {
+  PathsSetup setup;
+  setup.settingsFile = program.SettingsFile();
+  setup.texts = program.OpenTexts();
+  setup.messages = PathsMessages::Read(setup.texts);
+  return setup;
+}
+
 PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup)
     : ui::Form(owner, "PathsWindow"), setup_(std::move(setup)) {
   SetCaption(kPathsCaption);

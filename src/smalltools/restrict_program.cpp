@@ -10,7 +10,8 @@ namespace smalltools {
 int RunRestrictManager(std::span<const std::string> arguments) {
   sys::CreateSuiteMutex();
   ApplyCommandLineSwitches(arguments);
-  RestrictSetup setup;
+  RestrictManager program;
+  RestrictSetup setup = RestrictSetup::Of(program);
   setup.checkRunningCopy = [](const ui::Form& main) { ActivateRunningCopy(main, kRestrictCaption); };
   ui::Application& app = ui::App();
   auto& main = app.CreateForm<RestrictWindow>(std::move(setup));

@@ -2,7 +2,6 @@
 
 #include "shared/language.h"
 #include "shared/running_copy.h"
-#include "sys/files.h"
 #include "sys/ini.h"
 #include "sys/text.h"
 #include "ui/application.h"
@@ -14,8 +13,6 @@ constexpr size_t kTextBuffer = 2048;  // characters read, with the terminator
 constexpr const char* kSection = "Preference";
 
 }  // namespace
-
-std::string ProgramFolder() { return sys::IncludeTrailingBackslash(sys::ExtractFilePath(sys::ModuleFileName())); }
 
 std::string DefaultLanguageName(LANGID systemLanguage) { return systemLanguage == 0x0419 ? "russian" : "english"; }
 
@@ -34,6 +31,13 @@ std::string ToolTexts::Read(std::string_view section, int key, std::string_view 
 ToolTexts OpenToolTexts(std::string_view programFolder, std::string_view prefix, std::string_view languageName) {
   return ToolTexts(shared::LanguageFilePath(programFolder, prefix, languageName));
 }
+
+SmallTool::SmallTool(std::string caption, std::string_view languagePrefix, std::string settingsFileName)
+    : ProgramBase(std::move(caption), languagePrefix, {}), settingsFileName_(std::move(settingsFileName)) {
+  queryLanguage = [this] { return ReadLanguageName(Folder()); };
+}
+
+ToolTexts SmallTool::OpenTexts() const { return OpenToolTexts(Folder(), Language().Prefix(), queryLanguage()); }
 
 std::vector<shared::SettingKey> SettingKeys(SmallToolSettings& settings) {
   shared::StoredPlacement& p = settings.placement;

@@ -1,6 +1,6 @@
-// What the application-paths manager and the run-restriction manager share: the folder they run from,
-// their settings file with the main window's placement, their language, the check for a running copy,
-// and their edit dialogs' keys and making.
+// What the application-paths manager and the run-restriction manager share: their program object (the
+// folder they run from, their settings file and language), the settings file's main window placement, the
+// check for a running copy, and their edit dialogs' keys and making.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/program_base.h"
 #include "shared/setting_keys.h"
 #include "shared/window_placement.h"
 #include "ui/button.h"
@@ -19,9 +20,6 @@
 #include "ui/tooltip.h"
 
 namespace smalltools {
-
-// The folder of the running executable, ending in a backslash.
-std::string ProgramFolder();
 
 // The suite's language: key language of section "Main" of ralvinto.ini in the program folder; when it is
 // missing or empty, "russian" for a system whose default language is Russian, else "english".
@@ -45,6 +43,21 @@ class ToolTexts {
 
 // The small tools' language file: programFolder + "Language\" + prefix + languageName + ".lng".
 ToolTexts OpenToolTexts(std::string_view programFolder, std::string_view prefix, std::string_view languageName);
+
+// A small tool as one object: its built-in caption as the title, the ProgramFolder (the executable's) with
+// the settings file in it, its language-file prefix, and the suite's language (queryLanguage:
+// ReadLanguageName of the ProgramFolder). It uses no main.dll.
+class SmallTool : public shared::ProgramBase {
+ public:
+  SmallTool(std::string caption, std::string_view languagePrefix, std::string settingsFileName);
+
+  std::string SettingsFile() const { return Folder() + settingsFileName_; }
+  // The language file of the suite's language.
+  ToolTexts OpenTexts() const;
+
+ private:
+  std::string settingsFileName_;
+};
 
 // What the program's settings file (gandrupe.ini, holmestra.ini) holds: the main window's placement in
 // section "Preference". Keys read as the system's integer profile read gives them, a negative value as 0.

@@ -117,11 +117,6 @@ class TweakManager : public shared::ProgramBase {
   bool startRefused = false;                   // the start-up password was not given: the program ends
   std::vector<std::string> themeList;          // the themes, then "All Themes"
 
-  // The operating system's text; main.dll's getos unless a test replaces it.
-  std::function<std::string()> queryOs;
-  // The language name; main.dll's get_lang_name unless a test replaces it.
-  std::function<std::string()> queryLanguage;
-
   TweakSettings settings;
   std::string currentTheme;  // the theme the tree is restricted to; empty: all themes
   bool readingSettings = false;

@@ -26,15 +26,13 @@ class PathsWindowTest : public ::testing::Test {
  protected:
   // Builds the windows as the program does, with an optional language file (german).
   void Open(const std::string& languageFile = {}) {
-    PathsSetup setup;
-    setup.programFolder = folder_.Path() + "\\";
-    setup.settingsFile = setup.programFolder + "gandrupe.ini";
     if (!languageFile.empty()) {
       folder_.Write("ralvinto.ini", "[Main]\r\nlanguage=german\r\n");
       folder_.Write("Language\\gandrupe_german.lng", languageFile);
     }
-    setup.texts = OpenToolTexts(setup.programFolder, "gandrupe_", ReadLanguageName(setup.programFolder));
-    setup.messages = PathsMessages::Read(setup.texts);
+    PathsManager program;
+    program.SetFolder(folder_.Path() + "\\");
+    PathsSetup setup = PathsSetup::Of(program);
     window_ = std::make_unique<PathsWindow>(nullptr, std::move(setup));
     window_->Init();
     // Made when first used, as the program makes it.

@@ -98,7 +98,7 @@ TEST_F(SettingsFile, FirstStartRecordsSnapshotAppPathAndFirstRunAtOnce) {
   EXPECT_EQ(Pref("FirstRun"), "0");
   sys::Registry reg(HKEY_CURRENT_USER);
   ASSERT_TRUE(reg.OpenKeyReadOnly(appKey_));
-  EXPECT_EQ(reg.ReadString(""), "\"" + ExecutablePath() + "\"");
+  EXPECT_EQ(reg.ReadString(""), "\"" + Program().ExecutablePath() + "\"");
   EXPECT_FALSE(reg.ValueExists("Path"));
   EXPECT_TRUE(sys::EndsText("first_undo.reg", Program().undoIndex->ReadString("main", "First_Undo", "")));
 

@@ -276,7 +276,7 @@ void WireMainCommands(Tmainform& m) {
   for (auto [item, action] : restarts) item->OnClick = [action] { Restart(action); };
   m.ToolButton2->OnClick = [] { Restart(1); };
   m.Tips1->OnClick = [] { Forms().FormTips->Show(); };
-  auto about = [] { ShowAboutForm(ExecutablePath().c_str()); };
+  auto about = [] { ShowAboutForm(Program().ExecutablePath().c_str()); };
   m.About1->OnClick = about;
   m.ToolButton6->OnClick = about;
   m.N3->OnClick = [] { ui::App().HelpTopic("about.htm"); };

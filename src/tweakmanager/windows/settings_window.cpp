@@ -31,7 +31,7 @@ void RegisterAppPath() {
   sys::Registry registry(p.appPathsRoot);
   // Appended in place: GCC 12 warns falsely (-Wrestrict) on a literal + a temporary string here.
   std::string quoted = "\"";
-  quoted += ExecutablePath();
+  quoted += Program().ExecutablePath();
   quoted += '"';
   // Convenience only: without the right to write the key the program runs as well.
   if (registry.OpenKey(p.appPathsKey, true)) (void)registry.WriteString("", quoted);

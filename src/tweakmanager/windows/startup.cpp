@@ -35,7 +35,7 @@ void StartUpSteps(Tmainform& form) {
   const WorkFolders& folders = p.Folders();
   p.LoadFolderList();
   Progress(59);
-  p.osCode = p.queryOs();
+  p.osCode = p.queryOs().code;
   p.settingsFile = std::make_unique<sys::IniFile>(folders.programFolder + "telquara.ini");
   p.toolsFile = std::make_unique<sys::IniFile>(folders.programFolder + "telquara_tools.ini");
   if (!IsKnownOsCode(p.osCode)) ui::CurrentDialogs().ShowModal(*p.forms.OSForm);
@@ -87,7 +87,7 @@ int RunTweakManager() {
   app.SetHelpFile("");
   shared::ActivateRunningCopy(kApplicationTitle, app.Handle());
   mutex();
-  program.SetFolders(CreateWorkFolders(ExecutablePath()));
+  program.SetFolders(CreateWorkFolders(program.ExecutablePath()));
   program.LoadLanguage(program.queryLanguage(), [] { ui::App().ProcessMessages(); });
   CreateSplash();
   CreateForms();

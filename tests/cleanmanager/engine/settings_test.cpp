@@ -166,7 +166,7 @@ TEST_F(SettingsTest, TheRunValueFollowsItsOption) {
   s.CheckBox2->SetChecked(true);
   s.CheckBox4->SetChecked(true);
   s.Button2->Click();
-  std::string exe = program_->executablePath;
+  std::string exe = program_->ExecutablePath();
   EXPECT_EQ(RunValue(), "\"" + exe + "\" -ff -fc");
   EXPECT_EQ(sys::IniFile(Ini()).ReadString("scheduler", "Autoclean", ""), "1");
   s.CheckBox1->SetChecked(false);
