@@ -18,23 +18,10 @@ class PluginTree;
 
 // Each part connects its own commands of the main window (menu items, buttons, tool buttons)
 // when the window is built.
-void WirePluginWindow(Tmainform& form);
 void WireMainCommands(Tmainform& form);
 void WireUndoCommands(Tmainform& form);
 void WireSettingsCommands(Tmainform& form);
 void WireEditorCommands(Tmainform& form);
-
-// Plug-in window (plug-in_window.cpp and friends).
-void PluginsTreeChange(TreeNode* node);  // the tree's selection-change handler
-// Apply: records the plug-in's current state when record mode is on, then writes the controls back.
-void ApplyClick();
-void ApplyRegistryPlugin();                    // writes the plug-in window's controls to the registry
-void ApplyIniPlugin();                         // writes the plug-in window's controls to the plug-in's INI file
-void SetPresetValues(std::string_view which);  // "Recommended" or "Default"
-void ClearPluginWindow();
-// The plug-in being shown (`CurrentPlugin`); null when none is.
-PluginFile* CurrentPlugin();
-void DropCurrentPlugin();
 
 // Tells the user of a failure: message n of the table, followed by what it concerns as given.
 void ReportFailure(int message, const std::string& detail = {});

@@ -160,7 +160,7 @@ void TEditForm::NewPlugin() {
 }
 
 void TEditForm::EditPlugin() {
-  tweakmanager::PluginFile* plugin = CurrentPlugin();
+  tweakmanager::PluginFile* plugin = ShownPlugin();
   if (!plugin) return;
   isNew_ = false;
   createdFile_.clear();
@@ -269,7 +269,7 @@ bool TEditForm::SavePluginFromEditor() {
   saved_ = true;
   SetModalResult(ui::ModalResult::Ok);
   Close();
-  PluginsTreeChange(SelectedNode());
+  if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
   return true;
 }
 

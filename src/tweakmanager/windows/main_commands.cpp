@@ -62,13 +62,7 @@ void ToggleAllUsersMode(bool on) {
   Settings().allUsersMode = on;
   m.AllUsersmode1->SetChecked(on);
   m.ToolButton16->SetDown(on);
-  PluginsTreeChange(SelectedNode());
-}
-
-std::string CurrentPluginPath() {
-  if (PluginFile* plugin = CurrentPlugin()) return plugin->FileName();
-  TreeNode* node = SelectedNode();
-  return node && !node->data.IsFolder() ? node->data.path : std::string();
+  m.Pane().PluginsTreeChange(SelectedNode());
 }
 
 void DeleteFromTree() {
@@ -86,12 +80,13 @@ void DeleteSource() {
   if (ui::CurrentDialogs().MessageDialog(text, Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   std::string path = node->data.path;
   if (node->data.IsFolder() || !sys::FileExists(path)) return;
-  bool shown = CurrentPlugin() && sys::SameText(CurrentPlugin()->FileName(), path);
-  if (shown) DropCurrentPlugin();
+  PluginPane& pane = Main().Pane();
+  bool shown = pane.CurrentPlugin() && sys::SameText(pane.CurrentPlugin()->FileName(), path);
+  if (shown) pane.DropCurrentPlugin();
   // The node goes with its file only: a file that stays (in use, read-only) would be back at the next reread.
   if (!sys::DeleteFile(path)) {
     ui::ShowMessage(path + ": " + sys::ErrorText(GetLastError()));
-    if (shown) PluginsTreeChange(node);
+    if (shown) pane.PluginsTreeChange(node);
     return;
   }
   RemoveTreeNode(node);
@@ -102,7 +97,7 @@ std::string Quoted(const std::string& text) {
 }
 
 void EditSource() {
-  std::string path = CurrentPluginPath();
+  std::string path = SelectedPluginPath();
   if (path.empty()) return;
   std::string editor = Settings().externalEditor;
   if (editor.empty() || !sys::FileExists(editor)) editor = "notepad.exe";
@@ -131,7 +126,8 @@ void CopyInfo() {
     m.plugininfo->SetFont(font);
   }
   std::string title;
-  if (PluginFile* plugin = CurrentPlugin()) title = plugin->Ini().ReadString(language.Name(), name + "_title", "");
+  if (PluginFile* plugin = m.Pane().CurrentPlugin())
+    title = plugin->Ini().ReadString(language.Name(), name + "_title", "");
   std::string text =
       m.Memo1->Text() + "\r\n" + Message(56) + ": " + title + "\r\n" + Message(55) + ": " + m.plugininfo->Text();
   m.plugininfo->SetText(text);
@@ -168,10 +164,11 @@ void Restart(int action) {
 void AutoApply() {
   if (!Settings().autoApply) return;
   TreeNode* node = SelectedNode();
-  PluginFile* plugin = CurrentPlugin();
+  PluginPane& pane = Main().Pane();
+  PluginFile* plugin = pane.CurrentPlugin();
   if (!node || node->data.IsFolder() || !plugin) return;
   std::string type = plugin->Ini().ReadString("main", "plugintype", "");
-  if (type != "wizard" && type != "dll") ApplyClick();
+  if (type != "wizard" && type != "dll") pane.ApplyClick();
 }
 
 }  // namespace
@@ -258,9 +255,6 @@ void WireMainCommands(Tmainform& m) {
   m.N17->OnClick = EditSource;
   m.Addtotheme1->OnClick = [] { ShowModalForm(*Forms().addthemeform); };
   m.Addtotheme2->OnClick = [] { ShowModalForm(*Forms().addthemeform); };
-  m.Recommended1->OnClick = [] { SetPresetValues("Recommended"); };
-  m.SystemDefault1->OnClick = [] { SetPresetValues("Default"); };
-  m.Apply->OnClick = [] { ApplyClick(); };
   m.Changesystem->OnClick = [] {
     TOSForm& os = *Forms().OSForm;
     os.Label1->SetCaption(Message(35));
@@ -290,7 +284,7 @@ void WireMainCommands(Tmainform& m) {
   ui::TreeView& tree = *m.PluginsTree;
   tree.OnChanging = [](ui::TreeItem, bool&) { AutoApply(); };
   tree.OnSelect = [](ui::TreeItem item) {
-    if (!TreeLoading()) PluginsTreeChange(static_cast<TreeNode*>(Main().PluginsTree->ItemData(item)));
+    if (!TreeLoading()) Main().Pane().PluginsTreeChange(static_cast<TreeNode*>(Main().PluginsTree->ItemData(item)));
   };
   tree.OnCustomDrawItem = DrawTreeItem;
   tree.OnExpanded = PluginsTreeExpanded;

@@ -107,12 +107,6 @@ void DisableEmptyTreeCommands(Tmainform& m) {
   m.N1->SetCaption(Message(8));
 }
 
-std::string SelectedPluginPath() {
-  if (PluginFile* plugin = CurrentPlugin()) return plugin->FileName();
-  TreeNode* node = SelectedNode();
-  return node && !node->data.IsFolder() ? node->data.path : std::string();
-}
-
 }  // namespace
 
 TreeOptions CurrentTreeOptions() {
@@ -252,6 +246,12 @@ void LoadFavorites() {
     std::string line = entry.line;
     item->OnClick = [line] { JumpToFavorite(line); };
   }
+}
+
+std::string SelectedPluginPath() {
+  if (PluginFile* plugin = ShownPlugin()) return plugin->FileName();
+  TreeNode* node = SelectedNode();
+  return node && !node->data.IsFolder() ? node->data.path : std::string();
 }
 
 void JumpToFavorite(const std::string& line) {

@@ -19,6 +19,9 @@ void PluginsTreeExpanded(ui::TreeItem item);
 // A themes-bar button's click: its caption becomes the theme (message 14: all themes).
 void ThemeButtonClick(const std::string& caption);
 
+// The file of the plug-in shown, or else of the selected plug-in node; empty for a folder or none.
+std::string SelectedPluginPath();
+
 void JumpToFavorite(const std::string& line);
 void AddFavoritesClick();  // add the current plug-in, or remove it when it is a favourite
 void LoadAllFavoritesInTree();

@@ -51,7 +51,7 @@ void StartUpSteps(Tmainform& form) {
   Progress(62);
   ReadSettings();
   LoadThemeList();
-  p.objectNames.clear();
+  form.Pane().DropCurrentPlugin();
   Progress(63);
   ReloadPluginsTree();
   SelectLastPosition();
@@ -127,11 +127,11 @@ void MainFormShow(Tmainform& form) {
 void MainFormClose(Tmainform& form) {
   TweakManager& p = Program();
   TreeNode* node = SelectedNode();
-  if (p.settings.autoApply && node && !node->data.IsFolder()) ApplyClick();
+  if (p.settings.autoApply && node && !node->data.IsFolder()) form.Pane().ApplyClick();
   SaveSettings();
   p.undoIndex.reset();
   p.settingsFile.reset();
-  p.objectNames.clear();
+  form.Pane().DropCurrentPlugin();
 }
 
 void MainTimer2(Tmainform& form) {

@@ -43,8 +43,6 @@ void InstallUndoHistory(sys::IniFile& index, const std::string& undoFolder, ui::
 void LimitUndoHistory();
 // The writing log when writing is logged; empty otherwise.
 UndoLog WritingLog();
-// The time stamp of a record made now.
-std::string UndoTimeStamp();
 // What the exports read the plug-ins with: the language, the OsCode, the program's folders, the log.
 ExportSource ProgramExportSource();
 

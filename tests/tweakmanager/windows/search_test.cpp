@@ -85,7 +85,7 @@ class SearchWindowTest : public ::testing::Test {
     ReloadPluginsTree();
     search_ = &*Forms().Form8;
   }
-  ~SearchWindowTest() override { PluginsTreeChange(nullptr); }
+  ~SearchWindowTest() override { Forms().mainform->Pane().PluginsTreeChange(nullptr); }
 
   void Start(const std::string& text) {
     search_->SeachComboBox->SetCaption(text);
