@@ -113,7 +113,7 @@ class TweakManager : public shared::ProgramBase {
   TweakSettings settings;
   std::string currentTheme;  // the theme the tree is restricted to; empty: all themes
   bool readingSettings = false;
-  bool settingsRead = false;  // ReadSettings ran to its end: only settings read are saved at close
+  bool settingsRead = false;  // StartWithSettings ran to its end: only settings read are saved at close
   SIZE toolButtonSize{34, 34};
   // Where the program registers its application path (tests point it elsewhere).
   HKEY appPathsRoot = HKEY_LOCAL_MACHINE;

@@ -1,5 +1,5 @@
-// The main window's own commands: the mirrored view switches, tree commands, help, clipboard,
-// About, the restart actions, and the log.
+#include "tweakmanager/windows/main_commands.h"
+
 #include <memory>
 
 #include "maindll/maindll.h"
@@ -11,7 +11,7 @@
 #include "tweakmanager/model/plugin_format.h"
 #include "tweakmanager/model/work_folders.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/settings_window.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "ui/application.h"
@@ -171,8 +171,6 @@ void AutoApply() {
   if (type != "wizard" && type != "dll") pane.ApplyClick();
 }
 
-}  // namespace
-
 std::string HelpTopicFor(const Tmainform& m, const ui::Control* focused) {
   if (!focused) return "about.htm";
   if (focused == m.PluginsTree) return "mainwindow.htm#z2";
@@ -183,6 +181,8 @@ std::string HelpTopicFor(const Tmainform& m, const ui::Control* focused) {
   if (focused == m.Edit1) return "mainwindow.htm#z7";
   return "about.htm";
 }
+
+}  // namespace
 
 void WireMainCommands(Tmainform& m) {
   auto reload = [](bool) { ReloadPluginsTree(); };
@@ -333,31 +333,5 @@ void ExitWindowsAction(int action, const std::string& caption) {
       break;
   }
 }
-
-// The log
-
-namespace {
-
-shared::LogFile& Log() {
-  TweakManager& p = Program();
-  const std::string& folder = p.Folders().logsFolder;
-  if (!p.log || p.log->FileName() != folder + "\\telquara.log") {
-    p.log = std::make_unique<shared::LogFile>(folder, shared::LogNames{"telquara", kApplicationTitle});
-    p.log->SetSink([](const std::string& text) {
-      Program().logLines.push_back(text);
-      if (TLogForm* form = Forms().LogForm.IfCreated()) form->Memo1->AddLine(text);
-    });
-  }
-  p.log->SetLimit({p.settings.restrictLogSize, p.settings.logSize});
-  return *p.log;
-}
-
-}  // namespace
-
-void WriteLog(const std::string& line) { Log().WriteLog(line); }
-
-void ReportFailure(int message, const std::string& detail) { ui::ShowMessage(Message(message) + detail); }
-
-void WriteStartLine() { Log().WriteStartLine(); }
 
 }  // namespace tweakmanager

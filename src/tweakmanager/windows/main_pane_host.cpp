@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/iconform.h"
+#include "tweakmanager/windows/report.h"
 #include "tweakmanager/windows/undo_commands.h"
 #include "tweakmanager/windows/viewform.h"
 #include "ui/dialogs.h"

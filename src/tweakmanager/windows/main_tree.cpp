@@ -8,7 +8,6 @@
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/settform.h"

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/main_commands.h"
+#include "tweakmanager/windows/undo_commands.h"
+#include "tweakmanager/windows/settings_window.h"
+#include "tweakmanager/windows/editform.h"
 #include "tweakmanager/windows/main_pane_host.h"
 #include "tweakmanager/settings.h"
 #include "tweakmanager/windows/startup.h"

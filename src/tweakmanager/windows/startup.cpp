@@ -12,7 +12,11 @@
 #include "tweakmanager/model/plugin_paths.h"
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/main_commands.h"
+#include "tweakmanager/windows/main_tree.h"
+#include "tweakmanager/windows/undo_commands.h"
+#include "tweakmanager/windows/tools_menu.h"
+#include "tweakmanager/windows/settings_window.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/osform.h"
 #include "tweakmanager/windows/program_steps.h"
@@ -49,7 +53,7 @@ void StartUpSteps(Tmainform& form) {
   Progress(61);
   LoadFavorites();
   Progress(62);
-  ReadSettings();
+  StartWithSettings();
   LoadThemeList();
   form.Pane().DropCurrentPlugin();
   Progress(63);

@@ -12,7 +12,7 @@
 #include "sys/text.h"
 #include "tweakmanager/model/theme_list.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/settform.h"

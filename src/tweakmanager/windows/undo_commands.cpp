@@ -14,7 +14,7 @@
 #include "tweakmanager/model/ini_plugin.h"
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/mainform.h"
 #include "ui/application.h"

@@ -20,7 +20,6 @@
 #include "tweakmanager/plugin_window/plugin_pane.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/undo/exports.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/undo_commands.h"
 #include "ui/button.h"

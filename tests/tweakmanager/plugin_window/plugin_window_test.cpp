@@ -15,7 +15,7 @@
 #include "tweakmanager/plugin_window/plugin_controls.h"
 #include "tweakmanager/plugin_window/plugin_pane.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/undo_commands.h"
 #include "ui/application.h"

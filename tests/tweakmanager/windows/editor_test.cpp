@@ -18,7 +18,7 @@
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/model/work_folders.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/settings_window.h"
 #include "tweakmanager/windows/editobjectform.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/main_tree.h"

@@ -11,7 +11,6 @@
 #include "sys/text.h"
 #include "tweakmanager/model/plugin_search.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/searchform.h"

@@ -11,7 +11,6 @@
 #include "sys/files.h"
 #include "sys/ini.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/themes.h"
