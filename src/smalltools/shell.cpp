@@ -51,11 +51,7 @@ std::vector<shared::SettingKey> SettingKeys(SmallToolSettings& settings) {
 
 SmallToolSettings ReadSmallToolSettings(const std::string& fileName) {
   SmallToolSettings settings;
-  std::vector<shared::SettingKey> keys = SettingKeys(settings);
-  shared::ReadSettingKeys(sys::IniFile(fileName), keys, shared::IntegerRule::kProfile);
-  // Wine reads "-4" as -4 where the window wants an edge on the screen.
-  for (const shared::SettingKey& key : keys)
-    if (std::optional<int>& value = *std::get<std::optional<int>*>(key.value); value && *value < 0) value = 0;
+  shared::ReadSettingKeys(sys::IniFile(fileName), SettingKeys(settings), shared::IntegerRule::kProfile);
   return settings;
 }
 
@@ -65,7 +61,7 @@ bool WriteSmallToolSettings(const std::string& fileName, SmallToolSettings setti
 }
 
 void LoadWindowPlacement(ui::Form& main, const SmallToolSettings& settings) {
-  shared::ApplyWindowPlacement(main, settings.placement);
+  shared::ApplyWindowPlacement(main, settings.placement, {.negativeAsZero = true});
 }
 
 void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings) {

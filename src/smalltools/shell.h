@@ -60,7 +60,7 @@ class SmallTool : public shared::ProgramBase {
 };
 
 // What the program's settings file (gandrupe.ini, holmestra.ini) holds: the main window's placement in
-// section "Preference". Keys read as the system's integer profile read gives them, a negative value as 0.
+// section "Preference". Keys read as the system's integer profile read gives them.
 struct SmallToolSettings {
   shared::StoredPlacement placement;
 };
@@ -70,7 +70,7 @@ SmallToolSettings ReadSmallToolSettings(const std::string& fileName);
 bool WriteSmallToolSettings(const std::string& fileName, SmallToolSettings settings);
 
 // LoadWindowPlacement: height, width, left and top edge in that order (defaults: 60 % of the screen,
-// centred), then maximized when Windowstate is 1.
+// centred; a negative key counts as 0), then maximized when Windowstate is 1.
 void LoadWindowPlacement(ui::Form& main, const SmallToolSettings& settings);
 // SaveWindowPlacement: takes the window out of the maximized state and keeps its placement in the settings.
 void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings);
