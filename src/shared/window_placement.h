@@ -75,6 +75,6 @@ void ReadWindowPlacement(const sys::IniSource& file, const char* section, ui::Fo
 // maximized (a window not shown yet: when it is to show maximized).
 StoredPlacement CurrentPlacement(const ui::Form& form);
 // Writes "WindowState", "ScreenX", "ScreenY", "Height" and "Width" in one rewrite of the file.
-bool WriteWindowPlacement(sys::IniFile& file, const char* section, StoredPlacement placement);
+[[nodiscard]] bool WriteWindowPlacement(sys::IniFile& file, const char* section, StoredPlacement placement);
 
 }  // namespace shared

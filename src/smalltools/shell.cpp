@@ -4,7 +4,9 @@
 #include "shared/running_copy.h"
 #include "sys/ini.h"
 #include "sys/text.h"
+#include "sys/win32_error.h"
 #include "ui/application.h"
+#include "ui/dialogs.h"
 
 namespace smalltools {
 namespace {
@@ -72,6 +74,11 @@ void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings) {
 bool ActivateRunningCopy(const ui::Form& main, std::string_view builtInCaption,
                          const std::function<void(unsigned)>& endProcess) {
   return shared::ActivateRunningCopy(builtInCaption, {main.Handle(), ui::App().Handle()}, endProcess);
+}
+
+void ReportFailure(const ui::Form& main, std::string_view what) {
+  std::string text = std::string(what) + " - " + sys::ErrorText(GetLastError());
+  ui::CurrentDialogs().MessageDialog(text, main.Caption(), MB_OK | MB_ICONERROR);
 }
 
 void SetMainCaption(ui::Form& main, const std::string& caption) {

@@ -67,7 +67,7 @@ struct SmallToolSettings {
 // The keys in the order they are written: Windowstate, Height, Width, ScreenX, ScreenY.
 std::vector<shared::SettingKey> SettingKeys(SmallToolSettings& settings);
 SmallToolSettings ReadSmallToolSettings(const std::string& fileName);
-bool WriteSmallToolSettings(const std::string& fileName, SmallToolSettings settings);
+[[nodiscard]] bool WriteSmallToolSettings(const std::string& fileName, SmallToolSettings settings);
 
 // LoadWindowPlacement: height, width, left and top edge in that order (defaults: 60 % of the screen,
 // centred; a negative key counts as 0), then maximized when Windowstate is 1.
@@ -80,6 +80,10 @@ void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings);
 // window of this process are not looked at.
 bool ActivateRunningCopy(const ui::Form& main, std::string_view builtInCaption,
                          const std::function<void(unsigned)>& endProcess = {});
+
+// An error box under the main window's caption: what failed (a name), " - " and the system's reason for
+// GetLastError().
+void ReportFailure(const ui::Form& main, std::string_view what);
 
 // Sets the main window's caption and gives it to the application window, the unowned window that a
 // second copy compares with its built-in caption.

@@ -100,8 +100,9 @@ using shared::SettingKey;
 std::vector<SettingKey> SettingKeys(TweakSettings& settings);
 // Every key from the file: an absent, non-numeric or out-of-range value leaves the member as it is.
 void ReadSettingsFile(const sys::IniSource& file, TweakSettings& settings);
-// Writes the keys whose text differs from what the file holds (current: the file parsed before).
-void WriteSettingsFile(sys::IniFile& file, const sys::IniSource& current, const TweakSettings& settings);
+// Writes the keys whose text differs from what the file holds (current: the file parsed before); false when
+// a write failed.
+[[nodiscard]] bool WriteSettingsFile(sys::IniFile& file, const sys::IniSource& current, const TweakSettings& settings);
 
 // A font text: name "," size "," ("bold" or empty) "," ("italic" or empty).
 std::string FontText(const ui::Font& font);

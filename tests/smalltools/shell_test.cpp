@@ -71,7 +71,7 @@ TEST(SmallToolPlacement, SaveTakesTheWindowOutOfMaximizedAndLoadBringsItBack) {
     SmallToolSettings settings;
     SaveWindowPlacement(form, settings);
     EXPECT_EQ(form.GetWindowState(), ui::WindowState::Normal);
-    smalltools::WriteSmallToolSettings(file, settings);
+    ASSERT_TRUE(smalltools::WriteSmallToolSettings(file, settings));
   }
   SmallToolSettings settings = ReadSmallToolSettings(file);
   EXPECT_EQ(settings.placement.windowState, 1);

@@ -218,7 +218,7 @@ void SaveSettings() {
   GatherWindowState(p, *main);
   p.settings.firstRun = false;
   const sys::IniReader current(p.settingsFile->FileName());
-  WriteSettingsFile(*p.settingsFile, current, p.settings);
+  if (!WriteSettingsFile(*p.settingsFile, current, p.settings)) ReportFailure(74, "\n" + p.settingsFile->FileName());
 }
 
 void SelectLastPosition() {
