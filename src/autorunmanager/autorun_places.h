@@ -61,8 +61,6 @@ struct AutorunRow {
   std::vector<std::string> subItems;
   int stateImage = 0;    // 0 enabled, 1 disabled
   std::string iconFile;  // the file whose icon the row shows (AddFileIcon)
-  // Where a toggled win.ini command stood in the key it left, so that toggling it back puts it there.
-  int winIniIndex = -1;
 
   AutorunPlace Place() const;
   const std::string& Command() const;

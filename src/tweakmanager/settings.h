@@ -100,8 +100,8 @@ using shared::SettingKey;
 std::vector<SettingKey> SettingKeys(TweakSettings& settings);
 // Every key from the file: an absent, non-numeric or out-of-range value leaves the member as it is.
 void ReadSettingsFile(const sys::IniSource& file, TweakSettings& settings);
-// Writes the keys whose text differs from what the file holds (current: the file parsed before); false when
-// a write failed.
+// Writes the keys whose text differs from what the file holds (current: the file parsed before). False
+// when a write failed (GetLastError() tells).
 [[nodiscard]] bool WriteSettingsFile(sys::IniFile& file, const sys::IniSource& current, const TweakSettings& settings);
 
 // A font text: name "," size "," ("bold" or empty) "," ("italic" or empty).

@@ -394,6 +394,23 @@ TEST_F(SettingsFile, BrokenValuesGiveSoundOnes) {
   EXPECT_TRUE(IntersectRect(&both, &placed, &screen));
 }
 
+TEST_F(SettingsFile, ASettingsFileThatCannotBeWrittenIsTold) {
+  ReadQuietly();
+  Settings().newDays = 12;
+  // Held open by another without sharing, as a program that locks it would.
+  HANDLE held = CreateFileW(sys::Widen(IniPath()).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectMessage("The settings could not be saved:\n" + IniPath(), IDOK);
+  {
+    ui::DialogsScope scope(dialogs);
+    SaveSettings();
+  }
+  CloseHandle(held);
+  EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
+  EXPECT_EQ(Pref("newdays"), "<none>");
+}
+
 TEST_F(SettingsFile, UnrememberedPlacementIsCentredButTheFileGetsTheCurrentOne) {
   Write("SaveScreenPos", "0");
   Write("Width", "300");

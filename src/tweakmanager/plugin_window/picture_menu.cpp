@@ -30,12 +30,12 @@ std::optional<PictureFiles> Files(const ui::Image& picture) {
   return files;
 }
 
-bool Copy(const std::string& from, const std::string& to) {
+[[nodiscard]] bool Copy(const std::string& from, const std::string& to) {
   return CopyFileW(sys::Widen(from).c_str(), sys::Widen(to).c_str(), FALSE) != 0;
 }
 
 // The file copied to its backup; a file not there yet needs none. Tells the user when the copy failed.
-bool BackUp(const PictureFiles& files) {
+[[nodiscard]] bool BackUp(const PictureFiles& files) {
   if (!sys::FileExists(files.file)) return true;
   if (Copy(files.file, files.backup)) return true;
   ReportFailure(76, "\r\n" + files.backup + "\r\n" + sys::ErrorText(GetLastError()));
@@ -71,8 +71,8 @@ void ClearPicture(ui::Image& picture) {
   std::optional<PictureFiles> files = Files(picture);
   if (!files || !BackUp(*files)) return;
   picture.Clear();
-  // A failure here goes unreported.
-  (void)sys::DeleteFile(files->file);
+  if (sys::FileExists(files->file) && !sys::DeleteFile(files->file))
+    ReportFailure(77, "\r\n" + files->file + "\r\n" + sys::ErrorText(GetLastError()));
 }
 
 void Restore1Click() {

@@ -66,7 +66,7 @@ void LoadTools();
 // Returns the entry number saved, 0 when cancelled or the write failed.
 int ShowToolEditor(int tag, int entry);
 // Removes entry n from the tools file (the later entries move up) and reloads the tools.
-bool DeleteTool(int entry);
+[[nodiscard]] bool DeleteTool(int entry);
 
 // Settings file and dialog.
 void ReadSettings();

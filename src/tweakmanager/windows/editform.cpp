@@ -109,7 +109,7 @@ TEditForm::TEditForm(ui::Component* owner) : ui::Form(owner, "EditForm") {
     if (!file_)
       Close();
     else
-      SavePluginFromEditor();
+      (void)SavePluginFromEditor();  // it tells why it stops
   };
   BitBtn5 = new ui::Button(this, this, "BitBtn5");
   BitBtn5->SetCaption("Отмена");
@@ -119,7 +119,7 @@ TEditForm::TEditForm(ui::Component* owner) : ui::Form(owner, "EditForm") {
   OnKeyDown = [this](WORD& key, ui::ShiftState) {
     if (key == VK_RETURN) {
       key = 0;
-      if (file_) SavePluginFromEditor();
+      if (file_) (void)SavePluginFromEditor();  // it tells why it stops
     } else if (key == VK_ESCAPE) {
       key = 0;
       Close();

@@ -53,7 +53,7 @@ class TEditForm : public ui::Form {
   void ClearPluginEditor();
   void LoadPluginIntoEditor();
   // True when the plug-in was written and the editor closed.
-  bool SavePluginFromEditor();
+  [[nodiscard]] bool SavePluginFromEditor();
   void Button3Click();
   void BitBtn1Click();
   // Adds a theme row (the theme chooser's "Select").

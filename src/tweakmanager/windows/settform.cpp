@@ -71,7 +71,8 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
     if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex())) ShowToolEditor(1, entry);
   };
   BitBtn12->OnClick = [this] {
-    if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex())) DeleteTool(entry);
+    if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex()); entry && !DeleteTool(entry))
+      ReportFailure(81, "\r\n" + Program().toolsFile->FileName());
   };
   OnShow = [this] {
     if (PageControl1->CanFocus()) PageControl1->SetFocus();

@@ -78,7 +78,7 @@ void TSettForm::BitBtn4Click() {
   if (ListView1->Count() > 0 && row >= 0) {
     std::string file = ListView1->ItemText(row, 1);
     if (!sys::SameText(file, language.File().FileName())) {
-      // A failure here goes unreported.
+      // SaveSettings writes the name again at close and tells of a failure then.
       if (p.settingsFile) (void)p.settingsFile->WriteString(kPreference, "langfile", sys::ExtractFileName(file));
       p.LoadLanguage(p.queryLanguage ? p.queryLanguage() : language.Name(), [] { ui::App().ProcessMessages(); });
       tweakmanager::ApplyLanguage();

@@ -217,7 +217,7 @@ void ApplyExpertMode(const void* sender, const sys::IniSource& file) {
 void ProfClick() {
   TweakManager& p = Program();
   if (sys::IniFile* file = p.settingsFile.get())
-    // A failure here goes unreported.
+    // SaveSettings writes the section again at close and tells of a failure then.
     for (int i = 0; i < kToolBarControlCount; ++i) (void)file->WriteBool("ToolBarButtons", std::to_string(i), true);
   Tmainform* main = p.forms.mainform.IfCreated();
   p.settings.expertMode = main && main->Prof->Checked();

@@ -8,6 +8,7 @@
 #include "sys/launcher.h"
 #include "sys/registry.h"
 #include "sys/text.h"
+#include "sys/win32_error.h"
 #include "tweakmanager/model/work_folders.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
@@ -32,7 +33,7 @@ void RegisterAppPath() {
   std::string quoted = "\"";
   quoted += Program().ExecutablePath();
   quoted += '"';
-  // A failure here goes unreported.
+  // Convenience only: without the right to write the key the program runs as well.
   if (registry.OpenKey(p.appPathsKey, true)) (void)registry.WriteString("", quoted);
 }
 
@@ -47,8 +48,8 @@ void FirstRunActions() {
     std::string restore = shared::ExpandEnvVars("%windir%\\system32\\restore\\rstrui.exe");
     if (!sys::CurrentLauncher().ShellExecute("", restore, "", "", SW_SHOWNORMAL)) ReportFailure(78, "\n" + restore);
   }
-  // Recorded at once: a run that ends without SaveSettings must not take the snapshot again.
-  // A failure here goes unreported.
+  // Recorded at once: a run that ends without SaveSettings must not take the snapshot again. SaveSettings
+  // writes it again at close and tells of a failure then.
   (void)p.settingsFile->WriteBool(kPreference, "FirstRun", false);
 }
 
@@ -218,7 +219,8 @@ void SaveSettings() {
   GatherWindowState(p, *main);
   p.settings.firstRun = false;
   const sys::IniReader current(p.settingsFile->FileName());
-  if (!WriteSettingsFile(*p.settingsFile, current, p.settings)) ReportFailure(74, "\n" + p.settingsFile->FileName());
+  if (!WriteSettingsFile(*p.settingsFile, current, p.settings))
+    ReportFailure(74, "\n" + p.settingsFile->FileName() + ": " + sys::ErrorText(GetLastError()));
 }
 
 void SelectLastPosition() {

@@ -269,7 +269,7 @@ void TForm1::BitBtn3Click() {
   if (name.empty()) return;
   std::vector<std::string> themes = WithoutLastRow(SubjList->Items());
   themes.push_back(name);
-  WriteThemeList(themes);
+  (void)WriteThemeList(themes);  // it tells of a failure
   ShowThemeList();
   SubjList->SetItemIndex(static_cast<int>(themes.size()) - 1);
   if (SubjList->CanFocus()) SubjList->SetFocus();
@@ -283,7 +283,7 @@ void TForm1::BitBtn4Click() {
     return;
   std::vector<std::string> themes = WithoutLastRow(SubjList->Items());
   themes.erase(themes.begin() + row);
-  WriteThemeList(themes);
+  (void)WriteThemeList(themes);  // it tells of a failure
   ShowThemeList();
 }
 
@@ -383,7 +383,7 @@ void Taddthemeform::BitBtn4Click() {
   int row = ListBox2->ItemIndex();
   if (row < 0 || !ListBox2->Selected(row)) return;
   ListBox1->AddItem(ListBox2->ItemText(row));
-  WriteThemeList(ListBox1->Items());
+  (void)WriteThemeList(ListBox1->Items());  // it tells of a failure
   if (TForm1* chooser = Forms().Form1.IfCreated()) chooser->ShowThemeList();
 }
 

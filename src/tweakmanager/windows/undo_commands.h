@@ -57,9 +57,9 @@ void Savesettingstofile1Click();
 
 // The first-run snapshot of every registry plug-in into snapshot (appended, after removing an old one);
 // message 26 only when every plug-in was recorded. False when nothing or not everything was recorded.
-bool WriteFirstUndo(const std::string& snapshot);
+[[nodiscard]] bool WriteFirstUndo(const std::string& snapshot);
 // "Restore system before first run": asks, imports the snapshot and copies the INI backups back; asks to
 // restart only when the import ran. False when nothing was restored.
-bool RestoreFirstRun();
+[[nodiscard]] bool RestoreFirstRun();
 
 }  // namespace tweakmanager

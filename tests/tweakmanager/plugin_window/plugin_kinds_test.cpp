@@ -256,6 +256,29 @@ TEST_F(IniPluginTest, TheFirstRunSnapshotListsCopiesAndRestoresThem) {
   EXPECT_TRUE(dialogs.Satisfied());
 }
 
+// A copy that cannot be made, and a backup that cannot be put back, are told instead of success.
+TEST_F(IniPluginTest, FirstRunCopiesThatFailAreTold) {
+  folder_.Write("target.ini", "[opts]\nTextXP=first\n");
+  WritePlugin(kPlugin, target_);
+  ui::ScriptedDialogs dialogs;
+  ui::DialogsScope scope(dialogs);
+  dialogs.ExpectMessage("could not be recorded", IDOK);
+  EXPECT_FALSE(WriteFirstUndo(folder_.Path() + "\\missing\\first_undo.reg"));
+
+  std::string snapshot = folder_.Write("first_undo.reg", "REGEDIT4\r\n");
+  ASSERT_TRUE(Program().undoIndex->WriteString("main", "First_Undo", snapshot));
+  std::string vanished = folder_.Path() + "\\vanished - target.ini";
+  ASSERT_TRUE(Program().undoIndex->WriteString("First_undo_list", "0", vanished + "," + target_));
+  sys::RecordingLauncher launcher;
+  sys::LauncherScope launching(launcher);
+  dialogs.ExpectMessage("Do you really want to restore condition", IDYES);
+  dialogs.ExpectMessage("The INI file could not be restored", IDOK);
+  dialogs.ExpectMessage("Restored succesfully!!!", IDNO);
+  EXPECT_TRUE(RestoreFirstRun());
+  EXPECT_EQ(Value("TextXP"), "first");
+  EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
+}
+
 std::string TestsFolder() { return sys::ExtractFilePath(sys::ModuleFileName()); }
 
 using DllPluginTest = IniPluginTest;
