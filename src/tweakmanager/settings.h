@@ -68,6 +68,8 @@ struct TweakSettings {
   bool confirmSupport = true, confirmDanger = true;
   std::string externalEditor;
   bool logEnabled = true, logWriting = true, logReading = true;
+  bool LogsReading() const { return logEnabled && logReading; }
+  bool LogsWriting() const { return logEnabled && logWriting; }
   bool showLogWindow = false, restrictLogSize = true;
   int logSize = 500;
   bool showPluginInfo = true, showSearchBar = true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "shared/log_file.h"
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
@@ -53,6 +54,12 @@ bool WritePluginSnapshot(const std::string& file, const PluginFile& plugin, bool
   if (result == ERROR_SUCCESS) return true;
   if (error) *error = file + ": " + (unwritable.empty() ? sys::ErrorText(result) : unwritable);
   return false;
+}
+
+std::string UndoTimeStamp() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return shared::TimeStampText(now);
 }
 
 std::string UndoItemCaption(const sys::IniSource& index, const std::string& section) {

@@ -22,6 +22,9 @@ using UndoLog = std::function<void(const std::string&)>;
                                        bool allUsersOnly, bool newFile, const UndoLog& log,
                                        std::string* error = nullptr);
 
+// The time stamp of a record made now.
+std::string UndoTimeStamp();
+
 // The caption of a history item: type - name - time and date.
 std::string UndoItemCaption(const sys::IniSource& index, const std::string& section);
 

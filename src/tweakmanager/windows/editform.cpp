@@ -5,7 +5,8 @@
 #include "shared/split_list.h"
 #include "sys/files.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
+#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/editobjectform.h"
 #include "tweakmanager/windows/editor_parts.h"
 #include "tweakmanager/windows/mainform.h"
@@ -160,7 +161,7 @@ void TEditForm::NewPlugin() {
 }
 
 void TEditForm::EditPlugin() {
-  tweakmanager::PluginFile* plugin = CurrentPlugin();
+  tweakmanager::PluginFile* plugin = ShownPlugin();
   if (!plugin) return;
   isNew_ = false;
   createdFile_.clear();
@@ -269,7 +270,7 @@ bool TEditForm::SavePluginFromEditor() {
   saved_ = true;
   SetModalResult(ui::ModalResult::Ok);
   Close();
-  PluginsTreeChange(SelectedNode());
+  if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
   return true;
 }
 

@@ -71,4 +71,8 @@ class TEditForm : public ui::Form {
   bool saved_ = false;
 };
 
+class Tmainform;
+// Connects the editor's commands of the main window when it is built.
+void WireEditorCommands(Tmainform& form);
+
 }  // namespace tweakmanager

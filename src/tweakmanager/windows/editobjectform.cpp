@@ -4,7 +4,7 @@
 
 #include "shared/split_list.h"
 #include "sys/text.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
 #include "tweakmanager/windows/editor_parts.h"
 #include "tweakmanager/windows/os_form.h"
 #include "tweakmanager/model/plugin_editor.h"

@@ -6,7 +6,7 @@
 #include "sys/win32_error.h"
 #include "tweakmanager/model/password.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
 #include "tweakmanager/windows/passform.h"
 #include "ui/button.h"
 #include "ui/dialogs.h"

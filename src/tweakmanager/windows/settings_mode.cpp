@@ -4,7 +4,7 @@
 #include "sys/text.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/logform.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/settform.h"

@@ -12,7 +12,7 @@
 #include "sys/text.h"
 #include "tweakmanager/model/theme_list.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/settform.h"
@@ -359,7 +359,7 @@ void Taddthemeform::FormShow() {
   if (ThemeList().empty()) LoadThemeList();
   ListBox1->SetItems(WithoutLastRow(ThemeList()));
   std::vector<std::string> own;
-  if (PluginFile* plugin = CurrentPlugin())
+  if (PluginFile* plugin = ShownPlugin())
     own = ReadPluginThemes(sys::IniFile(plugin->FileName()), CurrentLanguage().Name());
   ListBox2->SetItems(own);
 }
@@ -388,7 +388,7 @@ void Taddthemeform::BitBtn4Click() {
 }
 
 void Taddthemeform::BitBtn5Click() {
-  PluginFile* plugin = CurrentPlugin();
+  PluginFile* plugin = ShownPlugin();
   if (!plugin) {
     SetModalResult(ui::ModalResult::Ok);
     return;
@@ -397,7 +397,7 @@ void Taddthemeform::BitBtn5Click() {
   sys::IniFile file(path);
   if (!WritePluginThemes(file, CurrentLanguage().Name(), ListBox2->Items())) ReportFailure(80, "\r\n" + path);
   SetModalResult(ui::ModalResult::Ok);
-  PluginsTreeChange(SelectedNode());
+  if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
 }
 
 }  // namespace tweakmanager

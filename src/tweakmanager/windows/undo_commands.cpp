@@ -14,7 +14,7 @@
 #include "tweakmanager/model/ini_plugin.h"
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/mainform.h"
 #include "ui/application.h"
@@ -90,7 +90,9 @@ void InstallUndoHistory(sys::IniFile& index, const std::string& undoFolder, ui::
   p.history.reset();
   auto user = std::make_unique<UndoMenu>(menu);
   user->onEnable = EnableUndoCommands;
-  user->onRestored = [] { PluginsTreeChange(SelectedNode()); };
+  user->onRestored = [] {
+    if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
+  };
   p.history = std::make_unique<UndoHistory>(index, undoFolder, *user, p.Places(), p.osCode);
   p.undoUser = std::move(user);
 }
@@ -100,15 +102,8 @@ void LimitUndoHistory() {
 }
 
 UndoLog WritingLog() {
-  const TweakSettings& s = Settings();
-  if (!s.logEnabled || !s.logWriting) return {};
+  if (!Settings().LogsWriting()) return {};
   return [](const std::string& line) { WriteLog(line); };
-}
-
-std::string UndoTimeStamp() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  return shared::TimeStampText(now);
 }
 
 ExportSource ProgramExportSource() {
@@ -246,8 +241,6 @@ bool RestoreFirstRun() {
 }
 
 void WireUndoCommands(Tmainform& form) {
-  form.Apply->OnClick = ApplyClick;
-  form.ApplyButton->OnClick = ApplyClick;
   form.Cancellastchange1->OnClick = ToolButton14Click;
   form.Cancelchange1->OnClick = Cancelchange1Click;
   form.ClearUndohistory1->OnClick = ClearUndohistory1Click;
