@@ -99,7 +99,7 @@ TEST_F(PlacesTest, ToggleMovesARegistryEntryToItsSiblingAndBack) {
   std::vector<AutorunRow> rows = RowsOf(10);
   ASSERT_TRUE(Find(rows, name));
   AutorunRow row = *Find(rows, name);
-  autorun::ToggleAutorunEntry(context_, row);
+  EXPECT_TRUE(autorun::ToggleAutorunEntry(context_, row).Done());
   EXPECT_EQ(row.Place(), 14);
   EXPECT_EQ(row.stateImage, 1);
   EXPECT_EQ(row.SubItem(2), "Registry - Current user, RunOnce (Disabled)");
@@ -181,15 +181,15 @@ TEST_F(PlacesTest, StartupFolderFilesAndTheirStates) {
   EXPECT_EQ(autorun::ToggleAutorunEntry(context_, row).outcome, autorun::EntryOutcome::kDone);
   EXPECT_EQ(VisibleAttributes(hidden), kReadOnlySystem);
   EXPECT_EQ(Find(RowsOf(16), "zarnik_hidden.exe")->stateImage, 0);
-  autorun::ToggleAutorunEntry(context_, row);
+  EXPECT_TRUE(autorun::ToggleAutorunEntry(context_, row).Done());
   EXPECT_EQ(VisibleAttributes(hidden), FILE_ATTRIBUTE_HIDDEN | kReadOnlySystem);
 
   AutorunRow second = *Find(rows, "zarnik_read_only.exe");
   EXPECT_EQ(second.stateImage, 0);
-  autorun::ToggleAutorunEntry(context_, second);
+  EXPECT_TRUE(autorun::ToggleAutorunEntry(context_, second).Done());
   EXPECT_EQ(VisibleAttributes(readOnly), static_cast<DWORD>(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
   EXPECT_EQ(Find(RowsOf(16), "zarnik_read_only.exe")->stateImage, 1);
-  autorun::ToggleAutorunEntry(context_, second);
+  EXPECT_TRUE(autorun::ToggleAutorunEntry(context_, second).Done());
   EXPECT_EQ(VisibleAttributes(readOnly), static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
   // A row whose state the file no longer has is stale.
   AutorunRow stale = second;
@@ -264,7 +264,7 @@ TEST_F(PlacesTest, WinIniEntriesReadWrittenToggledAndDeleted) {
   autorun::WriteResult result = autorun::WriteAutorunEntry(context_, 11, "", "a.exe", true);
   EXPECT_TRUE(result.saved);
   EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe");
-  autorun::WriteAutorunEntry(context_, 11, "", "b.exe", true);
+  EXPECT_TRUE(autorun::WriteAutorunEntry(context_, 11, "", "b.exe", true).saved);
   EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe,b.exe");
 
   result = autorun::WriteAutorunEntry(context_, 11, "", "c:\\my tool.exe", true);
@@ -280,7 +280,7 @@ TEST_F(PlacesTest, WinIniEntriesReadWrittenToggledAndDeleted) {
   EXPECT_EQ(rows[1].subItems, (std::vector<std::string>{"b.exe", "", "win.ini - [Windows],Run", "Run", "20"}));
 
   AutorunRow b = rows[1];
-  autorun::ToggleAutorunEntry(context_, b);
+  EXPECT_TRUE(autorun::ToggleAutorunEntry(context_, b).Done());
   EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe");
   EXPECT_EQ(winIni_.ReadString("windows", "Run-", ""), "c.exe,b.exe");
   EXPECT_EQ(b.Place(), 21);
@@ -303,10 +303,10 @@ TEST_F(PlacesTest, WinIniTogglesKeepTheOrderAndQuotedCommandsWhole) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].Command(), "\"c:\\q,r\\s.exe\"");
   AutorunRow quoted = rows[1];
-  autorun::ToggleAutorunEntry(context_, quoted);
+  EXPECT_TRUE(autorun::ToggleAutorunEntry(context_, quoted).Done());
   EXPECT_EQ(winIni_.ReadString("windows", "Load", ""), "a.exe,c.exe");
   EXPECT_EQ(winIni_.ReadString("windows", "Load-", ""), "\"c:\\q,r\\s.exe\"");
-  autorun::ToggleAutorunEntry(context_, quoted);
+  EXPECT_TRUE(autorun::ToggleAutorunEntry(context_, quoted).Done());
   EXPECT_EQ(winIni_.ReadString("windows", "Load", ""), "a.exe,\"c:\\q,r\\s.exe\",c.exe");
   EXPECT_EQ(winIni_.ReadString("windows", "Load-", ""), "");
   // An edit that keeps the command and its key rewrites nothing; one that changes it keeps its place.

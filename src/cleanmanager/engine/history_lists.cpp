@@ -308,7 +308,8 @@ bool DeleteFolderTree(std::string_view folder, const DeleteFailure& failed) {
     if (IsLink(entry.attributes)) {
       if (!RemoveLink(path, entry.attributes) && failed) failed(path);
     } else if (entry.isDirectory) {
-      DeleteFolderTree(path, failed);
+      // Its files that stay are told through failed; the folder itself shows in this one's check below.
+      (void)DeleteFolderTree(path, failed);
     } else {
       std::wstring wide = sys::Widen(path);
       if (entry.attributes != FILE_ATTRIBUTE_ARCHIVE) SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_ARCHIVE);
