@@ -48,7 +48,10 @@ Tmainform::Tmainform(ui::Component* owner, TweakManager& tweakManager)
   OnDestroy = [this] { FormDestroy(); };
 }
 
-Tmainform::~Tmainform() = default;
+Tmainform::~Tmainform() {
+  // The plug-in window's controls call into the pane: they go while it lives.
+  pane_->ClearPluginWindow();
+}
 
 PluginPaneParts Tmainform::PaneParts() {
   return {.plugin_window = plugin_window,
