@@ -88,7 +88,7 @@ void LoadMessages();
 void ReadSettings();
 // Stores the main window into the settings and writes them; the window is left in the normal state.
 // False when brosmick.ini could not be written (GetLastError() tells).
-bool SaveSettings();
+[[nodiscard]] bool SaveSettings();
 // The close: the three INI objects and the registry object go; the lists are marked as loading.
 void CloseFilesAndRegistry();
 

@@ -48,10 +48,10 @@ bool IsFixedDrive(char letter) {
   return fixed;
 }
 
-// The target as the shortcut file stores it; empty when it cannot be read.
-std::string ShortcutTarget(std::string_view shortcutFile) {
+// The target as the shortcut file holds it; no path when it cannot be read.
+sys::ShortcutTarget ShortcutTarget(std::string_view shortcutFile) {
   // The link object is made once per thread and reused for every shortcut.
-  return sys::ThreadShellLink().ReadTarget(shortcutFile).value_or(std::string());
+  return sys::ThreadShellLink().ReadTarget(shortcutFile).value_or(sys::ShortcutTarget());
 }
 
 // A quoted path that exists on a fixed drive, for "c:\my, app\x.exe" whose cuts would fall inside
@@ -104,21 +104,40 @@ SystemFolders QuerySystemFolders() {
   return folders;
 }
 
-std::string ResolveShortcut(std::string_view shortcutFile) {
-  return ExpandEnvVars(sys::LowerCase(ShortcutTarget(shortcutFile)));
+ResolvedShortcut ReadShortcut(std::string_view shortcutFile) {
+  sys::ShortcutTarget read = ShortcutTarget(shortcutFile);
+  ResolvedShortcut shortcut;
+  shortcut.target = ExpandEnvVars(sys::LowerCase(read.path));
+  shortcut.known = read.Known();
+  if (!read.storedPath.empty()) shortcut.otherTarget = ExpandEnvVars(sys::LowerCase(read.storedPath));
+  return shortcut;
 }
 
+bool ResolvedShortcut::TargetFound() const {
+  if (target.empty()) return false;
+  if (!known) return true;
+  for (const std::string* path : {&target, &otherTarget})
+    if (!path->empty() && (sys::FileExists(*path) || sys::DirectoryExists(*path))) return true;
+  return false;
+}
+
+std::string ResolveShortcut(std::string_view shortcutFile) { return ReadShortcut(shortcutFile).target; }
+
 bool ShortcutTargetExists(std::string_view shortcutFile, const SystemFolders& folders) {
-  std::string target = ShortcutTarget(shortcutFile);
-  if (target.empty() || IsNetworkOrWeb(target)) return true;
-  if (sys::ExtractFileExt(target).empty()) {
-    // Taken for a folder.
-    if (!StartsWithDrive(target) || !IsFixedDrive(target[0])) return false;
-    return sys::DirectoryExists(target);
-  }
-  std::string file;
-  // A folder whose name holds a dot is present too.
-  return CommandFileExists(target, folders, file) || sys::DirectoryExists(target);
+  sys::ShortcutTarget read = ShortcutTarget(shortcutFile);
+  if (!read.Known()) return true;
+  auto fine = [&](const std::string& target) {
+    if (target.empty() || IsNetworkOrWeb(target)) return true;
+    if (sys::ExtractFileExt(target).empty()) {
+      // Taken for a folder.
+      if (!StartsWithDrive(target) || !IsFixedDrive(target[0])) return false;
+      return sys::DirectoryExists(target);
+    }
+    std::string file;
+    // A folder whose name holds a dot is present too.
+    return CommandFileExists(target, folders, file) || sys::DirectoryExists(target);
+  };
+  return fine(read.path) || (!read.storedPath.empty() && fine(read.storedPath));
 }
 
 std::string ExtractCommandFile(std::string_view command, const SystemFolders& folders, CommandFileRules rules) {

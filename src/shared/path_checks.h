@@ -24,12 +24,27 @@ struct SystemFolders {
 // The system's own System and Windows folders.
 SystemFolders QuerySystemFolders();
 
+// A shortcut file's target, its texts lower-cased with environment variables expanded.
+struct ResolvedShortcut {
+  // The target's path; empty when the file cannot be loaded or has no file-system target.
+  std::string target;
+  // A second path the file gives for it (its stored link information, where that differs).
+  std::string otherTarget;
+  // False when every reading lost characters of the path ('?' in their place): the target is not
+  // known and is not judged; target then shows what was read.
+  bool known = true;
+  // Whether the target is an existing file or folder, or is not known (so not judged); false without
+  // a target.
+  bool TargetFound() const;
+};
+ResolvedShortcut ReadShortcut(std::string_view shortcutFile);
+
 // The target of a shortcut file (.lnk), lower-cased, environment variables expanded; empty when the
 // file cannot be loaded or has no file-system target.
 std::string ResolveShortcut(std::string_view shortcutFile);
 
 // True when the shortcut's target exists (as a file or a folder) or cannot be judged; an unreadable
-// shortcut has no target and counts as fine.
+// shortcut has no target and counts as fine, and so does one whose target is not known.
 bool ShortcutTargetExists(std::string_view shortcutFile, const SystemFolders& folders);
 
 // The two forms of the command-file rules. The autorun manager's form gives the empty text where the

@@ -56,7 +56,12 @@ std::vector<SettingKey> PlacementKeys(const char* section, StoredPlacement& plac
           {section, "Width", &placement.width}};
 }
 
-void ApplyWindowPlacement(ui::Form& form, const StoredPlacement& placement, const PlacementRules& rules) {
+void ApplyWindowPlacement(ui::Form& form, const StoredPlacement& stored, const PlacementRules& rules) {
+  StoredPlacement placement = stored;
+  if (rules.negativeAsZero)
+    for (std::optional<int>* key :
+         {&placement.height, &placement.width, &placement.screenX, &placement.screenY, &placement.windowState})
+      if (*key && **key < 0) *key = 0;
   int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
   Placement defaults = CentredDefaultPlacement(screenWidth, screenHeight, rules.screenShare);
   if (rules.followResolution) {

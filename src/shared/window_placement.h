@@ -58,6 +58,9 @@ struct PlacementRules {
   // absent (0: no such bound).
   int absentBelow = 0;
   int absentAboveScreens = 0;
+  // A stored key below zero counts as zero (the small tools': the profile read under Wine gives "-4" as -4
+  // where their windows want an edge on the screen).
+  bool negativeAsZero = false;
 };
 
 // The five keys in the order they are written: WindowState, ScreenX, ScreenY, Height, Width.
@@ -76,6 +79,6 @@ void ReadWindowPlacement(const sys::IniSource& file, const char* section, ui::Fo
 // maximized (a window not shown yet: when it is to show maximized).
 StoredPlacement CurrentPlacement(const ui::Form& form);
 // Writes "WindowState", "ScreenX", "ScreenY", "Height" and "Width" in one rewrite of the file.
-bool WriteWindowPlacement(sys::IniFile& file, const char* section, StoredPlacement placement);
+[[nodiscard]] bool WriteWindowPlacement(sys::IniFile& file, const char* section, StoredPlacement placement);
 
 }  // namespace shared

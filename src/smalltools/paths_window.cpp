@@ -110,7 +110,7 @@ PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup)
   SetActiveControl(PathList);
   OnClose = [this](ui::CloseAction&) {
     SaveWindowPlacement(*this, settings_);
-    WriteSmallToolSettings(setup_.settingsFile, settings_);
+    if (!WriteSmallToolSettings(setup_.settingsFile, settings_)) ReportFailure(*this, setup_.settingsFile);
   };
 }
 
@@ -207,7 +207,8 @@ void PathsWindow::DeletePathEntry() {
   bool yes = ui::CurrentDialogs().MessageDialog(m.deleteQuestion + "\n\r" + name, m.deleteTitle,
                                                 MB_YESNO | MB_ICONQUESTION) == IDYES;
   if (yes) {
-    DeleteAppPath(name);
+    // An alias gone meanwhile is no failure: the list shows it gone.
+    if (!DeleteAppPath(name) && GetLastError() != ERROR_FILE_NOT_FOUND) ReportFailure(*this, name);
     LoadPathList();
     row = row > 0 ? row - 1 : 0;
   }

@@ -9,7 +9,8 @@ namespace smalltools {
 
 int RunRestrictManager(std::span<const std::string> arguments) {
   sys::CreateSuiteMutex();
-  ApplyCommandLineSwitches(arguments);
+  // Without a switch nothing is written; an entry that could not be written is missing from its list.
+  (void)ApplyCommandLineSwitches(arguments);
   RestrictManager program;
   RestrictSetup setup = RestrictSetup::Of(program);
   setup.checkRunningCopy = [](const ui::Form& main) { ActivateRunningCopy(main, kRestrictCaption); };

@@ -72,7 +72,7 @@ RestrictWindow::RestrictWindow(ui::Component* owner, RestrictSetup setup)
   };
   OnCloseQuery = [this](bool& canClose) {
     SaveWindowPlacement(*this, settings_);
-    WriteSmallToolSettings(setup_.settingsFile, settings_);
+    if (!WriteSmallToolSettings(setup_.settingsFile, settings_)) ReportFailure(*this, setup_.settingsFile);
     canClose = ApplyPolicy();
   };
 }

@@ -4,7 +4,9 @@
 #include "shared/running_copy.h"
 #include "sys/ini.h"
 #include "sys/text.h"
+#include "sys/win32_error.h"
 #include "ui/application.h"
+#include "ui/dialogs.h"
 
 namespace smalltools {
 namespace {
@@ -51,11 +53,7 @@ std::vector<shared::SettingKey> SettingKeys(SmallToolSettings& settings) {
 
 SmallToolSettings ReadSmallToolSettings(const std::string& fileName) {
   SmallToolSettings settings;
-  std::vector<shared::SettingKey> keys = SettingKeys(settings);
-  shared::ReadSettingKeys(sys::IniFile(fileName), keys, shared::IntegerRule::kProfile);
-  // Wine reads "-4" as -4 where the window wants an edge on the screen.
-  for (const shared::SettingKey& key : keys)
-    if (std::optional<int>& value = *std::get<std::optional<int>*>(key.value); value && *value < 0) value = 0;
+  shared::ReadSettingKeys(sys::IniFile(fileName), SettingKeys(settings), shared::IntegerRule::kProfile);
   return settings;
 }
 
@@ -65,7 +63,7 @@ bool WriteSmallToolSettings(const std::string& fileName, SmallToolSettings setti
 }
 
 void LoadWindowPlacement(ui::Form& main, const SmallToolSettings& settings) {
-  shared::ApplyWindowPlacement(main, settings.placement, {.followResolution = true});
+  shared::ApplyWindowPlacement(main, settings.placement, {.followResolution = true, .negativeAsZero = true});
 }
 
 void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings) {
@@ -76,6 +74,11 @@ void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings) {
 bool ActivateRunningCopy(const ui::Form& main, std::string_view builtInCaption,
                          const std::function<void(unsigned)>& endProcess) {
   return shared::ActivateRunningCopy(builtInCaption, {main.Handle(), ui::App().Handle()}, endProcess);
+}
+
+void ReportFailure(const ui::Form& main, std::string_view what) {
+  std::string text = std::string(what) + " - " + sys::ErrorText(GetLastError());
+  ui::CurrentDialogs().MessageDialog(text, main.Caption(), MB_OK | MB_ICONERROR);
 }
 
 void SetMainCaption(ui::Form& main, const std::string& caption) {

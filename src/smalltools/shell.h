@@ -60,17 +60,17 @@ class SmallTool : public shared::ProgramBase {
 };
 
 // What the program's settings file (gandrupe.ini, holmestra.ini) holds: the main window's placement in
-// section "Preference". Keys read as the system's integer profile read gives them, a negative value as 0.
+// section "Preference". Keys read as the system's integer profile read gives them.
 struct SmallToolSettings {
   shared::StoredPlacement placement;
 };
 // The keys in the order they are written: Windowstate, Height, Width, ScreenX, ScreenY.
 std::vector<shared::SettingKey> SettingKeys(SmallToolSettings& settings);
 SmallToolSettings ReadSmallToolSettings(const std::string& fileName);
-bool WriteSmallToolSettings(const std::string& fileName, SmallToolSettings settings);
+[[nodiscard]] bool WriteSmallToolSettings(const std::string& fileName, SmallToolSettings settings);
 
 // LoadWindowPlacement: height, width, left and top edge in that order (defaults: 60 % of the screen,
-// centred), then maximized when Windowstate is 1.
+// centred; a negative key counts as 0), then maximized when Windowstate is 1.
 void LoadWindowPlacement(ui::Form& main, const SmallToolSettings& settings);
 // SaveWindowPlacement: takes the window out of the maximized state and keeps its placement in the settings.
 void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings);
@@ -80,6 +80,10 @@ void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings);
 // window of this process are not looked at.
 bool ActivateRunningCopy(const ui::Form& main, std::string_view builtInCaption,
                          const std::function<void(unsigned)>& endProcess = {});
+
+// An error box under the main window's caption: what failed (a name), " - " and the system's reason for
+// GetLastError().
+void ReportFailure(const ui::Form& main, std::string_view what);
 
 // Sets the main window's caption and gives it to the application window, the unowned window that a
 // second copy compares with its built-in caption.

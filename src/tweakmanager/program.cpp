@@ -1,6 +1,7 @@
 #include "tweakmanager/program.h"
 
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/main_tree.h"
+#include "tweakmanager/windows/tools_menu.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/settings_window.h"
 #include "tweakmanager/model/messages.h"

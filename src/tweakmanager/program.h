@@ -49,6 +49,7 @@ class TLogForm;
 class TFavForm;
 class TViewForm;
 class TSplash;
+class TweakManager;
 
 inline constexpr const char* kApplicationTitle = "Tweak Manager";
 
@@ -56,12 +57,6 @@ inline constexpr const char* kApplicationTitle = "Tweak Manager";
 struct TreeState {
   PluginTree model;
   bool loading = false;  // the tree is being filled
-};
-
-// The plug-in being shown, over its parsed file.
-struct LoadedPlugin {
-  sys::IniReader ini;
-  std::unique_ptr<PluginFile> file;
 };
 
 // One caption (or "-") and command per entry of the tools file, as the settings page's grid shows them.
@@ -72,25 +67,25 @@ using ToolGridRows = std::vector<std::pair<std::string, std::string>>;
 struct TweakForms {
   explicit TweakForms(shared::ProgramBase& program);
 
-  shared::FormSlot<Tmainform> mainform;
-  shared::FormSlot<TEditForm> EditForm;
-  shared::FormSlot<TSubjForm> SubjForm;
-  shared::FormSlot<TForm1> Form1;
-  shared::FormSlot<TSettForm> SettForm;
-  shared::FormSlot<TEditObjectForm> EditObjectForm;
-  shared::FormSlot<TFormTips> FormTips;
-  shared::FormSlot<TStatisticForm> StatisticForm;
+  shared::FormSlot<Tmainform, TweakManager> mainform;
+  shared::FormSlot<TEditForm, TweakManager> EditForm;
+  shared::FormSlot<TSubjForm, TweakManager> SubjForm;
+  shared::FormSlot<TForm1, TweakManager> Form1;
+  shared::FormSlot<TSettForm, TweakManager> SettForm;
+  shared::FormSlot<TEditObjectForm, TweakManager> EditObjectForm;
+  shared::FormSlot<TFormTips, TweakManager> FormTips;
+  shared::FormSlot<TStatisticForm, TweakManager> StatisticForm;
   shared::FormSlot<TForm3> Form3;
-  shared::FormSlot<TForm7> Form7;
-  shared::FormSlot<Taddthemeform> addthemeform;
-  shared::FormSlot<TForm8> Form8;
-  shared::FormSlot<TTooleditform> Tooleditform;
-  shared::FormSlot<TOSForm> OSForm;
+  shared::FormSlot<TForm7, TweakManager> Form7;
+  shared::FormSlot<Taddthemeform, TweakManager> addthemeform;
+  shared::FormSlot<TForm8, TweakManager> Form8;
+  shared::FormSlot<TTooleditform, TweakManager> Tooleditform;
+  shared::FormSlot<TOSForm, TweakManager> OSForm;
   shared::FormSlot<Tos_Form> os_Form;
   shared::FormSlot<TNetForm> NetForm;
-  shared::FormSlot<TToolBarForm> ToolBarForm;
-  shared::FormSlot<TLogForm> LogForm;
-  shared::FormSlot<TFavForm> FavForm;
+  shared::FormSlot<TToolBarForm, TweakManager> ToolBarForm;
+  shared::FormSlot<TLogForm, TweakManager> LogForm;
+  shared::FormSlot<TFavForm, TweakManager> FavForm;
   shared::FormSlot<TViewForm> ViewForm;
 };
 
@@ -110,7 +105,6 @@ class TweakManager : public shared::ProgramBase {
   std::unique_ptr<sys::IniFile> settingsFile;  // telquara.ini
   std::unique_ptr<sys::IniFile> toolsFile;     // telquara_tools.ini
   std::unique_ptr<sys::IniFile> undoIndex;     // Undo\Telquara\telquara_undo.ini
-  std::vector<std::string> objectNames;        // the value objects of the plug-in shown
   std::unique_ptr<sys::Registry> registry;     // the one registry object of every reader and writer
   SystemFolderList systemFolders;              // the folders plug-in file names resolve to
   std::string lockPassword;                    // the stored form of the start-up password; empty: none
@@ -120,14 +114,13 @@ class TweakManager : public shared::ProgramBase {
   TweakSettings settings;
   std::string currentTheme;  // the theme the tree is restricted to; empty: all themes
   bool readingSettings = false;
-  bool settingsRead = false;  // ReadSettings ran to its end: only settings read are saved at close
+  bool settingsRead = false;  // StartWithSettings ran to its end: only settings read are saved at close
   SIZE toolButtonSize{34, 34};
   // Where the program registers its application path (tests point it elsewhere).
   HKEY appPathsRoot = HKEY_LOCAL_MACHINE;
   std::string appPathsKey = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\telquara.exe";
 
   TreeState tree;
-  std::unique_ptr<LoadedPlugin> currentPlugin;
   std::unique_ptr<UndoUser> undoUser;  // what the history tells and asks: the main window's undo menu
   std::unique_ptr<UndoHistory> history;
   std::unique_ptr<shared::LogFile> log;

@@ -68,6 +68,8 @@ struct TweakSettings {
   bool confirmSupport = true, confirmDanger = true;
   std::string externalEditor;
   bool logEnabled = true, logWriting = true, logReading = true;
+  bool LogsReading() const { return logEnabled && logReading; }
+  bool LogsWriting() const { return logEnabled && logWriting; }
   bool showLogWindow = false, restrictLogSize = true;
   int logSize = 500;
   bool showPluginInfo = true, showSearchBar = true;
@@ -100,8 +102,9 @@ using shared::SettingKey;
 std::vector<SettingKey> SettingKeys(TweakSettings& settings);
 // Every key from the file: an absent, non-numeric or out-of-range value leaves the member as it is.
 void ReadSettingsFile(const sys::IniSource& file, TweakSettings& settings);
-// Writes the keys whose text differs from what the file holds (current: the file parsed before).
-void WriteSettingsFile(sys::IniFile& file, const sys::IniSource& current, const TweakSettings& settings);
+// Writes the keys whose text differs from what the file holds (current: the file parsed before). False
+// when a write failed (GetLastError() tells).
+[[nodiscard]] bool WriteSettingsFile(sys::IniFile& file, const sys::IniSource& current, const TweakSettings& settings);
 
 // A font text: name "," size "," ("bold" or empty) "," ("italic" or empty).
 std::string FontText(const ui::Font& font);

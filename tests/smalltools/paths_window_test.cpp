@@ -124,6 +124,17 @@ TEST_F(PathsWindowTest, DeleteAsksAndSelectsTheRowBefore) {
   EXPECT_EQ(window_->PathList->ItemIndex(), row - 1);
   EXPECT_EQ(window_->NameLabel->Caption(), window_->PathList->ItemText(row - 1));
   EXPECT_TRUE(AppPathsGuard::Entry(first).Exists());
+
+  // A deletion the system refuses (the alias has a subkey) is told, and the alias stays listed.
+  std::string held = paths_.Add("c.exe", "", "del_c");
+  AppPathsGuard::Entry(held).Sub("Sub").SetString("", "x");
+  window_->LoadPathList();
+  Select(held);
+  dialogs_.ExpectMessage(held, IDYES);
+  dialogs_.ExpectMessage(kPathsCaption + std::string("\n") + held + " - ", IDOK);
+  window_->DeletePathEntry();
+  EXPECT_TRUE(AppPathsGuard::Entry(held).Exists());
+  EXPECT_GE(Row(held), 0);
 }
 
 TEST_F(PathsWindowTest, NewEntryIsWrittenAsTypedAndSelected) {

@@ -137,7 +137,7 @@ TEST(RunPolicyStore, SwitchesAppendUnderTheFirstFreeNumber) {
   for (const Case& c : cases) {
     PolicyGuard::Clear();
     for (const auto& [name, data] : c.before) block.SetString(name, data);
-    ApplyCommandLineSwitches(c.arguments);
+    EXPECT_EQ(ApplyCommandLineSwitches(c.arguments), c.after != c.before) << ::testing::PrintToString(c.arguments);
     EXPECT_EQ(block.Strings(), c.after) << ::testing::PrintToString(c.arguments);
     EXPECT_FALSE(allow.Exists());
   }

@@ -16,7 +16,6 @@
 #include "tweakmanager/model/work_folders.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/settings_window.h"
 
@@ -68,7 +67,7 @@ class SettingsFile : public ::testing::Test {
     if (Pref("FirstRun") == "<none>") Write("FirstRun", "0");
     ui::ScriptedDialogs dialogs;
     ui::DialogsScope scope(dialogs);
-    ReadSettings();
+    StartWithSettings();
     EXPECT_TRUE(dialogs.Failures().empty()) << dialogs.Failures()[0];
   }
 
@@ -88,7 +87,7 @@ TEST_F(SettingsFile, FirstStartRecordsSnapshotAppPathAndFirstRunAtOnce) {
   dialogs.ExpectMessage("Do you want to making system BackUp?", IDNO);
   {
     ui::DialogsScope scope(dialogs);
-    ReadSettings();
+    StartWithSettings();
   }
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
   // Nothing but the first-run mark is in the settings file.
@@ -107,7 +106,7 @@ TEST_F(SettingsFile, FirstStartRecordsSnapshotAppPathAndFirstRunAtOnce) {
   ui::ScriptedDialogs again;
   {
     ui::DialogsScope scope(again);
-    ReadSettings();
+    StartWithSettings();
   }
   EXPECT_TRUE(again.Asked().empty()) << again.Asked()[0];
 }
@@ -117,7 +116,7 @@ TEST_F(SettingsFile, FirstStartOnOtherSystemsDoesNotAskAboutRestore) {
   dialogs.ExpectMessage("", IDOK);
   {
     ui::DialogsScope scope(dialogs);
-    ReadSettings();
+    StartWithSettings();
   }
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
 }
@@ -133,7 +132,7 @@ TEST_F(SettingsFile, RestoreThatCannotStartIsReported) {
   dialogs.ExpectMessage("rstrui.exe", IDOK);
   {
     ui::DialogsScope scope(dialogs);
-    ReadSettings();
+    StartWithSettings();
   }
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
   ASSERT_EQ(launcher.calls.size(), 1u);
@@ -392,6 +391,23 @@ TEST_F(SettingsFile, BrokenValuesGiveSoundOnes) {
   RECT placed{main_->Left(), main_->Top(), main_->Left() + main_->Width(), main_->Top() + main_->Height()};
   RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, both{};
   EXPECT_TRUE(IntersectRect(&both, &placed, &screen));
+}
+
+TEST_F(SettingsFile, ASettingsFileThatCannotBeWrittenIsTold) {
+  ReadQuietly();
+  Settings().newDays = 12;
+  // Held open by another without sharing, as a program that locks it would.
+  HANDLE held = CreateFileW(sys::Widen(IniPath()).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectMessage("The settings could not be saved:\n" + IniPath(), IDOK);
+  {
+    ui::DialogsScope scope(dialogs);
+    SaveSettings();
+  }
+  CloseHandle(held);
+  EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
+  EXPECT_EQ(Pref("newdays"), "<none>");
 }
 
 TEST_F(SettingsFile, UnrememberedPlacementIsCentredButTheFileGetsTheCurrentOne) {

@@ -32,7 +32,7 @@ int OutcomeMessage(RemovalOutcome outcome);
 
 // Sends the listed file to the recycle bin. Removed only when the shell reports success, the file is
 // gone and the bin grew; a shell that would delete for good instead is not asked.
-RemovalOutcome RecycleFile(const sys::FileRecord& file);
+[[nodiscard]] RemovalOutcome RecycleFile(const sys::FileRecord& file);
 
 enum class MoveRefusal { kNone, kNoTarget, kTargetMissing, kSourceInsideTarget };
 // Whether files may be moved into the folder: it must be given and exist, and the file must not lie in it.
@@ -44,9 +44,10 @@ std::string UniqueTargetPath(std::string_view targetFolder, std::string_view fil
 // Moves the listed file into the folder under a unique name, never replacing an entry there: renamed
 // on one volume; across volumes copied from the checked file, which goes only once the copy is whole
 // (a copy whose source cannot be deleted is removed again).
-RemovalOutcome MoveFileInto(const sys::FileRecord& file, std::string_view targetFolder);
+[[nodiscard]] RemovalOutcome MoveFileInto(const sys::FileRecord& file, std::string_view targetFolder);
 
 // Removes one listed file by the mode (targetFolder for kMove).
-RemovalOutcome RemoveJunkFile(const sys::FileRecord& file, RemovalMode mode, std::string_view targetFolder);
+[[nodiscard]] RemovalOutcome RemoveJunkFile(const sys::FileRecord& file, RemovalMode mode,
+                                            std::string_view targetFolder);
 
 }  // namespace cleanmanager

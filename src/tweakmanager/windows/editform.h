@@ -21,9 +21,13 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TEditForm : public ui::Form {
  public:
-  explicit TEditForm(ui::Component* owner);
+  TEditForm(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Редактор плагинов";
   static constexpr const char* kNewPluginName = "temp.plg";
 
@@ -53,7 +57,7 @@ class TEditForm : public ui::Form {
   void ClearPluginEditor();
   void LoadPluginIntoEditor();
   // True when the plug-in was written and the editor closed.
-  bool SavePluginFromEditor();
+  [[nodiscard]] bool SavePluginFromEditor();
   void Button3Click();
   void BitBtn1Click();
   // Adds a theme row (the theme chooser's "Select").
@@ -70,5 +74,9 @@ class TEditForm : public ui::Form {
   std::string createdFile_;  // the temp.plg this New made; empty when it made none
   bool saved_ = false;
 };
+
+class Tmainform;
+// Connects the editor's commands of the main window when it is built.
+void WireEditorCommands(Tmainform& form);
 
 }  // namespace tweakmanager

@@ -4,6 +4,7 @@
 
 #include "shared/split_list.h"
 #include "sys/text.h"
+#include "tweakmanager/windows/report.h"
 #include "tweakmanager/windows/editor_parts.h"
 #include "tweakmanager/windows/os_form.h"
 #include "tweakmanager/model/plugin_editor.h"
@@ -56,7 +57,8 @@ TEditObjectForm::OffsetControls TEditObjectForm::MakeOffset(ui::GroupBox* group,
   return pair;
 }
 
-TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditObjectForm") {
+TEditObjectForm::TEditObjectForm(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "EditObjectForm"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetBorderStyle(ui::BorderStyle::Dialog);
   SetPosition(ui::FormPosition::MainFormCenter);
@@ -241,7 +243,7 @@ void TEditObjectForm::ClearParameterEditor() {
 
 void TEditObjectForm::LoadParameterIntoEditor(const std::string& s) {
   const sys::IniFile& f = *file_;
-  const std::string& language = CurrentLanguage().Name();
+  const std::string& language = program.Language().Name();
   Edit9->SetText(s);
   Memo1->SetText(f.ReadString(language, s + "_info", ""));
   Edit11->SetText(f.ReadString(language, s + "_title", ""));
@@ -308,14 +310,17 @@ void TEditObjectForm::LoadParameterIntoEditor(const std::string& s) {
 void TEditObjectForm::BitBtn7Click() {
   int row = ListBox3->ItemIndex();
   if (!file_ || row < 0) return;
-  if (ui::CurrentDialogs().MessageDialog(Message(18), Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (ui::CurrentDialogs().MessageDialog(program.Message(18), program.Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
   std::string section = ListBox3->ItemText(row);
-  // A failure here goes unreported.
-  (void)file_->EraseSection(section);
+  if (!file_->EraseSection(section)) {
+    ReportFailure(135, "\r\n" + file_->FileName());
+    return;
+  }
   // The name leaves [main] objects too, so the plug-in names no section that is gone.
   std::vector<std::string> objects = shared::SplitToList(file_->ReadString("main", "objects", ""), ',');
   std::erase_if(objects, [&](const std::string& name) { return sys::SameText(sys::Trim(name), section); });
-  (void)file_->WriteString("main", "objects", JoinWithCommas(objects));
+  if (!file_->WriteString("main", "objects", JoinWithCommas(objects))) ReportFailure(135, "\r\n" + file_->FileName());
   ListBox3->DeleteItem(row);
   ClearParameterEditor();
 }
@@ -378,7 +383,7 @@ void TEditObjectForm::OffsetBoxClick(int kind) {
 
 void TEditObjectForm::ShowVariants(const std::string& key) {
   if (!file_) return;
-  Tos_Form& variants = *Forms().os_Form;
+  Tos_Form& variants = *program.forms.os_Form;
   variants.LoadKey(*file_, Edit9->Text(), key);
   ui::CurrentDialogs().ShowModal(variants);
 }

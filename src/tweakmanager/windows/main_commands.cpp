@@ -1,5 +1,5 @@
-// The main window's own commands: the mirrored view switches, tree commands, help, clipboard,
-// About, the restart actions, and the log.
+#include "tweakmanager/windows/main_commands.h"
+
 #include <memory>
 
 #include "maindll/maindll.h"
@@ -11,7 +11,7 @@
 #include "tweakmanager/model/plugin_format.h"
 #include "tweakmanager/model/work_folders.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/settings_window.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "ui/application.h"
@@ -39,17 +39,17 @@ void Mirror(ui::MenuItem* item, ui::ToolButton* button, Store store, std::functi
     };
 }
 
-Store Option(bool TweakSettings::*member) {
-  return [member](bool on) {
-    Settings().*member = on;
-    Program().SettingsChanged();
+Store Option(TweakManager& program, bool TweakSettings::*member) {
+  return [&program, member](bool on) {
+    program.settings.*member = on;
+    program.SettingsChanged();
   };
 }
 
 // The settings dialog's box that waits for Apply follows the switch.
-Store PendingBox(ui::CheckBox* TSettForm::*box) {
-  return [box](bool on) {
-    if (TSettForm* dialog = Forms().SettForm.IfCreated()) (dialog->*box)->SetChecked(on);
+Store PendingBox(TweakManager& program, ui::CheckBox* TSettForm::*box) {
+  return [&program, box](bool on) {
+    if (TSettForm* dialog = program.forms.SettForm.IfCreated()) (dialog->*box)->SetChecked(on);
   };
 }
 
@@ -62,13 +62,7 @@ void ToggleAllUsersMode(bool on) {
   Settings().allUsersMode = on;
   m.AllUsersmode1->SetChecked(on);
   m.ToolButton16->SetDown(on);
-  PluginsTreeChange(SelectedNode());
-}
-
-std::string CurrentPluginPath() {
-  if (PluginFile* plugin = CurrentPlugin()) return plugin->FileName();
-  TreeNode* node = SelectedNode();
-  return node && !node->data.IsFolder() ? node->data.path : std::string();
+  m.Pane().PluginsTreeChange(SelectedNode());
 }
 
 void DeleteFromTree() {
@@ -86,12 +80,13 @@ void DeleteSource() {
   if (ui::CurrentDialogs().MessageDialog(text, Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   std::string path = node->data.path;
   if (node->data.IsFolder() || !sys::FileExists(path)) return;
-  bool shown = CurrentPlugin() && sys::SameText(CurrentPlugin()->FileName(), path);
-  if (shown) DropCurrentPlugin();
+  PluginPane& pane = Main().Pane();
+  bool shown = pane.CurrentPlugin() && sys::SameText(pane.CurrentPlugin()->FileName(), path);
+  if (shown) pane.DropCurrentPlugin();
   // The node goes with its file only: a file that stays (in use, read-only) would be back at the next reread.
   if (!sys::DeleteFile(path)) {
     ui::ShowMessage(path + ": " + sys::ErrorText(GetLastError()));
-    if (shown) PluginsTreeChange(node);
+    if (shown) pane.PluginsTreeChange(node);
     return;
   }
   RemoveTreeNode(node);
@@ -102,7 +97,7 @@ std::string Quoted(const std::string& text) {
 }
 
 void EditSource() {
-  std::string path = CurrentPluginPath();
+  std::string path = SelectedPluginPath();
   if (path.empty()) return;
   std::string editor = Settings().externalEditor;
   if (editor.empty() || !sys::FileExists(editor)) editor = "notepad.exe";
@@ -131,7 +126,8 @@ void CopyInfo() {
     m.plugininfo->SetFont(font);
   }
   std::string title;
-  if (PluginFile* plugin = CurrentPlugin()) title = plugin->Ini().ReadString(language.Name(), name + "_title", "");
+  if (PluginFile* plugin = m.Pane().CurrentPlugin())
+    title = plugin->Ini().ReadString(language.Name(), name + "_title", "");
   std::string text =
       m.Memo1->Text() + "\r\n" + Message(56) + ": " + title + "\r\n" + Message(55) + ": " + m.plugininfo->Text();
   m.plugininfo->SetText(text);
@@ -168,13 +164,12 @@ void Restart(int action) {
 void AutoApply() {
   if (!Settings().autoApply) return;
   TreeNode* node = SelectedNode();
-  PluginFile* plugin = CurrentPlugin();
+  PluginPane& pane = Main().Pane();
+  PluginFile* plugin = pane.CurrentPlugin();
   if (!node || node->data.IsFolder() || !plugin) return;
   std::string type = plugin->Ini().ReadString("main", "plugintype", "");
-  if (type != "wizard" && type != "dll") ApplyClick();
+  if (type != "wizard" && type != "dll") pane.ApplyClick();
 }
-
-}  // namespace
 
 std::string HelpTopicFor(const Tmainform& m, const ui::Control* focused) {
   if (!focused) return "about.htm";
@@ -187,48 +182,51 @@ std::string HelpTopicFor(const Tmainform& m, const ui::Control* focused) {
   return "about.htm";
 }
 
+}  // namespace
+
 void WireMainCommands(Tmainform& m) {
   auto reload = [](bool) { ReloadPluginsTree(); };
-  Mirror(m.show_only_support, m.ToolButton10, Option(&TweakSettings::onlySupported), reload);
-  Mirror(m.show_only_favorites, m.ToolButton7, Option(&TweakSettings::onlyFavorites), reload);
-  Mirror(m.show_only_new, m.ToolButton8, Option(&TweakSettings::onlyNew), reload);
-  Mirror(m.show_only_danger, m.ToolButton9, Option(&TweakSettings::hideDanger), reload);
-  Mirror(m.notpath, m.ToolButton12, Option(&TweakSettings::noPaths), reload);
-  Mirror(m.ShowInfo, m.ToolButton3, Option(&TweakSettings::showInfo), [&m](bool fromMenu) {
+  Mirror(m.show_only_support, m.ToolButton10, Option(m.program, &TweakSettings::onlySupported), reload);
+  Mirror(m.show_only_favorites, m.ToolButton7, Option(m.program, &TweakSettings::onlyFavorites), reload);
+  Mirror(m.show_only_new, m.ToolButton8, Option(m.program, &TweakSettings::onlyNew), reload);
+  Mirror(m.show_only_danger, m.ToolButton9, Option(m.program, &TweakSettings::hideDanger), reload);
+  Mirror(m.notpath, m.ToolButton12, Option(m.program, &TweakSettings::noPaths), reload);
+  Mirror(m.ShowInfo, m.ToolButton3, Option(m.program, &TweakSettings::showInfo), [&m](bool fromMenu) {
     bool on = m.ShowInfo->Checked();
     m.ScrollBox1->SetVisible(on);
     m.SetShowHint(!on);
     if (fromMenu) m.Splitter3->SetVisible(on);
   });
-  Mirror(m.Rec, m.recbutton, PendingBox(&TSettForm::rec), [&m](bool) { Settings().recordMode = m.Rec->Checked(); });
-  Mirror(m.ShowToolbar1, nullptr, Option(&TweakSettings::showToolbar),
+  Mirror(m.Rec, m.recbutton, PendingBox(m.program, &TSettForm::rec),
+         [&m](bool) { m.program.settings.recordMode = m.Rec->Checked(); });
+  Mirror(m.ShowToolbar1, nullptr, Option(m.program, &TweakSettings::showToolbar),
          [&m](bool) { m.ToolBar1->SetVisible(m.ShowToolbar1->Checked()); });
-  Mirror(m.ShowThemesPanel1, nullptr, Option(&TweakSettings::showThemesPanel),
+  Mirror(m.ShowThemesPanel1, nullptr, Option(m.program, &TweakSettings::showThemesPanel),
          [&m](bool) { m.ToolBar2->SetVisible(m.ShowThemesPanel1->Checked()); });
-  Mirror(m.Showplugininfo1, nullptr, Option(&TweakSettings::showPluginInfo), [&m](bool) {
+  Mirror(m.Showplugininfo1, nullptr, Option(m.program, &TweakSettings::showPluginInfo), [&m](bool) {
     m.Memo1->SetVisible(m.Showplugininfo1->Checked());
     m.Splitter2->SetVisible(m.Showplugininfo1->Checked());
   });
-  Mirror(m.Showseachbar1, nullptr, Option(&TweakSettings::showSearchBar),
+  Mirror(m.Showseachbar1, nullptr, Option(m.program, &TweakSettings::showSearchBar),
          [&m](bool) { m.Panel4->SetVisible(m.Showseachbar1->Checked()); });
-  Mirror(m.Showlogwindow1, nullptr, Option(&TweakSettings::showLogWindow), [&m](bool) {
+  Mirror(m.Showlogwindow1, nullptr, Option(m.program, &TweakSettings::showLogWindow), [&m](bool) {
     if (m.Showlogwindow1->Checked())
-      Forms().LogForm->Show();
-    else if (TLogForm* log = Forms().LogForm.IfCreated())
+      m.program.forms.LogForm->Show();
+    else if (TLogForm* log = m.program.forms.LogForm.IfCreated())
       log->Hide();
   });
-  Mirror(m.LogFile1, nullptr, PendingBox(&TSettForm::CheckBox3),
-         [&m](bool) { Settings().logEnabled = m.LogFile1->Checked(); });
+  Mirror(m.LogFile1, nullptr, PendingBox(m.program, &TSettForm::CheckBox3),
+         [&m](bool) { m.program.settings.logEnabled = m.LogFile1->Checked(); });
 
-  m.AllUsersmode1->OnClick = [] { ToggleAllUsersMode(!Settings().allUsersMode); };
+  m.AllUsersmode1->OnClick = [&m] { ToggleAllUsersMode(!m.program.settings.allUsersMode); };
   m.ToolButton16->OnClick = [&m] { ToggleAllUsersMode(m.ToolButton16->Down()); };
   m.ToolButton11->OnClick = [&m] { m.N10->Click(); };
-  m.N10->OnClick = [] { ShowModalForm(*Forms().Form1); };
+  m.N10->OnClick = [&m] { ShowModalForm(*m.program.forms.Form1); };
   m.ToolButton17->OnClick = [&m] { m.Search->Click(); };
-  m.Search->OnClick = [] { Forms().Form8->Show(); };
-  m.ShowStatistic1->OnClick = [] {
+  m.Search->OnClick = [&m] { m.program.forms.Form8->Show(); };
+  m.ShowStatistic1->OnClick = [&m] {
     ui::HourglassCursor busy;
-    ShowModalForm(*Forms().StatisticForm);
+    ShowModalForm(*m.program.forms.StatisticForm);
   };
   m.Settings1->OnClick = ToolBarDoubleClick;
   m.ChangeToolBar->OnClick = ToolBarDoubleClick;
@@ -256,27 +254,24 @@ void WireMainCommands(Tmainform& m) {
   m.N19->OnClick = DeleteSource;
   m.N25->OnClick = EditSource;
   m.N17->OnClick = EditSource;
-  m.Addtotheme1->OnClick = [] { ShowModalForm(*Forms().addthemeform); };
-  m.Addtotheme2->OnClick = [] { ShowModalForm(*Forms().addthemeform); };
-  m.Recommended1->OnClick = [] { SetPresetValues("Recommended"); };
-  m.SystemDefault1->OnClick = [] { SetPresetValues("Default"); };
-  m.Apply->OnClick = [] { ApplyClick(); };
-  m.Changesystem->OnClick = [] {
-    TOSForm& os = *Forms().OSForm;
-    os.Label1->SetCaption(Message(35));
+  m.Addtotheme1->OnClick = [&m] { ShowModalForm(*m.program.forms.addthemeform); };
+  m.Addtotheme2->OnClick = [&m] { ShowModalForm(*m.program.forms.addthemeform); };
+  m.Changesystem->OnClick = [&m] {
+    TOSForm& os = *m.program.forms.OSForm;
+    os.Label1->SetCaption(m.program.Message(35));
     ShowModalForm(os);
   };
   m.addfavorites->OnClick = AddFavoritesClick;
   m.N1->OnClick = AddFavoritesClick;
   m.Loadallfavoritiesintree1->OnClick = LoadAllFavoritesInTree;
-  m.Editfavorities1->OnClick = [] { ShowModalForm(*Forms().FavForm); };
+  m.Editfavorities1->OnClick = [&m] { ShowModalForm(*m.program.forms.FavForm); };
   const std::pair<ui::MenuItem*, int> restarts[] = {
       {m.ReloadExplorer1, 1}, {m.Logoff1, 0}, {m.RebootComputer2, 3}, {m.RestartWindows1, 2}, {m.ShutdownComputer2, 4},
       {m.ReloadExplorer2, 1}, {m.Logoff2, 0}, {m.RebootComputer1, 3}, {m.RestartWindows2, 2}, {m.ShutdownComputer1, 4}};
   for (auto [item, action] : restarts) item->OnClick = [action] { Restart(action); };
   m.ToolButton2->OnClick = [] { Restart(1); };
-  m.Tips1->OnClick = [] { Forms().FormTips->Show(); };
-  auto about = [] { ShowAboutForm(Program().ExecutablePath().c_str()); };
+  m.Tips1->OnClick = [&m] { m.program.forms.FormTips->Show(); };
+  auto about = [&m] { ShowAboutForm(m.program.ExecutablePath().c_str()); };
   m.About1->OnClick = about;
   m.ToolButton6->OnClick = about;
   m.N3->OnClick = [] { ui::App().HelpTopic("about.htm"); };
@@ -290,7 +285,7 @@ void WireMainCommands(Tmainform& m) {
   ui::TreeView& tree = *m.PluginsTree;
   tree.OnChanging = [](ui::TreeItem, bool&) { AutoApply(); };
   tree.OnSelect = [](ui::TreeItem item) {
-    if (!TreeLoading()) PluginsTreeChange(static_cast<TreeNode*>(Main().PluginsTree->ItemData(item)));
+    if (!TreeLoading()) Main().Pane().PluginsTreeChange(static_cast<TreeNode*>(Main().PluginsTree->ItemData(item)));
   };
   tree.OnCustomDrawItem = DrawTreeItem;
   tree.OnExpanded = PluginsTreeExpanded;
@@ -305,10 +300,10 @@ void WireMainCommands(Tmainform& m) {
 void recClick() {
   Tmainform* m = Forms().mainform.IfCreated();
   if (!m) return;
-  bool on = Settings().recordMode;
+  bool on = m->program.settings.recordMode;
   m->Rec->SetChecked(on);
   m->recbutton->SetDown(on);
-  PendingBox (&TSettForm::rec)(on);
+  PendingBox(m->program, &TSettForm::rec)(on);
 }
 
 void ExitWindowsAction(int action, const std::string& caption) {
@@ -339,31 +334,5 @@ void ExitWindowsAction(int action, const std::string& caption) {
       break;
   }
 }
-
-// The log
-
-namespace {
-
-shared::LogFile& Log() {
-  TweakManager& p = Program();
-  const std::string& folder = p.Folders().logsFolder;
-  if (!p.log || p.log->FileName() != folder + "\\telquara.log") {
-    p.log = std::make_unique<shared::LogFile>(folder, shared::LogNames{"telquara", kApplicationTitle});
-    p.log->SetSink([](const std::string& text) {
-      Program().logLines.push_back(text);
-      if (TLogForm* form = Forms().LogForm.IfCreated()) form->Memo1->AddLine(text);
-    });
-  }
-  p.log->SetLimit({p.settings.restrictLogSize, p.settings.logSize});
-  return *p.log;
-}
-
-}  // namespace
-
-void WriteLog(const std::string& line) { Log().WriteLog(line); }
-
-void ReportFailure(int message, const std::string& detail) { ui::ShowMessage(Message(message) + detail); }
-
-void WriteStartLine() { Log().WriteStartLine(); }
 
 }  // namespace tweakmanager

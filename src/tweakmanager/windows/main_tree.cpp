@@ -8,7 +8,6 @@
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/settform.h"
@@ -105,12 +104,6 @@ void DisableEmptyTreeCommands(Tmainform& m) {
   m.plugininfo->Clear();
   m.addfavorites->SetCaption(Message(8));
   m.N1->SetCaption(Message(8));
-}
-
-std::string SelectedPluginPath() {
-  if (PluginFile* plugin = CurrentPlugin()) return plugin->FileName();
-  TreeNode* node = SelectedNode();
-  return node && !node->data.IsFolder() ? node->data.path : std::string();
 }
 
 }  // namespace
@@ -252,6 +245,12 @@ void LoadFavorites() {
     std::string line = entry.line;
     item->OnClick = [line] { JumpToFavorite(line); };
   }
+}
+
+std::string SelectedPluginPath() {
+  if (PluginFile* plugin = ShownPlugin()) return plugin->FileName();
+  TreeNode* node = SelectedNode();
+  return node && !node->data.IsFolder() ? node->data.path : std::string();
 }
 
 void JumpToFavorite(const std::string& line) {

@@ -2,15 +2,20 @@
 
 #include <cmath>
 
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/windows/main_commands.h"
+#include "tweakmanager/windows/undo_commands.h"
+#include "tweakmanager/windows/settings_window.h"
+#include "tweakmanager/windows/editform.h"
+#include "tweakmanager/windows/main_pane_host.h"
 #include "tweakmanager/settings.h"
 #include "tweakmanager/windows/startup.h"
 #include "ui/application.h"
 
 namespace tweakmanager {
 
-Tmainform::Tmainform(ui::Component* owner) : ui::Form(owner, "mainform") {
+Tmainform::Tmainform(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "mainform"), program(tweakManager) {
   SetCaption(kCaption);
   SetKeyPreview(true);
   SetPosition(ui::FormPosition::ScreenCenter);
@@ -25,7 +30,15 @@ Tmainform::Tmainform(ui::Component* owner) : ui::Form(owner, "mainform") {
   BuildMenus();
   BuildParts();
   WireMainCommands(*this);
-  WirePluginWindow(*this);
+  paneHost_ = std::make_unique<MainPaneHost>(program);
+  pane_ = std::make_unique<PluginPane>(*paneHost_, PaneParts());
+  // The application's hint handlers; they ask for the main window when they run.
+  ui::App().OnHint = [] {
+    if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().DescribeHint();
+  };
+  ui::App().OnShowHint = [](ui::HintInfo& info) {
+    if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().FormatHint(info);
+  };
   WireUndoCommands(*this);
   WireSettingsCommands(*this);
   WireEditorCommands(*this);
@@ -33,6 +46,52 @@ Tmainform::Tmainform(ui::Component* owner) : ui::Form(owner, "mainform") {
   OnShow = [this] { FormShow(); };
   OnClose = [this](ui::CloseAction& action) { FormClose(action); };
   OnDestroy = [this] { FormDestroy(); };
+}
+
+Tmainform::~Tmainform() {
+  // The plug-in window's controls call into the pane: they go while it lives.
+  pane_->ClearPluginWindow();
+}
+
+PluginPaneParts Tmainform::PaneParts() {
+  return {.plugin_window = plugin_window,
+          .ScrollBox1 = ScrollBox1,
+          .plugininfo = plugininfo,
+          .Memo1 = Memo1,
+          .PluginsTree = PluginsTree,
+          .Panel3 = Panel3,
+          .Image1 = Image1,
+          .ImageMenu = ImageMenu,
+          .Change1 = Change1,
+          .View2 = View2,
+          .Clear1 = Clear1,
+          .Restore1 = Restore1,
+          .ToolButton11 = ToolButton11,
+          .Apply = Apply,
+          .Recommended1 = Recommended1,
+          .SystemDefault1 = SystemDefault1,
+          .ApplyButton = ApplyButton,
+          .BestSpeed = BestSpeed,
+          .Default = Default,
+          .N14 = N14,
+          .N15 = N15,
+          .N22 = N22,
+          .N23 = N23,
+          .N25 = N25,
+          .N17 = N17,
+          .Addtotheme1 = Addtotheme1,
+          .Addtotheme2 = Addtotheme2,
+          .Editplugin = Editplugin,
+          .N19 = N19,
+          .N16 = N16,
+          .N27 = N27,
+          .Savesettingstofile1 = Savesettingstofile1,
+          .Savecurrentsystemstate1 = Savecurrentsystemstate1,
+          .N26 = N26,
+          .N20 = N20,
+          .addfavorites = addfavorites,
+          .N1 = N1,
+          .Savesettingtofile1 = Savesettingtofile1};
 }
 
 void Tmainform::BuildMenus() {
@@ -385,9 +444,14 @@ ui::ImageList* Tmainform::ToolImages(int buttonSize) {
 }
 
 void Tmainform::UpdateRestartCommands() {
-  bool visible = !IsNtFamily(Program().osCode);
+  bool visible = !IsNtFamily(program.osCode);
   RestartWindows1->SetVisible(visible);
   RestartWindows2->SetVisible(visible);
+}
+
+PluginFile* ShownPlugin() {
+  Tmainform* main = Forms().mainform.IfCreated();
+  return main ? main->Pane().CurrentPlugin() : nullptr;
 }
 
 void Tmainform::FormCreate() { MainFormCreate(*this); }

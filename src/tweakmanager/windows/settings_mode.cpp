@@ -4,7 +4,7 @@
 #include "sys/text.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/logform.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/settform.h"
@@ -217,7 +217,7 @@ void ApplyExpertMode(const void* sender, const sys::IniSource& file) {
 void ProfClick() {
   TweakManager& p = Program();
   if (sys::IniFile* file = p.settingsFile.get())
-    // A failure here goes unreported.
+    // SaveSettings writes the section again at close and tells of a failure then.
     for (int i = 0; i < kToolBarControlCount; ++i) (void)file->WriteBool("ToolBarButtons", std::to_string(i), true);
   Tmainform* main = p.forms.mainform.IfCreated();
   p.settings.expertMode = main && main->Prof->Checked();
@@ -225,14 +225,15 @@ void ProfClick() {
 }
 
 void WireSettingsCommands(Tmainform& form) {
-  form.N9->OnClick = [] { Forms().SettForm->Show(); };
-  form.Language1->OnClick = [] {
-    TSettForm& f = *Forms().SettForm;
+  TweakForms& forms = form.program.forms;
+  form.N9->OnClick = [&forms] { forms.SettForm->Show(); };
+  form.Language1->OnClick = [&forms] {
+    TSettForm& f = *forms.SettForm;
     f.PageControl1->SetActivePageIndex(2);
     f.Show();
   };
   form.Prof->OnClick = [] { ProfClick(); };
-  auto toolBar = [] { Forms().ToolBarForm->ShowModal(); };
+  auto toolBar = [&forms] { forms.ToolBarForm->ShowModal(); };
   form.Settings1->OnClick = toolBar;
   form.ChangeToolBar->OnClick = toolBar;
 }

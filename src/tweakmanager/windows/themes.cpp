@@ -12,7 +12,7 @@
 #include "sys/text.h"
 #include "tweakmanager/model/theme_list.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/settform.h"
@@ -172,7 +172,7 @@ LRESULT DragListBox::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 
 // The theme chooser
 
-TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
+TForm1::TForm1(ui::Component* owner, TweakManager& tweakManager) : ui::Form(owner, "Form1"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetPosition(ui::FormPosition::ScreenCenter);
   SetClientSize(330, 300);
@@ -265,11 +265,11 @@ void TForm1::BitBtn6Click() {
 }
 
 void TForm1::BitBtn3Click() {
-  std::string name = sys::Trim(ui::InputBox(Caption(), Message(15), ""));
+  std::string name = sys::Trim(ui::InputBox(Caption(), program.Message(15), ""));
   if (name.empty()) return;
   std::vector<std::string> themes = WithoutLastRow(SubjList->Items());
   themes.push_back(name);
-  WriteThemeList(themes);
+  (void)WriteThemeList(themes);  // it tells of a failure
   ShowThemeList();
   SubjList->SetItemIndex(static_cast<int>(themes.size()) - 1);
   if (SubjList->CanFocus()) SubjList->SetFocus();
@@ -278,18 +278,19 @@ void TForm1::BitBtn3Click() {
 void TForm1::BitBtn4Click() {
   int row = SubjList->ItemIndex();
   if (row < 0 || row == SubjList->Count() - 1) return;
-  if (ui::CurrentDialogs().MessageDialog(Message(18) + "\n\r" + SubjList->ItemText(row), Message(9),
+  if (ui::CurrentDialogs().MessageDialog(program.Message(18) + "\n\r" + SubjList->ItemText(row), program.Message(9),
                                          MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   std::vector<std::string> themes = WithoutLastRow(SubjList->Items());
   themes.erase(themes.begin() + row);
-  WriteThemeList(themes);
+  (void)WriteThemeList(themes);  // it tells of a failure
   ShowThemeList();
 }
 
 // The plug-in themes editor
 
-Taddthemeform::Taddthemeform(ui::Component* owner) : ui::Form(owner, "addthemeform") {
+Taddthemeform::Taddthemeform(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "addthemeform"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetBorderStyle(ui::BorderStyle::Dialog);
   SetPosition(ui::FormPosition::MainFormCenter);
@@ -359,8 +360,8 @@ void Taddthemeform::FormShow() {
   if (ThemeList().empty()) LoadThemeList();
   ListBox1->SetItems(WithoutLastRow(ThemeList()));
   std::vector<std::string> own;
-  if (PluginFile* plugin = CurrentPlugin())
-    own = ReadPluginThemes(sys::IniFile(plugin->FileName()), CurrentLanguage().Name());
+  if (PluginFile* plugin = ShownPlugin())
+    own = ReadPluginThemes(sys::IniFile(plugin->FileName()), program.Language().Name());
   ListBox2->SetItems(own);
 }
 
@@ -375,7 +376,7 @@ void Taddthemeform::BitBtn1Click() {
 }
 
 void Taddthemeform::BitBtn2Click() {
-  std::string name = sys::Trim(ui::InputBox(Caption(), Message(15), ""));
+  std::string name = sys::Trim(ui::InputBox(Caption(), program.Message(15), ""));
   if (!name.empty()) ListBox2->AddItem(name);
 }
 
@@ -383,21 +384,21 @@ void Taddthemeform::BitBtn4Click() {
   int row = ListBox2->ItemIndex();
   if (row < 0 || !ListBox2->Selected(row)) return;
   ListBox1->AddItem(ListBox2->ItemText(row));
-  WriteThemeList(ListBox1->Items());
-  if (TForm1* chooser = Forms().Form1.IfCreated()) chooser->ShowThemeList();
+  (void)WriteThemeList(ListBox1->Items());  // it tells of a failure
+  if (TForm1* chooser = program.forms.Form1.IfCreated()) chooser->ShowThemeList();
 }
 
 void Taddthemeform::BitBtn5Click() {
-  PluginFile* plugin = CurrentPlugin();
+  PluginFile* plugin = ShownPlugin();
   if (!plugin) {
     SetModalResult(ui::ModalResult::Ok);
     return;
   }
   std::string path = plugin->FileName();
   sys::IniFile file(path);
-  if (!WritePluginThemes(file, CurrentLanguage().Name(), ListBox2->Items())) ReportFailure(80, "\r\n" + path);
+  if (!WritePluginThemes(file, program.Language().Name(), ListBox2->Items())) ReportFailure(80, "\r\n" + path);
   SetModalResult(ui::ModalResult::Ok);
-  PluginsTreeChange(SelectedNode());
+  if (Tmainform* main = program.forms.mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
 }
 
 }  // namespace tweakmanager

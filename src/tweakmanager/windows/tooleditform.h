@@ -16,9 +16,13 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TTooleditform : public ui::Form {
  public:
-  explicit TTooleditform(ui::Component* owner);
+  TTooleditform(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Edit Tool";
 
   ui::CheckBox* CheckBox2;  // Separator
@@ -59,5 +63,11 @@ class TTooleditform : public ui::Form {
   std::vector<ui::Label*> nameLabels_;
   std::vector<ui::Edit*> nameEdits_;
 };
+
+// The tool editor for entry (1-based grid row) when editing (tag 1), for a new entry when adding (tag 0).
+// Returns the entry number saved, 0 when cancelled or the write failed (told).
+int ShowToolEditor(int tag, int entry);
+// Removes entry n from the tools file (the later entries move up) and reloads the tools.
+[[nodiscard]] bool DeleteTool(int entry);
 
 }  // namespace tweakmanager

@@ -209,7 +209,8 @@ TEST_F(RegistrySeededTest, AFixOfEveryRowTakesTheBrokenEntriesAndNoSoundOne) {
   all.fill(true);
   scan.Run(all);
   for (const cleanmanager::RegistryFinding& finding : host.findings)
-    cleanmanager::FixRegistryTarget(scan, places_, {0, finding});
+    EXPECT_NE(cleanmanager::FixRegistryTarget(scan, places_, {0, finding}), cleanmanager::RegistryFixResult::kFailed)
+        << finding.key << " " << finding.valueName;
 
   int sound = 0, broken = 0;
   for (const Planted& entry : planted_) {

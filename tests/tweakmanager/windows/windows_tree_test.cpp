@@ -15,7 +15,8 @@
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/model/work_folders.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
+#include "tweakmanager/windows/main_commands.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/startup.h"
@@ -64,7 +65,7 @@ class MainWindow : public ::testing::Test {
     Program().osCode = "XP";
     // Selecting unsupported or dangerous plug-ins asks first; these tests are about the tree.
     Settings().confirmSupport = Settings().confirmDanger = false;
-    CreateForms();
+    CreateForms(Program());
     Tmainform& m = Main();
     // Which node commands are enabled is the plug-in window's choice on selection; here all are.
     for (ui::MenuItem* item : {m.N17, m.N19, m.N20, m.N25, m.N26, m.N27, m.addfavorites}) item->SetEnabled(true);
