@@ -286,6 +286,9 @@ bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
   finding.attributes = entry.Attributes();
   finding.fileSize = entry.Size();
   finding.lastWrite = entry.LastWriteTime();
+  finding.fileId = entry.FileId();
+  finding.folderId = entry.FolderId();
+  finding.volume = entry.VolumeSerial();  // asked once a walk
   if (options_.byMask) {
     int mask = masks_.Match(entry.LowerName());
     if (mask >= 0) {

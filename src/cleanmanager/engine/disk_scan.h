@@ -51,9 +51,12 @@ struct JunkFinding {
   DWORD attributes = 0;
   uint64_t fileSize = 0;  // size is 0 for a zero-length finding's row, this is the file's own
   FILETIME lastWrite{};
+  DWORD volume = 0;  // the identity the listing gave: the volume's serial number, the file's and its folder's ids
+  uint64_t fileId = 0;
+  uint64_t folderId = 0;
   sys::FileRecord Record() const {
     size_t folder = path.size() - nameLength;
-    return {path.substr(0, folder), path.substr(folder), attributes, fileSize, lastWrite};
+    return {path.substr(0, folder), path.substr(folder), attributes, fileSize, lastWrite, volume, fileId, folderId};
   }
 };
 
