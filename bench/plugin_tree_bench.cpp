@@ -153,11 +153,11 @@ int main() {
   for (int round = 0; round < kRounds; ++round) {
     raw.push_back(Milliseconds([&] { read = ReadAllFiles(folder); }));
     tree.push_back(Milliseconds([&] {
-      tweakmanager::ReloadedTree reloaded = tweakmanager::ReloadPluginsTree(options, favorites, "Explorer\\Icons");
+      tweakmanager::BuiltTree reloaded = tweakmanager::BuildPluginTree(options, favorites, "Explorer\\Icons");
       nodes = CountNodes(reloaded.tree.Roots());
     }));
     shown.push_back(Milliseconds([&] {
-      tweakmanager::ReloadedTree reloaded = tweakmanager::ReloadPluginsTree(options, favorites, "Explorer\\Icons");
+      tweakmanager::BuiltTree reloaded = tweakmanager::BuildPluginTree(options, favorites, "Explorer\\Icons");
       view->BeginUpdate();
       view->Clear();
       AddItems(*view, nullptr, reloaded.tree.Roots());

@@ -173,13 +173,19 @@ WriteResult WriteWinIniEntry(const AutorunContext& context, AutorunPlace n, std:
   if (own && own->Place() == n) at = std::find(commands.begin(), commands.end(), own->Command()) - commands.begin();
   for (size_t i = 0; i < commands.size(); ++i)
     if (i != at && sys::SameText(commands[i], text)) return NameTaken(context, text, EntryField::kCommand);
-  if (at < commands.size())
-    commands[at] = text;
-  else
-    commands.push_back(text);
-  if (WinIniValue(commands) == context.winIni.ReadString(kWinIniSection, key, "")) return Saved("Win.ini - " + text);
-  if (!context.winIni.WriteString(kWinIniSection, key, WinIniValue(commands)))
+  auto failed = [&] {
     return Refusal(context.winIni.FileName() + ": " + sys::ErrorText(GetLastError()), EntryField::kNone);
+  };
+  if (at < commands.size()) {
+    // A disabled command rewritten keeps its place among the enabled ones.
+    if (IsDisabledPlace(n) && commands[at] != text && !detail::RenameWinIniPosition(context, n, commands[at], text))
+      return failed();
+    commands[at] = text;
+  } else {
+    commands.push_back(text);
+  }
+  if (WinIniValue(commands) == context.winIni.ReadString(kWinIniSection, key, "")) return Saved("Win.ini - " + text);
+  if (!context.winIni.WriteString(kWinIniSection, key, WinIniValue(commands))) return failed();
   return Saved("Win.ini - " + text);
 }
 
@@ -200,15 +206,20 @@ WriteResult WriteShortcutEntry(const AutorunContext& context, AutorunPlace n, st
   if (!folder.empty() && sys::EntryAttributes(linkFile))
     return refused(NameTaken(context, fileName, EntryField::kName));
   // Without the folder the link would land wherever the current folder is.
-  bool written = false;
+  bool written = false, keptTarget = false;
   if (!folder.empty()) {
     thread_local sys::ShellLink link;
     sys::ShortcutData data = ShortcutOf(command, "", "", context.folders);
-    written = basedOn.empty() ? link.Write(linkFile, data) : link.WriteBasedOn(basedOn, linkFile, data);
+    // A command that starts the target the list shows (only its arguments changed) keeps the target as
+    // the shortcut holds it, with its working folder.
+    keptTarget = !basedOn.empty() && sys::SameText(data.target, shared::ResolveShortcut(basedOn));
+    written = basedOn.empty() ? link.Write(linkFile, data) : link.WriteBasedOn(basedOn, linkFile, data, keptTarget);
   }
   if (folder.empty() || !sys::FileExists(linkFile))
     return refused(Refusal(context.messages[7] + linkFile, EntryField::kName));
-  if (!written || shared::ResolveShortcut(linkFile).empty()) {
+  // A target whose characters were lost ('?') is never written as one.
+  shared::ResolvedShortcut made = shared::ReadShortcut(linkFile);
+  if (!written || made.target.empty() || (!made.known && !keptTarget)) {
     // The link this call made; one that cannot go shows as a row of its own.
     (void)sys::ExactFile::OpenPresent(linkFile).Delete();
     return refused(Refusal(context.messages[7] + "\n\r" + std::string(command), EntryField::kCommand));

@@ -71,6 +71,120 @@ bool WriteWinIniKey(const AutorunContext& context, std::string_view key, const s
   return context.winIni.WriteString(kWinIniSection, key, WinIniValue(commands));
 }
 
+std::string WinIniPositionsKey(AutorunPlace n) { return WinIniKeyWord(n) + "Positions"; }
+
+// A disabled key that loses its last command: gone again when this program made it, else kept empty.
+bool WriteDisabledKey(const AutorunContext& context, AutorunPlace n, const std::vector<std::string>& commands,
+                      detail::WinIniPositions& positions) {
+  if (!commands.empty() || !positions.keyMade) return WriteWinIniKey(context, WinIniKeyWord(n), commands);
+  positions.keyMade = false;
+  return detail::RemoveWinIniKey(context, WinIniKeyWord(n));
+}
+
+// The enabled key's commands with the disabled ones that have a place among them in it, each with the
+// index of its place (-1 for an enabled one).
+std::vector<std::pair<std::string, int>> FullOrder(const std::vector<std::string>& enabled,
+                                                   const detail::WinIniPositions& positions) {
+  std::vector<std::pair<std::string, int>> full;
+  for (const std::string& command : enabled) full.emplace_back(command, -1);
+  for (size_t i = 0; i < positions.places.size(); ++i) {
+    size_t at = std::min(positions.places[i].first, full.size());
+    full.insert(full.begin() + static_cast<ptrdiff_t>(at), {positions.places[i].second, static_cast<int>(i)});
+  }
+  return full;
+}
+
+// Where the at-th enabled command stands in the full order.
+size_t FullSlot(const std::vector<std::pair<std::string, int>>& full, size_t at) {
+  size_t slot = 0;
+  for (size_t seen = 0; slot < full.size(); ++slot)
+    if (full[slot].second < 0 && seen++ == at) break;
+  return slot;
+}
+
+// A place in the full order given up: the places after it move one up.
+void CloseUp(detail::WinIniPositions& positions, size_t slot) {
+  for (auto& [index, command] : positions.places)
+    if (index > slot) --index;
+}
+
+void RemovePlace(detail::WinIniPositions& positions, size_t i) {
+  size_t slot = positions.places[i].first;
+  positions.places.erase(positions.places.begin() + static_cast<ptrdiff_t>(i));
+  CloseUp(positions, slot);
+}
+
+size_t FindPlace(const detail::WinIniPositions& positions, std::string_view command) {
+  size_t i = 0;
+  while (i < positions.places.size() && positions.places[i].second != command) ++i;
+  return i;
+}
+
+std::vector<std::string> WinIniKeyCommands(const AutorunContext& context, AutorunPlace n) {
+  return WinIniCommands(context.winIni.ReadString(kWinIniSection, WinIniKeyWord(n), ""));
+}
+
+// Moves the at-th command of a win.ini key to its sibling. A disabled command keeps its place among the
+// enabled key's commands, and enabling it puts it there again; one without a place (disabled by
+// another program) is appended.
+bool ToggleWinIniCommand(const AutorunContext& context, AutorunPlace n, std::vector<std::string> commands, size_t at) {
+  const bool disabling = !IsDisabledPlace(n);
+  AutorunPlace disabledPlace = disabling ? SiblingPlace(n) : n;
+  std::vector<std::string> sibling = WinIniKeyCommands(context, SiblingPlace(n));
+  detail::WinIniPositions positions =
+      detail::ReadWinIniPositions(context, disabledPlace, disabling ? sibling : commands);
+  std::string command = commands[at];
+  if (disabling) {
+    positions.places.emplace_back(FullSlot(FullOrder(commands, positions), at), command);
+    std::stable_sort(positions.places.begin(), positions.places.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (!context.winIni.ValueExists(kWinIniSection, WinIniKeyWord(disabledPlace))) positions.keyMade = true;
+    commands.erase(commands.begin() + static_cast<ptrdiff_t>(at));
+    sibling.push_back(command);
+    // The place first, then the command into the disabled key before it leaves the enabled one: a refused
+    // write loses nothing.
+    return detail::WriteWinIniPositions(context, disabledPlace, positions) &&
+           WriteWinIniKey(context, WinIniKeyWord(disabledPlace), sibling) &&
+           WriteWinIniKey(context, WinIniKeyWord(n), commands);
+  }
+  commands.erase(commands.begin() + static_cast<ptrdiff_t>(at));
+  if (size_t place = FindPlace(positions, command); place < positions.places.size()) {
+    std::vector<std::pair<std::string, int>> full = FullOrder(sibling, positions);
+    sibling.clear();
+    for (const auto& [text, index] : full)
+      if (index < 0 || index == static_cast<int>(place)) sibling.push_back(text);
+    // Its place is the enabled command's now: no other place moves.
+    positions.places.erase(positions.places.begin() + static_cast<ptrdiff_t>(place));
+  } else {
+    sibling.push_back(command);
+  }
+  return WriteWinIniKey(context, WinIniKeyWord(SiblingPlace(n)), sibling) &&
+         WriteDisabledKey(context, n, commands, positions) &&
+         detail::WriteWinIniPositions(context, disabledPlace, positions);
+}
+
+// Removes the at-th command of a win.ini key; the disabled commands' places after it move up.
+bool RemoveWinIniCommand(const AutorunContext& context, AutorunPlace n, std::vector<std::string> commands, size_t at) {
+  const bool disabled = IsDisabledPlace(n);
+  AutorunPlace disabledPlace = disabled ? n : SiblingPlace(n);
+  detail::WinIniPositions positions = detail::ReadWinIniPositions(
+      context, disabledPlace, disabled ? commands : WinIniKeyCommands(context, disabledPlace));
+  const bool hadPlaces = !positions.places.empty();
+  if (disabled) {
+    if (size_t place = FindPlace(positions, commands[at]); place < positions.places.size())
+      RemovePlace(positions, place);
+  } else if (hadPlaces) {
+    CloseUp(positions, FullSlot(FullOrder(commands, positions), at));
+  }
+  commands.erase(commands.begin() + static_cast<ptrdiff_t>(at));
+  if (!disabled) {
+    return WriteWinIniKey(context, WinIniKeyWord(n), commands) &&
+           (!hadPlaces || detail::WriteWinIniPositions(context, disabledPlace, positions));
+  }
+  return WriteDisabledKey(context, n, commands, positions) &&
+         detail::WriteWinIniPositions(context, disabledPlace, positions);
+}
+
 // A Startup entry as the row shows it: its attributes now, nullopt when it is gone or its state is no
 // longer the row's.
 std::optional<DWORD> CurrentStartupEntry(const AutorunContext& context, const AutorunRow& row) {
@@ -131,6 +245,55 @@ std::optional<sys::RegistryValue> CurrentRegistryValue(const AutorunContext& con
       sys::RegistryDataText(value->data) != row.Command())
     return std::nullopt;
   return value;
+}
+
+bool RemoveWinIniKey(const AutorunContext& context, std::string_view key) {
+  // Deleting a key that is not there counts as a failure to the profile functions.
+  return !context.winIni.ValueExists(kWinIniSection, key) || context.winIni.DeleteKey(kWinIniSection, key);
+}
+
+WinIniPositions ReadWinIniPositions(const AutorunContext& context, AutorunPlace n,
+                                    const std::vector<std::string>& disabled) {
+  WinIniPositions positions;
+  std::vector<std::string> pieces =
+      WinIniCommands(context.winIni.ReadString(kWinIniSection, WinIniPositionsKey(n), ""));
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const std::string& piece = pieces[i];
+    if (i == 0 && piece == "+") {
+      positions.keyMade = true;
+      continue;
+    }
+    size_t index = 0;
+    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), index);
+    if (error != std::errc() || end == piece.data() || end == piece.data() + piece.size() || *end != ':') continue;
+    positions.places.emplace_back(index, std::string(end + 1, piece.data() + piece.size()));
+  }
+  std::stable_sort(positions.places.begin(), positions.places.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A place whose command the disabled key no longer holds (another program moved it) is given up.
+  for (size_t i = positions.places.size(); i-- > 0;)
+    if (std::find(disabled.begin(), disabled.end(), positions.places[i].second) == disabled.end())
+      RemovePlace(positions, i);
+  return positions;
+}
+
+bool WriteWinIniPositions(const AutorunContext& context, AutorunPlace n, const WinIniPositions& positions) {
+  std::string key = WinIniPositionsKey(n);
+  if (positions.places.empty() && !positions.keyMade) return RemoveWinIniKey(context, key);
+  std::vector<std::string> pieces;
+  if (positions.keyMade) pieces.emplace_back("+");
+  for (const auto& [index, command] : positions.places) pieces.push_back(std::to_string(index) + ":" + command);
+  return context.winIni.WriteString(kWinIniSection, key, WinIniValue(pieces));
+}
+
+bool RenameWinIniPosition(const AutorunContext& context, AutorunPlace n, const std::string& from,
+                          const std::string& to) {
+  std::vector<std::string> disabled = WinIniCommands(context.winIni.ReadString(kWinIniSection, WinIniKeyWord(n), ""));
+  WinIniPositions positions = ReadWinIniPositions(context, n, disabled);
+  size_t place = FindPlace(positions, from);
+  if (place == positions.places.size()) return true;
+  positions.places[place].second = to;
+  return WriteWinIniPositions(context, n, positions);
 }
 
 std::string RegistryErrorText(const sys::Registry& registry, AutorunPlace n, std::string_view name) {
@@ -343,8 +506,8 @@ EntryResult DeleteAutorunEntry(const AutorunContext& context, const AutorunRow& 
   if (IsWinIniPlace(n)) {
     auto current = CurrentWinIniCommand(context, row);
     if (!current) return Gone();
-    current->first.erase(current->first.begin() + current->second);
-    return WriteWinIniKey(context, WinIniKeyWord(n), current->first) ? EntryResult{} : WinIniFailed(context);
+    return RemoveWinIniCommand(context, n, std::move(current->first), current->second) ? EntryResult{}
+                                                                                       : WinIniFailed(context);
   }
   return Gone();
 }
@@ -365,18 +528,8 @@ EntryResult ToggleAutorunEntry(const AutorunContext& context, AutorunRow& row) {
   if (IsWinIniPlace(n) && row.subItems.size() >= 5) {
     auto current = CurrentWinIniCommand(context, row);
     if (!current) return Gone();
-    auto& [commands, at] = *current;
-    commands.erase(commands.begin() + at);
-    // Added to the sibling key before it leaves its own, so a refused write loses nothing; back in the
-    // key it came from, it takes its place there again.
-    std::string sibling = WinIniKeyWord(SiblingPlace(n));
-    std::vector<std::string> there = WinIniCommands(context.winIni.ReadString(kWinIniSection, sibling, ""));
-    size_t home = row.winIniIndex >= 0 ? std::min<size_t>(row.winIniIndex, there.size()) : there.size();
-    there.insert(there.begin() + home, row.Command());
-    if (!WriteWinIniKey(context, sibling, there) || !WriteWinIniKey(context, WinIniKeyWord(n), commands))
-      return WinIniFailed(context);
+    if (!ToggleWinIniCommand(context, n, std::move(current->first), current->second)) return WinIniFailed(context);
     MoveRowToSibling(row);
-    row.winIniIndex = static_cast<int>(at);
     return {};
   }
   if (IsRegistryPlace(n) && row.subItems.size() >= 7) return ToggleRegistryEntry(context, row);

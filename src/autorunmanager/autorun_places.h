@@ -61,8 +61,6 @@ struct AutorunRow {
   std::vector<std::string> subItems;
   int stateImage = 0;    // 0 enabled, 1 disabled
   std::string iconFile;  // the file whose icon the row shows (AddFileIcon)
-  // Where a toggled win.ini command stood in the key it left, so that toggling it back puts it there.
-  int winIniIndex = -1;
 
   AutorunPlace Place() const;
   const std::string& Command() const;
@@ -117,11 +115,11 @@ struct EntryResult {
 };
 
 // Removes the row's entry from its place (the caller has asked the confirmation).
-EntryResult DeleteAutorunEntry(const AutorunContext& context, const AutorunRow& row);
+[[nodiscard]] EntryResult DeleteAutorunEntry(const AutorunContext& context, const AutorunRow& row);
 // Moves the entry to its sibling place as it is (a registry value with its type and data, a Startup
 // entry by its hidden bit alone) and updates the row; a value of the same name in the sibling key takes
 // a free name first. The row is left as it was unless it is done.
-EntryResult ToggleAutorunEntry(const AutorunContext& context, AutorunRow& row);
+[[nodiscard]] EntryResult ToggleAutorunEntry(const AutorunContext& context, AutorunRow& row);
 
 // What WriteAutorunEntry refused, so the dialog shows the message and focuses the box.
 enum class EntryField { kNone, kName, kCommand };
@@ -136,8 +134,8 @@ struct WriteResult {
 // Creates an entry at a placement (0 to 11). A name (a win.ini command) that its place holds already is
 // refused and nothing is written. A registry place that cannot be opened or written is reported as not
 // saved with the system's error text, so an edit can keep the old entry.
-WriteResult WriteAutorunEntry(const AutorunContext& context, int placement, std::string_view name,
-                              std::string_view command, bool enabled);
+[[nodiscard]] WriteResult WriteAutorunEntry(const AutorunContext& context, int placement, std::string_view name,
+                                            std::string_view command, bool enabled);
 
 // The properties dialog's Save of an edited row; command is as the user typed it (the row's own when the
 // box was not changed). The new entry is written before the old one goes, and a refusal leaves the old
@@ -146,14 +144,14 @@ WriteResult WriteAutorunEntry(const AutorunContext& context, int placement, std:
 // moved and given its state as it is; a shortcut whose command changes is written anew keeping its
 // other settings and attributes; a file that is itself the entry keeps its command and stays a
 // Startup-folder entry.
-WriteResult EditAutorunEntry(const AutorunContext& context, const AutorunRow& row, int placement, std::string_view name,
-                             std::string_view command, bool enabled);
+[[nodiscard]] WriteResult EditAutorunEntry(const AutorunContext& context, const AutorunRow& row, int placement,
+                                           std::string_view name, std::string_view command, bool enabled);
 
 // Writes a shortcut file that starts the target command line: its program (a quoted one, else the
 // command file at the start of the line, else the text up to the first blank) as the path, the rest
 // before the given arguments, and the folder of the command file as the working folder.
-bool CreateShortcut(std::string_view target, std::string_view linkFile, std::string_view description,
-                    std::string_view arguments, const FolderList& folders);
+[[nodiscard]] bool CreateShortcut(std::string_view target, std::string_view linkFile, std::string_view description,
+                                  std::string_view arguments, const FolderList& folders);
 
 // The text a win.ini entry is written as: the short (8.3) form of the command when the system gives
 // one, else the command as typed.

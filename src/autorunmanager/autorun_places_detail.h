@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "autorunmanager/autorun_places.h"
 #include "sys/exact_file.h"
@@ -21,6 +23,29 @@ inline HKEY RegistryRoot(AutorunPlace n) { return n < 8 ? HKEY_LOCAL_MACHINE : H
 AutorunPlace SiblingPlace(AutorunPlace n);
 // The folder of a Startup place, with its trailing "\"; empty when the system has none.
 const std::string& StartupFolder(const AutorunContext& context, AutorunPlace n);
+
+// Removes a key of win.ini's [windows]; true also when it is not there.
+bool RemoveWinIniKey(const AutorunContext& context, std::string_view key);
+
+// Where the commands of a disabled win.ini key (19 or 21) stood among the enabled key's, kept beside it
+// in the key "Load-Positions" or "Run-Positions" so that enabling puts a command back there, after a
+// reload or a restart too. The key's pieces (split as the commands are) are "index:command", the index
+// counting places in the enabled key with the disabled commands in theirs, and a first piece "+" when
+// the disabled key was not there before this program put a command into it (it goes with the last).
+// Readers of the disabled key see its commands as ever.
+struct WinIniPositions {
+  bool keyMade = false;
+  std::vector<std::pair<size_t, std::string>> places;  // by ascending index
+};
+// The places of place n whose commands the disabled key (its commands given) still holds; a piece that
+// is no "index:command" is skipped.
+WinIniPositions ReadWinIniPositions(const AutorunContext& context, AutorunPlace n,
+                                    const std::vector<std::string>& disabled);
+// Written; the key goes when nothing is left to keep.
+bool WriteWinIniPositions(const AutorunContext& context, AutorunPlace n, const WinIniPositions& positions);
+// A disabled command rewritten in its key keeps its place.
+bool RenameWinIniPosition(const AutorunContext& context, AutorunPlace n, const std::string& from,
+                          const std::string& to);
 
 // The row's registry value as its key holds it now, with the registry's root set and that key open;
 // nullopt when the key or the value is gone or the value is no longer the row's command.

@@ -101,10 +101,10 @@ void TForm1::FormClose() {
   try {
     if (!SaveSettings()) failure = program_.settingsFile->FileName() + ": " + sys::ErrorText(GetLastError());
   } catch (...) {
-    FreeGlobals();
+    CloseFilesAndRegistry();
     throw;
   }
-  FreeGlobals();
+  CloseFilesAndRegistry();
   if (!failure.empty()) ShowFailure(failure);
 }
 

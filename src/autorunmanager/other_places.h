@@ -33,8 +33,8 @@ struct OtherPlaces {
 void LoadOtherPlaces(sys::Registry& registry, sys::IniFile& systemIni, bool ntFamily, OtherPlaces& values);
 // Writes every place. When the system refuses a write the later places are not written, and the result
 // names the key or value and the system's error; empty when every place was written.
-std::string ApplyOtherPlaces(sys::Registry& registry, sys::IniFile& systemIni, bool ntFamily,
-                             const OtherPlaces& values);
+[[nodiscard]] std::string ApplyOtherPlaces(sys::Registry& registry, sys::IniFile& systemIni, bool ntFamily,
+                                           const OtherPlaces& values);
 
 // The start-up files the page opens in Notepad.
 enum class BootFileUse { kAlways, kNtFamily, kOutsideNtFamily };

@@ -5,29 +5,17 @@
 #include "autorunmanager/texts.h"
 #include "maindll/maindll.h"
 #include "shared/running_copy.h"
-#include "sys/files.h"
-#include "sys/text.h"
 #include "ui/application.h"
 
 namespace autorun {
 
 AutorunManager::AutorunManager()
     : ProgramBase(kApplicationTitle, kLanguagePrefix, kDefaultMessages, AddedMessages()), Form1(*this), Form2(*this) {
-  queryOs = [](uint8_t* isNt) { return sys::AnsiToUtf8(getos(isNt)); };
-  queryLanguage = [] { return sys::AnsiToUtf8(get_lang_name()); };
+  AskMainDll();
   loadFolders = [](sys::Registry& registry) { return LoadFolderList(registry); };
-  SetExecutablePath(sys::ModuleFileName());
 }
 
 AutorunManager::~AutorunManager() { DestroyForms(); }
-
-void AutorunManager::SetExecutablePath(std::string path) {
-  executable_ = std::move(path);
-  std::string folder = sys::ExtractFilePath(executable_);
-  if (folder.empty() || folder.back() != '\\') folder += '\\';
-  SetFolder(folder);
-  languageFolder_ = Folder() + "Language\\";
-}
 
 void AutorunManager::ApplyTexts(ui::Form& form, const shared::LanguageApplier& texts) {
   if (auto* main = dynamic_cast<TForm1*>(&form)) ApplyMainTexts(*main, texts);
@@ -41,12 +29,12 @@ TForm1& MainWindow() {
 
 TForm2& PropertiesDialog() { return Program().Form2.Get(); }
 
-void InitGlobals() {
+void ReadSystemAndOpenFiles() {
   AutorunManager& p = Program();
-  uint8_t isNt = 0;
   // main.dll gives the short code ("XP"); the pages compare the system's name ("Windows XP").
-  p.osName = "Windows " + p.queryOs(&isNt);
-  p.isNtFamily = isNt != 0;
+  shared::SystemOs os = p.queryOs();
+  p.osName = "Windows " + os.code;
+  p.isNtFamily = os.isNt;
   p.registry = std::make_unique<sys::Registry>();
   p.folders = p.loadFolders(*p.registry);
   p.settingsFile = std::make_unique<sys::IniFile>(p.Folder() + kSettingsFileName);
@@ -75,7 +63,7 @@ bool SaveSettings() {
   return WriteAutorunSettings(*p.settingsFile, p.settings, p.languageName);
 }
 
-void FreeGlobals() {
+void CloseFilesAndRegistry() {
   AutorunManager& p = Program();
   p.listsLoading = true;
   p.settingsFile.reset();
@@ -91,7 +79,7 @@ int RunAutorunManager() {
   ui::Application& app = ui::App();
   app.SetTitle(kApplicationTitle);
   shared::ActivateRunningCopy(kApplicationTitle, app.Handle());
-  InitGlobals();
+  ReadSystemAndOpenFiles();
   LoadMessages();
   // The properties dialog is made when first opened.
   program.Form1.Get();

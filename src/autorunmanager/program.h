@@ -4,7 +4,6 @@
 // its run; a test makes a fresh one.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,14 +35,6 @@ class AutorunManager : public shared::ProgramBase {
   AutorunManager();
   ~AutorunManager() override;
 
-  // The running executable; the ProgramFolder (ending in a backslash) and the Language folder follow it.
-  const std::string& ExecutablePath() const { return executable_; }
-  void SetExecutablePath(std::string path);
-  const std::string& LanguageFolder() const { return languageFolder_; }
-
-  // main.dll's getos (text and the NT flag) and get_lang_name, unless a test replaces them.
-  std::function<std::string(uint8_t* isNt)> queryOs;
-  std::function<std::string()> queryLanguage;
   // The folders of the FolderList, unless a test replaces them.
   std::function<FolderList(sys::Registry&)> loadFolders;
 
@@ -77,10 +68,6 @@ class AutorunManager : public shared::ProgramBase {
 
  protected:
   void ApplyTexts(ui::Form& form, const shared::LanguageApplier& texts) override;
-
- private:
-  std::string executable_;
-  std::string languageFolder_;
 };
 
 // The program installed now (the program body's, or a test's).
@@ -94,16 +81,16 @@ using OwnProgram = shared::InstalledProgram<AutorunManager>::Own;
 
 // Start-up before the windows: the operating system, the registry object, the FolderList, the folders
 // beside the program and the three INI objects.
-void InitGlobals();
+void ReadSystemAndOpenFiles();
 // The language file of get_lang_name's language and the message table.
 void LoadMessages();
 // The settings and the skin into the main window (the page change handler does not run).
 void ReadSettings();
 // Stores the main window into the settings and writes them; the window is left in the normal state.
 // False when brosmick.ini could not be written (GetLastError() tells).
-bool SaveSettings();
-// The close: the objects made by InitGlobals and LoadMessages go; the lists are marked as loading.
-void FreeGlobals();
+[[nodiscard]] bool SaveSettings();
+// The close: the three INI objects and the registry object go; the lists are marked as loading.
+void CloseFilesAndRegistry();
 
 // The program body.
 int RunAutorunManager();

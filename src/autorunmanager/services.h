@@ -67,9 +67,9 @@ ServiceInfo ReadServiceInfo(sys::Registry& registry, std::string_view name, cons
 std::string ServiceTipText(const ServiceInfo& info, const shared::MessageTable& messages);
 
 // Writes "Start" into the service's own key; false (nothing written) when the key does not exist.
-bool SetServiceStartType(sys::Registry& registry, std::string_view name, int startType);
+[[nodiscard]] bool SetServiceStartType(sys::Registry& registry, std::string_view name, int startType);
 // Deletes the service's key with all its subkeys; the service control manager is not told.
-bool DeleteServiceKey(sys::Registry& registry, std::string_view name);
+[[nodiscard]] bool DeleteServiceKey(sys::Registry& registry, std::string_view name);
 // The service's key and the registry's last error, for a write or deletion it refused.
 std::string ServiceKeyErrorText(const sys::Registry& registry, std::string_view name);
 

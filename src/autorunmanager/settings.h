@@ -38,6 +38,6 @@ AutorunSettings ReadAutorunSettings(const sys::IniSource& file, const sys::IniSo
 // Writes section "Preference" in one rewrite of the file: first Language (the suite's language name, never
 // read back: the language comes from main.dll at every start), then the keys of SettingKeys. False when
 // the file could not be written.
-bool WriteAutorunSettings(sys::IniFile& file, AutorunSettings settings, std::string language);
+[[nodiscard]] bool WriteAutorunSettings(sys::IniFile& file, AutorunSettings settings, std::string language);
 
 }  // namespace autorun

@@ -121,8 +121,6 @@ class TDiskPage {
   std::string FoundText() const;
   int64_t FoundCount() const { return foundCount_; }
   uint64_t FoundBytes() const { return foundBytes_; }
-  const std::string& DriveTimeText() const { return driveTimeText_; }
-  TExtIconList& IconCache() { return iconCache_; }
 
  private:
   void BuildOptions(ui::Component* owner);

@@ -22,6 +22,6 @@ void DeleteRowsBySelection(ui::ListView& list, bool selected, const std::functio
 // Writes each row as its caption and " | " before each sub-item, then an empty line; CR LF line ends,
 // 8-bit text. A file that cannot be written is reported to the user (failure, the file's name and the
 // system's reason); false then.
-bool SaveListToText(const ui::ListView& list, std::string_view fileName, std::string_view failure);
+[[nodiscard]] bool SaveListToText(const ui::ListView& list, std::string_view fileName, std::string_view failure);
 
 }  // namespace cleanmanager

@@ -57,7 +57,8 @@ const RegistryPlaces& MainPageHost::Places() const {
 }
 
 void MainPageHost::SaveListToText(const ui::ListView& list, const std::string& fileName) {
-  cleanmanager::SaveListToText(list, fileName, Message(113));
+  // A file that cannot be written is told by SaveListToText itself.
+  (void)cleanmanager::SaveListToText(list, fileName, Message(113));
 }
 
 void MainPageHost::LockPages(bool locked) {

@@ -310,10 +310,7 @@ void TForm1::ToggleMainWindow() {
 
 void TForm1::FormCloseQuery(bool& canClose) { CloseCheck(*this, canClose); }
 
-void TForm1::FormDestroy() {
-  SaveSchedulerSettings(*this);
-  SaveOptionSettings(*this);
-}
+void TForm1::FormDestroy() { SaveAllSettings(*this); }
 
 void TForm1::ShowSettings(const CleanSettings& s) {
   Minimalinterface1->SetChecked(s.scheduler.minInterface);

@@ -4,10 +4,8 @@
 
 #include "cleanmanager/messages.h"
 #include "cleanmanager/engine/registry_scan.h"
-#include "maindll/maindll.h"
 #include "sys/files.h"
 #include "sys/shell.h"
-#include "sys/text.h"
 
 namespace cleanmanager {
 namespace {
@@ -27,12 +25,7 @@ size_t FindAllUsers(std::string_view text) {
 
 CleanManager::CleanManager()
     : ProgramBase(kApplicationTitle, kLanguagePrefix, DefaultMessages(), AddedMessages()), forms(*this) {
-  queryLanguage = [] { return sys::AnsiToUtf8(get_lang_name()); };
-  queryNt = [] {
-    uint8_t nt = 0;
-    getos(&nt);
-    return nt != 0;
-  };
+  AskMainDll();
 }
 
 CleanManager::~CleanManager() { DestroyForms(); }
@@ -49,13 +42,9 @@ std::string FindProfilesRoot(bool isNT, const std::string& allUsersPrograms, con
 void InitGlobals() {
   CleanManager& p = Program();
   p.sharedRegistry = std::make_unique<sys::Registry>(HKEY_CURRENT_USER);
-  p.isNT = p.queryNt();
-  if (p.executablePath.empty()) p.executablePath = sys::ModuleFileName();
+  p.isNT = p.queryOs().isNt;
   CleanFolders& f = p.folders;
-  f.program = sys::IncludeTrailingBackslash(sys::ExtractFilePath(p.executablePath));
-  p.SetFolder(f.program);
-  f.language = f.program + "Language\\";
-  p.settingsPath_ = f.program + kSettingsFileName;
+  p.settingsPath_ = p.Folder() + kSettingsFileName;
   p.settingsIni = std::make_unique<sys::IniFile>(p.settingsPath_);
   f.temp = sys::TempFolder();
   f.internetCache = sys::SpecialFolderPath(CSIDL_INTERNET_CACHE);

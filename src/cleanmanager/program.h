@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +26,6 @@ inline constexpr const char* kApplicationTitle = "Zarnik Cleaner";
 
 // The folders the program works on, taken once at start.
 struct CleanFolders {
-  std::string program;           // the ProgramFolder, with a trailing "\"
-  std::string language;          // program + "Language\"
   std::string temp;              // the user's temporary folder, with the trailing "\" the system gives
   std::string internetCache;     // shell folder 0x20
   shared::SystemFolders system;  // SystemFolder and WindowsFolder, without a trailing "\"
@@ -54,13 +50,8 @@ class CleanManager : public shared::ProgramBase {
   std::unique_ptr<sys::Registry> sharedRegistry;
   std::unique_ptr<sys::IniFile> settingsIni;  // vistomel.ini
   CleanSettings settings;                     // read from it at start, written at the windows' times
-  AutostartPlace autostart;
-  std::string executablePath;          // the running executable, as the Run value names it
+  AutostartPlace autostart;                   // the Run value names ExecutablePath()
   std::vector<std::string> arguments;  // the command line without the program path
-
-  // The language name and the NT flag; main.dll's get_lang_name and getos unless a test replaces them.
-  std::function<std::string()> queryLanguage;
-  std::function<bool()> queryNt;
 
   // Where the registry page searches and fixes: the system's roots unless a test points it elsewhere.
   std::unique_ptr<RegistryPlaces> registryPlaces;

@@ -258,11 +258,6 @@ void TRegistryPage::WireOptions(ui::Component* owner) {
   regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone, [this](int number) { return Message(number); });
 }
 
-void TRegistryPage::SetRegMaskDialog(EntryDialog dialog) {
-  regMaskDialog_ = std::move(dialog);
-  regMaskDialog_.Wire(options.ListView9, EntryChooser::kNone, [this](int number) { return Message(number); });
-}
-
 void TRegistryPage::ShowSettings(const RegistryOptions& s) {
   ShowOptionRows(*options.ListView4, s.categories);
   ShowOptionRows(*options.ListView9, s.exclusions);

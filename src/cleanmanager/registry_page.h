@@ -93,14 +93,10 @@ class TRegistryPage : private RegistryScanHost {
   // agrees (message 35); the window is closed when its loop has unwound.
   bool CloseQuery();
   bool ClosePending() const { return closePending_; }
-  // The exclusion dialog, made after the main window.
-  void SetRegMaskDialog(EntryDialog dialog);
   // Empties the result list and its counts.
   void ClearResults();
   bool Fixing() const { return fixing_; }
   bool Searching() const { return searching_; }
-  int CheckedCount() const { return checkedCount_; }
-  const std::string& RegTimeText() const { return regTimeText_; }
 
   // The row's path: root + key + "\" + value.
   std::string RowPath(int row) const;

@@ -110,7 +110,7 @@ void ShowSearchCompleted() {
 
 void ShowSettingsDialog() { ui::CurrentDialogs().ShowModal(*Forms().SettForm); }
 
-void ShowAbout() { ShowAboutForm(sys::Utf8ToAnsi(Program().executablePath).c_str()); }
+void ShowAbout() { ShowAboutForm(sys::Utf8ToAnsi(Program().ExecutablePath()).c_str()); }
 
 void ApplyStartupSettings() {
   CleanManager& p = Program();
@@ -128,24 +128,38 @@ void ApplyStartupSettings() {
   form.Wizard->StartCountdown();
 }
 
-void SaveSchedulerSettings(TForm1& form) {
-  CleanManager& p = Program();
-  if (!p.settingsIni) return;
+namespace {
+
+// The scheduler group and the Run value, whose failure is told at once; the settings file's error when the
+// group could not be written.
+std::optional<DWORD> WriteSchedulerGroup(CleanManager& p, TForm1& form) {
   CleanSettings& s = p.settings;
   // The dialog's boxes store their changes at once; an open dialog is read all the same.
   if (TSettForm* dialog = p.forms.SettForm.IfCreated()) dialog->StoreSettings(s.scheduler);
   form.StoreSettings(s);
-  WriteSchedulerSettings(*p.settingsIni, s.scheduler, s.placement);
-  if (std::optional<DWORD> error = WriteAutostartEntry(*p.sharedRegistry, p.autostart, p.executablePath, s.scheduler))
+  std::optional<DWORD> failed;
+  if (!WriteSchedulerSettings(*p.settingsIni, s.scheduler, s.placement)) failed = GetLastError();
+  if (std::optional<DWORD> error = WriteAutostartEntry(*p.sharedRegistry, p.autostart, p.ExecutablePath(), s.scheduler))
     ReportFailure(p.Message(118) + p.autostart.key, *error);
+  return failed;
 }
 
-void SaveOptionSettings(TForm1& form) {
+}  // namespace
+
+void SaveSchedulerSettings(TForm1& form) {
   CleanManager& p = Program();
   if (!p.settingsIni) return;
-  form.StoreSettings(p.settings);
-  WriteDiskSettings(*p.settingsIni, p.settings.disk);
-  WriteRegistrySettings(*p.settingsIni, p.settings.registry);
+  if (std::optional<DWORD> error = WriteSchedulerGroup(p, form)) ReportFailure(p.SettingsPath(), *error);
+}
+
+void SaveAllSettings(TForm1& form) {
+  CleanManager& p = Program();
+  if (!p.settingsIni) return;
+  std::optional<DWORD> error = WriteSchedulerGroup(p, form);
+  if (!WriteDiskSettings(*p.settingsIni, p.settings.disk) && !error) error = GetLastError();
+  if (!WriteRegistrySettings(*p.settingsIni, p.settings.registry) && !error) error = GetLastError();
+  // The file's first failure, once for all its groups.
+  if (error) ReportFailure(p.SettingsPath(), *error);
 }
 
 int RunCleanManager() {
@@ -157,7 +171,6 @@ int RunCleanManager() {
   shared::ActivateRunningCopy(kApplicationTitle, app.Handle(), {}, shared::TitleCase::kIgnored);
   // Without COM the shell calls fail on their own and say so.
   (void)sys::EnsureComInitialized();
-  program.executablePath = sys::ModuleFileName();
   program.arguments = sys::CommandLineArguments();
   StartCleanManager();
   app.Run();
@@ -169,8 +182,7 @@ int RunCleanManager() {
 void EndCleanManager() {
   // Without the main window (a program torn down before it was made) there is nothing to keep.
   if (TForm1* form = Program().forms.Form1.IfCreated()) {
-    SaveSchedulerSettings(*form);
-    SaveOptionSettings(*form);
+    SaveAllSettings(*form);
     form->DropPages();
   }
 }

@@ -19,16 +19,16 @@ void StartCleanManager();
 // interface when asked for.
 void ApplyStartupSettings();
 
-// After the message loop: what the windows' destruction saves, in its order (the scheduler options, then
-// the pages' options), and the pages' workers stopped; the windows then go with the process.
+// After the message loop: what the windows' destruction saves (SaveAllSettings), and the pages' workers
+// stopped; the windows then go with the process.
 void EndCleanManager();
 
-// The settings dialog's confirmation, and the end before the pages' options, whether the dialog was
-// opened or not: the scheduler options, the window's place and the Run value (a Run key that cannot be
-// written is reported once the file is written).
+// The settings dialog's confirmation: the scheduler options, the window's place and the Run value. A Run
+// key or a settings file that cannot be written is reported, the key first.
 void SaveSchedulerSettings(TForm1& form);
-// The main window's destruction at the end: the disk and registry pages' options.
-void SaveOptionSettings(TForm1& form);
+// The end, whether the dialog was opened or not: the same, then the disk and registry pages' options; a
+// settings file that cannot be written is reported once.
+void SaveAllSettings(TForm1& form);
 
 // Whether a command-line argument is introducers' character (any, when empty) and then the name,
 // ignoring case.

@@ -35,12 +35,8 @@ class ControlCenter : public shared::ProgramBase {
   ControlCenter();
   ~ControlCenter() override;
 
-  // The running executable and the folders beside it (the ProgramFolder ends in a backslash; so do
-  // the Language and Skins folders).
-  const std::string& ExecutablePath() const { return executable_; }
-  void SetExecutablePath(std::string path);
-  const std::string& LanguageFolder() const { return languageFolder_; }
-  const std::string& SkinsFolder() const { return skinsFolder_; }
+  // The Skins folder beside the program, ending in a backslash.
+  std::string SkinsFolder() const { return Folder() + "Skins\\"; }
 
   std::unique_ptr<sys::IniFile> settingsFile;  // ralvinto.ini, while the main window lives
   ControlCenterSettings settings;              // its keys of ralvinto.ini, read at start, written at close
@@ -66,9 +62,7 @@ class ControlCenter : public shared::ProgramBase {
   };
   std::vector<PendingToolPicture> pendingToolPictures;
 
-  // main.dll's getos, get_lang_name and the "minimize" switch, unless a test replaces them.
-  std::function<std::string()> queryOs;
-  std::function<std::string()> queryLanguage;
+  // main.dll's "minimize" switch, unless a test replaces it.
   std::function<bool()> minimizeSwitch;
 
   // Where the autostart entry lives (tests point it elsewhere).
@@ -79,11 +73,6 @@ class ControlCenter : public shared::ProgramBase {
   TForm1* mainForm = nullptr;
   shared::FormSlot<TForm1> Form1;
   shared::FormSlot<TForm3> Form3;
-
- private:
-  std::string executable_;
-  std::string languageFolder_;
-  std::string skinsFolder_;
 };
 
 // The program installed now (the program body's, or a test's).

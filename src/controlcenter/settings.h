@@ -23,6 +23,6 @@ struct ControlCenterSettings {
 // The keys in the order they are written; the window keys go to the section under the name "Main".
 std::vector<shared::SettingKey> SettingKeys(ControlCenterSettings& settings);
 ControlCenterSettings ReadControlCenterSettings(const sys::IniSource& file);
-bool WriteControlCenterSettings(sys::IniFile& file, ControlCenterSettings settings);
+[[nodiscard]] bool WriteControlCenterSettings(sys::IniFile& file, ControlCenterSettings settings);
 
 }  // namespace controlcenter

@@ -48,10 +48,10 @@ bool IsFixedDrive(char letter) {
   return fixed;
 }
 
-// The target as the shortcut file stores it; empty when it cannot be read.
-std::string ShortcutTarget(std::string_view shortcutFile) {
+// The target as the shortcut file holds it; no path when it cannot be read.
+sys::ShortcutTarget ShortcutTarget(std::string_view shortcutFile) {
   // The link object is made once per thread and reused for every shortcut.
-  return sys::ThreadShellLink().ReadTarget(shortcutFile).value_or(std::string());
+  return sys::ThreadShellLink().ReadTarget(shortcutFile).value_or(sys::ShortcutTarget());
 }
 
 // A quoted path that exists on a fixed drive, for "c:\my, app\x.exe" whose cuts would fall inside
@@ -67,6 +67,9 @@ std::string QuotedFile(std::string_view s, size_t drive) {
 
 // Where the command-file rules cut a text: before each of these.
 constexpr std::string_view kCutTexts[] = {"\"", "[", ";", "|", ",", " /", "/", " %"};
+
+// A program's name ends before these: what follows the blank are its arguments.
+constexpr std::string_view kProgramEnds[] = {".exe ", ".com ", ".bat ", ".cmd "};
 
 // From the drive letter on: a leading quote or program name in front of the path goes.
 void DropBeforeDrive(std::string& s) {
@@ -101,21 +104,40 @@ SystemFolders QuerySystemFolders() {
   return folders;
 }
 
-std::string ResolveShortcut(std::string_view shortcutFile) {
-  return ExpandEnvVars(sys::LowerCase(ShortcutTarget(shortcutFile)));
+ResolvedShortcut ReadShortcut(std::string_view shortcutFile) {
+  sys::ShortcutTarget read = ShortcutTarget(shortcutFile);
+  ResolvedShortcut shortcut;
+  shortcut.target = ExpandEnvVars(sys::LowerCase(read.path));
+  shortcut.known = read.Known();
+  if (!read.storedPath.empty()) shortcut.otherTarget = ExpandEnvVars(sys::LowerCase(read.storedPath));
+  return shortcut;
 }
 
+bool ResolvedShortcut::TargetFound() const {
+  if (target.empty()) return false;
+  if (!known) return true;
+  for (const std::string* path : {&target, &otherTarget})
+    if (!path->empty() && (sys::FileExists(*path) || sys::DirectoryExists(*path))) return true;
+  return false;
+}
+
+std::string ResolveShortcut(std::string_view shortcutFile) { return ReadShortcut(shortcutFile).target; }
+
 bool ShortcutTargetExists(std::string_view shortcutFile, const SystemFolders& folders) {
-  std::string target = ShortcutTarget(shortcutFile);
-  if (target.empty() || IsNetworkOrWeb(target)) return true;
-  if (sys::ExtractFileExt(target).empty()) {
-    // Taken for a folder.
-    if (!StartsWithDrive(target) || !IsFixedDrive(target[0])) return false;
-    return sys::DirectoryExists(target);
-  }
-  std::string file;
-  // A folder whose name holds a dot is present too.
-  return CommandFileExists(target, folders, file) || sys::DirectoryExists(target);
+  sys::ShortcutTarget read = ShortcutTarget(shortcutFile);
+  if (!read.Known()) return true;
+  auto fine = [&](const std::string& target) {
+    if (target.empty() || IsNetworkOrWeb(target)) return true;
+    if (sys::ExtractFileExt(target).empty()) {
+      // Taken for a folder.
+      if (!StartsWithDrive(target) || !IsFixedDrive(target[0])) return false;
+      return sys::DirectoryExists(target);
+    }
+    std::string file;
+    // A folder whose name holds a dot is present too.
+    return CommandFileExists(target, folders, file) || sys::DirectoryExists(target);
+  };
+  return fine(read.path) || (!read.storedPath.empty() && fine(read.storedPath));
 }
 
 std::string ExtractCommandFile(std::string_view command, const SystemFolders& folders, CommandFileRules rules) {
@@ -178,7 +200,8 @@ std::vector<std::string> CommandReadings(std::string_view command) {
     for (size_t at = 0; at < text.size(); ++at) {
       for (std::string_view cut : kCutTexts)
         if (text.compare(at, cut.size(), cut) == 0) add(text.substr(0, at));
-      if (text.compare(at, 5, ".exe ") == 0) add(text.substr(0, at + 4));
+      for (std::string_view program : kProgramEnds)
+        if (text.compare(at, program.size(), program) == 0) add(text.substr(0, at + program.size() - 1));
     }
   }
   return readings;
@@ -209,8 +232,12 @@ bool FilePathExists(std::string_view path, std::string& fileName) {
     fileName.clear();
     return true;
   }
-  fileName = std::string(path);
+  fileName = ExpandEnvVars(sys::LowerCase(path));
   return sys::FileExists(path) || sys::FileExists(expanded);
+}
+
+bool IsFixedDriveFolder(std::string_view path) {
+  return StartsWithDrive(path) && IsFixedDrive(path[0]) && sys::DirectoryExists(path);
 }
 
 std::vector<std::string> CheckedExclusions(const ui::ListView& list) {

@@ -24,12 +24,27 @@ struct SystemFolders {
 // The system's own System and Windows folders.
 SystemFolders QuerySystemFolders();
 
+// A shortcut file's target, its texts lower-cased with environment variables expanded.
+struct ResolvedShortcut {
+  // The target's path; empty when the file cannot be loaded or has no file-system target.
+  std::string target;
+  // A second path the file gives for it (its stored link information, where that differs).
+  std::string otherTarget;
+  // False when every reading lost characters of the path ('?' in their place): the target is not
+  // known and is not judged; target then shows what was read.
+  bool known = true;
+  // Whether the target is an existing file or folder, or is not known (so not judged); false without
+  // a target.
+  bool TargetFound() const;
+};
+ResolvedShortcut ReadShortcut(std::string_view shortcutFile);
+
 // The target of a shortcut file (.lnk), lower-cased, environment variables expanded; empty when the
 // file cannot be loaded or has no file-system target.
 std::string ResolveShortcut(std::string_view shortcutFile);
 
 // True when the shortcut's target exists (as a file or a folder) or cannot be judged; an unreadable
-// shortcut has no target and counts as fine.
+// shortcut has no target and counts as fine, and so does one whose target is not known.
 bool ShortcutTargetExists(std::string_view shortcutFile, const SystemFolders& folders);
 
 // The two forms of the command-file rules. The autorun manager's form gives the empty text where the
@@ -43,9 +58,9 @@ std::string ExtractCommandFile(std::string_view command, const SystemFolders& fo
 
 // The readings of a command that may name its file, lower-cased with environment variables
 // expanded: the text from its drive letter on as it stands, and the text before each place where
-// ExtractCommandFile's rules cut it (and up to each ".exe" before a blank), and the text before a
-// type library's resource number ("lib.dll\2"); each also with "/" read as "\". Trailing blanks and
-// a trailing apostrophe dropped; no reading twice.
+// ExtractCommandFile's rules cut it (and up to each ".exe", ".com", ".bat" or ".cmd" before a
+// blank), and the text before a type library's resource number ("lib.dll\2"); each also with "/"
+// read as "\". Trailing blanks and a trailing apostrophe dropped; no reading twice.
 std::vector<std::string> CommandReadings(std::string_view command);
 
 // True when the command's file exists or the command is not judged: broken only when neither the
@@ -55,8 +70,12 @@ bool CommandFileExists(std::string_view command, const SystemFolders& folders, s
 
 // True when a path taken as it stands, never cut (environment variables expanded), names an existing
 // file, or is not judged (network and web places, drives that are not fixed). fileName gets the
-// path, or the empty text when it is not judged.
+// path lower-cased with variables expanded, as ExtractCommandFile tells a file, or the empty text
+// when it is not judged.
 bool FilePathExists(std::string_view path, std::string& fileName);
+
+// True when the path names an existing folder on a fixed drive.
+bool IsFixedDriveFolder(std::string_view path);
 
 // The lower-cased texts of the checked rows of an exclusion list; empty texts left out.
 std::vector<std::string> CheckedExclusions(const ui::ListView& list);

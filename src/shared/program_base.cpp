@@ -1,5 +1,6 @@
 #include "shared/program_base.h"
 
+#include "sys/files.h"
 #include "ui/dialogs.h"
 
 namespace shared {
@@ -16,9 +17,21 @@ ui::Form& FormSlotBase::Create() {
 
 ProgramBase::ProgramBase(std::string title, std::string_view languagePrefix,
                          std::span<const std::string_view> defaultMessages, std::span<const AddedMessage> addedMessages)
-    : title_(std::move(title)), language_(languagePrefix, defaultMessages, addedMessages) {}
+    : title_(std::move(title)), language_(languagePrefix, defaultMessages, addedMessages) {
+  SetExecutablePath(sys::ModuleFileName());
+}
 
 ProgramBase::~ProgramBase() { DestroyForms(); }
+
+void ProgramBase::SetExecutablePath(std::string path) {
+  executable_ = std::move(path);
+  SetFolder(sys::IncludeTrailingBackslash(sys::ExtractFilePath(executable_)));
+}
+
+void ProgramBase::SetFolder(std::string folder) {
+  folder_ = std::move(folder);
+  languageFolder_ = folder_ + "Language\\";
+}
 
 void ProgramBase::LoadLanguage(std::string_view languageName, const std::function<void()>& processMessages) {
   language_.Load(folder_, languageName, processMessages);

@@ -1,5 +1,6 @@
-// What every program of the suite starts from: its title, the folder it runs from (the ProgramFolder),
-// its language (language list, language file, message table) and its windows. The windows are declared
+// What every program of the suite starts from: its title, the executable and the folder it runs from (the
+// ProgramFolder), what main.dll tells of the system, its language (language list, language file, message
+// table) and its windows. The windows are declared
 // in their designed order as slots; each is created once, when it is first needed, gets the texts of
 // every language applied so far, and the windows are destroyed in the reverse order of their creation.
 // A window is destroyed only through its program.
@@ -20,6 +21,12 @@
 namespace shared {
 
 class ProgramBase;
+
+// The operating system as main.dll's getos tells it: the OsCode ("XP") and whether it is of the NT family.
+struct SystemOs {
+  std::string code;
+  bool isNt = false;
+};
 
 class FormSlotBase {
  public:
@@ -70,9 +77,19 @@ class ProgramBase {
 
   // The application title (the single-instance check compares window texts with it).
   const std::string& Title() const { return title_; }
-  // The ProgramFolder: the executable's folder, ending in a backslash.
+  // The running executable (at first the module's own file); the ProgramFolder follows it.
+  const std::string& ExecutablePath() const { return executable_; }
+  void SetExecutablePath(std::string path);
+  // The ProgramFolder: the executable's folder, ending in a backslash; the Language folder follows it.
   const std::string& Folder() const { return folder_; }
-  void SetFolder(std::string folder) { folder_ = std::move(folder); }
+  void SetFolder(std::string folder);
+  // Folder() + "Language\".
+  const std::string& LanguageFolder() const { return languageFolder_; }
+
+  // The operating system and the suite's language name: main.dll's getos and get_lang_name in a program
+  // that calls AskMainDll, unless a test replaces them.
+  std::function<SystemOs()> queryOs;
+  std::function<std::string()> queryLanguage;
 
   const ProgramLanguage& Language() const { return language_; }
   // Loads the language of that LanguageName from the ProgramFolder; processMessages runs once between
@@ -90,6 +107,8 @@ class ProgramBase {
   void DestroyForms();
 
  protected:
+  // Points queryOs and queryLanguage at main.dll (defined apart: a program without main.dll links none of it).
+  void AskMainDll();
   // The texts of one window from a language file.
   virtual void ApplyTexts(ui::Form& form, const LanguageApplier& texts) {}
   // Runs when a window has been created and has its texts, before the code that asked for it uses it.
@@ -102,7 +121,9 @@ class ProgramBase {
   friend class FormSlotBase;
 
   std::string title_;
+  std::string executable_;
   std::string folder_;
+  std::string languageFolder_;
   ProgramLanguage language_;
   std::vector<std::shared_ptr<const sys::IniReader>> appliedLanguages_;
   std::vector<FormSlotBase*> slots_;    // declared order

@@ -40,8 +40,9 @@ enum class SnapshotTarget { kAppend, kNewFile };
 // Renders the items and writes them in the ANSI code page, after the header in a new or empty file.
 // Returns ERROR_SUCCESS or the Win32 error; ERROR_INVALID_DATA, with the reason in unwritable and nothing
 // written, when a place cannot be recorded exactly.
-DWORD WriteRegSnapshot(const std::string& fileName, std::string_view header, const std::vector<SnapshotItem>& items,
-                       SnapshotTarget target, std::string* unwritable = nullptr);
+[[nodiscard]] DWORD WriteRegSnapshot(const std::string& fileName, std::string_view header,
+                                     const std::vector<SnapshotItem>& items, SnapshotTarget target,
+                                     std::string* unwritable = nullptr);
 
 // The hex(2) form of a text: each byte of its ANSI form as two upper-case hex digits and ",", then "00".
 std::string HexBytesText(std::string_view text);

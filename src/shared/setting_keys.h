@@ -37,6 +37,7 @@ void ReadSettingKeys(const sys::IniSource& file, const std::vector<SettingKey>& 
 // Writes every key in table order ("1"/"0", decimal, text; an empty optional is a value nobody gave, and the
 // file keeps what it has), each section's keys in one rewrite of the file. With current (the file as it
 // was read before), only the keys whose text differs are written. False when a write failed.
-bool WriteSettingKeys(sys::IniFile& file, const std::vector<SettingKey>& keys, const sys::IniSource* current = nullptr);
+[[nodiscard]] bool WriteSettingKeys(sys::IniFile& file, const std::vector<SettingKey>& keys,
+                                    const sys::IniSource* current = nullptr);
 
 }  // namespace shared

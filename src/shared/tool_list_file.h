@@ -58,14 +58,14 @@ ToolEntryEdit LoadToolEntry(const sys::IniSource& file, int number, const std::v
 // Writes entry n. A separator writes only Separator "1" (other keys of the section stay); a tool deletes
 // Separator and writes Enabled, its names, System, Path and the non-empty system commands (deleting the
 // empty ones). False when a write failed.
-bool SaveToolEntry(sys::IniFile& file, int number, const ToolEntryEdit& entry);
+[[nodiscard]] bool SaveToolEntry(sys::IniFile& file, int number, const ToolEntryEdit& entry);
 // The number after the highest numbered section (1 in an empty file), so an added entry never lands on an
 // existing one, gaps in the numbering or not.
 int NextToolNumber(const sys::IniSource& file);
 // Saves the entry as a new section numbered NextToolNumber; returns that number, or 0 when a write failed.
-int AddToolEntry(sys::IniFile& file, const ToolEntryEdit& entry);
+[[nodiscard]] int AddToolEntry(sys::IniFile& file, const ToolEntryEdit& entry);
 // Erases section n and moves every higher-numbered section down by one, so the numbering stays without a
 // new gap. False when a write failed.
-bool DeleteToolEntry(sys::IniFile& file, int number);
+[[nodiscard]] bool DeleteToolEntry(sys::IniFile& file, int number);
 
 }  // namespace shared

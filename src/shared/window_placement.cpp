@@ -1,5 +1,7 @@
 #include "shared/window_placement.h"
 
+#include <cstdint>
+
 #include "sys/text.h"
 #include "ui/form.h"
 
@@ -9,6 +11,13 @@ namespace {
 int Round(double value) { return static_cast<int>(sys::RoundHalfEven(value)); }
 
 int CentredEdge(int screen, int size) { return Round(screen / 2.0 - size / 2.0); }
+
+std::optional<int> InBounds(const std::optional<int>& size, int screen, const PlacementRules& rules) {
+  if (!size || *size < rules.absentBelow) return std::nullopt;
+  if (rules.absentAboveScreens > 0 && *size > static_cast<int64_t>(rules.absentAboveScreens) * screen)
+    return std::nullopt;
+  return size;
+}
 
 }  // namespace
 
@@ -46,13 +55,19 @@ std::vector<SettingKey> PlacementKeys(const char* section, StoredPlacement& plac
           {section, "Width", &placement.width}};
 }
 
-void ApplyWindowPlacement(ui::Form& form, const StoredPlacement& placement, const PlacementRules& rules) {
+void ApplyWindowPlacement(ui::Form& form, const StoredPlacement& stored, const PlacementRules& rules) {
+  StoredPlacement placement = stored;
+  if (rules.negativeAsZero)
+    for (std::optional<int>* key :
+         {&placement.height, &placement.width, &placement.screenX, &placement.screenY, &placement.windowState})
+      if (*key && **key < 0) *key = 0;
   int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
   Placement defaults = CentredDefaultPlacement(screenWidth, screenHeight, rules.screenShare);
   if (form.GetWindowState() != ui::WindowState::Normal) form.SetWindowState(ui::WindowState::Normal);
   // The placement is the settings' now: the first showing must not centre the window over it.
   form.SetPosition(ui::FormPosition::Designed);
-  int height = placement.height.value_or(defaults.height), width = placement.width.value_or(defaults.width);
+  int height = InBounds(placement.height, screenHeight, rules).value_or(defaults.height);
+  int width = InBounds(placement.width, screenWidth, rules).value_or(defaults.width);
   // The window may keep a size of its own (its minimum): the edges centre what it took.
   form.SetBounds(form.Left(), form.Top(), width, height);
   int left = placement.screenX.value_or(CentredEdge(screenWidth, form.Width()));

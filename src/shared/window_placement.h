@@ -50,12 +50,20 @@ struct PlacementRules {
   // kept as it is, the same size centred, or the whole default placement.
   enum class Unusable { kKept, kCentred, kDefault } unusable = Unusable::kKept;
   int minimumSize = 0;
+  // A stored height or width below absentBelow, or above absentAboveScreens times the screen's, reads as
+  // absent (0: no such bound).
+  int absentBelow = 0;
+  int absentAboveScreens = 0;
+  // A stored key below zero counts as zero (the small tools': the profile read under Wine gives "-4" as -4
+  // where their windows want an edge on the screen).
+  bool negativeAsZero = false;
 };
 
 // The five keys in the order they are written: WindowState, ScreenX, ScreenY, Height, Width.
 std::vector<SettingKey> PlacementKeys(const char* section, StoredPlacement& placement);
 
-// Places the window in the normal state: height, then width (each stored or the default), then left and
+// Places the window in the normal state: height, then width (each stored and in the rules' bounds, or the
+// default), then left and
 // top (stored, or centring the size the window took), then maximized when windowState is 1. The window
 // keeps the place on its first showing.
 void ApplyWindowPlacement(ui::Form& form, const StoredPlacement& placement, const PlacementRules& rules = {});
@@ -67,6 +75,6 @@ void ReadWindowPlacement(const sys::IniSource& file, const char* section, ui::Fo
 // maximized (a window not shown yet: when it is to show maximized).
 StoredPlacement CurrentPlacement(const ui::Form& form);
 // Writes "WindowState", "ScreenX", "ScreenY", "Height" and "Width" in one rewrite of the file.
-bool WriteWindowPlacement(sys::IniFile& file, const char* section, StoredPlacement placement);
+[[nodiscard]] bool WriteWindowPlacement(sys::IniFile& file, const char* section, StoredPlacement placement);
 
 }  // namespace shared

@@ -25,12 +25,12 @@ bool AppPathExists(std::string_view name);
 
 // Creates the alias when missing and writes its default value and Path; other values stay. False with
 // the Win32 code in GetLastError() when a write failed.
-bool WriteAppPath(std::string_view name, std::string_view command, std::string_view folder);
+[[nodiscard]] bool WriteAppPath(std::string_view name, std::string_view command, std::string_view folder);
 // Gives an alias a new name with all its values and subkeys (a name that differs only in case names the
 // same key: nothing moves). Refused (ERROR_ALREADY_EXISTS) when another alias has the new name.
-bool RenameAppPath(std::string_view oldName, std::string_view newName);
+[[nodiscard]] bool RenameAppPath(std::string_view oldName, std::string_view newName);
 // Deletes an alias; one with subkeys of its own stays.
-bool DeleteAppPath(std::string_view name);
+[[nodiscard]] bool DeleteAppPath(std::string_view name);
 
 // Whether a command names a program file that exists, as the list marks it: trimmed, one double quote
 // dropped at each end, then looked up as given, in the Windows folder, in the System folder, and in

@@ -30,11 +30,8 @@ bool RegisterCommandLineFile(std::span<const std::string> arguments, const Paths
 }
 
 int RunPathsManager(std::span<const std::string> arguments) {
-  PathsSetup setup;
-  setup.programFolder = ProgramFolder();
-  setup.settingsFile = setup.programFolder + "gandrupe.ini";
-  setup.texts = OpenToolTexts(setup.programFolder, "gandrupe_", ReadLanguageName(setup.programFolder));
-  setup.messages = PathsMessages::Read(setup.texts);
+  PathsManager program;
+  PathsSetup setup = PathsSetup::Of(program);
   sys::CreateSuiteMutex();
   if (RegisterCommandLineFile(arguments, setup.messages, WriteAppPath)) return 0;
   setup.checkRunningCopy = [](const ui::Form& main) { ActivateRunningCopy(main, kPathsCaption); };

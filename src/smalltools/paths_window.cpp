@@ -25,6 +25,14 @@ PathsMessages PathsMessages::Read(const ToolTexts& texts) {
           texts.Read(kSection, 19, "Enter the command of Psevdonim!")};
 }
 
+PathsSetup PathsSetup::Of(const SmallTool& program) {
+  PathsSetup setup;
+  setup.settingsFile = program.SettingsFile();
+  setup.texts = program.OpenTexts();
+  setup.messages = PathsMessages::Read(setup.texts);
+  return setup;
+}
+
 PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup)
     : ui::Form(owner, "PathsWindow"), setup_(std::move(setup)) {
   SetCaption(kPathsCaption);
@@ -96,7 +104,7 @@ PathsWindow::PathsWindow(ui::Component* owner, PathsSetup setup)
   SetActiveControl(PathList);
   OnClose = [this](ui::CloseAction&) {
     SaveWindowPlacement(*this, settings_);
-    WriteSmallToolSettings(setup_.settingsFile, settings_);
+    if (!WriteSmallToolSettings(setup_.settingsFile, settings_)) ReportFailure(*this, setup_.settingsFile);
   };
 }
 
@@ -193,7 +201,8 @@ void PathsWindow::DeletePathEntry() {
   bool yes = ui::CurrentDialogs().MessageDialog(m.deleteQuestion + "\n\r" + name, m.deleteTitle,
                                                 MB_YESNO | MB_ICONQUESTION) == IDYES;
   if (yes) {
-    DeleteAppPath(name);
+    // An alias gone meanwhile is no failure: the list shows it gone.
+    if (!DeleteAppPath(name) && GetLastError() != ERROR_FILE_NOT_FOUND) ReportFailure(*this, name);
     LoadPathList();
     row = row > 0 ? row - 1 : 0;
   }

@@ -33,12 +33,19 @@ struct PathsMessages {
 
 // What the program body hands the window.
 struct PathsSetup {
-  std::string programFolder;
   ToolTexts texts;
   PathsMessages messages;
   std::string settingsFile;
   // The single-instance check, run before the texts are applied (tests put in their own).
   std::function<void(const ui::Form& main)> checkRunningCopy;
+  // The program's texts, messages and settings file; no running-copy check.
+  static PathsSetup Of(const SmallTool& program);
+};
+
+// The application-paths manager's program object.
+class PathsManager : public SmallTool {
+ public:
+  PathsManager() : SmallTool(kPathsCaption, "gandrupe_", "gandrupe.ini") {}
 };
 
 class PathsWindow : public ui::Form {

@@ -9,8 +9,10 @@ namespace smalltools {
 
 int RunRestrictManager(std::span<const std::string> arguments) {
   sys::CreateSuiteMutex();
-  ApplyCommandLineSwitches(arguments);
-  RestrictSetup setup;
+  // Without a switch nothing is written; an entry that could not be written is missing from its list.
+  (void)ApplyCommandLineSwitches(arguments);
+  RestrictManager program;
+  RestrictSetup setup = RestrictSetup::Of(program);
   setup.checkRunningCopy = [](const ui::Form& main) { ActivateRunningCopy(main, kRestrictCaption); };
   ui::Application& app = ui::App();
   auto& main = app.CreateForm<RestrictWindow>(std::move(setup));

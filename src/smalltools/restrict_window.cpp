@@ -11,6 +11,13 @@ constexpr std::string_view kSection = "MainWindow";
 
 }  // namespace
 
+RestrictSetup RestrictSetup::Of(const SmallTool& program) {
+  RestrictSetup setup;
+  setup.texts = program.OpenTexts();
+  setup.settingsFile = program.SettingsFile();
+  return setup;
+}
+
 RestrictWindow::RestrictWindow(ui::Component* owner, RestrictSetup setup)
     : ui::Form(owner, "RestrictWindow"), setup_(std::move(setup)) {
   SetCaption(kRestrictCaption);
@@ -55,12 +62,12 @@ RestrictWindow::RestrictWindow(ui::Component* owner, RestrictSetup setup)
     control->OnKeyDown = [this](WORD& key, ui::ShiftState) { KeyDown(key); };
 
   OnShow = [this] {
-    settings_ = ReadSmallToolSettings(SettingsFile());
+    settings_ = ReadSmallToolSettings(setup_.settingsFile);
     LoadWindowPlacement(*this, settings_);
   };
   OnCloseQuery = [this](bool& canClose) {
     SaveWindowPlacement(*this, settings_);
-    WriteSmallToolSettings(SettingsFile(), settings_);
+    if (!WriteSmallToolSettings(setup_.settingsFile, settings_)) ReportFailure(*this, setup_.settingsFile);
     canClose = ApplyPolicy();
   };
 }
@@ -69,7 +76,6 @@ RestrictWindow::~RestrictWindow() = default;
 
 void RestrictWindow::Init() {
   if (setup_.checkRunningCopy) setup_.checkRunningCopy(*this);
-  if (setup_.programFolder.empty()) setup_.programFolder = ProgramFolder();
   ui::Font tipFont;
   tipFont.name = ProgramList->GetFont().name;
   tipFont.size = 8;
@@ -80,8 +86,7 @@ void RestrictWindow::Init() {
 }
 
 void RestrictWindow::ApplyTexts() {
-  texts_ = OpenToolTexts(Folder(), "holmestra_", ReadLanguageName(Folder()));
-  const ToolTexts& t = texts_;
+  const ToolTexts& t = setup_.texts;
   SetMainCaption(*this, t.Read(kSection, 0, Caption()));
   DeleteButton->SetCaption(t.Read(kSection, 1, DeleteButton->Caption()));
   applyQuestion_ = t.Read(kSection, 2, "Do you really wan't to Disable Run All Programs?");

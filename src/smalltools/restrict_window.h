@@ -25,10 +25,18 @@ inline constexpr const char* kRestrictCaption = "VazorudaDuv 3.1";
 
 // What the program body hands the window.
 struct RestrictSetup {
+  ToolTexts texts;
+  std::string settingsFile;
   // The single-instance check, run before the texts are applied (tests put in their own).
   std::function<void(const ui::Form& main)> checkRunningCopy;
-  // The ProgramFolder; empty: the executable's folder, computed while the window is built.
-  std::string programFolder;
+  // The program's texts and settings file; no running-copy check.
+  static RestrictSetup Of(const SmallTool& program);
+};
+
+// The run-restriction manager's program object.
+class RestrictManager : public SmallTool {
+ public:
+  RestrictManager() : SmallTool(kRestrictCaption, "holmestra_", "holmestra.ini") {}
 };
 
 class RestrictWindow : public ui::Form {
@@ -36,14 +44,12 @@ class RestrictWindow : public ui::Form {
   RestrictWindow(ui::Component* owner, RestrictSetup setup);
   ~RestrictWindow() override;
 
-  // The end of building the window: running-copy check, folder, tooltips, texts, policy mode and list.
+  // The end of building the window: running-copy check, tooltips, texts, policy mode and list.
   void Init();
   // The edit dialog is made when Add first needs it.
   void SetEditDialog(std::function<RestrictEditDialog*()> make) { editDialog_.SetMaker(std::move(make)); }
 
-  const std::string& Folder() const { return setup_.programFolder; }
-  std::string SettingsFile() const { return Folder() + "holmestra.ini"; }
-  const ToolTexts& Texts() const { return texts_; }
+  const ToolTexts& Texts() const { return setup_.texts; }
   // The edit dialog's notice that the list takes a file name without its folder.
   const std::string& FileNameNotice() const { return fileNameNotice_; }
 
@@ -86,7 +92,6 @@ class RestrictWindow : public ui::Form {
 
   RestrictSetup setup_;
   SmallToolSettings settings_;
-  ToolTexts texts_;
   std::string applyQuestion_, emptyListNotice_, applyTitle_, fileNameNotice_;
   DialogOnFirstUse<RestrictEditDialog> editDialog_;
   std::vector<std::string> stored_;  // the mode's list as last read or written

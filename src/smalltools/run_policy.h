@@ -22,10 +22,10 @@ RunPolicyMode ReadPolicyMode();
 // and for a missing subkey.
 std::vector<std::string> ReadPolicyList(RunPolicyMode mode);
 // Replaces the mode's list subkey by values "1" to "n" of the non-empty names; RunAll writes nothing.
-bool SavePolicyList(RunPolicyMode mode, std::span<const std::string> list);
+[[nodiscard]] bool SavePolicyList(RunPolicyMode mode, std::span<const std::string> list);
 // Sets the mode's value to 1 and deletes the other one; RunAll deletes both. The policy key is made only
 // to set a value.
-bool WritePolicyMode(RunPolicyMode mode);
+[[nodiscard]] bool WritePolicyMode(RunPolicyMode mode);
 
 // What a list holds of a program: its file name without any folder ("C:\Tools\calc.exe" and
 // "Tools/calc.exe" give calc.exe), as Explorer compares the names alone.
@@ -41,6 +41,6 @@ bool AddSafetyEntries(std::vector<std::string>& list);
 // DisallowRun list (switches compared exactly), under the first free number from the count of values + 1;
 // a file given with its folder is listed by its file name.
 // Returns whether a value was written.
-bool ApplyCommandLineSwitches(std::span<const std::string> arguments);
+[[nodiscard]] bool ApplyCommandLineSwitches(std::span<const std::string> arguments);
 
 }  // namespace smalltools

@@ -2,10 +2,11 @@
 
 #include "shared/language.h"
 #include "shared/running_copy.h"
-#include "sys/files.h"
 #include "sys/ini.h"
 #include "sys/text.h"
+#include "sys/win32_error.h"
 #include "ui/application.h"
+#include "ui/dialogs.h"
 
 namespace smalltools {
 namespace {
@@ -14,8 +15,6 @@ constexpr size_t kTextBuffer = 2048;  // characters read, with the terminator
 constexpr const char* kSection = "Preference";
 
 }  // namespace
-
-std::string ProgramFolder() { return sys::IncludeTrailingBackslash(sys::ExtractFilePath(sys::ModuleFileName())); }
 
 std::string DefaultLanguageName(LANGID systemLanguage) { return systemLanguage == 0x0419 ? "russian" : "english"; }
 
@@ -35,6 +34,13 @@ ToolTexts OpenToolTexts(std::string_view programFolder, std::string_view prefix,
   return ToolTexts(shared::LanguageFilePath(programFolder, prefix, languageName));
 }
 
+SmallTool::SmallTool(std::string caption, std::string_view languagePrefix, std::string settingsFileName)
+    : ProgramBase(std::move(caption), languagePrefix, {}), settingsFileName_(std::move(settingsFileName)) {
+  queryLanguage = [this] { return ReadLanguageName(Folder()); };
+}
+
+ToolTexts SmallTool::OpenTexts() const { return OpenToolTexts(Folder(), Language().Prefix(), queryLanguage()); }
+
 std::vector<shared::SettingKey> SettingKeys(SmallToolSettings& settings) {
   shared::StoredPlacement& p = settings.placement;
   const char* s = kSection;
@@ -47,11 +53,7 @@ std::vector<shared::SettingKey> SettingKeys(SmallToolSettings& settings) {
 
 SmallToolSettings ReadSmallToolSettings(const std::string& fileName) {
   SmallToolSettings settings;
-  std::vector<shared::SettingKey> keys = SettingKeys(settings);
-  shared::ReadSettingKeys(sys::IniFile(fileName), keys, shared::IntegerRule::kProfile);
-  // Wine reads "-4" as -4 where the window wants an edge on the screen.
-  for (const shared::SettingKey& key : keys)
-    if (std::optional<int>& value = *std::get<std::optional<int>*>(key.value); value && *value < 0) value = 0;
+  shared::ReadSettingKeys(sys::IniFile(fileName), SettingKeys(settings), shared::IntegerRule::kProfile);
   return settings;
 }
 
@@ -61,7 +63,7 @@ bool WriteSmallToolSettings(const std::string& fileName, SmallToolSettings setti
 }
 
 void LoadWindowPlacement(ui::Form& main, const SmallToolSettings& settings) {
-  shared::ApplyWindowPlacement(main, settings.placement);
+  shared::ApplyWindowPlacement(main, settings.placement, {.negativeAsZero = true});
 }
 
 void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings) {
@@ -72,6 +74,11 @@ void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings) {
 bool ActivateRunningCopy(const ui::Form& main, std::string_view builtInCaption,
                          const std::function<void(unsigned)>& endProcess) {
   return shared::ActivateRunningCopy(builtInCaption, {main.Handle(), ui::App().Handle()}, endProcess);
+}
+
+void ReportFailure(const ui::Form& main, std::string_view what) {
+  std::string text = std::string(what) + " - " + sys::ErrorText(GetLastError());
+  ui::CurrentDialogs().MessageDialog(text, main.Caption(), MB_OK | MB_ICONERROR);
 }
 
 void SetMainCaption(ui::Form& main, const std::string& caption) {

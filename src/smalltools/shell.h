@@ -1,6 +1,6 @@
-// What the application-paths manager and the run-restriction manager share: the folder they run from,
-// their settings file with the main window's placement, their language, the check for a running copy,
-// and their edit dialogs' keys and making.
+// What the application-paths manager and the run-restriction manager share: their program object (the
+// folder they run from, their settings file and language), the settings file's main window placement, the
+// check for a running copy, and their edit dialogs' keys and making.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/program_base.h"
 #include "shared/setting_keys.h"
 #include "shared/window_placement.h"
 #include "ui/button.h"
@@ -19,9 +20,6 @@
 #include "ui/tooltip.h"
 
 namespace smalltools {
-
-// The folder of the running executable, ending in a backslash.
-std::string ProgramFolder();
 
 // The suite's language: key language of section "Main" of ralvinto.ini in the program folder; when it is
 // missing or empty, "russian" for a system whose default language is Russian, else "english".
@@ -46,18 +44,33 @@ class ToolTexts {
 // The small tools' language file: programFolder + "Language\" + prefix + languageName + ".lng".
 ToolTexts OpenToolTexts(std::string_view programFolder, std::string_view prefix, std::string_view languageName);
 
+// A small tool as one object: its built-in caption as the title, the ProgramFolder (the executable's) with
+// the settings file in it, its language-file prefix, and the suite's language (queryLanguage:
+// ReadLanguageName of the ProgramFolder). It uses no main.dll.
+class SmallTool : public shared::ProgramBase {
+ public:
+  SmallTool(std::string caption, std::string_view languagePrefix, std::string settingsFileName);
+
+  std::string SettingsFile() const { return Folder() + settingsFileName_; }
+  // The language file of the suite's language.
+  ToolTexts OpenTexts() const;
+
+ private:
+  std::string settingsFileName_;
+};
+
 // What the program's settings file (gandrupe.ini, holmestra.ini) holds: the main window's placement in
-// section "Preference". Keys read as the system's integer profile read gives them, a negative value as 0.
+// section "Preference". Keys read as the system's integer profile read gives them.
 struct SmallToolSettings {
   shared::StoredPlacement placement;
 };
 // The keys in the order they are written: Windowstate, Height, Width, ScreenX, ScreenY.
 std::vector<shared::SettingKey> SettingKeys(SmallToolSettings& settings);
 SmallToolSettings ReadSmallToolSettings(const std::string& fileName);
-bool WriteSmallToolSettings(const std::string& fileName, SmallToolSettings settings);
+[[nodiscard]] bool WriteSmallToolSettings(const std::string& fileName, SmallToolSettings settings);
 
 // LoadWindowPlacement: height, width, left and top edge in that order (defaults: 60 % of the screen,
-// centred), then maximized when Windowstate is 1.
+// centred; a negative key counts as 0), then maximized when Windowstate is 1.
 void LoadWindowPlacement(ui::Form& main, const SmallToolSettings& settings);
 // SaveWindowPlacement: takes the window out of the maximized state and keeps its placement in the settings.
 void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings);
@@ -67,6 +80,10 @@ void SaveWindowPlacement(ui::Form& main, SmallToolSettings& settings);
 // window of this process are not looked at.
 bool ActivateRunningCopy(const ui::Form& main, std::string_view builtInCaption,
                          const std::function<void(unsigned)>& endProcess = {});
+
+// An error box under the main window's caption: what failed (a name), " - " and the system's reason for
+// GetLastError().
+void ReportFailure(const ui::Form& main, std::string_view what);
 
 // Sets the main window's caption and gives it to the application window, the unowned window that a
 // second copy compares with its built-in caption.

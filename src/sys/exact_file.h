@@ -11,8 +11,9 @@
 //   Win32 call can open (one holding * ? < > | " : \, as names made on a Unix host can) is refused.
 // - The folders that lead to it are held open without delete sharing while it is acted on (HeldFolders),
 //   the last one checked to be the folder it was listed in, and so is the file itself while it is deleted
-//   or moved: no program of the system can rename, move or replace them in between. (Wine acts on the
-//   path a handle was opened by, as the path is when the act comes.)
+//   or moved: no program of the system can rename, move or replace them in between. (Wine renames what
+//   is at the path a handle was opened by when the rename comes, and deletes at the close what is there
+//   then if it is still the same file.)
 // - A link is never acted on or through. On Windows the entry opened with FILE_FLAG_OPEN_REPARSE_POINT
 //   carries the reparse attribute. Wine shows a host symbolic link as its target, in the listing and on
 //   the handle, and every call made on the link acts on the target; but the final path of the opened
@@ -99,7 +100,7 @@ class HeldFolders {
   // The innermost folder held (nullptr when none).
   HANDLE Last() const;
   // Removes the innermost folder, held for removal, through its handle when it is empty, and lets go of it.
-  bool RemoveLast();
+  [[nodiscard]] bool RemoveLast();
   // Lets go of every folder.
   void Release();
 

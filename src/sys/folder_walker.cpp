@@ -1,5 +1,8 @@
 #include "sys/folder_walker.h"
 
+#include <mutex>
+#include <utility>
+
 #include "sys/exact_file.h"
 #include "sys/text.h"
 
@@ -7,6 +10,23 @@ namespace sys {
 namespace {
 
 bool IsDotEntry(std::wstring_view name) { return name == L"." || name == L".."; }
+
+// The serial number of the volume of the folder, kept per drive for the process when the walk is of
+// one ("\\?\X:\..."): the system takes ~2 ms to tell it, more than a walk of a small folder. A drive given
+// another volume meanwhile still shows the number it had; what acts on a file asks the volume itself.
+DWORD DriveVolumeSerial(std::wstring_view open, HANDLE folder) {
+  bool drive = open.size() >= 7 && open.starts_with(L"\\\\?\\") && open[5] == L':' && open[6] == L'\\';
+  if (!drive) return VolumeSerialOf(folder);
+  static std::mutex lock;
+  static std::vector<std::pair<wchar_t, DWORD>> known;
+  wchar_t letter = open[4] >= L'a' && open[4] <= L'z' ? static_cast<wchar_t>(open[4] - L'a' + L'A') : open[4];
+  std::lock_guard<std::mutex> hold(lock);
+  for (const auto& [knownLetter, serial] : known)
+    if (knownLetter == letter) return serial;
+  DWORD serial = VolumeSerialOf(folder);
+  if (serial != 0) known.emplace_back(letter, serial);
+  return serial;
+}
 
 FILETIME ToFileTime(const LARGE_INTEGER& time) {
   return {static_cast<DWORD>(time.QuadPart), static_cast<DWORD>(static_cast<uint64_t>(time.QuadPart) >> 32)};
@@ -47,7 +67,7 @@ std::string WalkEntry::Path() const { return Narrow(FullPath()); }
 
 DWORD WalkEntry::VolumeSerial() const {
   if (!walker_->volumeKnown_ && !walker_->levels_.empty()) {
-    walker_->volume_ = VolumeSerialOf(walker_->levels_.front().folder.Get());
+    walker_->volume_ = DriveVolumeSerial(walker_->open_, walker_->levels_.front().folder.Get());
     walker_->volumeKnown_ = true;
   }
   return walker_->volume_;

@@ -58,7 +58,8 @@ class WalkEntry {
   // The identity the listing gives: the entry's file id and its folder's, on the walked volume.
   uint64_t FileId() const { return fileId_; }
   uint64_t FolderId() const { return folderId_; }
-  // The walked volume's serial number, asked on the first call of a walk (the system takes ~2 ms for it).
+  // The walked volume's serial number, asked on the first call of a walk (the system takes ~2 ms for it;
+  // a drive's is asked once for the process).
   DWORD VolumeSerial() const;
 
   bool IsFolder() const { return (attributes_ & FILE_ATTRIBUTE_DIRECTORY) != 0; }

@@ -231,20 +231,33 @@ bool ShellLink::Load(std::string_view shortcutFile) {
   return SUCCEEDED(result);
 }
 
-std::optional<std::string> ShellLink::ReadTarget(std::string_view shortcutFile) {
+std::optional<ShortcutTarget> ShellLink::ReadTarget(std::string_view shortcutFile) {
   if (!Load(shortcutFile)) return std::nullopt;
+  ShortcutTarget target;
   WIN32_FIND_DATAW found;
   buffer_[0] = 0;
   // S_FALSE: the shortcut has no file-system path (a shell item such as a printer).
-  if (link_->GetPath(buffer_.data(), static_cast<int>(buffer_.size()), &found, 0) != S_OK) return std::string();
-  return Narrow(buffer_.data());
+  if (link_->GetPath(buffer_.data(), static_cast<int>(buffer_.size()), &found, 0) != S_OK) return target;
+  std::string stored = Narrow(buffer_.data());
+  std::string listed;
+  PIDLIST_ABSOLUTE items = nullptr;
+  if (link_->GetIDList(&items) == S_OK && items) {
+    buffer_[0] = 0;
+    if (SHGetPathFromIDListEx(items, buffer_.data(), static_cast<DWORD>(buffer_.size()), GPFIDL_DEFAULT))
+      listed = Narrow(buffer_.data());
+    CoTaskMemFree(items);
+  }
+  auto lost = [](const std::string& text) { return text.find('?') != std::string::npos; };
+  target.path = !listed.empty() && (!lost(listed) || stored.empty() || lost(stored)) ? listed : stored;
+  if (!stored.empty() && !lost(stored) && !SameText(stored, target.path)) target.storedPath = stored;
+  return target;
 }
 
 std::optional<ShortcutData> ShellLink::Read(std::string_view shortcutFile) {
-  std::optional<std::string> target = ReadTarget(shortcutFile);
+  std::optional<ShortcutTarget> target = ReadTarget(shortcutFile);
   if (!target) return std::nullopt;
   ShortcutData data;
-  data.target = std::move(*target);
+  data.target = std::move(target->path);
   int capacity = static_cast<int>(buffer_.size());
   auto text = [&](HRESULT result) { return result == S_OK ? Narrow(buffer_.data()) : std::string(); };
   buffer_[0] = 0;
@@ -267,12 +280,19 @@ bool ShellLink::Write(std::string_view shortcutFile, const ShortcutData& data) {
          SUCCEEDED(link_->SetShowCmd(SW_SHOWNORMAL)) && SUCCEEDED(file_->Save(Widen(shortcutFile).c_str(), TRUE));
 }
 
-bool ShellLink::WriteBasedOn(std::string_view original, std::string_view shortcutFile, const ShortcutData& data) {
-  if (!Load(original)) return Write(shortcutFile, data);
-  return SUCCEEDED(link_->SetPath(Widen(data.target).c_str())) &&
-         SUCCEEDED(link_->SetArguments(Widen(data.arguments).c_str())) &&
-         SUCCEEDED(link_->SetWorkingDirectory(Widen(data.workingFolder).c_str())) &&
-         SUCCEEDED(file_->Save(Widen(shortcutFile).c_str(), TRUE));
+bool ShellLink::WriteBasedOn(std::string_view original, std::string_view shortcutFile, const ShortcutData& data,
+                             bool keepTarget) {
+  if (!Load(original)) return !keepTarget && Write(shortcutFile, data);
+  // A setter rebuilds what it sets, so what stays is left unset.
+  if (!keepTarget && (FAILED(link_->SetPath(Widen(data.target).c_str())) ||
+                      FAILED(link_->SetWorkingDirectory(Widen(data.workingFolder).c_str()))))
+    return false;
+  buffer_[0] = 0;
+  if (link_->GetArguments(buffer_.data(), static_cast<int>(buffer_.size())) != S_OK ||
+      Narrow(buffer_.data()) != data.arguments) {
+    if (FAILED(link_->SetArguments(Widen(data.arguments).c_str()))) return false;
+  }
+  return SUCCEEDED(file_->Save(Widen(shortcutFile).c_str(), TRUE));
 }
 
 UniqueIcon FileTypeIcon(std::string_view fileName, IconSize size) {

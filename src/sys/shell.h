@@ -32,6 +32,19 @@ struct ShortcutData {
   std::string workingFolder;
 };
 
+// Where a shortcut points. Its link information holds the target's path in the ANSI code page (under
+// Wine a character outside it reads back as '?' or a look-alike); its item list holds the path as it is.
+struct ShortcutTarget {
+  // The target's path: the item list's where it gives one, else the link information's; empty when the
+  // shortcut has no file-system target.
+  std::string path;
+  // The link information's path where it is another text without a '?': a second reading to judge by.
+  std::string storedPath;
+  // False when the path holds a '?', which no file name does: a character of it was lost in every
+  // reading, and the file it names is not known.
+  bool Known() const { return path.find('?') == std::string::npos; }
+};
+
 // Whether bytes have the structure of a shortcut file (.lnk): header, item list, link information,
 // strings and extra blocks each within the file and within each other.
 bool IsSoundShortcut(std::string_view bytes);
@@ -48,18 +61,20 @@ class ShellLink {
   // False when the link object could not be made (then every call fails).
   bool IsValid() const { return link_ != nullptr && file_ != nullptr && stream_ != nullptr; }
 
-  // The target path as stored in the shortcut file; empty when it has no file-system target;
-  // nullopt when the file cannot be loaded as a shortcut. A file whose inner sizes and offsets do
-  // not hold together is refused before the shell parses it (Wine's parser reads past them).
-  [[nodiscard]] std::optional<std::string> ReadTarget(std::string_view shortcutFile);
+  // The target as the shortcut file holds it; nullopt when the file cannot be loaded as a shortcut. A
+  // file whose inner sizes and offsets do not hold together is refused before the shell parses it
+  // (Wine's parser reads past them). Every reader of a shortcut's target goes through this one.
+  [[nodiscard]] std::optional<ShortcutTarget> ReadTarget(std::string_view shortcutFile);
   // Everything the shortcut holds; nullopt when the file cannot be loaded.
   [[nodiscard]] std::optional<ShortcutData> Read(std::string_view shortcutFile);
   // Writes a shortcut file (replacing one of that name).
   [[nodiscard]] bool Write(std::string_view shortcutFile, const ShortcutData& data);
-  // Writes a shortcut file made from another one: data's target, arguments and working folder with the
-  // other's description, icon, hot key and show command. An original that cannot be loaded gives a
-  // shortcut of data alone.
-  [[nodiscard]] bool WriteBasedOn(std::string_view original, std::string_view shortcutFile, const ShortcutData& data);
+  // Writes a shortcut file made from another one: data's arguments, and its target and working folder
+  // unless keepTarget; everything else (the target's item list and link information when kept, the
+  // description, icon, hot key, show command, extra blocks) as the original holds it. An original
+  // that cannot be loaded gives a shortcut of data alone, or none when its target was to be kept.
+  [[nodiscard]] bool WriteBasedOn(std::string_view original, std::string_view shortcutFile, const ShortcutData& data,
+                                  bool keepTarget = false);
 
  private:
   [[nodiscard]] bool Load(std::string_view shortcutFile);

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace sys {
@@ -101,10 +100,6 @@ size_t Pos(std::string_view needle, std::string_view text) {
 }
 
 bool Contains(std::string_view text, std::string_view needle) { return Pos(needle, text) > 0; }
-
-bool ContainsText(std::string_view text, std::string_view needle) {
-  return Pos(LowerCase(needle), LowerCase(text)) > 0;
-}
 
 bool StartsText(std::string_view prefix, std::string_view text) {
   if (prefix.size() > text.size()) return false;
@@ -223,12 +218,6 @@ bool TryStrToFloatDot(std::string_view text, double& value) {
 double StrToFloatDotDef(std::string_view text, double fallback) {
   double v;
   return TryStrToFloatDot(text, v) ? v : fallback;
-}
-
-std::string FloatToStrDot(double value) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", value);
-  return buf;
 }
 
 int64_t RoundHalfEven(double value) { return static_cast<int64_t>(std::nearbyint(value)); }

@@ -29,7 +29,6 @@ int CompareText(std::string_view a, std::string_view b);  // <0, 0, >0 ignoring 
 // 1-based position of needle in text; 0 when absent. An empty needle is never found.
 size_t Pos(std::string_view needle, std::string_view text);
 bool Contains(std::string_view text, std::string_view needle);      // Pos(...) > 0
-bool ContainsText(std::string_view text, std::string_view needle);  // ignoring case
 bool StartsText(std::string_view prefix, std::string_view text);    // ignoring case
 bool EndsText(std::string_view suffix, std::string_view text);      // ignoring case
 
@@ -50,7 +49,6 @@ std::string IntToStr(int64_t value);
 // Stored decimal numbers always use "." as separator.
 [[nodiscard]] bool TryStrToFloatDot(std::string_view text, double& value);
 double StrToFloatDotDef(std::string_view text, double fallback);
-std::string FloatToStrDot(double value);
 // Rounds halves to even, as the class library's Round does.
 int64_t RoundHalfEven(double value);
 

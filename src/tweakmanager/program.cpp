@@ -1,10 +1,7 @@
 #include "tweakmanager/program.h"
 
-#include <cstdint>
-
-#include "maindll/maindll.h"
-#include "sys/text.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/main_tree.h"
+#include "tweakmanager/windows/tools_menu.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/settings_window.h"
 #include "tweakmanager/model/messages.h"
@@ -35,11 +32,7 @@ TweakForms::TweakForms(shared::ProgramBase& program)
 
 TweakManager::TweakManager()
     : ProgramBase(kApplicationTitle, kLanguagePrefix, DefaultMessages(), AddedMessages()), forms(*this) {
-  queryOs = [] {
-    uint8_t nt = 0;
-    return sys::AnsiToUtf8(getos(&nt));
-  };
-  queryLanguage = [] { return sys::AnsiToUtf8(get_lang_name()); };
+  AskMainDll();
 }
 
 TweakManager::~TweakManager() {

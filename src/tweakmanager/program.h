@@ -58,12 +58,6 @@ struct TreeState {
   bool loading = false;  // the tree is being filled
 };
 
-// The plug-in being shown, over its parsed file.
-struct LoadedPlugin {
-  sys::IniReader ini;
-  std::unique_ptr<PluginFile> file;
-};
-
 // One caption (or "-") and command per entry of the tools file, as the settings page's grid shows them.
 using ToolGridRows = std::vector<std::pair<std::string, std::string>>;
 
@@ -110,29 +104,22 @@ class TweakManager : public shared::ProgramBase {
   std::unique_ptr<sys::IniFile> settingsFile;  // telquara.ini
   std::unique_ptr<sys::IniFile> toolsFile;     // telquara_tools.ini
   std::unique_ptr<sys::IniFile> undoIndex;     // Undo\Telquara\telquara_undo.ini
-  std::vector<std::string> objectNames;        // the value objects of the plug-in shown
   std::unique_ptr<sys::Registry> registry;     // the one registry object of every reader and writer
   SystemFolderList systemFolders;              // the folders plug-in file names resolve to
   std::string lockPassword;                    // the stored form of the start-up password; empty: none
   bool startRefused = false;                   // the start-up password was not given: the program ends
   std::vector<std::string> themeList;          // the themes, then "All Themes"
 
-  // The operating system's text; main.dll's getos unless a test replaces it.
-  std::function<std::string()> queryOs;
-  // The language name; main.dll's get_lang_name unless a test replaces it.
-  std::function<std::string()> queryLanguage;
-
   TweakSettings settings;
   std::string currentTheme;  // the theme the tree is restricted to; empty: all themes
   bool readingSettings = false;
-  bool settingsRead = false;  // ReadSettings ran to its end: only settings read are saved at close
+  bool settingsRead = false;  // StartWithSettings ran to its end: only settings read are saved at close
   SIZE toolButtonSize{34, 34};
   // Where the program registers its application path (tests point it elsewhere).
   HKEY appPathsRoot = HKEY_LOCAL_MACHINE;
   std::string appPathsKey = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\telquara.exe";
 
   TreeState tree;
-  std::unique_ptr<LoadedPlugin> currentPlugin;
   std::unique_ptr<UndoUser> undoUser;  // what the history tells and asks: the main window's undo menu
   std::unique_ptr<UndoHistory> history;
   std::unique_ptr<shared::LogFile> log;

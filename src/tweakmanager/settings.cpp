@@ -104,10 +104,10 @@ void ReadSettingsFile(const sys::IniSource& file, TweakSettings& settings) {
   settings.limitUndo = settings.limitUndo == 1 ? 1 : 0;
 }
 
-void WriteSettingsFile(sys::IniFile& file, const sys::IniSource& current, const TweakSettings& settings) {
+bool WriteSettingsFile(sys::IniFile& file, const sys::IniSource& current, const TweakSettings& settings) {
   TweakSettings stored = settings;
   stored.searchHistory = StorableHistory(settings.searchHistory);
-  shared::WriteSettingKeys(file, SettingKeys(stored), &current);
+  return shared::WriteSettingKeys(file, SettingKeys(stored), &current);
 }
 
 std::string FontText(const ui::Font& font) {

@@ -26,6 +26,13 @@ inline constexpr const char* kToolBarControls[] = {"ToolButton14", "recbutton", 
                                                    "ToolButton2",  nullptr,        "ToolButton3",  "ToolButton6"};
 inline constexpr int kToolBarControlCount = 16;
 
+// The main window's placement: 80 % of the screen in each direction by default; a stored height or width
+// below 100 or beyond 16 screens reads as absent, and a rectangle off the desktop is centred.
+inline constexpr shared::PlacementRules kMainWindowPlacement{.screenShare = 0.8,
+                                                             .unusable = shared::PlacementRules::Unusable::kCentred,
+                                                             .absentBelow = 100,
+                                                             .absentAboveScreens = 16};
+
 // What telquara.ini holds, with the built-in defaults. Values that default to a window's own size or
 // place are empty until the file gives one. The options of the settings dialog live here (the dialog
 // shows and edits them); so do the five switches RecordMode, AllUsersMode, LogEnabled, LogReading and
@@ -61,6 +68,8 @@ struct TweakSettings {
   bool confirmSupport = true, confirmDanger = true;
   std::string externalEditor;
   bool logEnabled = true, logWriting = true, logReading = true;
+  bool LogsReading() const { return logEnabled && logReading; }
+  bool LogsWriting() const { return logEnabled && logWriting; }
   bool showLogWindow = false, restrictLogSize = true;
   int logSize = 500;
   bool showPluginInfo = true, showSearchBar = true;
@@ -93,8 +102,9 @@ using shared::SettingKey;
 std::vector<SettingKey> SettingKeys(TweakSettings& settings);
 // Every key from the file: an absent, non-numeric or out-of-range value leaves the member as it is.
 void ReadSettingsFile(const sys::IniSource& file, TweakSettings& settings);
-// Writes the keys whose text differs from what the file holds (current: the file parsed before).
-void WriteSettingsFile(sys::IniFile& file, const sys::IniSource& current, const TweakSettings& settings);
+// Writes the keys whose text differs from what the file holds (current: the file parsed before). False
+// when a write failed (GetLastError() tells).
+[[nodiscard]] bool WriteSettingsFile(sys::IniFile& file, const sys::IniSource& current, const TweakSettings& settings);
 
 // A font text: name "," size "," ("bold" or empty) "," ("italic" or empty).
 std::string FontText(const ui::Font& font);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "places_fixture.h"
+#include "support/shortcuts.h"
 #include "support/temp_folder.h"
 #include "sys/shell.h"
 #include "sys/text.h"
@@ -14,6 +16,8 @@ namespace {
 using autorun::AutorunRow;
 using autorun_testing::Folders;
 using autorun_testing::PlacesTest;
+using autorun_testing::ReadFields;
+using autorun_testing::ShortcutFields;
 
 // A file's attributes without the archive bit, which Wine reports on every file.
 DWORD VisibleAttributes(const std::string& file) {
@@ -95,7 +99,7 @@ TEST_F(PlacesTest, ToggleMovesARegistryEntryToItsSiblingAndBack) {
   std::vector<AutorunRow> rows = RowsOf(10);
   ASSERT_TRUE(Find(rows, name));
   AutorunRow row = *Find(rows, name);
-  autorun::ToggleAutorunEntry(context_, row);
+  EXPECT_TRUE(autorun::ToggleAutorunEntry(context_, row).Done());
   EXPECT_EQ(row.Place(), 14);
   EXPECT_EQ(row.stateImage, 1);
   EXPECT_EQ(row.SubItem(2), "Registry - Current user, RunOnce (Disabled)");
@@ -177,15 +181,15 @@ TEST_F(PlacesTest, StartupFolderFilesAndTheirStates) {
   EXPECT_EQ(autorun::ToggleAutorunEntry(context_, row).outcome, autorun::EntryOutcome::kDone);
   EXPECT_EQ(VisibleAttributes(hidden), kReadOnlySystem);
   EXPECT_EQ(Find(RowsOf(16), "zarnik_hidden.exe")->stateImage, 0);
-  autorun::ToggleAutorunEntry(context_, row);
+  EXPECT_TRUE(autorun::ToggleAutorunEntry(context_, row).Done());
   EXPECT_EQ(VisibleAttributes(hidden), FILE_ATTRIBUTE_HIDDEN | kReadOnlySystem);
 
   AutorunRow second = *Find(rows, "zarnik_read_only.exe");
   EXPECT_EQ(second.stateImage, 0);
-  autorun::ToggleAutorunEntry(context_, second);
+  EXPECT_TRUE(autorun::ToggleAutorunEntry(context_, second).Done());
   EXPECT_EQ(VisibleAttributes(readOnly), static_cast<DWORD>(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
   EXPECT_EQ(Find(RowsOf(16), "zarnik_read_only.exe")->stateImage, 1);
-  autorun::ToggleAutorunEntry(context_, second);
+  EXPECT_TRUE(autorun::ToggleAutorunEntry(context_, second).Done());
   EXPECT_EQ(VisibleAttributes(readOnly), static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
   // A row whose state the file no longer has is stale.
   AutorunRow stale = second;
@@ -260,7 +264,7 @@ TEST_F(PlacesTest, WinIniEntriesReadWrittenToggledAndDeleted) {
   autorun::WriteResult result = autorun::WriteAutorunEntry(context_, 11, "", "a.exe", true);
   EXPECT_TRUE(result.saved);
   EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe");
-  autorun::WriteAutorunEntry(context_, 11, "", "b.exe", true);
+  EXPECT_TRUE(autorun::WriteAutorunEntry(context_, 11, "", "b.exe", true).saved);
   EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe,b.exe");
 
   result = autorun::WriteAutorunEntry(context_, 11, "", "c:\\my tool.exe", true);
@@ -276,7 +280,7 @@ TEST_F(PlacesTest, WinIniEntriesReadWrittenToggledAndDeleted) {
   EXPECT_EQ(rows[1].subItems, (std::vector<std::string>{"b.exe", "", "win.ini - [Windows],Run", "Run", "20"}));
 
   AutorunRow b = rows[1];
-  autorun::ToggleAutorunEntry(context_, b);
+  EXPECT_TRUE(autorun::ToggleAutorunEntry(context_, b).Done());
   EXPECT_EQ(winIni_.ReadString("windows", "Run", ""), "a.exe");
   EXPECT_EQ(winIni_.ReadString("windows", "Run-", ""), "c.exe,b.exe");
   EXPECT_EQ(b.Place(), 21);
@@ -299,10 +303,10 @@ TEST_F(PlacesTest, WinIniTogglesKeepTheOrderAndQuotedCommandsWhole) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].Command(), "\"c:\\q,r\\s.exe\"");
   AutorunRow quoted = rows[1];
-  autorun::ToggleAutorunEntry(context_, quoted);
+  EXPECT_TRUE(autorun::ToggleAutorunEntry(context_, quoted).Done());
   EXPECT_EQ(winIni_.ReadString("windows", "Load", ""), "a.exe,c.exe");
   EXPECT_EQ(winIni_.ReadString("windows", "Load-", ""), "\"c:\\q,r\\s.exe\"");
-  autorun::ToggleAutorunEntry(context_, quoted);
+  EXPECT_TRUE(autorun::ToggleAutorunEntry(context_, quoted).Done());
   EXPECT_EQ(winIni_.ReadString("windows", "Load", ""), "a.exe,\"c:\\q,r\\s.exe\",c.exe");
   EXPECT_EQ(winIni_.ReadString("windows", "Load-", ""), "");
   // An edit that keeps the command and its key rewrites nothing; one that changes it keeps its place.
@@ -368,11 +372,16 @@ TEST_F(PlacesTest, MutatedInputIsReadSafely) {
     EXPECT_TRUE(Find(rows, "zarnik_mutated.lnk")) << round;
   }
   const char pieces[] = {',', ',', 'a', 'b', '.', ' ', '-', '"'};
+  const char positionPieces[] = {',', ':', '+', '0', '1', '9', 'a', 'b'};
   for (int round = 0; round < 80; ++round) {
-    std::string value;
+    std::string value, positions;
     for (int i = 0, n = static_cast<int>(next() % 12); i < n; ++i) value += pieces[next() % sizeof pieces];
+    for (int i = 0, n = static_cast<int>(next() % 16); i < n; ++i)
+      positions += positionPieces[next() % sizeof positionPieces];
     EXPECT_TRUE(winIni_.WriteString("windows", "Run", value));
-    for (AutorunRow row : RowsOf(20)) {
+    EXPECT_TRUE(winIni_.WriteString("windows", "Run-", value));
+    EXPECT_TRUE(winIni_.WriteString("windows", "Run-Positions", positions));
+    for (AutorunRow row : RowsOf(round % 2 ? 21 : 20)) {
       EXPECT_FALSE(row.Command().empty());
       // Blanks at the ends of a key's value do not come back from the file: such a row may find its
       // command gone.
@@ -509,6 +518,114 @@ TEST_F(PlacesTest, EditingAStartupFileNeverLosesIt) {
   EXPECT_EQ(data->description, "Zarnik notes");
   EXPECT_EQ(VisibleAttributes(link), static_cast<DWORD>(FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN));
   EXPECT_FALSE(sys::FileExists(link + ".zarnik-edit"));
+}
+
+}  // namespace
+
+namespace {
+
+// A Startup shortcut to a target under a folder named in Cyrillic, Greek and CJK letters shows that
+// target, and an edit of its arguments keeps every other field to the byte. One whose target no reading
+// spells ("????") shows what it holds and keeps it, and such text is never written as a new target.
+TEST_F(PlacesTest, ShortcutsToWideNamedTargetsShowAndKeepTheirTarget) {
+  testing_support::TempFolder folder;
+  std::string target = folder.Write(std::string(testing_support::kWideFolderName) + "\\App.exe", "MZ");
+  std::string link = StartupFile(16, "zarnik_wide.lnk");
+  autorun_testing::WriteFullShortcut(link, target);
+  const ShortcutFields before = ReadFields(link);
+  ASSERT_EQ(before.hotKey, MAKEWORD('Z', HOTKEYF_CONTROL | HOTKEYF_ALT));
+
+  std::vector<AutorunRow> rows = RowsOf(16);
+  const AutorunRow* row = Find(rows, "zarnik_wide.lnk");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Command(), sys::LowerCase(target));
+  EXPECT_EQ(row->iconFile, sys::LowerCase(target));
+  autorun::WriteResult result =
+      autorun::EditAutorunEntry(context_, *row, 8, "zarnik_wide", row->Command() + " -b", true);
+  ASSERT_TRUE(result.saved) << result.message;
+  ShortcutFields after = ReadFields(link);
+  EXPECT_EQ(after.arguments, "-b");
+  EXPECT_TRUE(after.Kept() == before.Kept())
+      << after.iconFile << " " << after.showCommand << " " << after.workingFolder;
+  rows = RowsOf(16);
+  ASSERT_TRUE(Find(rows, "zarnik_wide.lnk"));
+  EXPECT_EQ(Find(rows, "zarnik_wide.lnk")->Command(), sys::LowerCase(target));
+
+  std::string listless = StartupFile(16, "zarnik_listless.lnk");
+  ASSERT_TRUE(sys::WriteFileBytes(listless, testing_support::WithoutItemList(*sys::ReadFileBytes(link))));
+  const ShortcutFields was = ReadFields(listless);
+  rows = RowsOf(16);
+  row = Find(rows, "zarnik_listless.lnk");
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(sys::Contains(row->Command(), "?")) << row->Command();
+  ASSERT_TRUE(autorun::EditAutorunEntry(context_, *row, 8, "zarnik_listless", row->Command() + " -c", true).saved);
+  EXPECT_EQ(ReadFields(listless).arguments, "-c");
+  EXPECT_TRUE(ReadFields(listless).Kept() == was.Kept());
+  rows = RowsOf(16);
+  row = Find(rows, "zarnik_listless.lnk");
+  ASSERT_TRUE(row);
+  autorun::WriteResult typed =
+      autorun::EditAutorunEntry(context_, *row, 8, "zarnik_listless", "c:\\t\\???\\a.exe", true);
+  EXPECT_FALSE(typed.saved);
+  EXPECT_TRUE(ReadFields(listless).Kept() == was.Kept());
+  EXPECT_FALSE(autorun::WriteAutorunEntry(context_, 8, "zarnik_typed", "c:\\t\\???\\a.exe", true).saved);
+  EXPECT_FALSE(sys::FileExists(StartupFile(16, "zarnik_typed.lnk")));
+}
+
+// Disabled and enabled again, a win.ini command is back in its place also through rows read anew and a
+// win.ini object of a new run; the file is then as it was to the byte. Commands deleted or disabled
+// meanwhile take no place from it, and a disabled one rewritten keeps its place.
+TEST_F(PlacesTest, WinIniCommandsComeBackToTheirPlaceAcrossReloadsAndRestarts) {
+  ASSERT_TRUE(winIni_.WriteString("windows", "Load", "l1.exe,l2.exe,l3.exe,l4.exe"));
+  (void)winIni_.DeleteKey("windows", "Load-");
+  const std::optional<std::string> file = sys::ReadFileBytes(winIni_.FileName());
+  auto toggle = [&](autorun::AutorunPlace n, const std::string& command) {
+    sys::IniFile restarted(winIni_.FileName());
+    autorun::AutorunContext context{registry_, restarted, Folders(), autorun_testing::Messages()};
+    std::vector<AutorunRow> rows = RowsOf(n);
+    auto it = std::find_if(rows.begin(), rows.end(), [&](const AutorunRow& r) { return r.Command() == command; });
+    ASSERT_NE(it, rows.end()) << command;
+    ASSERT_EQ(autorun::ToggleAutorunEntry(context, *it).outcome, autorun::EntryOutcome::kDone) << command;
+  };
+  auto load = [&] { return winIni_.ReadString("windows", "Load", ""); };
+
+  toggle(18, "l1.exe");
+  EXPECT_EQ(load(), "l2.exe,l3.exe,l4.exe");
+  EXPECT_EQ(autorun::WinIniCommands(winIni_.ReadString("windows", "Load-", "")), std::vector<std::string>{"l1.exe"});
+  toggle(19, "l1.exe");
+  EXPECT_EQ(load(), "l1.exe,l2.exe,l3.exe,l4.exe");
+  EXPECT_EQ(sys::ReadFileBytes(winIni_.FileName()), file);
+
+  // Disabled in one order, enabled in the other.
+  for (const char* command : {"l3.exe", "l2.exe", "l4.exe"}) toggle(18, command);
+  EXPECT_EQ(load(), "l1.exe");
+  for (const char* command : {"l4.exe", "l2.exe", "l3.exe"}) toggle(19, command);
+  EXPECT_EQ(load(), "l1.exe,l2.exe,l3.exe,l4.exe");
+  EXPECT_EQ(sys::ReadFileBytes(winIni_.FileName()), file);
+
+  // A command deleted while others are disabled.
+  toggle(18, "l3.exe");
+  toggle(18, "l1.exe");
+  ASSERT_EQ(autorun::DeleteAutorunEntry(context_, RowsOf(18).at(0)).outcome, autorun::EntryOutcome::kDone);
+  EXPECT_EQ(load(), "l4.exe");
+  toggle(19, "l3.exe");
+  EXPECT_EQ(load(), "l3.exe,l4.exe");
+  // Rewritten while disabled, it keeps the place.
+  AutorunRow disabled = RowsOf(19).at(0);
+  ASSERT_TRUE(autorun::EditAutorunEntry(context_, disabled, 10, "", "l0.exe", false).saved);
+  toggle(19, "l0.exe");
+  EXPECT_EQ(load(), "l0.exe,l3.exe,l4.exe");
+  EXPECT_FALSE(winIni_.ValueExists("windows", "Load-"));
+
+  // A disabled key that was there empty stays so; positions that make no sense put the command last.
+  ASSERT_TRUE(winIni_.WriteString("windows", "Load-", ""));
+  toggle(18, "l0.exe");
+  ASSERT_TRUE(winIni_.WriteString("windows", "Load-Positions",
+                                  "x:l0.exe,99999999999999999999:l0.exe,:l0.exe,+,5,4000000000:l0.exe"));
+  toggle(19, "l0.exe");
+  EXPECT_EQ(load(), "l3.exe,l4.exe,l0.exe");
+  EXPECT_TRUE(winIni_.ValueExists("windows", "Load-"));
+  EXPECT_EQ(winIni_.ReadString("windows", "Load-", "none"), "");
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // The real autorun places of the test prefix, put back as they were after each test: the values a
-// test writes under the Run keys, the files it makes in the Startup folders and win.ini's four keys.
+// test writes under the Run keys, the files it makes in the Startup folders and win.ini's keys of the
+// autorun places. And what a test reads of a shortcut file.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <windows.h>
+// clang-format off
+#include <shlobj.h>
+// clang-format on
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "autorunmanager/autorun_places.h"
@@ -14,15 +19,76 @@
 #include "sys/files.h"
 #include "sys/ini.h"
 #include "sys/registry.h"
+#include "sys/shell.h"
 #include "sys/text.h"
 
 namespace autorun_testing {
+
+// A shortcut as the shell reads it, with the bytes of its target (item list and link information).
+struct ShortcutFields {
+  std::string targetBytes, arguments, description, workingFolder, iconFile;
+  int iconIndex = 0, showCommand = 0;
+  WORD hotKey = 0;
+  auto Kept() const {
+    return std::tie(targetBytes, description, workingFolder, iconFile, iconIndex, showCommand, hotKey);
+  }
+};
+
+inline ShortcutFields ReadFields(const std::string& file) {
+  ShortcutFields fields;
+  std::string bytes = sys::ReadFileBytes(file).value_or("");
+  if (bytes.size() < 0x4C) return fields;
+  auto u16 = [&](size_t at) { return static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8; };
+  size_t end = 0x4C;
+  if (bytes[0x14] & 0x01) end += 2 + static_cast<size_t>(u16(end));
+  if (bytes[0x14] & 0x02) end += static_cast<size_t>(u16(end)) | static_cast<size_t>(u16(end + 2)) << 16;
+  fields.targetBytes = bytes.substr(0x4C, end - 0x4C);
+  IShellLinkW* link = nullptr;
+  IPersistFile* persist = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              reinterpret_cast<void**>(&link))))
+    return fields;
+  wchar_t text[1024];
+  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist))) &&
+      SUCCEEDED(persist->Load(sys::Widen(file).c_str(), STGM_READ))) {
+    auto read = [&](HRESULT result) { return SUCCEEDED(result) ? sys::Narrow(text) : std::string("?"); };
+    fields.arguments = read(link->GetArguments(text, 1024));
+    fields.description = read(link->GetDescription(text, 1024));
+    fields.workingFolder = read(link->GetWorkingDirectory(text, 1024));
+    fields.iconFile = read(link->GetIconLocation(text, 1024, &fields.iconIndex));
+    link->GetShowCmd(&fields.showCommand);
+    link->GetHotkey(&fields.hotKey);
+  }
+  if (persist) persist->Release();
+  link->Release();
+  return fields;
+}
+
+// A shortcut made to start minimised, with its own icon, a hot key and a description.
+inline void WriteFullShortcut(const std::string& file, const std::string& target) {
+  ASSERT_TRUE(sys::EnsureComInitialized());
+  IShellLinkW* link = nullptr;
+  ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                         reinterpret_cast<void**>(&link))));
+  IPersistFile* persist = nullptr;
+  link->SetPath(sys::Widen(target).c_str());
+  link->SetArguments(L"-a");
+  link->SetDescription(L"Zarnik wide");
+  link->SetWorkingDirectory(sys::Widen(sys::ExtractFilePath(target)).c_str());
+  link->SetIconLocation(L"C:\\windows\\system32\\shell32.dll", 3);
+  link->SetHotkey(MAKEWORD('Z', HOTKEYF_CONTROL | HOTKEYF_ALT));
+  link->SetShowCmd(SW_SHOWMINNOACTIVE);
+  ASSERT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist))));
+  EXPECT_TRUE(SUCCEEDED(persist->Save(sys::Widen(file).c_str(), TRUE)));
+  persist->Release();
+  link->Release();
+}
 
 class PlacesTest : public ::testing::Test {
  protected:
   PlacesTest()
       : winIni_(Folders()[autorun::kWindowsFolder] + "win.ini"), context_{registry_, winIni_, Folders(), Messages()} {
-    for (const char* key : {"Load", "Load-", "Run", "Run-"})
+    for (const char* key : {"Load", "Load-", "Run", "Run-", "Load-Positions", "Run-Positions"})
       if (winIni_.ValueExists("windows", key))
         winIniKeys_.emplace_back(key, winIni_.ReadString("windows", key, ""));
       else

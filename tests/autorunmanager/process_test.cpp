@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -68,8 +67,8 @@ TEST(AutorunManagerProcess, AStartWhileACopyClosesShowsItsWindow) {
   PostMessageW(main, WM_CLOSE, 0, 0);
   testing_support::Process second(exe);
   EXPECT_EQ(first.WaitExit(10000), 0u);
-  std::printf("[ measured ] the autorun manager ended %llu ms after its window was told to close\n",
-              GetTickCount64() - closed);
+  // Ended at once, with room for a loaded machine (a copy that lingered took about 4 s).
+  EXPECT_LE(GetTickCount64() - closed, 1500u) << "ms from the close to the end of the autorun manager";
   HWND again = WaitForShownWindow(second.Id(), L"Autorun Manager");
   ASSERT_NE(again, nullptr) << "the second start ended without a window";
   PostMessageW(again, WM_CLOSE, 0, 0);

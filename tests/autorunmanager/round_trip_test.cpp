@@ -1,6 +1,8 @@
-// Random toggles, deletes and unchanged edits (a fixed seed) over many entries in the prefix's real Run
-// keys, both Startup folders and win.ini, some through rows loaded long before: afterwards every entry
-// not acted on is as it was to the byte, and one toggled an even number of times is back exactly.
+// Random toggles, deletes and edits, unchanged or of one field (a fixed seed), over many entries in the
+// prefix's real Run keys, both Startup folders and win.ini, some through rows loaded long before:
+// afterwards every entry not acted on is as it was to the byte, one toggled an even number of times is
+// back exactly, an edited one holds the edit and everything else it held, and win.ini's commands stand
+// in their first order after every step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +32,11 @@ struct PlacesState {
   std::map<AutorunPlace, std::vector<std::string>> commands;
 };
 
+std::string StartupPath(AutorunPlace n, const std::string& name) {
+  return Folders()[n == autorun::kUserStartupPlace ? autorun::kUserStartupFolder : autorun::kCommonStartupFolder] +
+         name;
+}
+
 PlacesState ReadPlaces(sys::IniFile& winIni) {
   PlacesState state;
   for (AutorunPlace n = 0; n < 16; ++n) {
@@ -53,8 +60,12 @@ struct Tracked {
   enum Kind { kValue, kFile, kCommand } kind;
   AutorunPlace home;
   std::string name;  // the value name, the file name or the win.ini command
+  int order = 0;     // a win.ini command's place in its key at the start
   int toggles = 0;
   bool deleted = false;
+  bool edited = false;
+  std::string edit{};  // what an edit gave it: a value's command, a shortcut's arguments
+  std::string original = name;
 
   bool Is(const AutorunRow& row) const {
     AutorunPlace n = row.Place();
@@ -108,21 +119,52 @@ TEST_F(PlacesTest, RandomActionsLeaveEveryOtherEntryExactlyAsItWas) {
       entries.push_back({Tracked::kFile, n, name});
     }
   }
-  EXPECT_TRUE(winIni_.WriteString("windows", "Load", "zrt_l0.exe,zrt_l1.exe,\"c:\\zrt q,r\\l2.exe\",zrt_l3.exe"));
+  EXPECT_TRUE(winIni_.WriteString("windows", "Load",
+                                  "zrt_l0.exe,zrt_l1.exe,\"c:\\zrt q,r\\l2.exe\",zrt_l3.exe,zrt_l4.exe,zrt_l5.exe"));
   EXPECT_TRUE(winIni_.WriteString("windows", "Load-", ""));
-  EXPECT_TRUE(winIni_.WriteString("windows", "Run", "zrt_r0.exe,zrt_r1.exe"));
+  EXPECT_TRUE(winIni_.WriteString("windows", "Run", "zrt_r0.exe,zrt_r1.exe,zrt_r3.exe,zrt_r4.exe"));
   EXPECT_TRUE(winIni_.WriteString("windows", "Run-", "zrt_r2.exe"));
-  for (const char* command : {"zrt_l0.exe", "zrt_l1.exe", "\"c:\\zrt q,r\\l2.exe\"", "zrt_l3.exe"})
-    entries.push_back({Tracked::kCommand, autorun::kWinIniLoadPlace, command});
-  for (const char* command : {"zrt_r0.exe", "zrt_r1.exe"}) entries.push_back({Tracked::kCommand, 20, command});
+  int order = 0;
+  for (const char* command :
+       {"zrt_l0.exe", "zrt_l1.exe", "\"c:\\zrt q,r\\l2.exe\"", "zrt_l3.exe", "zrt_l4.exe", "zrt_l5.exe"})
+    entries.push_back({Tracked::kCommand, autorun::kWinIniLoadPlace, command, order++});
+  order = 0;
+  for (const char* command : {"zrt_r0.exe", "zrt_r1.exe", "zrt_r3.exe", "zrt_r4.exe"})
+    entries.push_back({Tracked::kCommand, 20, command, order++});
   entries.push_back({Tracked::kCommand, 21, "zrt_r2.exe"});
   const PlacesState before = ReadPlaces(winIni_);
+  std::map<std::string, autorun_testing::ShortcutFields> shortcutsBefore;
+  for (const Tracked& entry : entries)
+    if (entry.kind == Tracked::kFile && entry.name.ends_with(".lnk"))
+      shortcutsBefore[entry.name] = autorun_testing::ReadFields(StartupPath(entry.home, entry.name));
+  // The commands of an enabled key that started there stand in the order they had.
+  auto expectFirstOrder = [&](int step) {
+    for (AutorunPlace home : {autorun::kWinIniLoadPlace, autorun::kWinIniRunPlace}) {
+      int last = -1;
+      for (const std::string& command :
+           autorun::WinIniCommands(winIni_.ReadString("windows", autorun::WinIniKeyWord(home), ""))) {
+        auto it = std::find_if(entries.begin(), entries.end(), [&](const Tracked& e) {
+          return e.kind == Tracked::kCommand && e.home == home && e.name == command;
+        });
+        if (it == entries.end()) continue;
+        EXPECT_GT(it->order, last) << command << " at step " << step;
+        last = it->order;
+      }
+    }
+  };
 
   std::mt19937 random(20250125);
   std::vector<AutorunRow> oldRows = autorun::LoadAutorunRows(context_);
   int done = 0, stale = 0;
-  for (int step = 0; step < 120; ++step) {
-    Tracked& entry = entries[random() % entries.size()];
+  // A third of the steps act on win.ini, whose few commands would otherwise see few toggles; these steps
+  // delete nothing, so that commands come back among others.
+  std::vector<size_t> commandEntries;
+  for (size_t k = 0; k < entries.size(); ++k)
+    if (entries[k].kind == Tracked::kCommand) commandEntries.push_back(k);
+  for (int step = 0; step < 240; ++step) {
+    const bool onWinIni = random() % 3 == 0;
+    Tracked& entry =
+        onWinIni ? entries[commandEntries[random() % commandEntries.size()]] : entries[random() % entries.size()];
     if (entry.deleted) continue;
     const bool fromOldRows = random() % 5 == 0;
     std::vector<AutorunRow> rows = fromOldRows ? oldRows : autorun::LoadAutorunRows(context_);
@@ -132,28 +174,51 @@ TEST_F(PlacesTest, RandomActionsLeaveEveryOtherEntryExactlyAsItWas) {
     if (found == rows.end()) continue;
     AutorunRow row = *found;
     unsigned action = random() % 6;
+    if (onWinIni && action == 3) action = 0;
     if (action < 3) {
       autorun::EntryResult result = autorun::ToggleAutorunEntry(context_, row);
       ASSERT_NE(result.outcome, EntryOutcome::kFailed) << result.message;
       if (result.Done()) ++entry.toggles;
     } else if (action < 4) {
+      // The system refuses to delete a read-only file: the entry stays, as the result says.
+      const bool readOnly =
+          entry.kind == Tracked::kFile &&
+          (GetFileAttributesW(sys::Widen(StartupPath(entry.home, entry.name)).c_str()) & FILE_ATTRIBUTE_READONLY) != 0;
       autorun::EntryResult result = autorun::DeleteAutorunEntry(context_, row);
-      ASSERT_NE(result.outcome, EntryOutcome::kFailed) << entry.name;
+      if (!readOnly) {
+        ASSERT_NE(result.outcome, EntryOutcome::kFailed) << entry.name;
+      }
       entry.deleted = result.Done();
     } else if (!fromOldRows) {
       std::string name = entry.kind == Tracked::kCommand ? std::string() : row.caption;
+      // One field changed (a value's command, a shortcut's arguments, a win.ini command in its place), or
+      // nothing; a file that is itself the entry keeps its command.
+      std::string command = row.Command(), change = "/e" + std::to_string(step);
+      const bool changing = action == 5 && (entry.kind != Tracked::kFile || entry.name.ends_with(".lnk"));
+      if (changing)
+        command = entry.kind == Tracked::kCommand ? "zrt_e" + std::to_string(step) + ".exe" : command + " " + change;
       autorun::WriteResult result = autorun::EditAutorunEntry(context_, row, autorun::PlacementOfPlace(row.Place()),
-                                                              name, row.Command(), row.stateImage == 0);
+                                                              name, command, row.stateImage == 0);
       ASSERT_TRUE(result.saved) << entry.name << ": " << result.message;
+      if (changing) {
+        entry.edited = true;
+        entry.edit = entry.kind == Tracked::kValue ? command : change;
+        if (entry.kind == Tracked::kCommand) entry.name = command;
+      }
     }
     ++(fromOldRows ? stale : done);
+    expectFirstOrder(step);
   }
   // The seed reaches what the test is about.
   EXPECT_GT(stale, 0);
   for (Tracked::Kind kind : {Tracked::kValue, Tracked::kFile, Tracked::kCommand})
-    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&](const Tracked& e) {
-      return e.kind == kind && !e.deleted && e.toggles >= 2 && e.toggles % 2 == 0;
-    })) << kind;
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                            [&](const Tracked& e) {
+                              return e.kind == kind && !e.deleted && e.toggles >= 2 && e.toggles % 2 == 0;
+                            }) &&
+                std::any_of(entries.begin(), entries.end(),
+                            [&](const Tracked& e) { return e.kind == kind && !e.deleted && e.edited; }))
+        << kind;
 
   PlacesState after = ReadPlaces(winIni_);
   // Ours, where they are now.
@@ -167,7 +232,10 @@ TEST_F(PlacesTest, RandomActionsLeaveEveryOtherEntryExactlyAsItWas) {
       EXPECT_EQ(it != after.values.end(), !entry.deleted);
       if (!entry.deleted && it != after.values.end()) {
         EXPECT_EQ(it->second.type, was.type);
-        EXPECT_EQ(it->second.data, was.data);
+        if (entry.edited)
+          EXPECT_EQ(sys::RegistryDataText(it->second.data), entry.edit);
+        else
+          EXPECT_EQ(it->second.data, was.data);
       }
       after.values.erase({now, entry.name});
     } else if (entry.kind == Tracked::kFile) {
@@ -175,7 +243,13 @@ TEST_F(PlacesTest, RandomActionsLeaveEveryOtherEntryExactlyAsItWas) {
       EXPECT_EQ(it != after.files.end(), !entry.deleted);
       if (!entry.deleted && it != after.files.end()) {
         auto [bytes, attributes] = before.files.at({entry.home, entry.name});
-        EXPECT_EQ(it->second.first, bytes);
+        if (entry.edited) {
+          autorun_testing::ShortcutFields fields = autorun_testing::ReadFields(StartupPath(entry.home, entry.name));
+          EXPECT_EQ(fields.arguments, entry.edit);
+          EXPECT_TRUE(fields.Kept() == shortcutsBefore.at(entry.name).Kept());
+        } else {
+          EXPECT_EQ(it->second.first, bytes);
+        }
         EXPECT_EQ(it->second.second, entry.toggles % 2 ? attributes ^ FILE_ATTRIBUTE_HIDDEN : attributes);
       }
       after.files.erase({entry.home, entry.name});
@@ -202,16 +276,17 @@ TEST_F(PlacesTest, RandomActionsLeaveEveryOtherEntryExactlyAsItWas) {
     EXPECT_EQ(was->second.data, is->second.data) << was->first.second;
   }
   for (AutorunPlace n = autorun::kWinIniLoadPlace; n <= 21; ++n) {
-    auto keep = [&](const std::vector<std::string>& list) {
+    auto keep = [&](const std::vector<std::string>& list, bool atStart) {
       std::vector<std::string> kept;
       for (const std::string& command : list) {
-        auto it = std::find_if(entries.begin(), entries.end(),
-                               [&](const Tracked& e) { return e.kind == Tracked::kCommand && e.name == command; });
-        if (it == entries.end() || (it->toggles == 0 && !it->deleted)) kept.push_back(command);
+        auto it = std::find_if(entries.begin(), entries.end(), [&](const Tracked& e) {
+          return e.kind == Tracked::kCommand && (atStart ? e.original : e.name) == command;
+        });
+        if (it == entries.end() || (it->toggles == 0 && !it->deleted && !it->edited)) kept.push_back(command);
       }
       return kept;
     };
-    EXPECT_EQ(keep(after.commands[n]), keep(before.commands.at(n))) << autorun::WinIniKeyWord(n);
+    EXPECT_EQ(keep(after.commands[n], false), keep(before.commands.at(n), true)) << autorun::WinIniKeyWord(n);
   }
 }
 

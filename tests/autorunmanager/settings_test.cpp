@@ -46,7 +46,7 @@ TEST_F(AutorunWindowTest, SettingsWrittenAtCloseComeBackAtTheNextStart) {
   f.bsSkinExPanel1->SetRollState(false);
   f.Showbuttonspanel1->Click();
   f.SetWindowState(ui::WindowState::Maximized);
-  SaveSettings();
+  ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(f.GetWindowState(), ui::WindowState::Normal);
   EXPECT_EQ(Setting("Language"), "english");
   EXPECT_EQ(Setting("WindowState"), "1");
@@ -71,7 +71,7 @@ TEST_F(AutorunWindowTest, SettingsWrittenAtCloseComeBackAtTheNextStart) {
   EXPECT_FALSE(again.Showbuttonspanel1->Checked());
   // The services page, not shown in this run, keeps its settings; its hidden info panel is hidden when shown.
   again.Showserviceinfopanel1->Click();
-  SaveSettings();
+  ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(Setting("SrvInfoRollup"), "0");
   EXPECT_EQ(Setting("SrvInfoVisible"), "0");
   Start();
@@ -168,7 +168,7 @@ TEST_F(AutorunWindowTest, BrokenSettingsStartWithoutHarm) {
     f.PageControl1Change();
     EXPECT_TRUE(IsWindowVisible(f.Handle())) << text;
     EXPECT_NE(f.GetWindowState(), ui::WindowState::Minimized) << text;
-    SaveSettings();
+    ASSERT_TRUE(SaveSettings());
   }
 }
 

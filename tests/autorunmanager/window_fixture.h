@@ -34,12 +34,9 @@ class AutorunWindowTest : public PlacesTest {
     program_ = std::make_unique<autorun::OwnProgram>();
     autorun::AutorunManager& p = program_->program;
     p.SetExecutablePath(folder.Path() + "\\brosmick.exe");
-    p.queryOs = [this](uint8_t* isNt) {
-      *isNt = ntFamily ? 1 : 0;
-      return osCode;
-    };
+    p.queryOs = [this] { return shared::SystemOs{osCode, ntFamily}; };
     p.queryLanguage = [this] { return language; };
-    autorun::InitGlobals();
+    autorun::ReadSystemAndOpenFiles();
     autorun::LoadMessages();
     p.Form1.Get();
     p.ApplyLanguage();

@@ -30,10 +30,10 @@ class CleanManagerTest : public ::testing::Test {
   void Start(std::vector<std::string> arguments = {}, std::string language = "english") {
     program_ = std::make_unique<cleanmanager::CleanManager>();
     scope_ = std::make_unique<cleanmanager::ProgramScope>(*program_);
-    program_->executablePath = folder_.Path() + "\\vistomel.exe";
+    program_->SetExecutablePath(folder_.Path() + "\\vistomel.exe");
     program_->arguments = std::move(arguments);
     program_->queryLanguage = [language] { return language; };
-    program_->queryNt = [] { return true; };
+    program_->queryOs = [] { return shared::SystemOs{"XP", true}; };
     program_->autostart.key = runKey_.Path();
     cleanmanager::StartCleanManager();
     // The pages at hand, as after the user has shown one.

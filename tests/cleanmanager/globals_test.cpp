@@ -11,8 +11,8 @@ using cleantest::CleanManagerTest;
 TEST_F(CleanManagerTest, GlobalsNameTheProgramsFoldersAndTheSystems) {
   Start();
   const cleanmanager::CleanFolders& f = program_->folders;
-  EXPECT_EQ(f.program, folder_.Path() + "\\");
-  EXPECT_EQ(f.language, folder_.Path() + "\\Language\\");
+  EXPECT_EQ(program_->Folder(), folder_.Path() + "\\");
+  EXPECT_EQ(program_->LanguageFolder(), folder_.Path() + "\\Language\\");
   EXPECT_EQ(program_->SettingsPath(), Ini());
   EXPECT_EQ(f.temp.back(), '\\');
   EXPECT_TRUE(sys::DirectoryExists(f.system.system));

@@ -29,7 +29,7 @@ class ControlCenterTest : public ::testing::Test {
     program_ = std::make_unique<controlcenter::OwnProgram>();
     controlcenter::ControlCenter& p = program_->program;
     p.SetExecutablePath(folder.Path() + "\\ralvinto.exe");
-    p.queryOs = [this] { return osCode; };
+    p.queryOs = [this] { return shared::SystemOs{osCode}; };
     p.queryLanguage = [this] { return language; };
     p.minimizeSwitch = [this] { return minimizeSwitch; };
     p.runRoot = HKEY_CURRENT_USER;

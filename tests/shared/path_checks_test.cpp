@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "shared/expand_env_vars.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/shell.h"
@@ -115,6 +116,9 @@ TEST_F(PathChecksTest, CommandFileExistsTellsTheFileItJudged) {
   std::string comma = temp_.Write("a,b\\x.dll", "MZ");
   std::string semicolon = temp_.Write("semi;colon\\s.exe", "MZ");
   std::string dotExe = temp_.Write("x.exe dir\\app.exe", "MZ");
+  std::string batch = temp_.Write("two words\\run it.bat", "@echo");
+  std::string script = temp_.Write("x.exe dir\\go now.cmd", "@echo");
+  std::string com = temp_.Write("two words\\old tool.com", "MZ");
   std::string slashes = existing;
   std::replace(slashes.begin(), slashes.end(), '\\', '/');
   struct Case {
@@ -142,9 +146,15 @@ TEST_F(PathChecksTest, CommandFileExistsTellsTheFileItJudged) {
       {dotExe + " -x", true, sys::LowerCase(dotExe)},
       {"notepad \"%1\"", true, folders_.windows + "\\notepad.exe"},
       {comma + "\\2", true, sys::LowerCase(comma)},  // a type library's resource number
+      // Batch files and .com programs with blanks in their path and arguments after it.
+      {batch + " run all", true, sys::LowerCase(batch)},
+      {script + " -x, y", true, sys::LowerCase(script)},
+      {com + " a b", true, sys::LowerCase(com)},
       // Broken when none does: the file shown is the one the rules give.
       {temp_.Path() + "\\a,b\\gone.dll,3", false, sys::LowerCase(temp_.Path() + "\\a")},
       {temp_.Path() + "\\x.exe dir\\gone.exe -x", false, sys::LowerCase(temp_.Path() + "\\x.exe")},
+      {temp_.Path() + "\\two words\\gone.bat run all", false,
+       sys::LowerCase(temp_.Path() + "\\two words\\gone.bat run all")},
   };
   for (const Case& c : cases) {
     std::string file = "untouched";
@@ -153,20 +163,22 @@ TEST_F(PathChecksTest, CommandFileExistsTellsTheFileItJudged) {
   }
 }
 
-// A path that is a value's name is taken as it stands, never cut.
+// A path that is a value's name is taken as it stands, never cut; the file named is told lower-cased
+// with variables expanded, as the command rules tell theirs.
 TEST_F(PathChecksTest, FilePathExistsTakesThePathWhole) {
   std::string drive = UnmappedDrive();
-  std::string comma = temp_.Write("a,b\\x.dll", "MZ");
+  std::string comma = temp_.Write("A,b\\X.dll", "MZ");
+  std::string lower = sys::LowerCase(comma);
   struct Case {
     std::string path;
     bool exists;
     std::string file;
   } cases[] = {
-      {comma, true, comma},
-      {temp_.Path() + "/a,b/x.dll", true, temp_.Path() + "/a,b/x.dll"},
-      {comma + ",1", false, comma + ",1"},
-      {temp_.Path() + "\\a", false, temp_.Path() + "\\a"},
-      {"%SystemRoot%\\notepad.exe", true, "%SystemRoot%\\notepad.exe"},
+      {comma, true, lower},
+      {temp_.Path() + "/A,b/X.dll", true, sys::LowerCase(temp_.Path() + "/a,b/x.dll")},
+      {comma + ",1", false, lower + ",1"},
+      {temp_.Path() + "\\A", false, sys::LowerCase(temp_.Path() + "\\a")},
+      {"%SystemRoot%\\NotePad.exe", true, shared::ExpandEnvVars("%SystemRoot%") + "\\notepad.exe"},
       {"\\\\server\\share\\x.dll", true, ""},
       {drive + "\\x.dll", true, ""},
   };
@@ -217,9 +229,9 @@ TEST_F(PathChecksTest, ShortcutTargetsAreResolvedAndJudged) {
 
 // Commands built from the pieces the steps look for, in any order: every one gives an answer.
 TEST_F(PathChecksTest, AnyCommandGivesAnAnswer) {
-  const char* pieces[] = {"\"", ":\\",          "c:",   "q:\\", "rundll", "'",     ",",    ";", "[",
-                          "|",  " /",           "/",    " %",   "%1",     ".exe ", ".exe", " ", "\\",
-                          "a",  "%SystemRoot%", "\\\\", "www"};
+  const char* pieces[] = {"\"", ":\\", "c:", "q:\\",         "rundll", "'",     ",",    ";",     "[",
+                          "|",  " /",  "/",  " %",           "%1",     ".exe ", ".exe", ".bat ", ".com",
+                          " ",  "\\",  "a",  "%SystemRoot%", "\\\\",   "www"};
   unsigned seed = 12345;
   for (int round = 0; round < 3000; ++round) {
     std::string command;

@@ -49,7 +49,8 @@ TEST(WindowPlacementTest, StoredKeysAreAppliedByEachProgramsRules) {
   const Placement d60 = shared::CentredDefaultPlacement(sw, sh), d80 = shared::CentredDefaultPlacement(sw, sh, 0.8);
   auto centred = [&](int width, int height) { return shared::DefaultPlacement(sw, sh, width, height); };
   const PlacementRules kept, clean{.unusable = Unusable::kDefault, .minimumSize = 100},
-      tweak{.screenShare = 0.8, .unusable = Unusable::kCentred};
+      tweak{.screenShare = 0.8, .unusable = Unusable::kCentred, .absentBelow = 100, .absentAboveScreens = 16},
+      tool{.negativeAsZero = true};
   struct Case {
     const char* keys;
     PlacementRules rules;
@@ -84,6 +85,11 @@ TEST(WindowPlacementTest, StoredKeysAreAppliedByEachProgramsRules) {
       // Too small to use.
       {"Height=300\r\nWidth=50\r\nScreenX=10\r\nScreenY=20\r\n", clean, d60, false, {}},
       {"Height=300\r\nWidth=150\r\nScreenX=10\r\nScreenY=20\r\n", clean, {10, 20, 150, 300}, false, {}},
+      // A size out of the rules' bounds reads as absent: the default in its direction.
+      {"Height=300\r\nWidth=99\r\nScreenX=10\r\nScreenY=20\r\n", tweak, {10, 20, d80.width, 300}, false, {}},
+      {"Height=99999999\r\nWidth=400\r\nScreenX=10\r\nScreenY=20\r\n", tweak, {10, 20, 400, d80.height}, false, {}},
+      // A negative key counts as zero.
+      {"Height=300\r\nWidth=400\r\nScreenX=-4\r\nScreenY=-30000\r\nWindowstate=-1\r\n", tool, {0, 0, 400, 300}, false, {}},
   };
   testing_support::TempFolder folder;
   for (const Case& c : cases) {

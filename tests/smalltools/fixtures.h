@@ -13,6 +13,7 @@
 
 #include "smalltools/app_paths.h"
 #include "smalltools/paths_window.h"
+#include "smalltools/restrict_window.h"
 #include "smalltools/run_policy.h"
 #include "support/language_check.h"
 #include "support/temp_folder.h"
@@ -142,15 +143,16 @@ class ShippedLanguage {
   }
   std::string Folder() const { return folder_.Path() + "\\"; }
   const testing_support::FileTexts& Texts() const { return texts_; }
-  // The paths manager's setup for this folder, its texts and messages read from the file.
+  // Each tool's setup for this folder, its texts (and messages) read from the file.
   smalltools::PathsSetup PathsSetup() const {
-    smalltools::PathsSetup setup;
-    setup.programFolder = Folder();
-    setup.settingsFile = setup.programFolder + "gandrupe.ini";
-    setup.texts =
-        smalltools::OpenToolTexts(setup.programFolder, "gandrupe_", smalltools::ReadLanguageName(setup.programFolder));
-    setup.messages = smalltools::PathsMessages::Read(setup.texts);
-    return setup;
+    smalltools::PathsManager program;
+    program.SetFolder(Folder());
+    return smalltools::PathsSetup::Of(program);
+  }
+  smalltools::RestrictSetup RestrictSetup() const {
+    smalltools::RestrictManager program;
+    program.SetFolder(Folder());
+    return smalltools::RestrictSetup::Of(program);
   }
 
  private:

@@ -82,7 +82,7 @@ TEST_F(LanguageFilesTest, TheRunManagerSpeaksTheFilesLanguage) {
   smalltools_test::PolicyKey().Sub("DisallowRun").SetString("1", "notepad.exe");
   for (std::string_view language : testing_support::kShippedLanguages) {
     ShippedLanguage shipped("holmestra_", language);
-    auto window = std::make_unique<RestrictWindow>(nullptr, RestrictSetup{nullptr, shipped.Folder()});
+    auto window = std::make_unique<RestrictWindow>(nullptr, shipped.RestrictSetup());
     window->Init();
     auto dialog = std::make_unique<RestrictEditDialog>(nullptr, *window);
     window->Show();

@@ -72,7 +72,7 @@ TEST_F(SmallToolLayout, TheRunManagerHoldsItsLayout) {
   testing_support::AtBothResolutions([&] {
     for (std::string_view language : testing_support::kShippedLanguages) {
       ShippedLanguage shipped("holmestra_", language);
-      auto window = std::make_unique<RestrictWindow>(nullptr, RestrictSetup{nullptr, shipped.Folder()});
+      auto window = std::make_unique<RestrictWindow>(nullptr, shipped.RestrictSetup());
       window->ScaleBy(ui::ScreenPixelsPerInch(), window->PixelsPerInch());
       window->Init();
       auto dialog = std::make_unique<RestrictEditDialog>(nullptr, *window);

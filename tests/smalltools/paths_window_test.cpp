@@ -26,15 +26,13 @@ class PathsWindowTest : public ::testing::Test {
  protected:
   // Builds the windows as the program does, with an optional language file (german).
   void Open(const std::string& languageFile = {}) {
-    PathsSetup setup;
-    setup.programFolder = folder_.Path() + "\\";
-    setup.settingsFile = setup.programFolder + "gandrupe.ini";
     if (!languageFile.empty()) {
       folder_.Write("ralvinto.ini", "[Main]\r\nlanguage=german\r\n");
       folder_.Write("Language\\gandrupe_german.lng", languageFile);
     }
-    setup.texts = OpenToolTexts(setup.programFolder, "gandrupe_", ReadLanguageName(setup.programFolder));
-    setup.messages = PathsMessages::Read(setup.texts);
+    PathsManager program;
+    program.SetFolder(folder_.Path() + "\\");
+    PathsSetup setup = PathsSetup::Of(program);
     window_ = std::make_unique<PathsWindow>(nullptr, std::move(setup));
     window_->Init();
     // Made when first used, as the program makes it.
@@ -126,6 +124,17 @@ TEST_F(PathsWindowTest, DeleteAsksAndSelectsTheRowBefore) {
   EXPECT_EQ(window_->PathList->ItemIndex(), row - 1);
   EXPECT_EQ(window_->NameLabel->Caption(), window_->PathList->ItemText(row - 1));
   EXPECT_TRUE(AppPathsGuard::Entry(first).Exists());
+
+  // A deletion the system refuses (the alias has a subkey) is told, and the alias stays listed.
+  std::string held = paths_.Add("c.exe", "", "del_c");
+  AppPathsGuard::Entry(held).Sub("Sub").SetString("", "x");
+  window_->LoadPathList();
+  Select(held);
+  dialogs_.ExpectMessage(held, IDYES);
+  dialogs_.ExpectMessage(kPathsCaption + std::string("\n") + held + " - ", IDOK);
+  window_->DeletePathEntry();
+  EXPECT_TRUE(AppPathsGuard::Entry(held).Exists());
+  EXPECT_GE(Row(held), 0);
 }
 
 TEST_F(PathsWindowTest, NewEntryIsWrittenAsTypedAndSelected) {

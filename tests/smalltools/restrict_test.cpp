@@ -134,7 +134,7 @@ TEST(RunPolicyStore, SwitchesAppendUnderTheFirstFreeNumber) {
   for (const Case& c : cases) {
     PolicyGuard::Clear();
     for (const auto& [name, data] : c.before) block.SetString(name, data);
-    ApplyCommandLineSwitches(c.arguments);
+    EXPECT_EQ(ApplyCommandLineSwitches(c.arguments), c.after != c.before) << ::testing::PrintToString(c.arguments);
     EXPECT_EQ(block.Strings(), c.after) << ::testing::PrintToString(c.arguments);
     EXPECT_FALSE(allow.Exists());
   }
@@ -155,7 +155,9 @@ class RestrictWindowTest : public ::testing::Test {
       folder_.Write("ralvinto.ini", "[Main]\r\nlanguage=german\r\n");
       folder_.Write("Language\\holmestra_german.lng", languageFile);
     }
-    window_ = std::make_unique<RestrictWindow>(nullptr, RestrictSetup{nullptr, folder_.Path() + "\\"});
+    RestrictManager program;
+    program.SetFolder(folder_.Path() + "\\");
+    window_ = std::make_unique<RestrictWindow>(nullptr, RestrictSetup::Of(program));
     window_->Init();
     // Made when first used, as the program makes it.
     window_->SetEditDialog([this] {

@@ -38,19 +38,25 @@ TEST(SmallToolPlacement, WithoutSettingsTheWindowTakesSixtyPercentCentred) {
   EXPECT_EQ(form.GetWindowState(), ui::WindowState::Normal);
 }
 
-TEST(SmallToolPlacement, KeysReadAsTheIntegerProfileReadWithNegativeValuesAsZero) {
+TEST(SmallToolPlacement, KeysReadAsTheIntegerProfileReadWithNegativeValuesPlacedAsZero) {
   TempFolder folder;
   std::string file = folder.Write("t.ini",
                                   "[Preference]\r\nScreenX=-4\r\nScreenY=abc\r\nHeight=300x\r\nWidth= 420\r\n"
                                   "Windowstate=\r\n");
   // The system's read gives the default for a present empty value too.
-  shared::StoredPlacement placement = ReadSmallToolSettings(file).placement;
-  EXPECT_EQ(placement.screenX.value_or(7), 0);
+  SmallToolSettings settings = ReadSmallToolSettings(file);
+  shared::StoredPlacement placement = settings.placement;
   EXPECT_EQ(placement.screenY.value_or(7), 0);
   EXPECT_EQ(placement.height.value_or(7), 300);
   EXPECT_EQ(placement.width.value_or(7), 420);
   EXPECT_EQ(placement.windowState.value_or(7), 7);
   EXPECT_EQ(ReadSmallToolSettings(folder.Path() + "\\missing.ini").placement.height.value_or(7), 7);
+  ui::Form form;
+  LoadWindowPlacement(form, settings);
+  EXPECT_EQ(form.Left(), 0);
+  EXPECT_EQ(form.Top(), 0);
+  EXPECT_EQ(form.Width(), 420);
+  EXPECT_EQ(form.Height(), 300);
 }
 
 TEST(SmallToolPlacement, SaveTakesTheWindowOutOfMaximizedAndLoadBringsItBack) {
@@ -65,7 +71,7 @@ TEST(SmallToolPlacement, SaveTakesTheWindowOutOfMaximizedAndLoadBringsItBack) {
     SmallToolSettings settings;
     SaveWindowPlacement(form, settings);
     EXPECT_EQ(form.GetWindowState(), ui::WindowState::Normal);
-    smalltools::WriteSmallToolSettings(file, settings);
+    ASSERT_TRUE(smalltools::WriteSmallToolSettings(file, settings));
   }
   SmallToolSettings settings = ReadSmallToolSettings(file);
   EXPECT_EQ(settings.placement.windowState, 1);

@@ -4,9 +4,11 @@
 #include <shlobj.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <thread>
 
+#include "support/shortcuts.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/text.h"
@@ -56,7 +58,7 @@ TEST_F(ShellLinkTest, WrittenShortcutsReadBackThroughOneReusedObject) {
 
   // A shortcut to a file that has gone still tells its target.
   ASSERT_TRUE(sys::DeleteFile(target));
-  EXPECT_TRUE(sys::SameText(link.ReadTarget(folder_ + "full.lnk").value_or(""), target));
+  EXPECT_TRUE(sys::SameText(link.ReadTarget(folder_ + "full.lnk").value_or(sys::ShortcutTarget()).path, target));
 
   ASSERT_TRUE(sys::WriteFileBytes(folder_ + "text.lnk", "not a shortcut"));
   EXPECT_FALSE(link.ReadTarget(folder_ + "text.lnk"));
@@ -78,6 +80,51 @@ TEST_F(ShellLinkTest, AShortcutWrittenFromAnotherKeepsItsOtherSettings) {
   ASSERT_TRUE(sys::WriteFileBytes(folder_ + "text.lnk", "not a shortcut"));
   ASSERT_TRUE(link.WriteBasedOn(folder_ + "text.lnk", folder_ + "plain.lnk", {"C:\\windows\\regedit.exe", "", "", ""}));
   EXPECT_EQ(link.Read(folder_ + "plain.lnk")->description, "");
+}
+
+// The link information holds the path in the ANSI code page (under Wine "????" for these letters); the
+// item list holds it as it is, and that is the target. Without an item list no reading spells it.
+TEST_F(ShellLinkTest, TargetsOutsideTheCodePageReadAsTheyAre) {
+  std::string target = folder_ + std::string(testing_support::kWideFolderName) + "\\app.exe";
+  ASSERT_TRUE(sys::ForceDirectories(sys::ExtractFilePath(target)));
+  ASSERT_TRUE(sys::WriteFileBytes(target, "MZ"));
+  sys::ShellLink link;
+  ASSERT_TRUE(link.Write(folder_ + "wide.lnk", {target, "-x", "", ""}));
+  std::optional<sys::ShortcutTarget> read = link.ReadTarget(folder_ + "wide.lnk");
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(sys::SameText(read->path, target)) << read->path;
+  EXPECT_TRUE(read->Known());
+  EXPECT_EQ(read->storedPath.find('?'), std::string::npos) << read->storedPath;
+  EXPECT_TRUE(sys::SameText(link.Read(folder_ + "wide.lnk").value().target, target));
+
+  ASSERT_TRUE(sys::WriteFileBytes(folder_ + "listless.lnk",
+                                  testing_support::WithoutItemList(sys::ReadFileBytes(folder_ + "wide.lnk").value())));
+  read = link.ReadTarget(folder_ + "listless.lnk");
+  ASSERT_TRUE(read);
+  EXPECT_FALSE(read->path.empty());
+  EXPECT_FALSE(read->Known()) << read->path;
+  // Damaged copies read as something or nothing, and the object reads on.
+  std::string bytes = sys::ReadFileBytes(folder_ + "wide.lnk").value();
+  std::mt19937 random(36);
+  for (int round = 0; round < 300; ++round) {
+    std::string damaged = bytes;
+    for (int flips = 1 + round % 4; flips > 0; --flips)
+      damaged[random() % damaged.size()] = static_cast<char>(random() % 3 == 0 ? 0 : random());
+    ASSERT_TRUE(sys::WriteFileBytes(folder_ + "damaged.lnk", damaged));
+    (void)link.ReadTarget(folder_ + "damaged.lnk");
+  }
+  EXPECT_TRUE(sys::SameText(link.ReadTarget(folder_ + "wide.lnk").value_or(sys::ShortcutTarget()).path, target));
+  // Plain targets read the same either way.
+  ASSERT_TRUE(link.Write(folder_ + "plain.lnk", {"C:\\windows\\notepad.exe", "", "", ""}));
+  ASSERT_TRUE(sys::WriteFileBytes(folder_ + "plain listless.lnk",
+                                  testing_support::WithoutItemList(sys::ReadFileBytes(folder_ + "plain.lnk").value())));
+  for (const char* name : {"plain.lnk", "plain listless.lnk"}) {
+    read = link.ReadTarget(folder_ + name);
+    ASSERT_TRUE(read) << name;
+    EXPECT_TRUE(sys::SameText(read->path, "C:\\windows\\notepad.exe")) << name << ": " << read->path;
+    EXPECT_TRUE(read->Known()) << name;
+    EXPECT_EQ(read->storedPath, "") << name;
+  }
 }
 
 uint32_t Word(const std::string& bytes, size_t at) {
@@ -136,7 +183,7 @@ TEST_F(ShellLinkTest, EachThreadInitialisesComForItself) {
   std::string fromThread;
   std::thread worker([&] {
     sys::ShellLink link;
-    fromThread = link.ReadTarget(folder_ + "x.lnk").value_or("failed");
+    fromThread = link.ReadTarget(folder_ + "x.lnk").value_or(sys::ShortcutTarget{"failed", ""}).path;
   });
   worker.join();
   EXPECT_TRUE(sys::SameText(fromThread, "C:\\windows\\notepad.exe")) << fromThread;
@@ -154,7 +201,7 @@ TEST_F(ShellLinkTest, EachThreadHasItsOwnLinkObjectWhileItLives) {
     std::string target;
     std::thread worker([&] {
       theirs = &sys::ThreadShellLink();
-      target = theirs->ReadTarget(folder_ + "x.lnk").value_or("failed");
+      target = theirs->ReadTarget(folder_ + "x.lnk").value_or(sys::ShortcutTarget{"failed", ""}).path;
       kept = &sys::ThreadShellLink() == theirs;
     });
     worker.join();

@@ -99,7 +99,7 @@ TEST(BadPluginTree, PathsAreBuiltAndFoundTheSameWayWithoutEmptyOrRunawayParts) {
       EXPECT_EQ(path, c.path);
     }
     EXPECT_EQ(tree.FindPath(path), plugin);
-    EXPECT_EQ(ReloadPluginsTree(options, FavoriteList(), path).selected->text, plugin->text);
+    EXPECT_EQ(BuildPluginTree(options, FavoriteList(), path).selected->text, plugin->text);
   }
 }
 

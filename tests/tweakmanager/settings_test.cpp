@@ -16,7 +16,6 @@
 #include "tweakmanager/model/work_folders.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/settings_window.h"
 
@@ -68,7 +67,7 @@ class SettingsFile : public ::testing::Test {
     if (Pref("FirstRun") == "<none>") Write("FirstRun", "0");
     ui::ScriptedDialogs dialogs;
     ui::DialogsScope scope(dialogs);
-    ReadSettings();
+    StartWithSettings();
     EXPECT_TRUE(dialogs.Failures().empty()) << dialogs.Failures()[0];
   }
 
@@ -88,7 +87,7 @@ TEST_F(SettingsFile, FirstStartRecordsSnapshotAppPathAndFirstRunAtOnce) {
   dialogs.ExpectMessage("Do you want to making system BackUp?", IDNO);
   {
     ui::DialogsScope scope(dialogs);
-    ReadSettings();
+    StartWithSettings();
   }
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
   // Nothing but the first-run mark is in the settings file.
@@ -98,7 +97,7 @@ TEST_F(SettingsFile, FirstStartRecordsSnapshotAppPathAndFirstRunAtOnce) {
   EXPECT_EQ(Pref("FirstRun"), "0");
   sys::Registry reg(HKEY_CURRENT_USER);
   ASSERT_TRUE(reg.OpenKeyReadOnly(appKey_));
-  EXPECT_EQ(reg.ReadString(""), "\"" + ExecutablePath() + "\"");
+  EXPECT_EQ(reg.ReadString(""), "\"" + Program().ExecutablePath() + "\"");
   EXPECT_FALSE(reg.ValueExists("Path"));
   EXPECT_TRUE(sys::EndsText("first_undo.reg", Program().undoIndex->ReadString("main", "First_Undo", "")));
 
@@ -107,7 +106,7 @@ TEST_F(SettingsFile, FirstStartRecordsSnapshotAppPathAndFirstRunAtOnce) {
   ui::ScriptedDialogs again;
   {
     ui::DialogsScope scope(again);
-    ReadSettings();
+    StartWithSettings();
   }
   EXPECT_TRUE(again.Asked().empty()) << again.Asked()[0];
 }
@@ -117,7 +116,7 @@ TEST_F(SettingsFile, FirstStartOnOtherSystemsDoesNotAskAboutRestore) {
   dialogs.ExpectMessage("", IDOK);
   {
     ui::DialogsScope scope(dialogs);
-    ReadSettings();
+    StartWithSettings();
   }
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
 }
@@ -133,7 +132,7 @@ TEST_F(SettingsFile, RestoreThatCannotStartIsReported) {
   dialogs.ExpectMessage("rstrui.exe", IDOK);
   {
     ui::DialogsScope scope(dialogs);
-    ReadSettings();
+    StartWithSettings();
   }
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
   ASSERT_EQ(launcher.calls.size(), 1u);
@@ -385,7 +384,7 @@ TEST_F(SettingsFile, BrokenValuesGiveSoundOnes) {
   EXPECT_EQ(bar_->ComboBox1->ItemIndex(), 2);
   EXPECT_EQ(f.SpinEdit4->Value(), 500);
   shared::Placement d = shared::CentredDefaultPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                                        kMainWindowScreenShare);
+                                                        kMainWindowPlacement.screenShare);
   EXPECT_EQ(main_->Width(), d.width);
   EXPECT_EQ(main_->Height(), d.height);
   EXPECT_LE(main_->PluginsTree->Width(), main_->Width());
@@ -394,13 +393,30 @@ TEST_F(SettingsFile, BrokenValuesGiveSoundOnes) {
   EXPECT_TRUE(IntersectRect(&both, &placed, &screen));
 }
 
+TEST_F(SettingsFile, ASettingsFileThatCannotBeWrittenIsTold) {
+  ReadQuietly();
+  Settings().newDays = 12;
+  // Held open by another without sharing, as a program that locks it would.
+  HANDLE held = CreateFileW(sys::Widen(IniPath()).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  ui::ScriptedDialogs dialogs;
+  dialogs.ExpectMessage("The settings could not be saved:\n" + IniPath(), IDOK);
+  {
+    ui::DialogsScope scope(dialogs);
+    SaveSettings();
+  }
+  CloseHandle(held);
+  EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
+  EXPECT_EQ(Pref("newdays"), "<none>");
+}
+
 TEST_F(SettingsFile, UnrememberedPlacementIsCentredButTheFileGetsTheCurrentOne) {
   Write("SaveScreenPos", "0");
   Write("Width", "300");
   Write("Height", "200");
   ReadQuietly();
   shared::Placement d = shared::CentredDefaultPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                                        kMainWindowScreenShare);
+                                                        kMainWindowPlacement.screenShare);
   EXPECT_EQ(main_->Width(), d.width);
   EXPECT_EQ(main_->Left(), d.left);
   main_->SetBounds(10, 20, 700, 500);  // above the window's minimum size
@@ -448,7 +464,8 @@ TEST(SettingsText, FontTextsAndPlacement) {
   plain.name = "Tahoma";
   plain.size = 9;
   EXPECT_EQ(FontText(plain), "Tahoma,9,,");
-  shared::Placement r = shared::CentredDefaultPlacement(1025, 767, kMainWindowScreenShare);  // 820 by 613.6 -> 614
+  shared::Placement r =
+      shared::CentredDefaultPlacement(1025, 767, kMainWindowPlacement.screenShare);  // 820 by 613.6 -> 614
   EXPECT_EQ(r.width, 820);
   EXPECT_EQ(r.height, 614);
   EXPECT_EQ(r.left, 102);  // 512.5 - 410 = 102.5 -> 102

@@ -154,9 +154,9 @@ std::vector<HistoryRow> LoadRecentList(std::string_view folder, const shared::Sy
     std::string path = std::string(folder) + "\\" + lower;
     size_t extension = lower.rfind(".lnk");
     HistoryRow row{lower.substr(0, extension), {path}, 0, std::string(shared::kNotJudged)};
-    std::string target = shared::ResolveShortcut(path);
-    if (!target.empty()) row.iconFile = shared::ExtractCommandFile(target, folders);
-    row.state = !target.empty() && (sys::FileExists(target) || sys::DirectoryExists(target)) ? 1 : 0;
+    shared::ResolvedShortcut shortcut = shared::ReadShortcut(path);
+    if (!shortcut.target.empty()) row.iconFile = shared::ExtractCommandFile(shortcut.target, folders);
+    row.state = shortcut.TargetFound() ? 1 : 0;
     rows.push_back(std::move(row));
   }
   return rows;
@@ -308,7 +308,8 @@ bool DeleteFolderTree(std::string_view folder, const DeleteFailure& failed) {
     if (IsLink(entry.attributes)) {
       if (!RemoveLink(path, entry.attributes) && failed) failed(path);
     } else if (entry.isDirectory) {
-      DeleteFolderTree(path, failed);
+      // Its files that stay are told through failed; the folder itself shows in this one's check below.
+      (void)DeleteFolderTree(path, failed);
     } else {
       std::wstring wide = sys::Widen(path);
       if (entry.attributes != FILE_ATTRIBUTE_ARCHIVE) SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_ARCHIVE);

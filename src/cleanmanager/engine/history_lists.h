@@ -64,17 +64,19 @@ std::vector<HistoryRow> LoadRegistryValueList(HKEY root, std::string_view keyPat
 using DeleteFailure = std::function<void(const std::string& path)>;
 // Deletes a folder with everything inside; links (reparse points) inside are removed, never followed.
 // True only when the folder is gone.
-bool DeleteFolderTree(std::string_view folder, const DeleteFailure& failed = {});
+[[nodiscard]] bool DeleteFolderTree(std::string_view folder, const DeleteFailure& failed = {});
 
 // Deletes what one row stands for; true when it is gone.
-bool DeleteHistoryEntry(int list, const HistoryRow& row, const HistoryPlaces& places, const DeleteFailure& failed = {});
-// Deletes the given rows' items; the indexes (into rows) of those deleted, in order.
-std::vector<size_t> DeleteHistoryRows(int list, const std::vector<HistoryRow>& rows, const HistoryPlaces& places,
+[[nodiscard]] bool DeleteHistoryEntry(int list, const HistoryRow& row, const HistoryPlaces& places,
                                       const DeleteFailure& failed = {});
+// Deletes the given rows' items; the indexes (into rows) of those deleted, in order.
+[[nodiscard]] std::vector<size_t> DeleteHistoryRows(int list, const std::vector<HistoryRow>& rows,
+                                                    const HistoryPlaces& places, const DeleteFailure& failed = {});
 // Deletes the items of the faulty rows (lists 7 and 11 to 17); the indexes of those deleted.
-std::vector<size_t> RemoveWrongRows(int list, const std::vector<HistoryRow>& rows, const HistoryPlaces& places);
+[[nodiscard]] std::vector<size_t> RemoveWrongRows(int list, const std::vector<HistoryRow>& rows,
+                                                  const HistoryPlaces& places);
 // Clears a whole list (its rows as loaded); false when anything could not be deleted.
-bool ClearHistoryList(int list, const std::vector<HistoryRow>& rows, const HistoryPlaces& places,
-                      const DeleteFailure& failed = {});
+[[nodiscard]] bool ClearHistoryList(int list, const std::vector<HistoryRow>& rows, const HistoryPlaces& places,
+                                    const DeleteFailure& failed = {});
 
 }  // namespace cleanmanager

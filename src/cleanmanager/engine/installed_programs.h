@@ -59,10 +59,10 @@ UninstallDetails ReadUninstallDetails(const InstalledProgramPlaces& places, std:
 bool RunUninstaller(const InstalledProgramPlaces& places, std::string_view subKey, sys::Launcher& launcher);
 
 // Deletes the entry's key with everything below it; true when it is gone.
-bool DeleteInstalledProgram(const InstalledProgramPlaces& places, std::string_view subKey);
+[[nodiscard]] bool DeleteInstalledProgram(const InstalledProgramPlaces& places, std::string_view subKey);
 
 // Deletes the key of every program of the snapshot that is not fine; the subkeys that went.
-std::vector<std::string> DeleteBrokenPrograms(const InstalledProgramPlaces& places,
-                                              const std::vector<InstalledProgram>& programs);
+[[nodiscard]] std::vector<std::string> DeleteBrokenPrograms(const InstalledProgramPlaces& places,
+                                                            const std::vector<InstalledProgram>& programs);
 
 }  // namespace cleanmanager

@@ -34,10 +34,11 @@ enum class RemovalOutcome {
 // The message that gives the reason a row was not removed (its tool tip); 0 for kRemoved.
 int OutcomeMessage(RemovalOutcome outcome);
 
-// Sends the listed file to the recycle bin. Removed only when the shell reports success, the file is
-// gone and the bin grew; a shell that would delete for good instead is not asked.
-RemovalOutcome RecycleFile(const sys::FileRecord& file, sys::HeldFolders& folders);
-RemovalOutcome RecycleFile(const sys::FileRecord& file);
+// Sends the listed file to the recycle bin. Removed only when the shell reports success and the file
+// the removal holds open is the one that went into the bin; a shell that would delete for good instead
+// is not asked.
+[[nodiscard]] RemovalOutcome RecycleFile(const sys::FileRecord& file, sys::HeldFolders& folders);
+[[nodiscard]] RemovalOutcome RecycleFile(const sys::FileRecord& file);
 
 enum class MoveRefusal { kNone, kNoTarget, kTargetMissing, kSourceInsideTarget };
 // Whether files may be moved into the folder: it must be given and exist, and the file must not lie in it.
@@ -49,11 +50,12 @@ std::string UniqueTargetPath(std::string_view targetFolder, std::string_view fil
 // Moves the listed file into the folder under a unique name, never replacing an entry there: renamed
 // on one volume; across volumes copied from the checked file, which goes only once the copy is whole
 // (a copy whose source cannot be deleted is removed again).
-RemovalOutcome MoveFileInto(const sys::FileRecord& file, std::string_view targetFolder, sys::HeldFolders& folders);
-RemovalOutcome MoveFileInto(const sys::FileRecord& file, std::string_view targetFolder);
+[[nodiscard]] RemovalOutcome MoveFileInto(const sys::FileRecord& file, std::string_view targetFolder,
+                                          sys::HeldFolders& folders);
+[[nodiscard]] RemovalOutcome MoveFileInto(const sys::FileRecord& file, std::string_view targetFolder);
 
 // Removes one listed file by the mode (targetFolder for kMove), its folders held by folders.
-RemovalOutcome RemoveJunkFile(const sys::FileRecord& file, RemovalMode mode, std::string_view targetFolder,
-                              sys::HeldFolders& folders);
+[[nodiscard]] RemovalOutcome RemoveJunkFile(const sys::FileRecord& file, RemovalMode mode,
+                                            std::string_view targetFolder, sys::HeldFolders& folders);
 
 }  // namespace cleanmanager

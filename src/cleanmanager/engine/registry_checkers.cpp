@@ -18,6 +18,9 @@ constexpr std::string_view kOpenSaveMru =
 constexpr std::string_view kSharedDlls = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
 constexpr std::string_view kHelpKeys[] = {"\\SOFTWARE\\Microsoft\\Windows\\Help",
                                           "\\SOFTWARE\\Microsoft\\Windows\\HTML Help"};
+// The verbs a cascading verb's SubCommands list names.
+constexpr std::string_view kCommandStore =
+    "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\CommandStore\\shell";
 
 constexpr REGSAM kRead = KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE;
 
@@ -54,18 +57,18 @@ struct KeyContents {
   std::vector<std::string> subKeys;
 };
 
-// A verb without a command line that the shell carries out through DDE, a drop target or a
-// command handler object.
-bool VerbRunsOtherwise(const sys::RegistryKey& shell, const std::string& verb) {
-  sys::RegistryKey key = shell.Open(verb, kRead);
-  if (!key) return false;
-  const KeyContents contents(key);
-  return contents.Has("ddeexec") || contents.Has("DropTarget") || key.ValueExists("ExplorerCommandHandler");
-}
+// A key name that a value may give: no path through other keys.
+bool IsKeyName(std::string_view name) { return !name.empty() && name.find('\\') == std::string_view::npos; }
 
 // An empty command line whose key names the object that carries the verb out.
 bool DelegatedCommand(const sys::RegistryKey& command, std::string_view text) {
   return text.empty() && !ReadText(command, "DelegateExecute").empty();
+}
+
+// A context-menu handler registered under a name of its own holds its class in its default value.
+bool HandlerClassExists(const sys::RegistryKey& classes, const sys::RegistryKey& handlers, const std::string& handler) {
+  std::string id = ReadText(handlers.Open(handler, KEY_QUERY_VALUE), "");
+  return IsKeyName(id) && classes.SubKeyExists("CLSID\\" + id);
 }
 
 std::string Joined(std::string_view a, std::string_view b) {
@@ -76,6 +79,33 @@ std::string Joined(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+// A verb without a command line that the shell carries out through DDE, a drop target or a command
+// handler object, or that opens a submenu whose verbs are there: its own shell key (an empty
+// SubCommands), verbs of the command store that SubCommands lists, or the class that
+// ExtendedSubCommandsKey names.
+bool RegistryScan::VerbRunsOtherwise(const sys::RegistryKey& shell, const std::string& verb) const {
+  sys::RegistryKey key = shell.Open(verb, kRead);
+  if (!key) return false;
+  const KeyContents contents(key);
+  if (contents.Has("ddeexec") || contents.Has("DropTarget") || key.ValueExists("ExplorerCommandHandler")) return true;
+  if (!contents.values) return false;
+  auto inCommandStore = [&](const std::string& list) {
+    for (std::string_view root : {kMachine, kUser}) {
+      sys::RegistryKey store = setup_.places->Open(root, kCommandStore, KEY_QUERY_VALUE);
+      if (!store) continue;
+      for (const std::string& name : sys::SplitText(list, ';'))
+        if (std::string trimmed = sys::Trim(name); IsKeyName(trimmed) && store.SubKeyExists(trimmed)) return true;
+    }
+    return false;
+  };
+  if (key.ValueExists("SubCommands")) {
+    std::string list = ReadText(key, "SubCommands");
+    if (list.empty() ? contents.Has("shell") : inCommandStore(list)) return true;
+  }
+  std::string menu = ReadText(key, "ExtendedSubCommandsKey");
+  return !menu.empty() && menu.front() != '\\' && setup_.places->Open(kClasses, "\\" + menu, KEY_QUERY_VALUE);
+}
 
 // ---- category 0 ----
 
@@ -215,9 +245,10 @@ void RegistryScan::CheckSharedDlls(bool checked) {
 }
 
 void RegistryScan::CheckSharedDll(const std::string& name) {
-  // The name is the library's path as it stands: "c:\\a,b\\x.dll" is no command to be cut.
+  // The name is the library's path as it stands: "c:\\a,b\\x.dll" is no command to be cut. Installers
+  // count shared folders there too.
   std::string file;
-  if (!shared::FilePathExists(name, file))
+  if (!shared::FilePathExists(name, file) && !shared::IsFixedDriveFolder(file))
     Add(7, Message(70) + ": " + file, kMachine, std::string(kSharedDlls), name, Message(71), name);
 }
 
@@ -286,7 +317,7 @@ void RegistryScan::CheckClassId(const sys::RegistryKey& classes, const std::stri
       contents.Has("ShellEx") ? entry.Open("ShellEx\\ContextMenuHandlers", kRead) : sys::RegistryKey();
   if (handlers) {
     for (const std::string& handler : handlers.SubKeyNames())
-      if (!classes.SubKeyExists("CLSID\\" + handler))
+      if (!classes.SubKeyExists("CLSID\\" + handler) && !HandlerClassExists(classes, handlers, handler))
         Add(2, Message(59) + ": " + std::string(kClasses) + "\\CLSID\\" + handler, kClasses,
             base + "\\ShellEx\\ContextMenuHandlers\\" + handler, "", "");
   }

@@ -42,11 +42,10 @@ std::vector<std::pair<std::string, std::string>> RegistryExclusionCheckValues(co
   return values;
 }
 
-void WriteRegistryExclusionChecks(sys::IniFile& file, const OptionRows& rows) {
+bool WriteRegistryExclusionChecks(sys::IniFile& file, const OptionRows& rows) {
   // An absent section is nothing to erase.
   (void)file.EraseSection(kRegistryExclusionChecks);
-  // A failure here goes unreported.
-  (void)file.WriteStrings(kRegistryExclusionChecks, RegistryExclusionCheckValues(rows));
+  return file.WriteStrings(kRegistryExclusionChecks, RegistryExclusionCheckValues(rows));
 }
 
 void ReadRegistryExclusionChecks(const sys::IniSource& file, OptionRows& rows) {

@@ -22,8 +22,8 @@ void SortAsListed(OptionRows& rows);
 
 // One key per row: the row's text (its index where the file cannot keep the text), "1" or "0".
 std::vector<std::pair<std::string, std::string>> RegistryExclusionCheckValues(const OptionRows& rows);
-// Erases the section and writes the rows' keys.
-void WriteRegistryExclusionChecks(sys::IniFile& file, const OptionRows& rows);
+// Erases the section and writes the rows' keys; false when they could not be written.
+[[nodiscard]] bool WriteRegistryExclusionChecks(sys::IniFile& file, const OptionRows& rows);
 // Each row's check from its text's key; a file written by position gives the row's index key;
 // without either a row is checked.
 void ReadRegistryExclusionChecks(const sys::IniSource& file, OptionRows& rows);

@@ -22,6 +22,7 @@ enum class RegistryFixResult { kDeleted, kFailed, kSkipped, kChanged };
 
 // kSkipped for a root or category the fixer does not know; kChanged when the entry no longer gives
 // the finding (nothing is deleted); kFailed when the key does not open or the deletion is refused.
-RegistryFixResult FixRegistryTarget(RegistryScan& scan, const RegistryPlaces& places, const RegistryFixTarget& target);
+[[nodiscard]] RegistryFixResult FixRegistryTarget(RegistryScan& scan, const RegistryPlaces& places,
+                                                  const RegistryFixTarget& target);
 
 }  // namespace cleanmanager

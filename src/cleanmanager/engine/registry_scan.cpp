@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "shared/expand_env_vars.h"
-#include "sys/files.h"
 #include "sys/text.h"
 
 namespace cleanmanager {
@@ -32,12 +31,6 @@ int SubKeyCount(const sys::RegistryKey& key) {
 int ValueCount(const sys::RegistryKey& key) {
   auto info = key ? key.Info() : std::nullopt;
   return info ? static_cast<int>(info->values) : 0;
-}
-
-bool FixedDriveFolder(const std::string& path) {
-  if (path.size() < 2 || path[1] != ':') return false;
-  wchar_t root[] = {static_cast<wchar_t>(path[0]), L':', L'\\', 0};
-  return GetDriveTypeW(root) == DRIVE_FIXED && sys::DirectoryExists(path);
 }
 
 // Texts that may hold ":\" once environment variables are expanded.
@@ -269,9 +262,9 @@ void RegistryScan::JudgeDeepText(std::string_view text, std::string_view root, c
   if (!MayNamePath(text)) return;
   if (!sys::Contains(shared::ExpandEnvVars(text), ":\\")) return;
   std::string file;
-  if (shared::CommandFileExists(text, setup_.folders, file) || FixedDriveFolder(file)) return;
+  if (shared::CommandFileExists(text, setup_.folders, file) || shared::IsFixedDriveFolder(file)) return;
   for (const std::string& reading : shared::CommandReadings(text))
-    if (FixedDriveFolder(reading)) return;
+    if (shared::IsFixedDriveFolder(reading)) return;
   std::string shown = valueName.empty() ? DefaultLabel() : std::string(valueName);
   Add(kDeepWalkCategory, Message(72) + ": " + file, root, path.empty() ? "\\" : path, std::move(shown), std::move(data),
       std::string(valueName));

@@ -133,6 +133,8 @@ class RegistryScan {
   void CheckClassId(const sys::RegistryKey& classes, const std::string& name);
   void CheckFileType(const sys::RegistryKey& classes, const std::string& name);
   void CheckShellVerbs(const sys::RegistryKey& classes, const std::string& name);
+  // A verb without a Command key that still runs (the shell carries it out, or it opens a submenu).
+  bool VerbRunsOtherwise(const sys::RegistryKey& shell, const std::string& verb) const;
   void CheckTypeLibrary(const sys::RegistryKey& libraries, const std::string& id);
   void CheckInterface(const sys::RegistryKey& classes, const sys::RegistryKey& interfaces, const std::string& id);
   void CheckHelpFile(const sys::RegistryKey& key, std::string_view path, const std::string& name);

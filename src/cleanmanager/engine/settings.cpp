@@ -207,11 +207,10 @@ void ReadUserRows(const sys::IniSource& file, std::string_view section, OptionRo
   }
 }
 
-void WriteUserRows(sys::IniFile& file, std::string_view section, const OptionRows& rows) {
+bool WriteUserRows(sys::IniFile& file, std::string_view section, const OptionRows& rows) {
   // An absent section is nothing to erase.
   (void)file.EraseSection(section);
-  // A failure here goes unreported.
-  (void)file.WriteStrings(section, UserRowValues(rows));
+  return file.WriteStrings(section, UserRowValues(rows));
 }
 
 }  // namespace cleanmanager

@@ -75,9 +75,10 @@ std::vector<shared::SettingKey> RegistryKeys(RegistryOptions& registry);
 
 CleanSettings ReadCleanSettings(const sys::IniSource& file);
 // Each group with one rewrite of the file per section; false when a write failed.
-bool WriteSchedulerSettings(sys::IniFile& file, SchedulerOptions scheduler, shared::StoredPlacement placement);
-bool WriteDiskSettings(sys::IniFile& file, DiskOptions disk);
-bool WriteRegistrySettings(sys::IniFile& file, RegistryOptions registry);
+[[nodiscard]] bool WriteSchedulerSettings(sys::IniFile& file, SchedulerOptions scheduler,
+                                          shared::StoredPlacement placement);
+[[nodiscard]] bool WriteDiskSettings(sys::IniFile& file, DiskOptions disk);
+[[nodiscard]] bool WriteRegistrySettings(sys::IniFile& file, RegistryOptions registry);
 
 // Where the AutostartEntry is written (tests point it elsewhere).
 struct AutostartPlace {
@@ -90,8 +91,8 @@ struct AutostartPlace {
 std::string AutostartCommand(std::string_view executable, const SchedulerOptions& options);
 // Writes the Run value when autorun is on and deletes it otherwise; the Win32 code when the key can be
 // neither opened nor made, or the value neither written nor deleted.
-std::optional<DWORD> WriteAutostartEntry(sys::Registry& registry, const AutostartPlace& place,
-                                         std::string_view executable, const SchedulerOptions& options);
+[[nodiscard]] std::optional<DWORD> WriteAutostartEntry(sys::Registry& registry, const AutostartPlace& place,
+                                                       std::string_view executable, const SchedulerOptions& options);
 
 // Why a text cannot be stored as a user row's key in the settings file (it would read back as another
 // text or not at all): the number of the message that says it; nullopt when it can. ignoreRow: the row
@@ -102,7 +103,7 @@ std::optional<int> UserRowKeyProblem(std::string_view text, std::string_view des
 // The user's rows of a section appended in file order: key = text, value = description.
 void ReadUserRows(const sys::IniSource& file, std::string_view section, OptionRows& rows);
 // Erases the section and writes every row that is not built in; a row whose text cannot be a key is
-// left out, and of two equal texts the second.
-void WriteUserRows(sys::IniFile& file, std::string_view section, const OptionRows& rows);
+// left out, and of two equal texts the second. False when the rows could not be written.
+[[nodiscard]] bool WriteUserRows(sys::IniFile& file, std::string_view section, const OptionRows& rows);
 
 }  // namespace cleanmanager

@@ -65,8 +65,8 @@ std::string IniTargetPath(std::string_view iniFileName, const PluginPlaces& plac
 // the plug-in that the system keeps outside the file (the sections of win.ini and system.ini it maps to
 // the registry) go into the copy as the profile functions read them. False when there was nothing to
 // copy or the copy failed.
-bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, const PluginPlaces& places,
-                    std::string& target, const IniLog& log = {});
+[[nodiscard]] bool CopyIniForUndo(const std::string& copyPath, const PluginFile& plugin, const PluginPlaces& places,
+                                  std::string& target, const IniLog& log = {});
 
 // The name of an INI backup beside another file: its path without extension + " - " + the file-name part
 // of [main] IniFileName (which may hold folders or macros).
@@ -74,10 +74,11 @@ std::string IniCopyPath(const std::string& beside, const PluginFile& plugin);
 
 // Copies a backup over a target, clearing the target's read-only attribute for the copy and giving its
 // attributes back afterwards; then RestoreIniKeys. False when the copy or a key's restore failed.
-bool CopyOverKeepingAttributes(const std::string& from, const std::string& to, const PluginFile* plugin = nullptr);
+[[nodiscard]] bool CopyOverKeepingAttributes(const std::string& from, const std::string& to,
+                                             const PluginFile* plugin = nullptr);
 // Writes every key of the copy that the profile functions read otherwise from the target (mapped keys)
 // back through them, and with a plug-in deletes its keys that the copy lacks. False when a key could
 // not be written or deleted (every other key is still restored).
-bool RestoreIniKeys(const std::string& copyPath, const std::string& target, const PluginFile* plugin);
+[[nodiscard]] bool RestoreIniKeys(const std::string& copyPath, const std::string& target, const PluginFile* plugin);
 
 }  // namespace tweakmanager

@@ -31,6 +31,6 @@ bool IsPasswordHash(std::string_view stored);
 // The stored form from the registry value: empty when it is missing, unreadable or neither form. And back
 // (also when empty); false when it could not be written.
 std::string ReadStoredPassword();
-bool WriteStoredPassword(const std::string& stored);
+[[nodiscard]] bool WriteStoredPassword(const std::string& stored);
 
 }  // namespace tweakmanager

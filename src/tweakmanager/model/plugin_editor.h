@@ -55,7 +55,8 @@ EditorLoadResult LoadPluginFields(const sys::IniSource& ini, const std::string& 
 
 enum class EditorSaveStop { None, NoVersion, NoSystem, NoTheme, NoName, WriteFailed };
 // Writes in the editor's order; a failed check stops there and what was written before stays.
-EditorSaveStop SavePluginFields(sys::IniFile& ini, const std::string& language, const PluginEditorFields& fields);
+[[nodiscard]] EditorSaveStop SavePluginFields(sys::IniFile& ini, const std::string& language,
+                                              const PluginEditorFields& fields);
 
 // "dd.mm.yyyy".
 std::string DateDotsText(std::chrono::year_month_day date);

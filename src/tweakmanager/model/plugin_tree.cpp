@@ -113,12 +113,6 @@ void SortAllLevels(PluginTree::Nodes& nodes, bool byPath) {
 
 // PluginTree
 
-TreeNode* PluginTree::FindTreeChild(std::string_view caption, const TreeNode* parent) const {
-  for (const auto& node : Children(parent))
-    if (sys::SameText(node->text, caption)) return node.get();
-  return nullptr;
-}
-
 std::vector<std::string> TreePathParts(std::string_view path) {
   std::vector<std::string> parts;
   for (size_t start = 0; start <= path.size();) {
@@ -256,16 +250,15 @@ PluginTree ScanPluginsFolder(const TreeOptions& options, const FavoriteList& fav
   return tree;
 }
 
-ReloadedTree ReloadPluginsTree(const TreeOptions& options, const FavoriteList& favorites,
-                               std::string_view previousPath) {
-  ReloadedTree reloaded{ScanPluginsFolder(options, favorites)};
+BuiltTree BuildPluginTree(const TreeOptions& options, const FavoriteList& favorites, std::string_view previousPath) {
+  BuiltTree reloaded{ScanPluginsFolder(options, favorites)};
   reloaded.tree.Sort();
   reloaded.selected = reloaded.tree.FindPath(previousPath);
   return reloaded;
 }
 
-PluginTree BuildTreeFromList(const std::vector<std::string>& paths, const TreeOptions& options,
-                             const FavoriteList& favorites) {
+PluginTree BuildTreeOfFiles(const std::vector<std::string>& paths, const TreeOptions& options,
+                            const FavoriteList& favorites) {
   PluginTree tree;
   TreeBuilder builder(tree, options);
   for (const std::string& path : paths) {

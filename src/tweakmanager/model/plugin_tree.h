@@ -78,9 +78,6 @@ class PluginTree {
   bool Empty() const { return roots_.empty(); }
   const Nodes& Children(const TreeNode* parent) const { return parent ? parent->children : roots_; }
 
-  // The first node at the parent's level (nullptr: the root level) whose text equals caption, ignoring
-  // case; folder and plug-in nodes alike.
-  TreeNode* FindTreeChild(std::string_view caption, const TreeNode* parent) const;
   // Descends the backslash path from the root, as GetTreePath builds it (a caption may hold "\\"; empty
   // parts are skipped); nullptr when a part is missing or the path is empty.
   TreeNode* FindPath(std::string_view path) const;
@@ -129,18 +126,17 @@ std::optional<std::string> PluginThemePath(const PluginFile& plugin, std::string
 // once.
 PluginTree ScanPluginsFolder(const TreeOptions& options, const FavoriteList& favorites);
 
-struct ReloadedTree {
+struct BuiltTree {
   PluginTree tree;
   TreeNode* selected = nullptr;  // the node at the previous path, if it is still there
 };
 // Scans, sorts and finds the node at previousPath.
-ReloadedTree ReloadPluginsTree(const TreeOptions& options, const FavoriteList& favorites,
-                               std::string_view previousPath);
+BuiltTree BuildPluginTree(const TreeOptions& options, const FavoriteList& favorites, std::string_view previousPath);
 
 // Exactly the given plug-in files (those that are plug-in files), each under its first theme path; no
 // filters, no theme.
-PluginTree BuildTreeFromList(const std::vector<std::string>& paths, const TreeOptions& options,
-                             const FavoriteList& favorites);
+PluginTree BuildTreeOfFiles(const std::vector<std::string>& paths, const TreeOptions& options,
+                            const FavoriteList& favorites);
 
 // Where the favourites jump goes for one line of the favourites file: the tree path of the plug-in's
 // node as the scan places it.

@@ -74,8 +74,9 @@ void DeleteValue(const RegistryContext& context, const WriteTarget& target) {
   LogWrite(context, "Result: Value is deleted!!!");
 }
 
-// Deletes a key below the root with everything in it; refuses a path that would name the root itself.
-bool DeleteKeyBelowRoot(const RegistryContext& context, std::string_view path) {
+// Deletes a key below the root with everything in it; refuses a path that would name the root itself. A
+// refusal or failure is logged, as a key that cannot be opened is.
+[[nodiscard]] bool DeleteKeyBelowRoot(const RegistryContext& context, std::string_view path) {
   if (IsEmptyKeyPath(path)) {
     LogWrite(context, "Result: Key is not deleted: its path is empty!!!");
     return false;
@@ -141,7 +142,7 @@ void ApplyCheckBox(const RegistryContext& context, std::string_view name, bool c
     std::string deleted = deletePath.empty() ? target->path : plugin.ExpandKeyPath(deletePath);
     // The key actually deleted, which Delete_key_path may name instead of the object's key.
     LogWrite(context, "Write to registry - Delete key: " + target->rootName + deleted);
-    DeleteKeyBelowRoot(context, deleted);
+    (void)DeleteKeyBelowRoot(context, deleted);  // it logs a refusal or failure
     return;
   }
 

@@ -28,11 +28,11 @@ void ApplyComboBox(const RegistryContext& context, std::string_view name, int it
 // notice gets "Error reading bit - " / "Error writing bit - " + name, reading gives false and writing
 // writes nothing. Writing starts from 0 when the value does not exist and returns what it wrote.
 bool ReadDwordBit(sys::Registry& registry, const TextSink& notice, std::string_view name, int bit);
-std::optional<uint32_t> WriteDwordBit(sys::Registry& registry, const TextSink& notice, std::string_view name, int bit,
-                                      bool state);
+[[nodiscard]] std::optional<uint32_t> WriteDwordBit(sys::Registry& registry, const TextSink& notice,
+                                                    std::string_view name, int bit, bool state);
 bool ReadBinaryBit(sys::Registry& registry, const TextSink& notice, std::string_view name, int bit);
 // Writes the first byteCount bytes (above 8 counts as 8).
-std::optional<uint64_t> WriteBinaryBit(sys::Registry& registry, const TextSink& notice, std::string_view name, int bit,
-                                       int byteCount, bool state);
+[[nodiscard]] std::optional<uint64_t> WriteBinaryBit(sys::Registry& registry, const TextSink& notice,
+                                                     std::string_view name, int bit, int byteCount, bool state);
 
 }  // namespace tweakmanager

@@ -3,7 +3,8 @@
 namespace tweakmanager {
 namespace {
 
-bool WriteSection(sys::IniFile& file, const std::string& section, const std::vector<std::string>& values) {
+[[nodiscard]] bool WriteSection(sys::IniFile& file, const std::string& section,
+                                const std::vector<std::string>& values) {
   // An absent section is nothing to erase; the writes below report.
   (void)file.EraseSection(section);
   bool written = true;

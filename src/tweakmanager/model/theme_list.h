@@ -14,11 +14,12 @@ inline constexpr const char* kThemesSection = "themes";
 // The values of "themes" in key order, empty ones skipped.
 std::vector<std::string> ReadThemesSection(const sys::IniSource& languageFile);
 // Replaces "themes" by the themes as keys "0" to n-1; false when a write failed.
-bool WriteThemesSection(sys::IniFile& languageFile, const std::vector<std::string>& themes);
+[[nodiscard]] bool WriteThemesSection(sys::IniFile& languageFile, const std::vector<std::string>& themes);
 
 // The plug-in's theme paths for the language, in key order.
 std::vector<std::string> ReadPluginThemes(const sys::IniFile& plugin, const std::string& languageName);
 // Replaces the plug-in's theme paths for the language; false when a write failed.
-bool WritePluginThemes(sys::IniFile& plugin, const std::string& languageName, const std::vector<std::string>& themes);
+[[nodiscard]] bool WritePluginThemes(sys::IniFile& plugin, const std::string& languageName,
+                                     const std::vector<std::string>& themes);
 
 }  // namespace tweakmanager

@@ -18,8 +18,6 @@ std::string ProgramFolderOf(std::string_view executablePath) {
   return folder + '\\';
 }
 
-std::string ExecutablePath() { return sys::ModuleFileName(); }
-
 WorkFolders CreateWorkFolders(std::string_view executablePath) {
   WorkFolders folders;
   const std::string& base = folders.programFolder = ProgramFolderOf(executablePath);

@@ -18,8 +18,6 @@ struct WorkFolders {
 
 // Folder part of an executable's full name, ending in exactly one backslash when non-empty.
 std::string ProgramFolderOf(std::string_view executablePath);
-// Full name of the running executable.
-std::string ExecutablePath();
 
 // Forms the folders under the executable's folder and creates each that is missing (one level at a
 // time; a folder that cannot be created is not reported).

@@ -7,10 +7,7 @@
 
 #include "shared/split_list.h"
 #include "sys/text.h"
-#include "tweakmanager/plugin_window/dll_plugin.h"
-#include "tweakmanager/plugin_window/plugin_window.h"
-#include "tweakmanager/program.h"
-#include "tweakmanager/windows/iconform.h"
+#include "tweakmanager/plugin_window/plugin_pane.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 
@@ -19,11 +16,6 @@ namespace {
 
 constexpr int kDefaultLeft = 8;   // an object's Left when the plug-in gives none
 constexpr int kEditMargins = 10;  // an edit's frame and inner margins around its text
-
-void TrackHover(ui::Control& control) {
-  control.OnMouseEnter = [&control] { ShowHoverPicture(control.Name()); };
-  control.OnMouseLeave = [] { HideHoverPicture(); };
-}
 
 // Window colour of "r g b"; numbers that are none count as 0.
 ui::Color ColorOfText(const std::string& text) {
@@ -55,11 +47,9 @@ ui::Color ReadableTextColor(ui::Color background) {
   return Brightness(c) >= 128 ? ui::clBlack : ui::clWhite;
 }
 
-Kcheckbox::Kcheckbox(ui::Control* window, std::string name) : ui::CheckBox(window, window, std::move(name)) {
-  TrackHover(*this);
-}
+Kcheckbox::Kcheckbox(ui::Control* window, std::string name) : ui::CheckBox(window, window, std::move(name)) {}
 
-Kedit::Kedit(ui::Control* window, std::string name) : ui::Edit(window, window, std::move(name)) { TrackHover(*this); }
+Kedit::Kedit(ui::Control* window, std::string name) : ui::Edit(window, window, std::move(name)) {}
 
 void Kedit::SetColorEdit(bool colorEdit) {
   colorEdit_ = colorEdit;
@@ -88,17 +78,11 @@ void Kedit::ChooseColor() {
   SetText(TextOfColor(color));
 }
 
-Kspinedit::Kspinedit(ui::Control* window, std::string name) : ui::SpinEdit(window, window, std::move(name)) {
-  TrackHover(*this);
-}
+Kspinedit::Kspinedit(ui::Control* window, std::string name) : ui::SpinEdit(window, window, std::move(name)) {}
 
-KCombobox::KCombobox(ui::Control* window, std::string name) : ui::ComboBox(window, window, std::move(name)) {
-  TrackHover(*this);
-}
+KCombobox::KCombobox(ui::Control* window, std::string name) : ui::ComboBox(window, window, std::move(name)) {}
 
-KImage::KImage(ui::Control* window, std::string name) : ui::Image(window, window, std::move(name)) {
-  TrackHover(*this);
-}
+KImage::KImage(ui::Control* window, std::string name) : ui::Image(window, window, std::move(name)) {}
 
 int LayoutStartTop(const ui::Control& window) {
   ui::Form* form = window.ParentForm();
@@ -131,8 +115,9 @@ int MeasureTextWidth(ui::Control* window, const std::string& text) {
   return ui::TextExtent(window->FontHandle(), text).cx;
 }
 
-ui::Button* CreateButton(ui::Control* window, const PluginFile& plugin, const std::string& caption,
-                         const std::string& command, int left, ui::Edit* ownerEdit, int height, int width, int top) {
+ui::Button* CreateButton(PluginLayout& layout, const std::string& caption, const std::string& command, int left,
+                         ui::Edit* ownerEdit, int height, int width, int top) {
+  ui::Control* window = layout.window;
   std::string name = ownerEdit ? ownerEdit->Name() + std::string(kDialogButtonSuffix) : std::string();
   auto* button = new ui::Button(window, window, name);
   button->SetCaption(caption);
@@ -140,12 +125,22 @@ ui::Button* CreateButton(ui::Control* window, const PluginFile& plugin, const st
   button->SetShowHint(false);
   button->SetBounds(left, top, width, height);
   std::string kind = sys::LowerCase(command);
-  const PluginFile* file = &plugin;
+  PluginPane* pane = layout.pane;
   if (kind == "open_folder" || kind == "open_file" || kind == "open_picture" || kind == "open_ico")
-    button->OnClick = [window, file, button, kind] { DialogButtonClick(window, *file, *button, kind); };
+    button->OnClick = [pane, button, kind] { pane->DialogButtonClick(*button, kind); };
   else
-    button->OnClick = [command] { RunPluginButton(command); };
+    button->OnClick = [pane, command] { pane->RunPluginButton(command); };
   return button;
+}
+
+ui::Button* CreateObjectButton(PluginLayout& layout, const std::string& name, int left, int top) {
+  const PluginFile& plugin = *layout.plugin;
+  auto px = [&layout](int designed) { return layout.window->ScaleValue(designed); };
+  ButtonState button = ReadButton(plugin, name);
+  constexpr int kMeasured = INT_MIN;
+  int width = plugin.Width(name, kMeasured);
+  width = width == kMeasured ? MeasureTextWidth(layout.window, button.caption) + px(15) : px(width);
+  return CreateButton(layout, button.caption, button.command, left, nullptr, px(plugin.Height(name, 25)), width, top);
 }
 
 Kcheckbox* CreateCheckBox(ui::Control* window, const PluginFile& plugin, const std::string& name,
@@ -275,8 +270,7 @@ void AddDialogButton(PluginLayout& layout, Kedit& edit, const std::string& kind,
   // b leaves room for the all-users marker, which moves the edit right.
   int b = allUsersObject && profy ? layout.window->ScaleValue(20) : 0;
   int side = edit.Height();
-  CreateButton(layout.window, *layout.plugin, "..", kind, edit.Left() + edit.Width() + b, &edit, side, side,
-               edit.Top());
+  CreateButton(layout, "..", kind, edit.Left() + edit.Width() + b, &edit, side, side, edit.Top());
   layout.titleOffset = b + side + layout.window->ScaleValue(2);
 }
 
@@ -291,27 +285,18 @@ void AddAllUsersMarker(PluginLayout& layout, ui::Control& control, bool hasDialo
   layout.titleOffset = hasDialogButton ? width + layout.window->ScaleValue(6) : 0;
 }
 
-void DialogButtonClick(ui::Control* window, const PluginFile& plugin, ui::Button& button, const std::string& kind) {
-  auto* edit = window->Find<ui::Edit>(button.Hint());
-  if (!edit) return;
-  ui::Dialogs& dialogs = ui::CurrentDialogs();
-  if (kind == "open_folder") {
-    constexpr unsigned kFolderFlags = 20;  // BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT... as the plug-ins expect
-    // A cancelled chooser leaves the text as it was.
-    if (std::string folder = dialogs.BrowseForFolder(Message(13), kFolderFlags, 0); !folder.empty())
-      edit->SetText(folder);
-    return;
+void WriteControlValues(const ui::Control& window, const std::vector<std::string>& names, const ValueWriters& writers) {
+  for (const std::string& name : names) {
+    auto* control = window.Find<ui::Control>(name);
+    if (auto* box = dynamic_cast<ui::CheckBox*>(control))
+      writers.checkBox(name, box->Checked());
+    else if (auto* spin = dynamic_cast<ui::SpinEdit*>(control))
+      writers.spinEdit(name, spin->Value());
+    else if (auto* edit = dynamic_cast<ui::Edit*>(control))
+      writers.edit(name, edit->Text());
+    else if (auto* combo = dynamic_cast<ui::ComboBox*>(control))
+      writers.comboBox(name, combo->ItemIndex());
   }
-  if (kind == "open_ico") {
-    TForm3& chooser = *Forms().Form3;
-    dialogs.ShowModal(chooser);
-    if (!chooser.ChosenIcon.empty()) edit->SetText(chooser.ChosenIcon);
-    return;
-  }
-  ui::FileDialogOptions options;
-  options.fileName = edit->Text();
-  options.filter = plugin.DialogFilter(edit->Name());
-  if (dialogs.OpenFile(options)) edit->SetText(options.fileName);
 }
 
 void InstallDependencies(ui::Control* window, const PluginFile& plugin, const std::vector<std::string>& objectNames) {

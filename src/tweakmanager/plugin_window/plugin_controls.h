@@ -3,6 +3,8 @@
 // of them are owned by the plug-in window, so handlers find them by name there.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +28,10 @@ inline constexpr std::string_view kAllUsersMarkerSuffix = "allusers";
 // complement would hardly show (mid greys).
 ui::Color ReadableTextColor(ui::Color background);
 
-// The value controls show the object's picture over the tree while the mouse is over them.
+class PluginPane;
+
+// The value controls and pictures of the window; the pane shows the object's picture over the tree while
+// the mouse is over them.
 class Kcheckbox : public ui::CheckBox {
  public:
   Kcheckbox(ui::Control* window, std::string name);
@@ -37,7 +42,6 @@ class Kcheckbox : public ui::CheckBox {
 class Kedit : public ui::Edit {
  public:
   Kedit(ui::Control* window, std::string name);
-  bool IsColorEdit() const { return colorEdit_; }
   void SetColorEdit(bool colorEdit);
   // Background from the text: "0 0 128" when it is empty (on a change an empty text is black);
   // numbers that are none count as 0. The text takes ReadableTextColor of the background.
@@ -66,10 +70,12 @@ class KImage : public ui::Image {
   KImage(ui::Control* window, std::string name);
 };
 
-// The layout of one read: the top of the next control and the extra distance of a right-hand title.
+// The layout of one read: the top of the next control and the extra distance of a right-hand title. The
+// pane handles the clicks of the buttons made.
 struct PluginLayout {
   ui::Control* window = nullptr;
   const PluginFile* plugin = nullptr;
+  PluginPane* pane = nullptr;
   int top = 0;
   int titleOffset = 0;
 };
@@ -83,9 +89,12 @@ ui::Label* CreateLabel(ui::Control* window, const std::string& name, const std::
 // Width of the text as an automatically sized label in the window's font; 200 when measuring fails.
 int MeasureTextWidth(ui::Control* window, const std::string& text);
 // With an owner edit the button is <edit>button with the edit's name as hint; without, the hint is the
-// command. Clicks go to the dialog handler of the lower-cased kind, or run the command.
-ui::Button* CreateButton(ui::Control* window, const PluginFile& plugin, const std::string& caption,
-                         const std::string& command, int left, ui::Edit* ownerEdit, int height, int width, int top);
+// command. Clicks go to the pane's dialog handler of the lower-cased kind, or run the command.
+ui::Button* CreateButton(PluginLayout& layout, const std::string& caption, const std::string& command, int left,
+                         ui::Edit* ownerEdit, int height, int width, int top);
+// A button object of the plug-in: caption and command as ReadButton gives them, the width measured on the
+// caption (+ 15) when the plug-in gives none, the height 25 when it gives none; sizes in designed pixels.
+ui::Button* CreateObjectButton(PluginLayout& layout, const std::string& name, int left, int top);
 Kcheckbox* CreateCheckBox(ui::Control* window, const PluginFile& plugin, const std::string& name,
                           const std::string& caption, const std::string& hint, bool checked, int left, int top);
 Kedit* CreateEdit(ui::Control* window, const std::string& name, const std::string& text, const std::string& hint,
@@ -108,8 +117,15 @@ void AddDialogButton(PluginLayout& layout, Kedit& edit, const std::string& kind,
 // The all-users marker before the control; the control moves right.
 void AddAllUsersMarker(PluginLayout& layout, ui::Control& control, bool hasDialogButton);
 
-// Handlers of the dialog buttons: the edit named by the button's hint gets the choice.
-void DialogButtonClick(ui::Control* window, const PluginFile& plugin, ui::Button& button, const std::string& kind);
+// What each kind of value control gives when the window is applied.
+struct ValueWriters {
+  std::function<void(const std::string& name, bool checked)> checkBox;
+  std::function<void(const std::string& name, int64_t shown)> spinEdit;
+  std::function<void(const std::string& name, const std::string& text)> edit;
+  std::function<void(const std::string& name, int itemIndex)> comboBox;  // -1: no selection
+};
+// Hands the value of each named control of the window to the writer of its kind, in the order of names.
+void WriteControlValues(const ui::Control& window, const std::vector<std::string>& names, const ValueWriters& writers);
 
 // Dependencies (DblList/Dblvalue) of the controls named in objectNames; at most 21 sources.
 inline constexpr size_t kMaxDependencySources = 21;

@@ -21,13 +21,20 @@ struct ExportSource {
 
 // Appends a snapshot of every registry plug-in node of the tree, in tree order, to file (the header only
 // into a new file). False, with the reason in error, when a write failed.
-bool ExportTreeToReg(const std::string& file, const PluginTree& tree, bool allUsersMode, const ExportSource& source,
-                     std::string* error = nullptr);
+[[nodiscard]] bool ExportTreeToReg(const std::string& file, const PluginTree& tree, bool allUsersMode,
+                                   const ExportSource& source, std::string* error = nullptr);
 // Snapshot of one plug-in node: a registry plug-in into file, an ini plug-in as a copy beside it.
-bool ExportNode(const std::string& file, const TreeNode& node, bool allUsersMode, const ExportSource& source,
-                std::string* error);
+[[nodiscard]] bool ExportNode(const std::string& file, const TreeNode& node, bool allUsersMode,
+                              const ExportSource& source, std::string* error);
+// An INI copy made beside a file, and the target it copies.
+struct IniCopy {
+  std::string copy;
+  std::string target;
+};
 // A copy of an ini plug-in's target beside file, unless one is there already; a plug-in that names no INI
-// file, or whose file is missing, copies nothing.
-void ExportIniCopy(const std::string& file, const PluginFile& plugin, const ExportSource& source);
+// file, or whose file is missing, copies nothing. made gets the copy when one is made now. False, with the
+// reason in error, when the copy failed.
+[[nodiscard]] bool ExportIniCopy(const std::string& file, const PluginFile& plugin, const ExportSource& source,
+                                 std::string* error = nullptr, IniCopy* made = nullptr);
 
 }  // namespace tweakmanager

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "shared/log_file.h"
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
@@ -55,6 +56,12 @@ bool WritePluginSnapshot(const std::string& file, const PluginFile& plugin, bool
   return false;
 }
 
+std::string UndoTimeStamp() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return shared::TimeStampText(now);
+}
+
 std::string UndoItemCaption(const sys::IniSource& index, const std::string& section) {
   return index.ReadString(section, "type", "") + " - " + index.ReadString(section, "name", "") + " - " +
          index.ReadString(section, "timeanddate", "");
@@ -95,8 +102,8 @@ std::string UndoHistory::NextRecordNumber() const {
 }
 
 void UndoHistory::EraseRecordSection(const std::string& section) {
-  // A section named twice (an index edited by hand) is erased as often as it occurs.
-  // A failure here goes unreported.
+  // A section named twice (an index edited by hand) is erased as often as it occurs. A section left behind
+  // names an undo file its caller deletes, so Load drops it.
   (void)index_.EraseSections({section});
 }
 
@@ -111,7 +118,7 @@ void UndoHistory::Load() {
     else
       stale.push_back(section);
   }
-  // A failure here goes unreported.
+  // Not listed either way; what stays is erased again at the next load.
   (void)index_.EraseSections(stale);
   user_.RecordsChanged(*this);
 }
@@ -244,7 +251,8 @@ void UndoHistory::Clear() {
     DeleteUndoFile(OwnUndoFile(section));
     records.push_back(section);
   }
-  // A failure here goes unreported.
+  // Their files are gone, so a section left behind is dropped at the next load; a count left behind only
+  // numbers the next record.
   (void)index_.EraseSections(records);
   (void)index_.DeleteKey(kMainSection, kCount);
   sections_.clear();

@@ -18,8 +18,12 @@ using UndoLog = std::function<void(const std::string&)>;
 // Writes the plug-in's registry places (of the given mode) to a REGEDIT4 file, logging
 // "Writing undo to file: " + file when log is set. An undo record starts a new file; exports and the
 // first-run snapshot append. On failure returns false with the reason in error.
-bool WritePluginSnapshot(const std::string& file, const PluginFile& plugin, bool allUsersMode, bool allUsersOnly,
-                         bool newFile, const UndoLog& log, std::string* error = nullptr);
+[[nodiscard]] bool WritePluginSnapshot(const std::string& file, const PluginFile& plugin, bool allUsersMode,
+                                       bool allUsersOnly, bool newFile, const UndoLog& log,
+                                       std::string* error = nullptr);
+
+// The time stamp of a record made now.
+std::string UndoTimeStamp();
 
 // The caption of a history item: type - name - time and date.
 std::string UndoItemCaption(const sys::IniSource& index, const std::string& section);
@@ -68,20 +72,20 @@ class UndoHistory {
   // Records the current registry state of a registry plug-in as the next record (count) before it is
   // applied. False, after telling the user, when the undo file could not be written or could not restore
   // every place exactly (no record then, and the plug-in is not applied).
-  bool RecordRegistry(const PluginFile& plugin, bool allUsersMode, const std::string& timeStamp);
+  [[nodiscard]] bool RecordRegistry(const PluginFile& plugin, bool allUsersMode, const std::string& timeStamp);
   // Records a copy of an ini plug-in's target file. False when there was nothing to copy or the copy
   // failed (no record then; a failed copy of an existing file is told).
-  bool RecordIni(const PluginFile& plugin, const std::string& timeStamp);
+  [[nodiscard]] bool RecordIni(const PluginFile& plugin, const std::string& timeStamp);
   // Records the run of a dll plug-in's program, which is to write the returned REGEDIT4 undo file;
   // empty when the record could not be written (told; the program is not to run then).
-  std::string RecordProgram(const PluginFile& plugin, const std::string& timeStamp);
+  [[nodiscard]] std::string RecordProgram(const PluginFile& plugin, const std::string& timeStamp);
   // With limited on and more records than limitCount, drops the oldest record and its file.
   void Limit(bool limited, int limitCount);
   // Undoes the record of the section. Registry undo files are imported by the registry editor; when it
   // cannot be started the record and its file stay and the user is told.
-  bool UndoSection(const std::string& section);
+  [[nodiscard]] bool UndoSection(const std::string& section);
   // The newest record; nothing when the history is empty.
-  bool UndoLast();
+  [[nodiscard]] bool UndoLast();
   // Asks, then removes every record and its file; the first-run snapshot stays.
   void Clear();
 
@@ -100,8 +104,8 @@ class UndoHistory {
   void EraseRecordSection(const std::string& section);
   void RemoveRecord(const std::string& section);
   // False when the index could not take the record (told; nothing of it is left in the index).
-  bool AddRecord(const std::string& n, const std::string& type, const std::string& file, const PluginFile& plugin,
-                 const std::string& timeStamp);
+  [[nodiscard]] bool AddRecord(const std::string& n, const std::string& type, const std::string& file,
+                               const PluginFile& plugin, const std::string& timeStamp);
 
   sys::IniFile& index_;
   std::string undoFolder_;

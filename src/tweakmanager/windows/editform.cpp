@@ -5,7 +5,8 @@
 #include "shared/split_list.h"
 #include "sys/files.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
+#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/editobjectform.h"
 #include "tweakmanager/windows/editor_parts.h"
 #include "tweakmanager/windows/mainform.h"
@@ -109,7 +110,7 @@ TEditForm::TEditForm(ui::Component* owner) : ui::Form(owner, "EditForm") {
     if (!file_)
       Close();
     else
-      SavePluginFromEditor();
+      (void)SavePluginFromEditor();  // it tells why it stops
   };
   BitBtn5 = new ui::Button(this, this, "BitBtn5");
   BitBtn5->SetCaption("Отмена");
@@ -119,7 +120,7 @@ TEditForm::TEditForm(ui::Component* owner) : ui::Form(owner, "EditForm") {
   OnKeyDown = [this](WORD& key, ui::ShiftState) {
     if (key == VK_RETURN) {
       key = 0;
-      if (file_) SavePluginFromEditor();
+      if (file_) (void)SavePluginFromEditor();  // it tells why it stops
     } else if (key == VK_ESCAPE) {
       key = 0;
       Close();
@@ -160,7 +161,7 @@ void TEditForm::NewPlugin() {
 }
 
 void TEditForm::EditPlugin() {
-  tweakmanager::PluginFile* plugin = CurrentPlugin();
+  tweakmanager::PluginFile* plugin = ShownPlugin();
   if (!plugin) return;
   isNew_ = false;
   createdFile_.clear();
@@ -269,7 +270,7 @@ bool TEditForm::SavePluginFromEditor() {
   saved_ = true;
   SetModalResult(ui::ModalResult::Ok);
   Close();
-  PluginsTreeChange(SelectedNode());
+  if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
   return true;
 }
 

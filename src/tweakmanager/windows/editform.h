@@ -53,15 +53,11 @@ class TEditForm : public ui::Form {
   void ClearPluginEditor();
   void LoadPluginIntoEditor();
   // True when the plug-in was written and the editor closed.
-  bool SavePluginFromEditor();
+  [[nodiscard]] bool SavePluginFromEditor();
   void Button3Click();
   void BitBtn1Click();
   // Adds a theme row (the theme chooser's "Select").
   void AddTheme(const std::string& path);
-
-  // The file open in the editor; nullptr when none is.
-  sys::IniFile* PluginFile() const { return file_.get(); }
-  bool IsNewPlugin() const { return isNew_; }
 
  private:
   PluginEditorFields Fields() const;
@@ -74,5 +70,9 @@ class TEditForm : public ui::Form {
   std::string createdFile_;  // the temp.plg this New made; empty when it made none
   bool saved_ = false;
 };
+
+class Tmainform;
+// Connects the editor's commands of the main window when it is built.
+void WireEditorCommands(Tmainform& form);
 
 }  // namespace tweakmanager

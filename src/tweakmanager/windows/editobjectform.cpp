@@ -4,6 +4,7 @@
 
 #include "shared/split_list.h"
 #include "sys/text.h"
+#include "tweakmanager/windows/report.h"
 #include "tweakmanager/windows/editor_parts.h"
 #include "tweakmanager/windows/os_form.h"
 #include "tweakmanager/model/plugin_editor.h"
@@ -310,12 +311,14 @@ void TEditObjectForm::BitBtn7Click() {
   if (!file_ || row < 0) return;
   if (ui::CurrentDialogs().MessageDialog(Message(18), Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   std::string section = ListBox3->ItemText(row);
-  // A failure here goes unreported.
-  (void)file_->EraseSection(section);
+  if (!file_->EraseSection(section)) {
+    ReportFailure(135, "\r\n" + file_->FileName());
+    return;
+  }
   // The name leaves [main] objects too, so the plug-in names no section that is gone.
   std::vector<std::string> objects = shared::SplitToList(file_->ReadString("main", "objects", ""), ',');
   std::erase_if(objects, [&](const std::string& name) { return sys::SameText(sys::Trim(name), section); });
-  (void)file_->WriteString("main", "objects", JoinWithCommas(objects));
+  if (!file_->WriteString("main", "objects", JoinWithCommas(objects))) ReportFailure(135, "\r\n" + file_->FileName());
   ListBox3->DeleteItem(row);
   ClearParameterEditor();
 }
@@ -369,8 +372,6 @@ void TEditObjectForm::CheckBox3Click() {
   RadioButton3->SetEnabled(CheckBox3->Checked());
   RadioButton4->SetEnabled(CheckBox3->Checked());
 }
-
-void TEditObjectForm::CheckBox4Click() { OffsetBoxClick(0); }
 
 void TEditObjectForm::OffsetBoxClick(int kind) {
   const OffsetControls& pair = KindOffsets[kind];

@@ -76,7 +76,6 @@ class TEditObjectForm : public ui::Form {
   void CheckBox1Click();
   void CheckBox2Click();
   void CheckBox3Click();
-  void CheckBox4Click();
   // A "По умолчанию" box of a kind's group: its offset is enabled exactly when it is unchecked, and
   // checking it sets the offset to 8.
   void OffsetBoxClick(int kind);

@@ -1,6 +1,6 @@
 #include "tweakmanager/windows/favform.h"
 
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/model/favorites.h"
 #include "tweakmanager/program.h"
 

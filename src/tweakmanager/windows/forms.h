@@ -8,6 +8,7 @@
 #include "tweakmanager/windows/iconform.h"
 #include "tweakmanager/windows/logform.h"
 #include "tweakmanager/windows/mainform.h"
+#include "tweakmanager/windows/netform.h"
 #include "tweakmanager/windows/os_form.h"
 #include "tweakmanager/windows/osform.h"
 #include "tweakmanager/windows/passform.h"
@@ -17,22 +18,6 @@
 #include "tweakmanager/windows/subjform.h"
 #include "tweakmanager/windows/themes.h"
 #include "tweakmanager/windows/tipsform.h"
+#include "tweakmanager/windows/toolbarform.h"
 #include "tweakmanager/windows/tooleditform.h"
 #include "tweakmanager/windows/viewform.h"
-#include "ui/form.h"
-
-namespace tweakmanager {
-
-// Windows without controls of their own: a named form with its designed caption.
-#define TWEAK_PLAIN_FORM(ClassName, Caption)               \
-  class ClassName : public ui::Form {                      \
-   public:                                                 \
-    explicit ClassName(ui::Component* owner);              \
-    static constexpr const char* kDesignCaption = Caption; \
-  };
-
-TWEAK_PLAIN_FORM(TNetForm, "Connect with remoute computer")
-
-#undef TWEAK_PLAIN_FORM
-
-}  // namespace tweakmanager

@@ -5,7 +5,7 @@
 #include "sys/files.h"
 #include "sys/text.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
 #include "ui/dialogs.h"
 #include "ui/icon_file.h"
 #include "ui/icon_save.h"

@@ -1,5 +1,5 @@
-// The main window's own commands: the mirrored view switches, tree commands, help, clipboard,
-// About, the restart actions, and the log.
+#include "tweakmanager/windows/main_commands.h"
+
 #include <memory>
 
 #include "maindll/maindll.h"
@@ -11,7 +11,7 @@
 #include "tweakmanager/model/plugin_format.h"
 #include "tweakmanager/model/work_folders.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/settings_window.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "ui/application.h"
@@ -62,13 +62,7 @@ void ToggleAllUsersMode(bool on) {
   Settings().allUsersMode = on;
   m.AllUsersmode1->SetChecked(on);
   m.ToolButton16->SetDown(on);
-  PluginsTreeChange(SelectedNode());
-}
-
-std::string CurrentPluginPath() {
-  if (PluginFile* plugin = CurrentPlugin()) return plugin->FileName();
-  TreeNode* node = SelectedNode();
-  return node && !node->data.IsFolder() ? node->data.path : std::string();
+  m.Pane().PluginsTreeChange(SelectedNode());
 }
 
 void DeleteFromTree() {
@@ -86,12 +80,13 @@ void DeleteSource() {
   if (ui::CurrentDialogs().MessageDialog(text, Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   std::string path = node->data.path;
   if (node->data.IsFolder() || !sys::FileExists(path)) return;
-  bool shown = CurrentPlugin() && sys::SameText(CurrentPlugin()->FileName(), path);
-  if (shown) DropCurrentPlugin();
+  PluginPane& pane = Main().Pane();
+  bool shown = pane.CurrentPlugin() && sys::SameText(pane.CurrentPlugin()->FileName(), path);
+  if (shown) pane.DropCurrentPlugin();
   // The node goes with its file only: a file that stays (in use, read-only) would be back at the next reread.
   if (!sys::DeleteFile(path)) {
     ui::ShowMessage(path + ": " + sys::ErrorText(GetLastError()));
-    if (shown) PluginsTreeChange(node);
+    if (shown) pane.PluginsTreeChange(node);
     return;
   }
   RemoveTreeNode(node);
@@ -102,7 +97,7 @@ std::string Quoted(const std::string& text) {
 }
 
 void EditSource() {
-  std::string path = CurrentPluginPath();
+  std::string path = SelectedPluginPath();
   if (path.empty()) return;
   std::string editor = Settings().externalEditor;
   if (editor.empty() || !sys::FileExists(editor)) editor = "notepad.exe";
@@ -131,7 +126,8 @@ void CopyInfo() {
     m.plugininfo->SetFont(font);
   }
   std::string title;
-  if (PluginFile* plugin = CurrentPlugin()) title = plugin->Ini().ReadString(language.Name(), name + "_title", "");
+  if (PluginFile* plugin = m.Pane().CurrentPlugin())
+    title = plugin->Ini().ReadString(language.Name(), name + "_title", "");
   std::string text =
       m.Memo1->Text() + "\r\n" + Message(56) + ": " + title + "\r\n" + Message(55) + ": " + m.plugininfo->Text();
   m.plugininfo->SetText(text);
@@ -168,13 +164,12 @@ void Restart(int action) {
 void AutoApply() {
   if (!Settings().autoApply) return;
   TreeNode* node = SelectedNode();
-  PluginFile* plugin = CurrentPlugin();
+  PluginPane& pane = Main().Pane();
+  PluginFile* plugin = pane.CurrentPlugin();
   if (!node || node->data.IsFolder() || !plugin) return;
   std::string type = plugin->Ini().ReadString("main", "plugintype", "");
-  if (type != "wizard" && type != "dll") ApplyClick();
+  if (type != "wizard" && type != "dll") pane.ApplyClick();
 }
-
-}  // namespace
 
 std::string HelpTopicFor(const Tmainform& m, const ui::Control* focused) {
   if (!focused) return "about.htm";
@@ -186,6 +181,8 @@ std::string HelpTopicFor(const Tmainform& m, const ui::Control* focused) {
   if (focused == m.Edit1) return "mainwindow.htm#z7";
   return "about.htm";
 }
+
+}  // namespace
 
 void WireMainCommands(Tmainform& m) {
   auto reload = [](bool) { ReloadPluginsTree(); };
@@ -258,9 +255,6 @@ void WireMainCommands(Tmainform& m) {
   m.N17->OnClick = EditSource;
   m.Addtotheme1->OnClick = [] { ShowModalForm(*Forms().addthemeform); };
   m.Addtotheme2->OnClick = [] { ShowModalForm(*Forms().addthemeform); };
-  m.Recommended1->OnClick = [] { SetPresetValues("Recommended"); };
-  m.SystemDefault1->OnClick = [] { SetPresetValues("Default"); };
-  m.Apply->OnClick = [] { ApplyClick(); };
   m.Changesystem->OnClick = [] {
     TOSForm& os = *Forms().OSForm;
     os.Label1->SetCaption(Message(35));
@@ -276,7 +270,7 @@ void WireMainCommands(Tmainform& m) {
   for (auto [item, action] : restarts) item->OnClick = [action] { Restart(action); };
   m.ToolButton2->OnClick = [] { Restart(1); };
   m.Tips1->OnClick = [] { Forms().FormTips->Show(); };
-  auto about = [] { ShowAboutForm(ExecutablePath().c_str()); };
+  auto about = [] { ShowAboutForm(Program().ExecutablePath().c_str()); };
   m.About1->OnClick = about;
   m.ToolButton6->OnClick = about;
   m.N3->OnClick = [] { ui::App().HelpTopic("about.htm"); };
@@ -290,7 +284,7 @@ void WireMainCommands(Tmainform& m) {
   ui::TreeView& tree = *m.PluginsTree;
   tree.OnChanging = [](ui::TreeItem, bool&) { AutoApply(); };
   tree.OnSelect = [](ui::TreeItem item) {
-    if (!TreeLoading()) PluginsTreeChange(static_cast<TreeNode*>(Main().PluginsTree->ItemData(item)));
+    if (!TreeLoading()) Main().Pane().PluginsTreeChange(static_cast<TreeNode*>(Main().PluginsTree->ItemData(item)));
   };
   tree.OnCustomDrawItem = DrawTreeItem;
   tree.OnExpanded = PluginsTreeExpanded;
@@ -339,31 +333,5 @@ void ExitWindowsAction(int action, const std::string& caption) {
       break;
   }
 }
-
-// The log
-
-namespace {
-
-shared::LogFile& Log() {
-  TweakManager& p = Program();
-  const std::string& folder = p.Folders().logsFolder;
-  if (!p.log || p.log->FileName() != folder + "\\telquara.log") {
-    p.log = std::make_unique<shared::LogFile>(folder, shared::LogNames{"telquara", kApplicationTitle});
-    p.log->SetSink([](const std::string& text) {
-      Program().logLines.push_back(text);
-      if (TLogForm* form = Forms().LogForm.IfCreated()) form->Memo1->AddLine(text);
-    });
-  }
-  p.log->SetLimit({p.settings.restrictLogSize, p.settings.logSize});
-  return *p.log;
-}
-
-}  // namespace
-
-void WriteLog(const std::string& line) { Log().WriteLog(line); }
-
-void ReportFailure(int message, const std::string& detail) { ui::ShowMessage(Message(message) + detail); }
-
-void WriteStartLine() { Log().WriteStartLine(); }
 
 }  // namespace tweakmanager

@@ -8,7 +8,6 @@
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/settform.h"
@@ -107,12 +106,6 @@ void DisableEmptyTreeCommands(Tmainform& m) {
   m.N1->SetCaption(Message(8));
 }
 
-std::string SelectedPluginPath() {
-  if (PluginFile* plugin = CurrentPlugin()) return plugin->FileName();
-  TreeNode* node = SelectedNode();
-  return node && !node->data.IsFolder() ? node->data.path : std::string();
-}
-
 }  // namespace
 
 TreeOptions CurrentTreeOptions() {
@@ -153,9 +146,9 @@ void ReloadPluginsTree() {
   {
     LoadingScope loading;
     std::string previous = GetTreePath(View().model, SelectedNode());
-    ReloadedTree reloaded = tweakmanager::ReloadPluginsTree(CurrentTreeOptions(), Favorites().Read(), previous);
-    const TreeNode* selected = reloaded.selected;
-    ShowModel(*main, std::move(reloaded.tree));
+    BuiltTree built = BuildPluginTree(CurrentTreeOptions(), Favorites().Read(), previous);
+    const TreeNode* selected = built.selected;
+    ShowModel(*main, std::move(built.tree));
     SelectNode(selected);
   }
   if (View().model.Empty()) DisableEmptyTreeCommands(*main);
@@ -166,7 +159,7 @@ void BuildTreeFromList(const std::vector<std::string>& paths) {
   if (!main) return;
   ui::HourglassCursor busy;
   LoadingScope loading;
-  ShowModel(*main, tweakmanager::BuildTreeFromList(paths, CurrentTreeOptions(), Favorites().Read()));
+  ShowModel(*main, BuildTreeOfFiles(paths, CurrentTreeOptions(), Favorites().Read()));
 }
 
 void SelectTreePath(const std::string& path) {
@@ -252,6 +245,12 @@ void LoadFavorites() {
     std::string line = entry.line;
     item->OnClick = [line] { JumpToFavorite(line); };
   }
+}
+
+std::string SelectedPluginPath() {
+  if (PluginFile* plugin = ShownPlugin()) return plugin->FileName();
+  TreeNode* node = SelectedNode();
+  return node && !node->data.IsFolder() ? node->data.path : std::string();
 }
 
 void JumpToFavorite(const std::string& line) {

@@ -2,8 +2,13 @@
 
 #include <cmath>
 
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/windows/main_commands.h"
+#include "tweakmanager/windows/undo_commands.h"
+#include "tweakmanager/windows/settings_window.h"
+#include "tweakmanager/windows/editform.h"
+#include "tweakmanager/windows/main_pane_host.h"
+#include "tweakmanager/settings.h"
 #include "tweakmanager/windows/startup.h"
 #include "ui/application.h"
 
@@ -13,16 +18,26 @@ Tmainform::Tmainform(ui::Component* owner) : ui::Form(owner, "mainform") {
   SetCaption(kCaption);
   SetKeyPreview(true);
   SetPosition(ui::FormPosition::ScreenCenter);
-  // 80 % of the screen in each direction until the settings say otherwise, in designed pixels: the
-  // layout is scaled to the screen's resolution once made.
+  // The default size until the settings say otherwise, in designed pixels: the layout is scaled to the
+  // screen's resolution once made.
   auto designed = [](int pixels) { return MulDiv(pixels, ui::kDesignPixelsPerInch, ui::ScreenPixelsPerInch()); };
-  SetBounds(0, 0, designed(GetSystemMetrics(SM_CXSCREEN) * 8 / 10), designed(GetSystemMetrics(SM_CYSCREEN) * 8 / 10));
+  shared::Placement size = shared::CentredDefaultPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                                           kMainWindowPlacement.screenShare);
+  SetBounds(0, 0, designed(size.width), designed(size.height));
   // Room for the tree, the plug-in window and its buttons.
   SetMinSize(600, 440);
   BuildMenus();
   BuildParts();
   WireMainCommands(*this);
-  WirePluginWindow(*this);
+  paneHost_ = std::make_unique<MainPaneHost>(Program());
+  pane_ = std::make_unique<PluginPane>(*paneHost_, PaneParts());
+  // The application's hint handlers; they ask for the main window when they run.
+  ui::App().OnHint = [] {
+    if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().DescribeHint();
+  };
+  ui::App().OnShowHint = [](ui::HintInfo& info) {
+    if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().FormatHint(info);
+  };
   WireUndoCommands(*this);
   WireSettingsCommands(*this);
   WireEditorCommands(*this);
@@ -30,6 +45,49 @@ Tmainform::Tmainform(ui::Component* owner) : ui::Form(owner, "mainform") {
   OnShow = [this] { FormShow(); };
   OnClose = [this](ui::CloseAction& action) { FormClose(action); };
   OnDestroy = [this] { FormDestroy(); };
+}
+
+Tmainform::~Tmainform() = default;
+
+PluginPaneParts Tmainform::PaneParts() {
+  return {.plugin_window = plugin_window,
+          .ScrollBox1 = ScrollBox1,
+          .plugininfo = plugininfo,
+          .Memo1 = Memo1,
+          .PluginsTree = PluginsTree,
+          .Panel3 = Panel3,
+          .Image1 = Image1,
+          .ImageMenu = ImageMenu,
+          .Change1 = Change1,
+          .View2 = View2,
+          .Clear1 = Clear1,
+          .Restore1 = Restore1,
+          .ToolButton11 = ToolButton11,
+          .Apply = Apply,
+          .Recommended1 = Recommended1,
+          .SystemDefault1 = SystemDefault1,
+          .ApplyButton = ApplyButton,
+          .BestSpeed = BestSpeed,
+          .Default = Default,
+          .N14 = N14,
+          .N15 = N15,
+          .N22 = N22,
+          .N23 = N23,
+          .N25 = N25,
+          .N17 = N17,
+          .Addtotheme1 = Addtotheme1,
+          .Addtotheme2 = Addtotheme2,
+          .Editplugin = Editplugin,
+          .N19 = N19,
+          .N16 = N16,
+          .N27 = N27,
+          .Savesettingstofile1 = Savesettingstofile1,
+          .Savecurrentsystemstate1 = Savecurrentsystemstate1,
+          .N26 = N26,
+          .N20 = N20,
+          .addfavorites = addfavorites,
+          .N1 = N1,
+          .Savesettingtofile1 = Savesettingtofile1};
 }
 
 void Tmainform::BuildMenus() {
@@ -385,6 +443,11 @@ void Tmainform::UpdateRestartCommands() {
   bool visible = !IsNtFamily(Program().osCode);
   RestartWindows1->SetVisible(visible);
   RestartWindows2->SetVisible(visible);
+}
+
+PluginFile* ShownPlugin() {
+  Tmainform* main = Forms().mainform.IfCreated();
+  return main ? main->Pane().CurrentPlugin() : nullptr;
 }
 
 void Tmainform::FormCreate() { MainFormCreate(*this); }

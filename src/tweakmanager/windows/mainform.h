@@ -2,8 +2,11 @@
 // buttons, the description panels, the search bar, and the menus with their shortcut keys.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
+
+#include "tweakmanager/plugin_window/plugin_pane.h"
 
 #include "ui/button.h"
 #include "ui/edit.h"
@@ -22,7 +25,7 @@
 
 namespace tweakmanager {
 
-struct TreeNode;
+class MainPaneHost;
 
 // The program's icon resources behind the image lists, in the lists' order: the tool buttons', the
 // tree's pictures (folder, open folder, plug-in twice, unsupported plug-in twice, then the danger and
@@ -43,6 +46,7 @@ inline constexpr const char* kKindIcons[] = {"KIND_REGISTRY", "KIND_WIZARD", "KI
 class Tmainform : public ui::Form {
  public:
   explicit Tmainform(ui::Component* owner);
+  ~Tmainform() override;
 
   // Window parts.
   ui::TreeView* PluginsTree;
@@ -103,6 +107,11 @@ class Tmainform : public ui::Form {
   ui::PopupMenu* ImageMenu;
   ui::MenuItem *Change1, *View2, *Clear1, *Restore1;
 
+  // The plug-in pane over plugin_window.
+  PluginPane& Pane() { return *pane_; }
+  // The parts of the window the pane uses.
+  PluginPaneParts PaneParts();
+
   // Handlers of the start-up and close.
   void FormCreate();
   void FormShow();
@@ -122,16 +131,17 @@ class Tmainform : public ui::Form {
   ui::ToolButton* PopupButton() const { return popupButton_; }
   void Panel2Resize();
 
-  // The designed caption, before the loading time is appended.
-  const std::string& BaseCaption() const { return baseCaption_; }
-
  private:
   void BuildMenus();
   void BuildParts();
   void BuildToolBar();
   ui::ToolButton* popupButton_ = nullptr;
-  std::string baseCaption_ = kCaption;
+  std::unique_ptr<MainPaneHost> paneHost_;
+  std::unique_ptr<PluginPane> pane_;
   static constexpr const char* kCaption = "Tweak Manager";
 };
+
+// The plug-in the main window's pane shows; null when none is (or no main window exists).
+PluginFile* ShownPlugin();
 
 }  // namespace tweakmanager

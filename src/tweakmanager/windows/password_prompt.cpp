@@ -3,8 +3,10 @@
 
 #include <windows.h>
 
+#include "sys/win32_error.h"
 #include "tweakmanager/model/password.h"
 #include "tweakmanager/program.h"
+#include "tweakmanager/windows/report.h"
 #include "tweakmanager/windows/passform.h"
 #include "ui/button.h"
 #include "ui/dialogs.h"
@@ -28,7 +30,8 @@ void SavePassword() {
   // The scrambled form of an earlier version becomes a hash of the same password.
   if (!stored.empty() && !IsPasswordHash(stored))
     stored = HashPassword(UnscramblePassword(stored), Program().Language().Messages());
-  WriteStoredPassword(stored);
+  if (!WriteStoredPassword(stored))
+    ReportFailure(74, std::string("\nHKEY_CURRENT_USER") + kPasswordKey + ": " + sys::ErrorText(GetLastError()));
 }
 
 bool AskPassword(const std::string& prompt, std::string& text) {

@@ -5,7 +5,6 @@
 
 #include "sys/files.h"
 #include "sys/text.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"

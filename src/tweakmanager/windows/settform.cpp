@@ -5,11 +5,14 @@
 #include "sys/text.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
+#include "tweakmanager/windows/main_commands.h"
+#include "tweakmanager/windows/tooleditform.h"
 #include "tweakmanager/windows/favform.h"
 #include "tweakmanager/windows/password_prompt.h"
 #include "tweakmanager/windows/settings_window.h"
 #include "tweakmanager/windows/themes.h"
+#include "tweakmanager/windows/toolbarform.h"
 #include "tweakmanager/windows/tools_menu.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -70,7 +73,8 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
     if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex())) ShowToolEditor(1, entry);
   };
   BitBtn12->OnClick = [this] {
-    if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex())) DeleteTool(entry);
+    if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex()); entry && !DeleteTool(entry))
+      ReportFailure(81, "\r\n" + Program().toolsFile->FileName());
   };
   OnShow = [this] {
     if (PageControl1->CanFocus()) PageControl1->SetFocus();

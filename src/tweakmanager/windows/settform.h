@@ -130,25 +130,4 @@ class TSettForm : public ui::Form {
   void FormKeyDown(WORD& key, ui::ShiftState shift);
 };
 
-class TToolBarForm : public ui::Form {
- public:
-  explicit TToolBarForm(ui::Component* owner);
-  static constexpr const char* kDesignCaption = "Toolbar settings";
-
-  ui::ListView* ListView1;
-  ui::Panel* Panel1;
-  ui::Label* Label1;
-  ui::ComboBox* ComboBox1;
-  ui::Button* BitBtn1;
-
-  void ComboBox1Change();
-  void ListView1Change(int row);
-  void BitBtn1Click();
-  void ApplyLanguage(const sys::IniSource& file);
-  // One row per control of the main tool bar, checked as the settings choose.
-  void FillRows();
-  // The rows' checks and the button size from the settings.
-  void ShowSettings();
-};
-
 }  // namespace tweakmanager

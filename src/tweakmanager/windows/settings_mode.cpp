@@ -4,11 +4,12 @@
 #include "sys/text.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/logform.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/settform.h"
 #include "tweakmanager/windows/settings_window.h"
+#include "tweakmanager/windows/toolbarform.h"
 
 namespace tweakmanager {
 namespace {
@@ -216,7 +217,7 @@ void ApplyExpertMode(const void* sender, const sys::IniSource& file) {
 void ProfClick() {
   TweakManager& p = Program();
   if (sys::IniFile* file = p.settingsFile.get())
-    // A failure here goes unreported.
+    // SaveSettings writes the section again at close and tells of a failure then.
     for (int i = 0; i < kToolBarControlCount; ++i) (void)file->WriteBool("ToolBarButtons", std::to_string(i), true);
   Tmainform* main = p.forms.mainform.IfCreated();
   p.settings.expertMode = main && main->Prof->Checked();

@@ -8,10 +8,12 @@
 #include "sys/launcher.h"
 #include "sys/registry.h"
 #include "sys/text.h"
+#include "sys/win32_error.h"
 #include "tweakmanager/model/work_folders.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/settings.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
+#include "tweakmanager/windows/undo_commands.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/password_prompt.h"
@@ -30,14 +32,15 @@ void RegisterAppPath() {
   sys::Registry registry(p.appPathsRoot);
   // Appended in place: GCC 12 warns falsely (-Wrestrict) on a literal + a temporary string here.
   std::string quoted = "\"";
-  quoted += ExecutablePath();
+  quoted += Program().ExecutablePath();
   quoted += '"';
-  // A failure here goes unreported.
+  // Convenience only: without the right to write the key the program runs as well.
   if (registry.OpenKey(p.appPathsKey, true)) (void)registry.WriteString("", quoted);
 }
 
-void FirstRunActions() {
-  TweakManager& p = Program();
+// The first start's actions: the snapshot of every plug-in, the application path, System Restore offered on
+// XP, FirstRun recorded.
+void RunFirstRunActions(TweakManager& p) {
   if (TSplash* splash = p.splash) splash->Progress(Message(64));
   ui::App().ProcessMessages();
   WriteFirstUndo();
@@ -47,8 +50,8 @@ void FirstRunActions() {
     std::string restore = shared::ExpandEnvVars("%windir%\\system32\\restore\\rstrui.exe");
     if (!sys::CurrentLauncher().ShellExecute("", restore, "", "", SW_SHOWNORMAL)) ReportFailure(78, "\n" + restore);
   }
-  // Recorded at once: a run that ends without SaveSettings must not take the snapshot again.
-  // A failure here goes unreported.
+  // Recorded at once: a run that ends without SaveSettings must not take the snapshot again. SaveSettings
+  // writes it again at close and tells of a failure then.
   (void)p.settingsFile->WriteBool(kPreference, "FirstRun", false);
 }
 
@@ -56,19 +59,8 @@ int InRange(const std::optional<int>& value, int fallback, int minimum, int maxi
   return value && *value >= minimum && *value <= maximum ? *value : fallback;
 }
 
-void ReadPlacement(const TweakSettings& s, Tmainform& main) {
-  shared::StoredPlacement stored;
-  if (s.saveScreenPos) {
-    // A size no screen can use reads as absent.
-    auto size = [](const std::optional<int>& value, int screen) {
-      return value && *value >= 100 && *value <= 16 * screen ? value : std::nullopt;
-    };
-    stored = s.placement;
-    stored.height = size(stored.height, GetSystemMetrics(SM_CYSCREEN));
-    stored.width = size(stored.width, GetSystemMetrics(SM_CXSCREEN));
-  }
-  shared::ApplyWindowPlacement(
-      main, stored, {.screenShare = kMainWindowScreenShare, .unusable = shared::PlacementRules::Unusable::kCentred});
+void PlaceMainWindow(const TweakSettings& s, Tmainform& main) {
+  shared::ApplyWindowPlacement(main, s.saveScreenPos ? s.placement : shared::StoredPlacement{}, kMainWindowPlacement);
   int width = main.Width();
   main.PluginsTree->SetWidth(s.saveScreenPos ? InRange(s.splitPos, width / 2, 0, width) : width / 2);
 }
@@ -134,25 +126,16 @@ void GatherWindowState(TweakManager& p, Tmainform& main) {
   s.pluginInfoHeight = main.Memo1->Height();
 }
 
-}  // namespace
-
-void ReadSettings() {
-  TweakManager& p = Program();
-  Tmainform* mainForm = p.forms.mainform.IfCreated();
-  if (!p.settingsFile || !mainForm) return;
-  Tmainform& main = *mainForm;
-  // The file parsed once: some eighty keys through the profile functions would cost ~20 ms here.
-  const sys::IniReader file(p.settingsFile->FileName());
+// The settings into the windows, in the order the start gives them: the settings dialog when it exists,
+// fonts, placements, filters, theme, record and log switches, the log window.
+void ShowWindowSettings(TweakManager& p, Tmainform& main) {
   TweakSettings& s = p.settings;
-  s = TweakSettings{};
-  ReadSettingsFile(file, s);
-  p.readingSettings = true;
   TSettForm* dialog = p.forms.SettForm.IfCreated();
   if (dialog) dialog->LoadSettings();
 
   ApplyMainFonts(main,
                  {FontOfText(s.fonts[0]), FontOfText(s.fonts[1]), FontOfText(s.fonts[2]), FontOfText(s.fonts[3])});
-  ReadPlacement(s, main);
+  PlaceMainWindow(s, main);
   if (TForm1* themes = p.forms.Form1.IfCreated()) PlaceThemeChooser(*themes);
   if (TForm8* search = p.forms.Form8.IfCreated()) PlaceSearchWindow(*search);
 
@@ -190,14 +173,12 @@ void ReadSettings() {
     if (s.showLogWindow) log->Show();
   }
   SetLogWindowAlpha(s.logWindowAlpha);
+}
 
-  if (s.firstRun) FirstRunActions();
-  std::string firstUndo = p.undoIndex ? p.undoIndex->ReadString("main", "First_Undo", "") : "";
-  main.Fisrt1->SetEnabled(!firstUndo.empty() && sys::FileExists(firstUndo));
-
-  main.Prof->SetChecked(s.expertMode);
-  if (s.showThemeSelector) p.forms.Form1->ShowModal();
-
+// The rest of the settings into the main window: the panels, tool bars, search bar, themes bar, hint
+// pauses, the tree's side and the expert mode (with the tool-bar choice of the file).
+void ShowPanelSettings(TweakManager& p, Tmainform& main, const sys::IniSource& file) {
+  const TweakSettings& s = p.settings;
   ShowPluginInfo(s.showPluginInfo);
   main.Memo1->SetHeight(InRange(s.pluginInfoHeight, main.Memo1->Height(), 0, 10000));
   SetMirror("ShowToolbar1", "", s.showToolbar);
@@ -216,6 +197,27 @@ void ReadSettings() {
   AlignPluginsTree(s.treePosition);
 
   ApplyExpertMode(nullptr, file);
+}
+
+}  // namespace
+
+void StartWithSettings() {
+  TweakManager& p = Program();
+  Tmainform* main = p.forms.mainform.IfCreated();
+  if (!p.settingsFile || !main) return;
+  // The file parsed once: some eighty keys through the profile functions would cost ~20 ms here.
+  const sys::IniReader file(p.settingsFile->FileName());
+  TweakSettings& s = p.settings;
+  s = TweakSettings{};
+  ReadSettingsFile(file, s);
+  p.readingSettings = true;
+  ShowWindowSettings(p, *main);
+  if (s.firstRun) RunFirstRunActions(p);
+  std::string firstUndo = p.undoIndex ? p.undoIndex->ReadString("main", "First_Undo", "") : "";
+  main->Fisrt1->SetEnabled(!firstUndo.empty() && sys::FileExists(firstUndo));
+  main->Prof->SetChecked(s.expertMode);
+  if (s.showThemeSelector) p.forms.Form1->ShowModal();
+  ShowPanelSettings(p, *main, file);
   p.readingSettings = false;
   p.settingsRead = true;
 }
@@ -229,7 +231,8 @@ void SaveSettings() {
   GatherWindowState(p, *main);
   p.settings.firstRun = false;
   const sys::IniReader current(p.settingsFile->FileName());
-  WriteSettingsFile(*p.settingsFile, current, p.settings);
+  if (!WriteSettingsFile(*p.settingsFile, current, p.settings))
+    ReportFailure(74, "\n" + p.settingsFile->FileName() + ": " + sys::ErrorText(GetLastError()));
 }
 
 void SelectLastPosition() {

@@ -11,11 +11,23 @@ namespace tweakmanager {
 
 class TForm1;
 class TForm8;
+class Tmainform;
 
-// ReadSettings, SaveSettings, SelectLastPosition and ProfClick are in commands.h.
+// Connects the settings commands when the main window is built.
+void WireSettingsCommands(Tmainform& form);
 
-// The main window's size when none is remembered: this share of the screen in each direction, centred.
-inline constexpr double kMainWindowScreenShare = 0.8;
+// The settings step of the start: telquara.ini read into the program's settings and shown in the windows,
+// the first-run actions on a first start, the theme chooser when the settings ask for it. Only settings
+// read by it are saved at close.
+void StartWithSettings();
+// The settings gathered from the windows and written to telquara.ini (close, and before a log-off or
+// restart); a file that cannot be written is told.
+void SaveSettings();
+// The tree path selected at the last close, selected again.
+void SelectLastPosition();
+// "PROFY mode": every tool button shown again, then the mode applied.
+void ProfClick();
+
 // The theme chooser's size and the search window's place from the settings, where they hold one.
 void PlaceThemeChooser(TForm1& form);
 void PlaceSearchWindow(TForm8& form);

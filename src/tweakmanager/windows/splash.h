@@ -18,7 +18,6 @@ class TSplash : public ui::Form {
 
   // Sets the progress text and paints it at once.
   void Progress(const std::string& text);
-  const std::string& ProgressText() const { return progress_; }
 
  protected:
   void Paint(HDC dc) override;

@@ -12,7 +12,11 @@
 #include "tweakmanager/model/plugin_paths.h"
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/main_commands.h"
+#include "tweakmanager/windows/main_tree.h"
+#include "tweakmanager/windows/undo_commands.h"
+#include "tweakmanager/windows/tools_menu.h"
+#include "tweakmanager/windows/settings_window.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/osform.h"
 #include "tweakmanager/windows/program_steps.h"
@@ -35,7 +39,7 @@ void StartUpSteps(Tmainform& form) {
   const WorkFolders& folders = p.Folders();
   p.LoadFolderList();
   Progress(59);
-  p.osCode = p.queryOs();
+  p.osCode = p.queryOs().code;
   p.settingsFile = std::make_unique<sys::IniFile>(folders.programFolder + "telquara.ini");
   p.toolsFile = std::make_unique<sys::IniFile>(folders.programFolder + "telquara_tools.ini");
   if (!IsKnownOsCode(p.osCode)) ui::CurrentDialogs().ShowModal(*p.forms.OSForm);
@@ -49,9 +53,9 @@ void StartUpSteps(Tmainform& form) {
   Progress(61);
   LoadFavorites();
   Progress(62);
-  ReadSettings();
+  StartWithSettings();
   LoadThemeList();
-  p.objectNames.clear();
+  form.Pane().DropCurrentPlugin();
   Progress(63);
   ReloadPluginsTree();
   SelectLastPosition();
@@ -87,7 +91,7 @@ int RunTweakManager() {
   app.SetHelpFile("");
   shared::ActivateRunningCopy(kApplicationTitle, app.Handle());
   mutex();
-  program.SetFolders(CreateWorkFolders(ExecutablePath()));
+  program.SetFolders(CreateWorkFolders(program.ExecutablePath()));
   program.LoadLanguage(program.queryLanguage(), [] { ui::App().ProcessMessages(); });
   CreateSplash();
   CreateForms();
@@ -127,11 +131,11 @@ void MainFormShow(Tmainform& form) {
 void MainFormClose(Tmainform& form) {
   TweakManager& p = Program();
   TreeNode* node = SelectedNode();
-  if (p.settings.autoApply && node && !node->data.IsFolder()) ApplyClick();
+  if (p.settings.autoApply && node && !node->data.IsFolder()) form.Pane().ApplyClick();
   SaveSettings();
   p.undoIndex.reset();
   p.settingsFile.reset();
-  p.objectNames.clear();
+  form.Pane().DropCurrentPlugin();
 }
 
 void MainTimer2(Tmainform& form) {

@@ -12,7 +12,7 @@
 #include "sys/text.h"
 #include "tweakmanager/model/theme_list.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/settform.h"
@@ -269,7 +269,7 @@ void TForm1::BitBtn3Click() {
   if (name.empty()) return;
   std::vector<std::string> themes = WithoutLastRow(SubjList->Items());
   themes.push_back(name);
-  WriteThemeList(themes);
+  (void)WriteThemeList(themes);  // it tells of a failure
   ShowThemeList();
   SubjList->SetItemIndex(static_cast<int>(themes.size()) - 1);
   if (SubjList->CanFocus()) SubjList->SetFocus();
@@ -283,7 +283,7 @@ void TForm1::BitBtn4Click() {
     return;
   std::vector<std::string> themes = WithoutLastRow(SubjList->Items());
   themes.erase(themes.begin() + row);
-  WriteThemeList(themes);
+  (void)WriteThemeList(themes);  // it tells of a failure
   ShowThemeList();
 }
 
@@ -359,7 +359,7 @@ void Taddthemeform::FormShow() {
   if (ThemeList().empty()) LoadThemeList();
   ListBox1->SetItems(WithoutLastRow(ThemeList()));
   std::vector<std::string> own;
-  if (PluginFile* plugin = CurrentPlugin())
+  if (PluginFile* plugin = ShownPlugin())
     own = ReadPluginThemes(sys::IniFile(plugin->FileName()), CurrentLanguage().Name());
   ListBox2->SetItems(own);
 }
@@ -383,12 +383,12 @@ void Taddthemeform::BitBtn4Click() {
   int row = ListBox2->ItemIndex();
   if (row < 0 || !ListBox2->Selected(row)) return;
   ListBox1->AddItem(ListBox2->ItemText(row));
-  WriteThemeList(ListBox1->Items());
+  (void)WriteThemeList(ListBox1->Items());  // it tells of a failure
   if (TForm1* chooser = Forms().Form1.IfCreated()) chooser->ShowThemeList();
 }
 
 void Taddthemeform::BitBtn5Click() {
-  PluginFile* plugin = CurrentPlugin();
+  PluginFile* plugin = ShownPlugin();
   if (!plugin) {
     SetModalResult(ui::ModalResult::Ok);
     return;
@@ -397,7 +397,7 @@ void Taddthemeform::BitBtn5Click() {
   sys::IniFile file(path);
   if (!WritePluginThemes(file, CurrentLanguage().Name(), ListBox2->Items())) ReportFailure(80, "\r\n" + path);
   SetModalResult(ui::ModalResult::Ok);
-  PluginsTreeChange(SelectedNode());
+  if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
 }
 
 }  // namespace tweakmanager

@@ -91,6 +91,6 @@ std::string ThemesFile();
 // themes panel.
 void LoadThemeList();
 // Writes the themes (the list without its last row) as keys "0" to n-1 of "themes", replacing the section.
-bool WriteThemeList(const std::vector<std::string>& themes);
+[[nodiscard]] bool WriteThemeList(const std::vector<std::string>& themes);
 
 }  // namespace tweakmanager

@@ -71,7 +71,7 @@ void TFormTips::FormClose() {
   p.settings.showTips = CheckBox1->Checked();
   p.SettingsChanged();
   tip_ = tip_ >= kLastTip ? 0 : tip_ + 1;
-  // A failure here goes unreported.
+  // The number only chooses the tip shown first next time.
   if (p.settingsFile) (void)p.settingsFile->WriteInteger("Main", "CurrentTips", tip_);
   language_.reset();
 }

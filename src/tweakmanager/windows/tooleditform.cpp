@@ -1,7 +1,8 @@
 #include "tweakmanager/windows/tooleditform.h"
 
 #include "sys/text.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
+#include "tweakmanager/windows/tools_menu.h"
 #include "tweakmanager/program.h"
 #include "ui/dialogs.h"
 

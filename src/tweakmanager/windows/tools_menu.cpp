@@ -4,7 +4,6 @@
 
 #include "shared/run_command_line.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/settform.h"
 

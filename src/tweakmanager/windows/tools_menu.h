@@ -20,6 +20,9 @@ ToolGridRows FillToolsMenu(ui::MenuItem& menu, const std::vector<shared::ToolEnt
 // The section of the tools file that a row of the grid shows; 0 for no row.
 int ToolSectionOfRow(int row);
 
+// The Tools menu and the program's grid rows from the tools file.
+void LoadTools();
+
 // A tool item's click: starts the command in its hint.
 void RunCommandLine(const ui::MenuItem& item);
 

@@ -10,10 +10,11 @@
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/text.h"
+#include "sys/win32_error.h"
 #include "tweakmanager/model/ini_plugin.h"
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/report.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/mainform.h"
 #include "ui/application.h"
@@ -52,7 +53,7 @@ void UndoMenu::RecordsChanged(UndoHistory& history) {
     item->SetHint(section);
     item->OnClick = [this, item, &history] {
       clicking_ = item;
-      history.UndoSection(item->Hint());
+      (void)history.UndoSection(item->Hint());  // the history tells this menu of a failure
       clicking_ = nullptr;
     };
   }
@@ -89,7 +90,9 @@ void InstallUndoHistory(sys::IniFile& index, const std::string& undoFolder, ui::
   p.history.reset();
   auto user = std::make_unique<UndoMenu>(menu);
   user->onEnable = EnableUndoCommands;
-  user->onRestored = [] { PluginsTreeChange(SelectedNode()); };
+  user->onRestored = [] {
+    if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
+  };
   p.history = std::make_unique<UndoHistory>(index, undoFolder, *user, p.Places(), p.osCode);
   p.undoUser = std::move(user);
 }
@@ -99,15 +102,8 @@ void LimitUndoHistory() {
 }
 
 UndoLog WritingLog() {
-  const TweakSettings& s = Settings();
-  if (!s.logEnabled || !s.logWriting) return {};
+  if (!Settings().LogsWriting()) return {};
   return [](const std::string& line) { WriteLog(line); };
-}
-
-std::string UndoTimeStamp() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  return shared::TimeStampText(now);
 }
 
 ExportSource ProgramExportSource() {
@@ -125,7 +121,8 @@ void LoadUndoHistory() {
 }
 
 void ToolButton14Click() {
-  if (UndoHistory* history = History()) history->UndoLast();
+  // The history tells its user of a failure.
+  if (UndoHistory* history = History()) (void)history->UndoLast();
 }
 
 void Cancelchange1Click() {
@@ -162,12 +159,13 @@ void Savesettingstofile1Click() {
   options.fileName = node->text + (registry ? ".reg" : ".ini");
   if (!ui::CurrentDialogs().SaveFile(options)) return;
   ExportSource source = ProgramExportSource();
+  std::string error;
   if (!registry) {
     sys::IniReader ini(node->data.path);
-    ExportIniCopy(options.fileName, PluginFile(ini, source.languageName, source.osCode), source);
+    if (!ExportIniCopy(options.fileName, PluginFile(ini, source.languageName, source.osCode), source, &error))
+      ReportFailure(74, "\n" + error);
     return;
   }
-  std::string error;
   if (!ExportNode(options.fileName, *node, Settings().allUsersMode, source, &error)) ReportFailure(74, "\n" + error);
 }
 
@@ -175,32 +173,37 @@ bool WriteFirstUndo(const std::string& snapshot) {
   TweakManager& p = Program();
   const WorkFolders& folders = p.Folders();
   if (!sys::DirectoryExists(folders.pluginsFolder)) return false;
-  // A failure here goes unreported.
-  if (p.undoIndex) (void)p.undoIndex->WriteString("main", "First_Undo", snapshot);
+  auto indexFailure = [&p] { return p.undoIndex->FileName() + ": " + sys::ErrorText(GetLastError()); };
+  // A snapshot the index does not name could not be restored.
+  if (p.undoIndex && !p.undoIndex->WriteString("main", "First_Undo", snapshot)) {
+    std::string reason = indexFailure();
+    ReportFailure(82, "\n" + reason);
+    return false;
+  }
   // The snapshot is written anew below; an old one may be absent.
   (void)sys::DeleteFile(snapshot);
-  UndoLog log = WritingLog();
+  ExportSource source = ProgramExportSource();
   std::string failed;
   int copies = 0;
   for (const sys::FolderEntry& entry : sys::ListFolder(folders.pluginsFolder)) {
     if (entry.attributes == FILE_ATTRIBUTE_DIRECTORY) continue;
     sys::IniReader ini(folders.pluginsFolder + "\\" + entry.name);
     if (!IsPluginFile(ini)) continue;
-    PluginFile plugin(ini, CurrentLanguage().Name(), p.osCode);
+    PluginFile plugin(ini, source.languageName, source.osCode);
     if (plugin.PluginType() == "ini") {
-      std::string copy = IniCopyPath(snapshot, plugin), target;
-      if (sys::FileExists(copy) || !CopyIniForUndo(copy, plugin, p.Places(), target, log)) continue;
-      // A failure here goes unreported.
-      if (p.undoIndex) (void)p.undoIndex->WriteString("First_undo_list", std::to_string(copies++), copy + "," + target);
+      IniCopy made;
+      if (!ExportIniCopy(snapshot, plugin, source, &failed, &made)) break;
+      if (!made.copy.empty() && p.undoIndex &&
+          !p.undoIndex->WriteString("First_undo_list", std::to_string(copies++), made.copy + "," + made.target)) {
+        failed = indexFailure();
+        break;
+      }
       continue;
     }
     if (plugin.PluginType() != "registry") continue;
-    std::string error;
-    if (!WritePluginSnapshot(snapshot, plugin, false, false, false, log, &error) ||
-        !WritePluginSnapshot(snapshot, plugin, true, true, false, log, &error)) {
-      failed = error;
+    if (!WritePluginSnapshot(snapshot, plugin, false, false, false, source.log, &failed) ||
+        !WritePluginSnapshot(snapshot, plugin, true, true, false, source.log, &failed))
       break;
-    }
   }
   if (failed.empty())
     ui::ShowMessage(Message(26));
@@ -209,7 +212,9 @@ bool WriteFirstUndo(const std::string& snapshot) {
   return failed.empty();
 }
 
-void WriteFirstUndo() { WriteFirstUndo(Program().Folders().undoFolder + "\\first_undo.reg"); }
+void WriteFirstUndo() {
+  (void)WriteFirstUndo(Program().Folders().undoFolder + "\\first_undo.reg");  // it tells how it went
+}
 
 bool RestoreFirstRun() {
   TweakManager& p = Program();
@@ -225,8 +230,9 @@ bool RestoreFirstRun() {
     // The backup's folder may hold a comma; the target follows the last one.
     size_t comma = value.rfind(',');
     if (comma == std::string::npos) continue;
-    // A failure here goes unreported.
-    (void)CopyOverKeepingAttributes(value.substr(0, comma), value.substr(comma + 1));
+    std::string backup = value.substr(0, comma);
+    if (!CopyOverKeepingAttributes(backup, value.substr(comma + 1)))
+      ReportFailure(123, "\n" + Message(124) + " " + backup);
   }
   if (ui::CurrentDialogs().MessageDialog(Message(27), Message(9), MB_ICONQUESTION | MB_YESNO) == IDYES) {
     if (Tmainform* main = p.forms.mainform.IfCreated()) main->RebootComputer1->Click();
@@ -235,12 +241,10 @@ bool RestoreFirstRun() {
 }
 
 void WireUndoCommands(Tmainform& form) {
-  form.Apply->OnClick = ApplyClick;
-  form.ApplyButton->OnClick = ApplyClick;
   form.Cancellastchange1->OnClick = ToolButton14Click;
   form.Cancelchange1->OnClick = Cancelchange1Click;
   form.ClearUndohistory1->OnClick = ClearUndohistory1Click;
-  form.Fisrt1->OnClick = [] { RestoreFirstRun(); };
+  form.Fisrt1->OnClick = [] { (void)RestoreFirstRun(); };  // it tells how it went
   if (auto* button = dynamic_cast<ui::Control*>(form.FindComponent("ToolButton14")))
     button->OnClick = ToolButton14Click;
   form.Savecurrentsystemstate1->OnClick = Savecurrentsystemstate1Click;

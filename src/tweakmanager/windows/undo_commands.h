@@ -13,6 +13,15 @@
 
 namespace tweakmanager {
 
+class Tmainform;
+
+// Connects the undo commands when the main window is built.
+void WireUndoCommands(Tmainform& form);
+// The history over the program's undo index and the main window's undo menu, loaded (start-up).
+void LoadUndoHistory();
+// The first-run snapshot into the undo folder's first_undo.reg, telling how it went.
+void WriteFirstUndo();
+
 // The window side of the history: one item of the pop-up menu per record, newest first (a click undoes
 // it), and the program's messages for the history's questions and failures.
 class UndoMenu final : public UndoUser {
@@ -43,8 +52,6 @@ void InstallUndoHistory(sys::IniFile& index, const std::string& undoFolder, ui::
 void LimitUndoHistory();
 // The writing log when writing is logged; empty otherwise.
 UndoLog WritingLog();
-// The time stamp of a record made now.
-std::string UndoTimeStamp();
 // What the exports read the plug-ins with: the language, the OsCode, the program's folders, the log.
 ExportSource ProgramExportSource();
 
@@ -57,9 +64,9 @@ void Savesettingstofile1Click();
 
 // The first-run snapshot of every registry plug-in into snapshot (appended, after removing an old one);
 // message 26 only when every plug-in was recorded. False when nothing or not everything was recorded.
-bool WriteFirstUndo(const std::string& snapshot);
+[[nodiscard]] bool WriteFirstUndo(const std::string& snapshot);
 // "Restore system before first run": asks, imports the snapshot and copies the INI backups back; asks to
 // restart only when the import ran. False when nothing was restored.
-bool RestoreFirstRun();
+[[nodiscard]] bool RestoreFirstRun();
 
 }  // namespace tweakmanager

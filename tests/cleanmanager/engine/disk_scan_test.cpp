@@ -10,6 +10,7 @@
 #include "cleanmanager/engine/temp_folders.h"
 #include "cleanmanager/cleanmanager_test_support.h"
 #include "support/pump.h"
+#include "support/shortcuts.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/folder_walker.h"
@@ -106,6 +107,24 @@ TEST(JunkScanner, ShortcutsOutsideTheProfilesRootAreNotJudged) {
   EXPECT_FALSE(rows.count("profiles\\dead.lnk"));
   EXPECT_FALSE(rows.count("outside_dead.lnk"));
   EXPECT_TRUE(ScanRows("", options).empty());
+}
+
+// A target whose path holds letters outside the ANSI code page is judged by its real path; one that no
+// reading of the shortcut spells (no item list, "????" in the link information) is not judged.
+TEST(JunkScanner, ShortcutsToWideNamedTargetsAreJudgedByTheRealPath) {
+  TempFolder tree;
+  std::string folder = tree.MakeFolder(testing_support::kWideFolderName);
+  std::string app = tree.Write(std::string(testing_support::kWideFolderName) + "\\app.exe", "MZ");
+  cleantest::WriteShortcut(tree.Path() + "\\alive.lnk", app);
+  cleantest::WriteShortcut(tree.Path() + "\\to folder.lnk", folder);
+  cleantest::WriteShortcut(tree.Path() + "\\dead.lnk", folder + "\\gone.exe");
+  tree.Write("alive listless.lnk", testing_support::WithoutItemList(*sys::ReadFileBytes(tree.Path() + "\\alive.lnk")));
+  tree.Write("dead listless.lnk", testing_support::WithoutItemList(*sys::ReadFileBytes(tree.Path() + "\\dead.lnk")));
+  JunkScanOptions options;
+  options.byMask = false;
+  options.shortcutsOnlyInProfiles = false;
+  std::map<std::string, std::string> expected = {{"dead.lnk", "dead link"}};
+  EXPECT_EQ(ScanRows(tree.Path(), options), expected);
 }
 
 TEST(JunkScanner, OnlyProfileShortcutsWhenNoOtherKindIsWanted) {

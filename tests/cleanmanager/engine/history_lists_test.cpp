@@ -8,6 +8,7 @@
 
 #include "support/registry_key.h"
 #include "cleanmanager/engine/test_history_places.h"
+#include "support/shortcuts.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/shell.h"
@@ -177,12 +178,20 @@ TEST_F(HistoryListsTest, RecentShortcutsJudgedByTheirTargets) {
   WriteShortcut(recent + "\\File.LNK", existing_);
   WriteShortcut(recent + "\\folder.lnk", folder_.Path() + "\\Data");
   WriteShortcut(recent + "\\gone.lnk", Missing());
+  // A document whose path holds letters outside the ANSI code page, and its shortcut without the item
+  // list, whose target no reading spells: neither is faulty.
+  std::string wide = folder_.Write("Data\\" + std::string(testing_support::kWideFolderName) + ".txt", "x");
+  WriteShortcut(recent + "\\wide.lnk", wide);
+  ASSERT_TRUE(sys::WriteFileBytes(recent + "\\wide listless.lnk",
+                                  testing_support::WithoutItemList(*sys::ReadFileBytes(recent + "\\wide.lnk"))));
   auto rows = ByCaption(kRecentList);
-  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows["file"].state, 1);
   EXPECT_TRUE(sys::SameText(rows["file"].subItems.at(0), recent + "\\file.lnk"));
   EXPECT_EQ(rows["folder"].state, 1);
   EXPECT_EQ(rows["gone"].state, 0);
+  EXPECT_EQ(rows["wide"].state, 1);
+  EXPECT_EQ(rows["wide listless"].state, 1);
   EXPECT_EQ(RemoveWrongRows(kRecentList, LoadHistoryList(kRecentList, places_), places_).size(), 1u);
   EXPECT_TRUE(sys::FileExists(recent + "\\file.lnk"));
   EXPECT_FALSE(sys::FileExists(recent + "\\gone.lnk"));

@@ -116,11 +116,14 @@ TEST_F(RegistryCheckersTest, HelpFilesOpenSaveListsAndSharedLibraries) {
   std::string dll = File("shared.dll");
   SetDword(dlls, dll, 1);
   SetDword(dlls, File("a,b\\shared;2.dll"), 1);  // a name is the path as it stands
-  SetDword(dlls, Missing("gone.dll"), 3);
+  SetDword(dlls, temp_.Path() + "\\Gone\\Shared.DLL", 3);
   SetDword(dlls, "", 0);
   auto dllRows = Scan(7);
   ASSERT_EQ(Keys(dllRows), (Strings{dlls}));
-  EXPECT_EQ(dllRows[0].value, Missing("gone.dll"));
+  // The caption shows the file as the checks read it; the value is the name as it stands.
+  EXPECT_EQ(dllRows[0].caption, "Specified file is not found: " + Missing("gone\\shared.dll"));
+  EXPECT_EQ(dllRows[0].value, temp_.Path() + "\\Gone\\Shared.DLL");
+  EXPECT_EQ(dllRows[0].valueName, dllRows[0].value);
   EXPECT_EQ(dllRows[0].data, "Was not checked");
   EXPECT_EQ(dllRows[0].category, 7);
 }

@@ -39,7 +39,7 @@ class RegistryExclusionsTest : public ::testing::Test {
 TEST_F(RegistryExclusionsTest, ChecksFollowTheirTextsWhenTheSortPutsRowsElsewhere) {
   OptionRows before = Rows({"\\Software\\Microsoft\\Active Setup", "Shell Folders", "zeta"});
   for (cleanmanager::OptionRow& row : before) row.checked = row.text != "zeta";
-  WriteRegistryExclusionChecks(ini_, before);
+  ASSERT_TRUE(WriteRegistryExclusionChecks(ini_, before));
 
   // After a restart a new row sorts in front of the others.
   OptionRows after = Rows({"\\AAA first", "\\Software\\Microsoft\\Active Setup", "Shell Folders", "zeta"});
@@ -60,7 +60,7 @@ TEST_F(RegistryExclusionsTest, AFileWrittenByPositionIsStillRead) {
   EXPECT_TRUE(rows[2].checked);
   // A text the file cannot keep as a key is kept by its place.
   rows[2].checked = false;
-  WriteRegistryExclusionChecks(ini_, rows);
+  ASSERT_TRUE(WriteRegistryExclusionChecks(ini_, rows));
   EXPECT_EQ(ini_.ReadString(kRegistryExclusionChecks, "2", ""), "0");
   EXPECT_EQ(ini_.ReadString(kRegistryExclusionChecks, "b", ""), "0");
 }

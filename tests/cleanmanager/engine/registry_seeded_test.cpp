@@ -1,8 +1,9 @@
 // Hundreds of sound entries, written the many ways real ones are (quoted or not, with switches, "/"
 // for "\", variables, short and long names, icon and resource numbers, folders holding "," ";" "["
-// " %" ".exe " and letters past ASCII), beside broken ones, in every place the checkers look: a
-// search and a fix of every row it gives take exactly the broken ones. The entries come from a fixed
-// seed, so every run plants the same.
+// " %" ".exe " and letters past ASCII, batch files and .com programs with blanks and arguments,
+// verbs that cascade, handlers named apart from their class, shared folders), beside broken ones,
+// in every place the checkers look: a search and a fix of every row it gives take exactly the
+// broken ones. The entries come from a fixed seed, so every run plants the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +41,8 @@ class RegistrySeededTest : public registry_test::RegistryScanTest {
     for (std::string folder : hostile) folders_.push_back(temp_.MakeFolder(folder));
     folders_.push_back(temp_.MakeFolder(deep));
     for (const std::string& folder : folders_)
-      for (const char* name : {"App Tool.exe", "lib.dll", "icon.ico", "doc.txt", "manual.hlp"}) {
+      for (const char* name : {"App Tool.exe", "Run It.bat", "Go Now.cmd", "Old Tool.com", "lib.dll", "icon.ico",
+                               "doc.txt", "manual.hlp"}) {
         std::string path = folder + "\\" + name;
         temp_.Write(path.substr(temp_.Path().size() + 1), "MZ");
         files_.push_back(path);
@@ -60,10 +62,12 @@ class RegistrySeededTest : public registry_test::RegistryScanTest {
       ways.push_back(path + " /x");
       ways.push_back(Slashes(path) + " /x");
       ways.push_back(path + " %1");
-      if (sys::EndsText(".exe", path)) ways.push_back(path + " -silent, now");
       if (sys::EndsText(".dll", path)) {
         ways.push_back("rundll32.exe " + path + ",Entry 1");
         ways.push_back("rundll32.exe \"" + path + "\",Entry");
+      } else {
+        ways.push_back(path + " -silent, now");
+        ways.push_back(path + " run all");
       }
     }
     return ways;
@@ -84,8 +88,14 @@ class RegistrySeededTest : public registry_test::RegistryScanTest {
     return random_() % 2 ? sys::ExtractFilePath(file) + "gone " + name  // a missing file in a hostile folder
                          : temp_.Path() + "\\gone, really\\" + name;    // in a missing folder
   }
+  // A program: an .exe, or a batch file or .com program, which no ".exe " cuts.
+  std::string Program(bool sound) {
+    static const std::string endings[] = {".exe", ".bat", ".cmd", ".com"};
+    return FileEnding(endings[random_() % std::size(endings)], sound);
+  }
   std::string Spelled(const std::string& path, bool command) { return Pick(Spellings(path, command)); }
 
+  // A value whose name is the path is a number; text otherwise.
   void Plant(Planted entry) {
     if (entry.data.empty() && !entry.value.empty())
       SetDword(entry.key, entry.value, 1);
@@ -93,27 +103,66 @@ class RegistrySeededTest : public registry_test::RegistryScanTest {
       SetString(entry.key, entry.value, entry.data);
     planted_.push_back(std::move(entry));
   }
+  void PlantText(Planted entry) {
+    SetString(entry.key, entry.value, entry.data);
+    planted_.push_back(std::move(entry));
+  }
+
+  // A verb that cascades into a submenu: through its own shell key, verbs of the command store, or
+  // another class's shell key. A broken one names none that is there.
+  void PlantCascade(const std::string& verb, const std::string& id, bool sound) {
+    std::string command = Spelled(Program(true), true);
+    switch (cascades_++ % 3) {
+      case 0:
+        if (sound) SetString(verb + "\\shell\\first\\command", "", command);
+        PlantText({verb, "SubCommands", "", sound});
+        break;
+      case 1: {
+        std::string user = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion";
+        std::string store = (random_() % 2 ? kMachine : user) + "\\Explorer\\CommandStore\\shell\\Zk.Cmd" + id;
+        if (sound) SetString(store + "\\command", "", command);
+        PlantText({verb, "SubCommands", "Zk.None" + id + (sound ? ";Zk.Cmd" + id : ""), sound});
+        break;
+      }
+      default: {
+        std::string menu = "ZkMenu." + id + "." + std::to_string(cascades_);
+        if (sound) SetString(kClasses + "\\" + menu + "\\shell\\first\\command", "", command);
+        PlantText({verb, "ExtendedSubCommandsKey", menu, sound});
+        break;
+      }
+    }
+  }
 
   // Entry n of each place, sound or broken.
   void PlantAll(int n, bool sound) {
     std::string id = std::to_string(n) + (sound ? "s" : "b");
-    std::string guid = "{5eed" + std::string(4 - std::min<size_t>(4, std::to_string(n).size()), '0') +
-                       std::to_string(n) + (sound ? "-0000" : "-0001") + "-0000-0000-000000000000}";
-    Plant({kMachine + "\\Uninstall\\Zk" + id, "UninstallString", Spelled(FileEnding(".exe", sound), true), sound});
+    auto guidOf = [n](const char* kind) {
+      return "{5eed" + std::string(4 - std::min<size_t>(4, std::to_string(n).size()), '0') + std::to_string(n) + kind +
+             "-0000-0000-000000000000}";
+    };
+    std::string guid = guidOf(sound ? "-0000" : "-0001");
+    Plant({kMachine + "\\Uninstall\\Zk" + id, "UninstallString", Spelled(Program(sound), true), sound});
     Plant({kMachine + "\\App Paths\\zk" + id + ".exe", "", Spelled(FileEnding(".exe", sound), false), sound});
-    Plant({kClasses + "\\Applications\\zk" + id + ".exe\\shell\\open\\command", "",
-           Spelled(FileEnding(".exe", sound), true), sound});
+    Plant({kClasses + "\\Applications\\zk" + id + ".exe\\shell\\open\\command", "", Spelled(Program(sound), true),
+           sound});
+    PlantCascade(kClasses + "\\Applications\\zk" + id + ".exe\\shell\\cascade", id, sound);
     Plant({kClasses + "\\CLSID\\" + guid + "\\InprocServer32", "", Spelled(FileEnding(".dll", sound), false), sound});
     Plant({kClasses + "\\CLSID\\" + guid + "\\DefaultIcon", "",
            Spelled(FileEnding(".ico", sound), false) + "," + std::to_string(n % 4), sound});
     SetString(kClasses + "\\.zk" + id, "", "ZkType." + id);
-    Plant(
-        {kClasses + "\\ZkType." + id + "\\shell\\open\\command", "", Spelled(FileEnding(".exe", sound), true), sound});
+    // A context-menu handler under a name of its own, its class in the default value.
+    Plant({kClasses + "\\CLSID\\" + guid + "\\ShellEx\\ContextMenuHandlers\\Zk Menu " + id, "",
+           sound ? guid : guidOf("-00ff"), sound});
+    Plant({kClasses + "\\ZkType." + id + "\\shell\\open\\command", "", Spelled(Program(sound), true), sound});
+    PlantCascade(kClasses + "\\ZkType." + id + "\\shell\\cascade", id, sound);
     Plant({kClasses + "\\ZkType." + id + "\\DefaultIcon", "",
            Spelled(FileEnding(".dll", sound), false) + ",-" + std::to_string(100 + n), sound});
     // A SharedDLLs name is the path as it stands.
     std::string dll = FileEnding(".dll", sound);
     Plant({kMachine + "\\SharedDLLs", random_() % 3 ? dll : Slashes(dll), "", sound});
+    // A shared folder, as installers count them.
+    std::string shared = sound ? Pick(folders_) : temp_.Path() + "\\gone folder " + id;
+    Plant({kMachine + "\\SharedDLLs", random_() % 2 ? shared + "\\" : Slashes(shared), "", sound});
     // A help file is named by its value, its folder by the value's text.
     std::string helpFolder = sys::ExtractFilePath(FileEnding(".hlp", sound));
     if (sound) temp_.Write(helpFolder.substr(temp_.Path().size() + 1) + "zk" + id + ".hlp", "?_");
@@ -141,6 +190,7 @@ class RegistrySeededTest : public registry_test::RegistryScanTest {
   std::mt19937 random_{20240614};
   std::vector<std::string> folders_, files_;
   std::vector<Planted> planted_;
+  int cascades_ = 0;
 };
 
 TEST_F(RegistrySeededTest, AFixOfEveryRowTakesTheBrokenEntriesAndNoSoundOne) {
@@ -159,7 +209,8 @@ TEST_F(RegistrySeededTest, AFixOfEveryRowTakesTheBrokenEntriesAndNoSoundOne) {
   all.fill(true);
   scan.Run(all);
   for (const cleanmanager::RegistryFinding& finding : host.findings)
-    cleanmanager::FixRegistryTarget(scan, places_, {0, finding});
+    EXPECT_NE(cleanmanager::FixRegistryTarget(scan, places_, {0, finding}), cleanmanager::RegistryFixResult::kFailed)
+        << finding.key << " " << finding.valueName;
 
   int sound = 0, broken = 0;
   for (const Planted& entry : planted_) {

@@ -4,8 +4,10 @@
 
 #include "cleanmanager/clean_fixture.h"
 #include "cleanmanager/engine/settings.h"
+#include "cleanmanager/startup.h"
 #include "sys/ini.h"
 #include "sys/registry.h"
+#include "sys/text.h"
 
 namespace {
 
@@ -166,7 +168,7 @@ TEST_F(SettingsTest, TheRunValueFollowsItsOption) {
   s.CheckBox2->SetChecked(true);
   s.CheckBox4->SetChecked(true);
   s.Button2->Click();
-  std::string exe = program_->executablePath;
+  std::string exe = program_->ExecutablePath();
   EXPECT_EQ(RunValue(), "\"" + exe + "\" -ff -fc");
   EXPECT_EQ(sys::IniFile(Ini()).ReadString("scheduler", "Autoclean", ""), "1");
   s.CheckBox1->SetChecked(false);
@@ -194,6 +196,22 @@ TEST_F(SettingsTest, ARunKeyThatCannotBeMadeIsReportedAfterTheFileIsWritten) {
   Sett().Button2->Click();
   EXPECT_EQ(dialogs_.Pending(), 0u);
   program_->autostart.value = "Zarnik Cleaner";
+}
+
+// A settings file that cannot be written is told at the dialog's OK and once at the end, for all its groups.
+TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsTold) {
+  Start();
+  // A folder where the file was: no write reaches it.
+  std::wstring file = sys::Widen(Ini());
+  DeleteFileW(file.c_str());
+  ASSERT_TRUE(CreateDirectoryW(file.c_str(), nullptr));
+  dialogs_.ExpectMessage(Ini() + ":\n", IDOK);
+  Sett().Button2->Click();
+  EXPECT_EQ(dialogs_.Pending(), 0u);
+  dialogs_.ExpectMessage(Ini() + ":\n", IDOK);
+  cleanmanager::EndCleanManager();
+  EXPECT_EQ(dialogs_.Pending(), 0u);
+  ASSERT_TRUE(RemoveDirectoryW(file.c_str()));
 }
 
 TEST(AutostartCommand, SwitchesFollowTheSchedulerOptions) {
@@ -244,7 +262,7 @@ TEST(UserRows, OnlyTextsThatReadBackAsTheSameKeyAreStored) {
   rows.push_back({"*.abc", "second of the name"});
   sys::IniFile ini(folder.Path() + "\\rows.ini");
   EXPECT_TRUE(ini.WriteString("user_filemasks", "stale", "gone"));
-  cleanmanager::WriteUserRows(ini, "user_filemasks", rows);
+  ASSERT_TRUE(cleanmanager::WriteUserRows(ini, "user_filemasks", rows));
   std::vector<std::pair<std::string, std::string>> stored = ini.ReadSectionValues("user_filemasks");
   std::vector<std::pair<std::string, std::string>> expected = {
       {"*.abc", "d *.abc"}, {"*.TMP", "d *.TMP"}, {"c:\\a [b]", "d c:\\a [b]"}, {"x;y", "d x;y"}};

@@ -253,7 +253,7 @@ TEST_F(PluginTreeTest, TreePathsAndSelectionByPath) {
   PluginTree empty;
   EXPECT_EQ(GetTreePath(empty, nullptr), "");
 
-  ReloadedTree reloaded = ReloadPluginsTree(Options(), FavoriteList(), "explorer\\shortcuts\\alpha");
+  BuiltTree reloaded = BuildPluginTree(Options(), FavoriteList(), "explorer\\shortcuts\\alpha");
   const PluginTree& tree = reloaded.tree;
   ASSERT_NE(reloaded.selected, nullptr);
   EXPECT_EQ(reloaded.selected->data.path, plugins + "\\alpha.plg");
@@ -264,7 +264,7 @@ TEST_F(PluginTreeTest, TreePathsAndSelectionByPath) {
   EXPECT_EQ(tree.FindPath(""), nullptr);
   EXPECT_EQ(tree.FindPath("Explorer\\Nothing\\Alpha"), nullptr);
   EXPECT_EQ(tree.FindPath("Shortcuts"), nullptr);  // only from the root
-  EXPECT_EQ(ReloadPluginsTree(Options(), FavoriteList(), "Gone\\Away").selected, nullptr);
+  EXPECT_EQ(BuildPluginTree(Options(), FavoriteList(), "Gone\\Away").selected, nullptr);
 
   // Two plug-ins with one caption in one folder: the path reaches the first.
   temp.Write("Plugins\\alpha2.plg",
@@ -325,9 +325,9 @@ TEST_F(PluginTreeTest, BuildFromListTakesExactlyThePluginFilesUnfiltered) {
   options.currentTheme = "System";
   options.filters.onlySupported = true;
   PluginTree tree =
-      BuildTreeFromList({plugins + "\\gamma.plg", plugins + "\\Sub\\inner.plg", plugins + "\\noversion.plg",
-                         plugins + "\\notes.txt", plugins + "\\alpha.plg", plugins + "\\gone.plg"},
-                        options, FavoriteList({"inner.plg"}));
+      BuildTreeOfFiles({plugins + "\\gamma.plg", plugins + "\\Sub\\inner.plg", plugins + "\\noversion.plg",
+                        plugins + "\\notes.txt", plugins + "\\alpha.plg", plugins + "\\gone.plg"},
+                       options, FavoriteList({"inner.plg"}));
   tree.Sort();
   EXPECT_EQ(Dump(tree.Roots()),
             "Inner (inner.plg 2/3/-1)\n"

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "support/temp_folder.h"
+#include "sys/files.h"
 #include "sys/text.h"
 
 using testing_support::TempFolder;
@@ -31,7 +32,7 @@ TEST(WorkFolders, ProgramFolderEndsInExactlyOneBackslash) {
       {"telquara.exe", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(tweakmanager::ProgramFolderOf(c.executable), c.folder) << c.executable;
-  EXPECT_EQ(tweakmanager::ProgramFolderOf(tweakmanager::ExecutablePath()).back(), '\\');
+  EXPECT_EQ(tweakmanager::ProgramFolderOf(sys::ModuleFileName()).back(), '\\');
 }
 
 TEST(WorkFolders, CreatesTheFoldersBesideTheProgram) {

@@ -17,10 +17,9 @@
 #include "tweakmanager/model/plugin_paths.h"
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/plugin_window/dll_plugin.h"
-#include "tweakmanager/plugin_window/picture_menu.h"
+#include "tweakmanager/plugin_window/plugin_pane.h"
 #include "tweakmanager/program.h"
 #include "tweakmanager/undo/exports.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/undo_commands.h"
 #include "ui/button.h"
@@ -113,7 +112,7 @@ class IniPluginTest : public ::testing::Test {
     target_ = folder_.Path() + "\\target.ini";
   }
   ~IniPluginTest() override {
-    PluginsTreeChange(nullptr);
+    form_->Pane().PluginsTreeChange(nullptr);
     Program().history.reset();
     Program().undoIndex.reset();
     SetFileAttributesW(sys::Widen(target_).c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -127,7 +126,7 @@ class IniPluginTest : public ::testing::Test {
     node_.imageIndex = kSupportedImage;
     node_.data.path = path;
     node_.data.kind = kind;
-    PluginsTreeChange(&node_);
+    form_->Pane().PluginsTreeChange(&node_);
   }
   template <class T>
   T* Control(const std::string& name) {
@@ -146,7 +145,7 @@ class IniPluginTest : public ::testing::Test {
 TEST_F(IniPluginTest, ValuesAreShownAndAppliedBack) {
   folder_.Write("target.ini", "[opts]\nFlag=YES\nNum=01\nTextXP=hello\nSpin=12\nScaled=4\nMode=2\nGone=1\n");
   Select(WritePlugin(kPlugin, target_));
-  ASSERT_NE(CurrentPlugin(), nullptr);
+  ASSERT_NE(form_->Pane().CurrentPlugin(), nullptr);
   EXPECT_TRUE(Control<ui::CheckBox>("flag")->Checked());  // case-blind string comparison
   EXPECT_TRUE(Control<ui::CheckBox>("num")->Checked());   // 01 and 1 are the same integer
   EXPECT_EQ(Control<ui::Edit>("text")->Text(), "hello");  // the per-system key
@@ -154,7 +153,8 @@ TEST_F(IniPluginTest, ValuesAreShownAndAppliedBack) {
   EXPECT_EQ(Control<ui::SpinEdit>("scaled")->Value(), 10);  // 4 x 2.5
   EXPECT_EQ(Control<ui::ComboBox>("mode")->ItemIndex(), 2);
   EXPECT_TRUE(Control<ui::CheckBox>("gone")->Checked());
-  EXPECT_EQ(Program().objectNames, (std::vector<std::string>{"flag", "num", "text", "spin", "scaled", "mode", "gone"}));
+  EXPECT_EQ(form_->Pane().ObjectNames(),
+            (std::vector<std::string>{"flag", "num", "text", "spin", "scaled", "mode", "gone"}));
   EXPECT_TRUE(form_->ApplyButton->Enabled());
 
   Control<ui::CheckBox>("flag")->SetChecked(false);
@@ -163,7 +163,7 @@ TEST_F(IniPluginTest, ValuesAreShownAndAppliedBack) {
   Control<ui::SpinEdit>("spin")->SetValue(30);
   Control<ui::ComboBox>("mode")->SetItemIndex(1);
   SetFileAttributesW(sys::Widen(target_).c_str(), FILE_ATTRIBUTE_READONLY);
-  ApplyClick();
+  form_->Pane().ApplyClick();
   EXPECT_EQ(Value("Flag"), "No");
   EXPECT_EQ(Value("Num"), "1");
   EXPECT_EQ(Value("TextXP"), "world");
@@ -186,7 +186,7 @@ TEST_F(IniPluginTest, AMissingTargetShowsTheDefaultsAndAMissingPluginIsTold) {
   ui::DialogsScope scope(dialogs);
   Select(folder_.Path() + "\\Plugins\\vanished.plg");
   EXPECT_TRUE(dialogs.Satisfied());
-  EXPECT_EQ(CurrentPlugin(), nullptr);  // Apply has nothing of the plug-in shown before to write
+  EXPECT_EQ(form_->Pane().CurrentPlugin(), nullptr);  // Apply has nothing of the plug-in shown before to write
 }
 
 TEST_F(IniPluginTest, RecordModeKeepsACopyThatUndoRestores) {
@@ -195,7 +195,7 @@ TEST_F(IniPluginTest, RecordModeKeepsACopyThatUndoRestores) {
   Select(WritePlugin(kPlugin, target_));
   Settings().recordMode = true;
   Control<ui::Edit>("text")->SetText("after");
-  ApplyClick();
+  form_->Pane().ApplyClick();
   ASSERT_EQ(Value("TextXP"), "after");
   std::string undoFile = Program().Folders().undoFolder + "\\0.ini";
   EXPECT_EQ(Program().undoIndex->ReadString("0", "Type", ""), "Ini");
@@ -215,7 +215,7 @@ TEST_F(IniPluginTest, RecordModeKeepsACopyThatUndoRestores) {
 TEST_F(IniPluginTest, NoRecordWithoutATargetToCopy) {
   Select(WritePlugin(kPlugin, folder_.Path() + "\\absent.ini"));
   Settings().recordMode = true;
-  ApplyClick();
+  form_->Pane().ApplyClick();
   EXPECT_TRUE(History()->Sections().empty());
   EXPECT_EQ(Program().undoIndex->ReadString("main", "count", "none"), "none");
   (void)sys::DeleteFile(folder_.Path() + "\\absent.ini");
@@ -232,7 +232,7 @@ TEST_F(IniPluginTest, CopiesAreNamedAfterTheFileNamePartOnly) {
   options.pluginsFolder = Program().Folders().pluginsFolder;
   options.languageName = "english";
   options.osCode = "XP";
-  PluginTree tree = tweakmanager::BuildTreeFromList({sys::LowerCase(plugin.FileName())}, options, {});
+  PluginTree tree = tweakmanager::BuildTreeOfFiles({sys::LowerCase(plugin.FileName())}, options, {});
   std::string exported = folder_.Path() + "\\saved.reg";
   ASSERT_TRUE(ExportTreeToReg(exported, tree, false, ProgramExportSource()));
   EXPECT_EQ(sys::IniFile(folder_.Path() + "\\saved - target.ini").ReadString("opts", "TextXP", ""), "kept");
@@ -254,6 +254,29 @@ TEST_F(IniPluginTest, TheFirstRunSnapshotListsCopiesAndRestoresThem) {
   EXPECT_EQ(Program().undoIndex->ReadString("First_undo_list", "0", ""), copy + "," + target_);
   EXPECT_TRUE(sys::FileExists(copy));
   EXPECT_TRUE(dialogs.Satisfied());
+}
+
+// A copy that cannot be made, and a backup that cannot be put back, are told instead of success.
+TEST_F(IniPluginTest, FirstRunCopiesThatFailAreTold) {
+  folder_.Write("target.ini", "[opts]\nTextXP=first\n");
+  WritePlugin(kPlugin, target_);
+  ui::ScriptedDialogs dialogs;
+  ui::DialogsScope scope(dialogs);
+  dialogs.ExpectMessage("could not be recorded", IDOK);
+  EXPECT_FALSE(WriteFirstUndo(folder_.Path() + "\\missing\\first_undo.reg"));
+
+  std::string snapshot = folder_.Write("first_undo.reg", "REGEDIT4\r\n");
+  ASSERT_TRUE(Program().undoIndex->WriteString("main", "First_Undo", snapshot));
+  std::string vanished = folder_.Path() + "\\vanished - target.ini";
+  ASSERT_TRUE(Program().undoIndex->WriteString("First_undo_list", "0", vanished + "," + target_));
+  sys::RecordingLauncher launcher;
+  sys::LauncherScope launching(launcher);
+  dialogs.ExpectMessage("Do you really want to restore condition", IDYES);
+  dialogs.ExpectMessage("The INI file could not be restored", IDOK);
+  dialogs.ExpectMessage("Restored succesfully!!!", IDNO);
+  EXPECT_TRUE(RestoreFirstRun());
+  EXPECT_EQ(Value("TextXP"), "first");
+  EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
 }
 
 std::string TestsFolder() { return sys::ExtractFilePath(sys::ModuleFileName()); }
@@ -310,9 +333,9 @@ TEST_F(DllPluginTest, LibrariesThatFailAreToldWithoutACrash) {
   dialogs.ExpectMessage("has no StartPlagin entry", IDOK);
   dialogs.ExpectMessage("could not be loaded", IDOK);
   ui::DialogsScope scope(dialogs);
-  RunDllButton(broken);
-  RunDllButton(TestsFolder() + "main.dll");
-  RunDllButton(folder_.Path() + "\\absent.dll");
+  form_->Pane().RunDllButton(broken);
+  form_->Pane().RunDllButton(TestsFolder() + "main.dll");
+  form_->Pane().RunDllButton(folder_.Path() + "\\absent.dll");
   EXPECT_TRUE(dialogs.Satisfied());
   EXPECT_EQ(CallStartPlagin(TestsFolder() + "main.dll"), DllRunResult::kNoEntry);
 }
@@ -342,8 +365,8 @@ TEST_F(DllPluginTest, ButtonObjectsOfOtherKindsStartTheirCommandLine) {
 TEST_F(DllPluginTest, AWizardIsOnlyOpened) {
   std::string path = folder_.Write("Plugins\\w.plg", "[main]\nversion=1\nPluginType=wizard\nobjects=a\n");
   Select(path, "wizard");
-  ASSERT_NE(CurrentPlugin(), nullptr);
-  EXPECT_EQ(CurrentPlugin()->FileName(), path);
+  ASSERT_NE(form_->Pane().CurrentPlugin(), nullptr);
+  EXPECT_EQ(form_->Pane().CurrentPlugin()->FileName(), path);
   EXPECT_TRUE(form_->plugin_window->Controls().empty());
   EXPECT_FALSE(form_->ApplyButton->Enabled());
 }
@@ -371,8 +394,8 @@ TEST_F(IniPluginTest, PictureCommandsChangeOrClearOnlyAfterABackup) {
   dialogs.ExpectMessage("could not be backed up", IDOK);
   {
     ui::DialogsScope scope(dialogs);
-    ChangePicture(*image);
-    ClearPicture(*image);
+    form_->Pane().ChangePicture(*image);
+    form_->Pane().ClearPicture(*image);
   }
   EXPECT_TRUE(dialogs.Satisfied());
   EXPECT_EQ(sys::ReadFileBytes(picture).value_or(""), "original");
@@ -381,12 +404,12 @@ TEST_F(IniPluginTest, PictureCommandsChangeOrClearOnlyAfterABackup) {
   ui::ScriptedDialogs more;
   more.ExpectOpenFile("Bitmaps", other);
   ui::DialogsScope scope(more);
-  ChangePicture(*image);
+  form_->Pane().ChangePicture(*image);
   EXPECT_EQ(sys::ReadFileBytes(picture).value_or(""), "replacement");
   EXPECT_EQ(sys::ReadFileBytes(backup).value_or(""), "original");
-  RestorePicture(*image);
+  form_->Pane().RestorePicture(*image);
   EXPECT_EQ(sys::ReadFileBytes(picture).value_or(""), "original");
-  ClearPicture(*image);
+  form_->Pane().ClearPicture(*image);
   EXPECT_FALSE(sys::FileExists(picture));
   EXPECT_EQ(sys::ReadFileBytes(backup).value_or(""), "original");
   EXPECT_TRUE(more.Satisfied());
@@ -411,7 +434,7 @@ TEST_F(IniPluginTest, UndoRestoresKeysTheSystemKeepsInTheRegistry) {
   EXPECT_EQ(sys::IntToStr(Control<ui::SpinEdit>("delay")->Value()), before);
   Settings().recordMode = true;
   Control<ui::SpinEdit>("delay")->SetValue(before == "123" ? 124 : 123);
-  ApplyClick();
+  form_->Pane().ApplyClick();
   EXPECT_NE(menuDelay(), before);
   ToolButton14Click();
   EXPECT_EQ(menuDelay(), before);
@@ -437,7 +460,7 @@ TEST_F(IniPluginTest, ANameWithoutFolderIsTheWindowsFoldersAndNoNameWritesNothin
   dialogs.ExpectMessage("names no INI file", IDOK);
   ui::DialogsScope scope(dialogs);
   Settings().recordMode = true;
-  ApplyClick();
+  form_->Pane().ApplyClick();
   EXPECT_TRUE(dialogs.Satisfied());
   EXPECT_TRUE(History()->Sections().empty());
   EXPECT_EQ(sys::ReadFileBytes(Program().systemFolders[kWindowsFolder] + "\\win.ini").value_or(""), winIni);
@@ -463,7 +486,7 @@ TEST_F(IniPluginTest, ARecordThatCannotBeWrittenKeepsTheChangeFromBeingMade) {
     ui::ScriptedDialogs dialogs;
     dialogs.ExpectMessage(c.message, IDOK);
     ui::DialogsScope scope(dialogs);
-    ApplyClick();
+    form_->Pane().ApplyClick();
     EXPECT_TRUE(dialogs.Satisfied());
     EXPECT_EQ(Value("TextXP"), "kept");
     EXPECT_TRUE(History()->Sections().empty());

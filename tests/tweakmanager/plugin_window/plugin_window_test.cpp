@@ -13,9 +13,9 @@
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/model/registry_object.h"
 #include "tweakmanager/plugin_window/plugin_controls.h"
-#include "tweakmanager/plugin_window/plugin_window.h"
+#include "tweakmanager/plugin_window/plugin_pane.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/undo_commands.h"
 #include "ui/application.h"
@@ -54,7 +54,7 @@ class PluginWindowTest : public ::testing::Test {
     form_->Prof->SetChecked(false);
   }
   ~PluginWindowTest() override {
-    PluginsTreeChange(nullptr);
+    form_->Pane().PluginsTreeChange(nullptr);
     if (Program().registry) Program().registry->CloseKey();
     RegDeleteTreeW(HKEY_CURRENT_USER, sys::Widen(key_).c_str());
     std::error_code ignored;
@@ -72,7 +72,7 @@ class PluginWindowTest : public ::testing::Test {
     node_.imageIndex = image;
     node_.data.path = path;
     node_.data.kind = "registry";
-    PluginsTreeChange(&node_);
+    form_->Pane().PluginsTreeChange(&node_);
   }
   template <class T>
   T* Control(const std::string& name) {
@@ -128,7 +128,7 @@ TEST_F(PluginWindowTest, ControlsShowTheRegistryAndApplyWritesItBack) {
   SetDword("size", 30);
   SetDword("mode", 99);  // no case matches: the default item
   Select(Write(kPlugin));
-  ASSERT_NE(CurrentPlugin(), nullptr);
+  ASSERT_NE(form_->Pane().CurrentPlugin(), nullptr);
   EXPECT_TRUE(form_->plugin_window->Visible());
   EXPECT_TRUE(ApplyEnabled());
 
@@ -163,14 +163,14 @@ TEST_F(PluginWindowTest, ControlsShowTheRegistryAndApplyWritesItBack) {
   SendMessageW(choice->Handle(), CB_SETCURSEL, 2, 0);
   SendMessageW(form_->plugin_window->Handle(), WM_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE),
                reinterpret_cast<LPARAM>(choice->Handle()));
-  ApplyRegistryPlugin();
+  form_->Pane().ApplyRegistryPlugin();
   EXPECT_EQ(Dword("flags"), 9u);
   EXPECT_EQ(Dword("size"), 30u);
   EXPECT_EQ(Dword("mode"), 30u);
   EXPECT_FALSE(KeyExists("Sub"));
 
   SendMessageW(bit->Handle(), BM_CLICK, 0, 0);
-  ApplyRegistryPlugin();
+  form_->Pane().ApplyRegistryPlugin();
   EXPECT_EQ(Dword("flags"), 1u);
   EXPECT_TRUE(dialogs.Failures().empty()) << dialogs.Failures().front();
 }
@@ -179,7 +179,7 @@ TEST_F(PluginWindowTest, DeclinedConfirmationLeavesNothingToApply) {
   SetDword("flags", 1);
   std::string path = Write(kPlugin);
   Select(path);
-  ASSERT_NE(CurrentPlugin(), nullptr);
+  ASSERT_NE(form_->Pane().CurrentPlugin(), nullptr);
 
   ui::ScriptedDialogs dialogs;
   dialogs.ExpectMessage(Message(11), IDNO);
@@ -188,11 +188,11 @@ TEST_F(PluginWindowTest, DeclinedConfirmationLeavesNothingToApply) {
     Select(path, kUnsupportedImage);
   }
   EXPECT_TRUE(dialogs.Satisfied());
-  EXPECT_EQ(CurrentPlugin(), nullptr);
+  EXPECT_EQ(form_->Pane().CurrentPlugin(), nullptr);
   EXPECT_FALSE(ApplyEnabled());
   EXPECT_FALSE(form_->Editplugin->Enabled());
   EXPECT_TRUE(form_->plugin_window->Controls().empty());
-  ApplyRegistryPlugin();
+  form_->Pane().ApplyRegistryPlugin();
   EXPECT_EQ(Dword("flags"), 1u);
 }
 
@@ -213,9 +213,9 @@ TEST_F(PluginWindowTest, PresetsAndDependencies) {
   EXPECT_TRUE(other->Enabled());
   EXPECT_TRUE(button->Enabled());
 
-  SetPresetValues("Recommended");
+  form_->Pane().SetPresetValues("Recommended");
   EXPECT_EQ(memory->Value(), static_cast<int>(2 * PhysicalMemoryMb()));
-  SetPresetValues("Default");
+  form_->Pane().SetPresetValues("Default");
   EXPECT_EQ(memory->Value(), 7);
 
   ui::ScriptedDialogs dialogs;
@@ -231,7 +231,7 @@ TEST_F(PluginWindowTest, BrokenPluginsNeverWriteAnything) {
   // A vanished file, no sections at all, absurd numbers: an empty or default window and no key.
   Select(sys::Narrow((folder_ / "missing.plg").wstring()));
   EXPECT_TRUE(form_->plugin_window->Controls().empty());
-  ApplyRegistryPlugin();
+  form_->Pane().ApplyRegistryPlugin();
   Select(
       Write("[main]\nversion=1\nobjects=a,,b\n[a]\nType=spinedit\nKeyPath=%KEY%\nValName=v\nScale=abc\n"
             "minvalue=99999999999\nWidth=-5\n[b]\nType=checkbox\nRootKey=HKEY_NOWHERE\nKeyPath=%KEY%\n"
@@ -239,7 +239,7 @@ TEST_F(PluginWindowTest, BrokenPluginsNeverWriteAnything) {
   EXPECT_FALSE(KeyExists(""));
   ASSERT_NE(Control<Kcheckbox>("b"), nullptr);
   SendMessageW(Control<Kcheckbox>("b")->Handle(), BM_CLICK, 0, 0);
-  EXPECT_NO_THROW(ApplyRegistryPlugin());
+  EXPECT_NO_THROW(form_->Pane().ApplyRegistryPlugin());
   EXPECT_EQ(Dword("w"), std::nullopt);
 }
 
@@ -336,7 +336,7 @@ TEST_F(PluginWindowTest, AtAHigherResolutionThePluginsPixelsScaleWithTheWindow) 
   EXPECT_EQ(spin->Height(), window->Height());
   EXPECT_EQ(Control<ui::Label>("windowllabel")->Left(), 12);
   EXPECT_EQ(spin->Top(), window->Top() + window->Height() + 5);  // the 3 pixels between objects
-  PluginsTreeChange(nullptr);
+  form_->Pane().PluginsTreeChange(nullptr);
   form_->ScaleBy(96, 144);
   EXPECT_EQ(form_->PixelsPerInch(), 96);
 }
@@ -348,15 +348,15 @@ TEST_F(PluginWindowTest, TheThemeButtonsHintTellsTheCurrentTheme) {
   info.text = "Choose theme...";
   std::string saved = CurrentTheme();
   CurrentTheme().clear();
-  FormatHint(info);
+  form_->Pane().FormatHint(info);
   EXPECT_EQ(info.text, "Choose theme...\r\n" + Message(20) + " " + Message(14));
   CurrentTheme() = "Desktop\\Appearance";
   info.text = "Choose theme...";
-  FormatHint(info);
+  form_->Pane().FormatHint(info);
   EXPECT_EQ(info.text, "Choose theme...\r\n" + Message(20) + " Desktop\\Appearance");
   info.part = form_->ToolButton17;  // any other button: its hint alone
   info.text = "Search...";
-  FormatHint(info);
+  form_->Pane().FormatHint(info);
   EXPECT_EQ(info.text, "Search...");
   CurrentTheme() = saved;
 }
@@ -390,7 +390,7 @@ TEST_F(PluginWindowTest, ARecordThatCannotBeWrittenStopsTheApplyInRecordMode) {
                                 "an undo record.",
                             IDOK);
     }
-    ApplyClick();
+    form_->Pane().ApplyClick();
     EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "" : dialogs.Failures()[0]);
     EXPECT_EQ(KeyExists("Sub"), record);
     EXPECT_FALSE(fs::exists(folder_ / "0.reg"));

@@ -249,7 +249,7 @@ TEST_F(UndoTest, ExportingTwiceAppendsWithoutASecondHeader) {
   TreeOptions options;
   options.languageName = "english";
   options.osCode = "XP";
-  PluginTree tree = BuildTreeFromList({plugin_->FileName(), second}, options, {});
+  PluginTree tree = BuildTreeOfFiles({plugin_->FileName(), second}, options, {});
   std::string file = folder_.Path() + "\\Tweak Manager export.reg";
   ASSERT_TRUE(ExportTreeToReg(file, tree, false, ProgramExportSource()));
   std::string once = FileText(file);

@@ -18,7 +18,7 @@
 #include "tweakmanager/model/plugin_tree.h"
 #include "tweakmanager/model/work_folders.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
+#include "tweakmanager/windows/settings_window.h"
 #include "tweakmanager/windows/editobjectform.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/main_tree.h"
@@ -73,7 +73,7 @@ class EditorTest : public ::testing::Test {
     find(TreeModel().Roots());
     ASSERT_NE(found, nullptr);
     SelectTreePath(GetTreePath(TreeModel(), found));
-    ASSERT_NE(CurrentPlugin(), nullptr);
+    ASSERT_NE(Forms().mainform->Pane().CurrentPlugin(), nullptr);
   }
   static TEditForm& Editor() { return *Forms().EditForm; }
 
@@ -226,7 +226,7 @@ TEST_F(EditorTest, EditingAnUnchangedPluginLeavesTheFileAsItWas) {
   });
   Program().forms.mainform->Editplugin->Click();
   EXPECT_EQ(Read(path), kPlugin);
-  ASSERT_NE(CurrentPlugin(), nullptr);  // the plug-in window was rebuilt
+  ASSERT_NE(Forms().mainform->Pane().CurrentPlugin(), nullptr);  // the plug-in window was rebuilt
 
   // Removing a theme (never the first) leaves no stale key; a changed system rewrites the list.
   dialogs_.ExpectModal("EditForm", [&](ui::Form&) {
@@ -353,7 +353,7 @@ TEST_F(EditorTest, ParameterEditorShowsAParameterAndDeletesOne) {
   EXPECT_EQ(ini.ReadString("main", "objects", ""), "First");
   // The plug-in still loads with its remaining parameter.
   OpenInMainWindow(path);
-  EXPECT_EQ(CurrentPlugin()->Objects(), std::vector<std::string>{"First"});
+  EXPECT_EQ(Forms().mainform->Pane().CurrentPlugin()->Objects(), std::vector<std::string>{"First"});
 }
 
 TEST_F(EditorTest, ParameterEditorShowsEveryKindsGroup) {

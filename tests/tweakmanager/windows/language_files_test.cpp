@@ -89,7 +89,7 @@ class TweakLanguage {
     testing_support::CopyShippedLanguageFile(folder_.Path() + "\\", "telquara_", language);
     folder_.Write("telquara.ini", "[Preference]\r\nFirstRun=0\r\n");
     ProgramScope scope(program_);
-    program_.queryOs = [] { return std::string("XP"); };
+    program_.queryOs = [] { return shared::SystemOs{"XP"}; };
     program_.appPathsRoot = HKEY_CURRENT_USER;
     program_.appPathsKey = appPaths_.Path();
     program_.SetFolders(CreateWorkFolders(folder_.Path() + "\\telquara.exe"));

@@ -11,7 +11,6 @@
 #include "sys/text.h"
 #include "tweakmanager/model/plugin_search.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/searchform.h"
@@ -85,7 +84,7 @@ class SearchWindowTest : public ::testing::Test {
     ReloadPluginsTree();
     search_ = &*Forms().Form8;
   }
-  ~SearchWindowTest() override { PluginsTreeChange(nullptr); }
+  ~SearchWindowTest() override { Forms().mainform->Pane().PluginsTreeChange(nullptr); }
 
   void Start(const std::string& text) {
     search_->SeachComboBox->SetCaption(text);

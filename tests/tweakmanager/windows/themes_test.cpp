@@ -11,7 +11,6 @@
 #include "sys/files.h"
 #include "sys/ini.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/main_tree.h"
 #include "tweakmanager/windows/themes.h"
@@ -43,7 +42,7 @@ class ThemesTest : public ::testing::Test {
     LoadThemeList();
     ReloadPluginsTree();
   }
-  ~ThemesTest() override { PluginsTreeChange(nullptr); }
+  ~ThemesTest() override { main_->Pane().PluginsTreeChange(nullptr); }
 
   std::vector<std::string> PanelCaptions() {
     std::vector<std::string> captions;
@@ -147,8 +146,8 @@ TEST_F(ThemesTest, TheChooserFitsItsWidthToItsButtonsAtEveryShowing) {
 TEST_F(ThemesTest, TheEditorRewritesThePluginsOwnThemes) {
   TreeNode* node = TreeModel().FindPath("System\\One");
   ASSERT_NE(node, nullptr);
-  PluginsTreeChange(node);
-  ASSERT_NE(CurrentPlugin(), nullptr);
+  main_->Pane().PluginsTreeChange(node);
+  ASSERT_NE(main_->Pane().CurrentPlugin(), nullptr);
   ui::ScriptedDialogs dialogs;
   dialogs.ExpectModal("Select theme for add", [](ui::Form& form) {
     auto& editor = static_cast<Taddthemeform&>(form);
@@ -171,7 +170,7 @@ TEST_F(ThemesTest, TheEditorRewritesThePluginsOwnThemes) {
 }
 
 TEST_F(ThemesTest, TheEditorWithoutAPluginJustCloses) {
-  PluginsTreeChange(nullptr);
+  main_->Pane().PluginsTreeChange(nullptr);
   ui::ScriptedDialogs dialogs;
   dialogs.ExpectModal("addthemeform", [](ui::Form& form) {
     auto& editor = static_cast<Taddthemeform&>(form);
@@ -187,7 +186,7 @@ TEST_F(ThemesTest, TheEditorWithoutAPluginJustCloses) {
 TEST_F(ThemesTest, RowsAreDraggedIntoThePluginsListAndWithinIt) {
   TreeNode* node = TreeModel().FindPath("System\\One");
   ASSERT_NE(node, nullptr);
-  PluginsTreeChange(node);
+  main_->Pane().PluginsTreeChange(node);
   ui::ScriptedDialogs dialogs;
   dialogs.ExpectModal("addthemeform", [](ui::Form& form) {
     auto& editor = static_cast<Taddthemeform&>(form);

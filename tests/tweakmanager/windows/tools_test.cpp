@@ -13,7 +13,6 @@
 #include "sys/ini.h"
 #include "sys/launcher.h"
 #include "tweakmanager/program.h"
-#include "tweakmanager/windows/commands.h"
 #include "tweakmanager/windows/forms.h"
 #include "tweakmanager/windows/tooleditform.h"
 #include "tweakmanager/windows/tools_menu.h"

@@ -106,7 +106,7 @@ TEST_F(TweakWindows, OsDialogWithoutChoiceAsksAndKeepsTheCode) {
 TEST_F(TweakWindows, ZStartUpWithUnknownSystemShowsTheOsDialog) {
   Tmainform& main = *Forms().mainform;
   TOSForm& os = *Forms().OSForm;
-  Program().queryOs = [] { return std::string("Windows 11"); };
+  Program().queryOs = [] { return shared::SystemOs{"Windows 11"}; };
   Program().startTick = GetTickCount();
   ui::ScriptedDialogs dialogs;
   dialogs.ExpectModal("OSForm", [&](ui::Form& form) {

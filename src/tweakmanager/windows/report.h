@@ -1,0 +1,15 @@
+// How the windows tell a failure, and the log: the log file with the log window.
+#pragma once
+
+#include <string>
+
+namespace tweakmanager {
+
+// Tells the user of a failure: message n of the table, followed by what it concerns as given.
+void ReportFailure(int message, const std::string& detail = {});
+// A line to the log file and the log window; callers decide whether to log.
+void WriteLog(const std::string& line);
+// "----------- Tweak Manager started at " + date + " " + time + "-----...", as logging starts.
+void WriteStartLine();
+
+}  // namespace tweakmanager
