@@ -4,6 +4,7 @@
 #include "cleanmanager/disk_page.h"
 #include "cleanmanager/engine/builtin_rows.h"
 #include "cleanmanager/engine/disk_scan.h"
+#include "cleanmanager/list_rows.h"
 #include "cleanmanager/option_lists.h"
 #include "sys/files.h"
 #include "sys/launcher.h"
@@ -12,16 +13,6 @@
 
 namespace cleanmanager {
 namespace {
-
-void SetAllChecks(ui::ListView& list, bool checked) {
-  for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, checked);
-}
-void SetSelectedChecks(ui::ListView& list, bool checked) {
-  for (int row : list.SelectedRows()) list.SetChecked(row, checked);
-}
-void InvertChecks(ui::ListView& list) {
-  for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, !list.Checked(i));
-}
 
 // A column's share of the list's client width, rounded.
 int Share(const ui::ListView& list, double share) {
@@ -149,21 +140,24 @@ void TDiskPage::BuildMenus(ui::Component* owner) {
                   .caption = "Все",
                   .shortCut = "Ctrl+A",
                   .item = &N1,
-                  .onClick = [this] { SetAllChecks(*ListView2, true); }},
+                  .onClick = [this] { CheckAllRows(*ListView2, true); }},
                  {.name = "N29",
                   .caption = "Выделенные",
                   .item = &N29,
-                  .onClick = [this] { SetSelectedChecks(*ListView2, true); }},
+                  .onClick = [this] { CheckSelectedRows(*ListView2, true); }},
                  {.name = "N3", .caption = "Только...", .item = &N3}}},
       {.name = "N31",
        .caption = "Убрать отметку",
        .item = &N31,
-       .items = {{.name = "N2", .caption = "Все", .item = &N2, .onClick = [this] { SetAllChecks(*ListView2, false); }},
+       .items = {{.name = "N2", .caption = "Все", .item = &N2, .onClick = [this] { UncheckAllRows(*ListView2, true); }},
                  {.name = "N28",
                   .caption = "Выделенные",
                   .item = &N28,
-                  .onClick = [this] { SetSelectedChecks(*ListView2, false); }}}},
-      {.name = "N5", .caption = "Инвертировать отметку", .item = &N5, .onClick = [this] { InvertChecks(*ListView2); }},
+                  .onClick = [this] { CheckSelectedRows(*ListView2, false); }}}},
+      {.name = "N5",
+       .caption = "Инвертировать отметку",
+       .item = &N5,
+       .onClick = [this] { InvertRows(*ListView2, true); }},
       {.name = "N26",
        .caption = "Удалить из списка",
        .item = &N26,
@@ -171,19 +165,11 @@ void TDiskPage::BuildMenus(ui::Component* owner) {
                  {.name = "N33",
                   .caption = "Неотмеченные",
                   .item = &N33,
-                  .onClick =
-                      [this] {
-                        for (int i = ListView2->Count() - 1; i >= 0; --i)
-                          if (!ListView2->Checked(i)) ListView2->DeleteItem(i);
-                      }},
+                  .onClick = [this] { DeleteRowsByChecked(*ListView2, false); }},
                  {.name = "N46",
                   .caption = "Выделенные",
                   .item = &N46,
-                  .onClick =
-                      [this] {
-                        std::vector<int> rows = ListView2->SelectedRows();
-                        for (auto row = rows.rbegin(); row != rows.rend(); ++row) ListView2->DeleteItem(*row);
-                      }}}},
+                  .onClick = [this] { DeleteRowsBySelection(*ListView2, true); }}}},
       {.name = "N14",
        .caption = "Автоматически выровнять колонки",
        .shortCut = "Ctrl+R",
@@ -245,17 +231,18 @@ void TDiskPage::BuildMenus(ui::Component* owner) {
   FilesPopupMenu->OnPopup = [this] { FilesPopupMenuPopup(); };
 
   PopupMenu2 = new ui::PopupMenu(owner, "PopupMenu2");
-  PopupMenu2->Items().Add(
-      {{.name = "N6",
-        .caption = "Отметить все",
-        .shortCut = "Ctrl+A",
-        .item = &N6,
-        .onClick = [this] { SetAllChecks(*options.ListView7, true); }},
-       {.name = "N7",
-        .caption = "Убрать отметку со всех",
-        .item = &N7,
-        .onClick = [this] { SetAllChecks(*options.ListView7, false); }},
-       {.name = "N8", .caption = "Инверсия", .item = &N8, .onClick = [this] { InvertChecks(*options.ListView7); }}});
+  PopupMenu2->Items().Add({{.name = "N6",
+                            .caption = "Отметить все",
+                            .shortCut = "Ctrl+A",
+                            .item = &N6,
+                            .onClick = [this] { CheckAllRows(*options.ListView7, true); }},
+                           {.name = "N7",
+                            .caption = "Убрать отметку со всех",
+                            .item = &N7,
+                            .onClick = [this] { UncheckAllRows(*options.ListView7, true); }},
+                           {.name = "N8", .caption = "Инверсия", .item = &N8, .onClick = [this] {
+                              InvertRows(*options.ListView7, true);
+                            }}});
   options.ListView7->SetPopupMenu(PopupMenu2);
 
   auto driveProperties = [this] {
@@ -270,8 +257,8 @@ void TDiskPage::BuildMenus(ui::Component* owner) {
 }
 
 void TDiskPage::WireOptions() {
-  Button26->OnClick = [this] { SetAllChecks(*ListView3, true); };
-  Button12->OnClick = [this] { SetAllChecks(*ListView3, false); };
+  Button26->OnClick = [this] { CheckAllRows(*ListView3, true); };
+  Button12->OnClick = [this] { UncheckAllRows(*ListView3, true); };
   options.RadioButton1->OnClick = [this] {
     options.Edit5->SetEnabled(false);
     Button6->SetEnabled(false);
