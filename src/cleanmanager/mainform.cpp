@@ -49,6 +49,7 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
                            .scheduler = program.settings.scheduler,
                            .countdown = program.forms.Form3});
   pageSteps_ = MakePageWizardSteps(*this);
+  Wizard->SetSteps(program.wizardSteps ? program.wizardSteps : pageSteps_.get());
 
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnKeyDown = [this](WORD& key, ui::ShiftState) {
@@ -61,7 +62,7 @@ TForm1::~TForm1() { DropPages(); }
 
 // The pages go before the host they report to; their workers are waited for.
 void TForm1::DropPages() {
-  if (pageSteps_ && InstalledWizardSteps() == pageSteps_.get()) SetWizardSteps(nullptr);
+  if (pageSteps_ && Wizard->Steps() == pageSteps_.get()) Wizard->SetSteps(nullptr);
   pageSteps_.reset();
   FoldersPage.reset();
   DiskPage.reset();

@@ -42,7 +42,7 @@ TEST_F(WizardRunTest, SearchThenCleanRemovesThePlantedJunkAndNothingElse) {
   registry_.SetString(kUninstall + "\\Sound", "UninstallString", program);
 
   Start();
-  ASSERT_EQ(cleanmanager::InstalledWizardSteps(), Main().PageSteps());
+  ASSERT_EQ(Main().Wizard->Steps(), Main().PageSteps());
   program_->registryPlaces = std::make_unique<cleanmanager::RegistryPlaces>(cleanmanager::RegistryPlaces::Below(base_));
   cleanmanager::TForm1& f = Main();
   // The drive search looks for the test's junk only; the temporary folders are the prefix's own.
