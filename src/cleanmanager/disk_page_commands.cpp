@@ -231,18 +231,17 @@ void TDiskPage::BuildMenus(ui::Component* owner) {
   FilesPopupMenu->OnPopup = [this] { FilesPopupMenuPopup(); };
 
   PopupMenu2 = new ui::PopupMenu(owner, "PopupMenu2");
-  PopupMenu2->Items().Add({{.name = "N6",
-                            .caption = "Отметить все",
-                            .shortCut = "Ctrl+A",
-                            .item = &N6,
-                            .onClick = [this] { CheckAllRows(*options.ListView7, true); }},
-                           {.name = "N7",
-                            .caption = "Убрать отметку со всех",
-                            .item = &N7,
-                            .onClick = [this] { UncheckAllRows(*options.ListView7, true); }},
-                           {.name = "N8", .caption = "Инверсия", .item = &N8, .onClick = [this] {
-                              InvertRows(*options.ListView7, true);
-                            }}});
+  // The masks' checks, changed and stored into the settings.
+  auto masks = [this](void (*change)(ui::ListView&, bool)) {
+    return [this, change] {
+      change(*options.ListView7, true);
+      StoreRows(*options.ListView7);
+    };
+  };
+  PopupMenu2->Items().Add(
+      {{.name = "N6", .caption = "Отметить все", .shortCut = "Ctrl+A", .item = &N6, .onClick = masks(CheckAllRows)},
+       {.name = "N7", .caption = "Убрать отметку со всех", .item = &N7, .onClick = masks(UncheckAllRows)},
+       {.name = "N8", .caption = "Инверсия", .item = &N8, .onClick = masks(InvertRows)}});
   options.ListView7->SetPopupMenu(PopupMenu2);
 
   auto driveProperties = [this] {
@@ -259,21 +258,36 @@ void TDiskPage::BuildMenus(ui::Component* owner) {
 void TDiskPage::WireOptions() {
   Button26->OnClick = [this] { CheckAllRows(*ListView3, true); };
   Button12->OnClick = [this] { UncheckAllRows(*ListView3, true); };
-  options.RadioButton1->OnClick = [this] {
-    options.Edit5->SetEnabled(false);
-    Button6->SetEnabled(false);
-  };
-  options.RadioButton2->OnClick = options.RadioButton1->OnClick;
-  options.RadioButton3->OnClick = [this] {
-    options.Edit5->SetEnabled(true);
-    Button6->SetEnabled(true);
-  };
+  // Each handler stores its change into the settings at once.
+  for (auto [button, deleteType] :
+       {std::pair{options.RadioButton1, 0}, {options.RadioButton2, 1}, {options.RadioButton3, 2}})
+    button->OnClick = [this, deleteType] {
+      settings_.deleteType = deleteType;
+      options.Edit5->SetEnabled(deleteType == 2);
+      Button6->SetEnabled(deleteType == 2);
+    };
+  options.Edit5->OnChange = [this] { settings_.movePath = options.Edit5->Text(); };
   Button6->OnClick = [this] {
     std::string folder = ui::CurrentDialogs().BrowseForFolder(host_.Message(45), 0x14, 0);
-    if (!folder.empty()) options.Edit5->SetText(folder);
+    if (folder.empty()) return;
+    options.Edit5->SetText(folder);
+    settings_.movePath = folder;
   };
-  options.CheckBox6->OnClick = [this] { CheckBox6Click(); };
-  options.CheckBox8->OnClick = [this] { CheckBox8Click(); };
+  options.CheckBox6->OnClick = [this] {
+    settings_.deadShortcuts = options.CheckBox6->Checked();
+    CheckBox6Click();
+  };
+  options.CheckBox8->OnClick = [this] {
+    settings_.scanByMask = options.CheckBox8->Checked();
+    CheckBox8Click();
+  };
+  for (auto [box, option] : {std::pair{options.CheckBox9, &DiskOptions::shortcutsOnlyInProfiles},
+                             {options.CheckBox7, &DiskOptions::zeroLength},
+                             {options.CheckBox15, &DiskOptions::skipReadOnlySystem},
+                             {options.CheckBox10, &DiskOptions::confirmRemoval}})
+    box->OnClick = [this, box, option] { settings_.*option = box->Checked(); };
+  for (ui::ListView* list : {options.ListView7, options.ListView5, options.ListView6})
+    list->OnItemChecked = [this, list](int) { StoreRows(*list); };
   options.PageControl1->OnChange = [this] {
     if (options.PageControl1->ActivePage() != options.TabSheet2) return;
     options.ListView7->SetColumnWidth(0, Share(*options.ListView7, 0.20));
@@ -309,10 +323,19 @@ void TDiskPage::EditSelected(ui::ListView& list, EntryDialog& dialog, int messag
   dialog.Open(1, list.ItemText(row, 0), list.ItemText(row, 1));
 }
 
+void TDiskPage::StoreRows(const ui::ListView& list) {
+  const DiskOptionControls& o = options;
+  OptionRows& rows = &list == o.ListView7   ? settings_.masks
+                     : &list == o.ListView5 ? settings_.folderExceptions
+                                            : settings_.fileExceptions;
+  rows = OptionRowsOf(list);
+}
+
 void TDiskPage::DeleteSelected(ui::ListView& list) {
   int row = list.ItemIndex();
   if (row < 0) return;
   list.DeleteItem(row);
+  StoreRows(list);
   if (row > 0) {
     list.SetItemIndex(row - 1);
     list.MakeVisible(row - 1);
@@ -337,6 +360,9 @@ void TDiskPage::Button25Click() {
   }
   options.CheckBox6->SetChecked(true);
   options.CheckBox7->SetChecked(false);
+  settings_.scanByMask = settings_.deadShortcuts = true;
+  settings_.zeroLength = false;
+  StoreRows(*options.ListView7);
   CheckBox6Click();
   CheckBox8Click();
 }
@@ -369,7 +395,8 @@ void TDiskPage::FillDriveList() {
   }
 }
 
-void TDiskPage::ShowSettings(const DiskOptions& s) {
+void TDiskPage::ShowSettings() {
+  const DiskOptions& s = settings_;
   FillDriveList();
   DiskOptionControls& o = options;
   o.CheckBox8->SetChecked(s.scanByMask);
@@ -380,6 +407,8 @@ void TDiskPage::ShowSettings(const DiskOptions& s) {
   o.CheckBox15->SetChecked(s.skipReadOnlySystem);
   ShowOptionRows(*o.ListView5, s.folderExceptions);
   ShowOptionRows(*o.ListView6, s.fileExceptions);
+  // A number beyond the three modes shows as the move, and is kept as the mode shown.
+  if (s.deleteType != 0 && s.deleteType != 1) settings_.deleteType = 2;
   ui::RadioButton* chosen = s.deleteType == 0 ? o.RadioButton1 : s.deleteType == 1 ? o.RadioButton2 : o.RadioButton3;
   chosen->SetChecked(true);
   o.Edit5->SetEnabled(chosen == o.RadioButton3);
@@ -387,27 +416,6 @@ void TDiskPage::ShowSettings(const DiskOptions& s) {
   o.CheckBox10->SetChecked(s.confirmRemoval);
   CheckBox6Click();
   CheckBox8Click();
-}
-
-void TDiskPage::StoreSettings(DiskOptions& s) const {
-  const DiskOptionControls& o = options;
-  s.scanByMask = o.CheckBox8->Checked();
-  s.deadShortcuts = o.CheckBox6->Checked();
-  s.shortcutsOnlyInProfiles = o.CheckBox9->Checked();
-  s.zeroLength = o.CheckBox7->Checked();
-  s.skipReadOnlySystem = o.CheckBox15->Checked();
-  s.masks = OptionRowsOf(*o.ListView7);
-  s.folderExceptions = OptionRowsOf(*o.ListView5);
-  s.fileExceptions = OptionRowsOf(*o.ListView6);
-  // No button chosen keeps the mode as it was.
-  if (o.RadioButton1->Checked())
-    s.deleteType = 0;
-  else if (o.RadioButton2->Checked())
-    s.deleteType = 1;
-  else if (o.RadioButton3->Checked())
-    s.deleteType = 2;
-  s.movePath = o.Edit5->Text();
-  s.confirmRemoval = o.CheckBox10->Checked();
 }
 
 void TDiskPage::Button4Click() {
