@@ -148,7 +148,7 @@ int main() {
   own.program.SetFolders(folders);
   own.program.osCode = "XP";
   own.program.settings.newDays = 30;
-  tweakmanager::TStatisticForm statisticForm(nullptr);
+  tweakmanager::TStatisticForm statisticForm(nullptr, own.program);
   int plugins = 0;
   for (int round = 0; round < kRounds; ++round) {
     raw.push_back(Milliseconds([&] { read = ReadAllFiles(folder); }));

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "shared/language_applier.h"
@@ -40,6 +41,7 @@ class FormSlotBase {
   explicit FormSlotBase(ProgramBase& program);
   ~FormSlotBase() = default;
   ui::Form& Create();
+  ProgramBase& Owner() const { return program_; }
 
  private:
   friend class ProgramBase;
@@ -49,8 +51,9 @@ class FormSlotBase {
   ui::Form* form_ = nullptr;
 };
 
-// A window of the program, made through the application (T's constructor takes the owner) on first use.
-template <class T>
+// A window of the program, made through the application on first use. T's constructor takes the owner; with
+// a Program type it takes the owner and the program as that type, its own program class.
+template <class T, class Program = void>
 class FormSlot final : public FormSlotBase {
  public:
   explicit FormSlot(ProgramBase& program) : FormSlotBase(program) {}
@@ -62,7 +65,12 @@ class FormSlot final : public FormSlotBase {
   T* IfCreated() const { return static_cast<T*>(Created()); }
 
  private:
-  ui::Form* Make() override { return &ui::App().CreateForm<T>(); }
+  ui::Form* Make() override {
+    if constexpr (std::is_void_v<Program>)
+      return &ui::App().CreateForm<T>();
+    else
+      return &ui::App().CreateForm<T>(static_cast<Program&>(Owner()));
+  }
 };
 
 class ProgramBase {

@@ -49,6 +49,7 @@ class TLogForm;
 class TFavForm;
 class TViewForm;
 class TSplash;
+class TweakManager;
 
 inline constexpr const char* kApplicationTitle = "Tweak Manager";
 
@@ -66,25 +67,25 @@ using ToolGridRows = std::vector<std::pair<std::string, std::string>>;
 struct TweakForms {
   explicit TweakForms(shared::ProgramBase& program);
 
-  shared::FormSlot<Tmainform> mainform;
-  shared::FormSlot<TEditForm> EditForm;
-  shared::FormSlot<TSubjForm> SubjForm;
-  shared::FormSlot<TForm1> Form1;
-  shared::FormSlot<TSettForm> SettForm;
-  shared::FormSlot<TEditObjectForm> EditObjectForm;
-  shared::FormSlot<TFormTips> FormTips;
-  shared::FormSlot<TStatisticForm> StatisticForm;
+  shared::FormSlot<Tmainform, TweakManager> mainform;
+  shared::FormSlot<TEditForm, TweakManager> EditForm;
+  shared::FormSlot<TSubjForm, TweakManager> SubjForm;
+  shared::FormSlot<TForm1, TweakManager> Form1;
+  shared::FormSlot<TSettForm, TweakManager> SettForm;
+  shared::FormSlot<TEditObjectForm, TweakManager> EditObjectForm;
+  shared::FormSlot<TFormTips, TweakManager> FormTips;
+  shared::FormSlot<TStatisticForm, TweakManager> StatisticForm;
   shared::FormSlot<TForm3> Form3;
-  shared::FormSlot<TForm7> Form7;
-  shared::FormSlot<Taddthemeform> addthemeform;
-  shared::FormSlot<TForm8> Form8;
-  shared::FormSlot<TTooleditform> Tooleditform;
-  shared::FormSlot<TOSForm> OSForm;
+  shared::FormSlot<TForm7, TweakManager> Form7;
+  shared::FormSlot<Taddthemeform, TweakManager> addthemeform;
+  shared::FormSlot<TForm8, TweakManager> Form8;
+  shared::FormSlot<TTooleditform, TweakManager> Tooleditform;
+  shared::FormSlot<TOSForm, TweakManager> OSForm;
   shared::FormSlot<Tos_Form> os_Form;
   shared::FormSlot<TNetForm> NetForm;
-  shared::FormSlot<TToolBarForm> ToolBarForm;
-  shared::FormSlot<TLogForm> LogForm;
-  shared::FormSlot<TFavForm> FavForm;
+  shared::FormSlot<TToolBarForm, TweakManager> ToolBarForm;
+  shared::FormSlot<TLogForm, TweakManager> LogForm;
+  shared::FormSlot<TFavForm, TweakManager> FavForm;
   shared::FormSlot<TViewForm> ViewForm;
 };
 

@@ -222,8 +222,7 @@ void TweakManager::ApplyTexts(ui::Form& form, const shared::LanguageApplier& a) 
   }
 }
 
-void ApplyLanguage() {
-  TweakManager& p = Program();
+void ApplyLanguage(TweakManager& p) {
   ui::App().SetHelpFile(p.Folder() + "Language\\zarnikutilities_guide_" + p.Language().Name() + ".chm");
   if (!p.forms.mainform.IfCreated()) return;
   p.ApplyLanguage();

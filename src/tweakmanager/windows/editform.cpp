@@ -20,7 +20,8 @@ std::chrono::year_month_day TodayDate() { return std::chrono::year_month_day{Tod
 
 }  // namespace
 
-TEditForm::TEditForm(ui::Component* owner) : ui::Form(owner, "EditForm") {
+TEditForm::TEditForm(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "EditForm"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetBorderStyle(ui::BorderStyle::Dialog);
   SetPosition(ui::FormPosition::MainFormCenter);
@@ -81,7 +82,7 @@ TEditForm::TEditForm(ui::Component* owner) : ui::Form(owner, "EditForm") {
   Button1 = new ui::Button(this, g, "Button1");
   Button1->SetCaption("+");
   Button1->SetBounds(x + w - 26, 166, 26, 26);
-  Button1->OnClick = [] { ui::CurrentDialogs().ShowModal(*Forms().SubjForm); };
+  Button1->OnClick = [this] { ui::CurrentDialogs().ShowModal(*program.forms.SubjForm); };
   Button3 = new ui::Button(this, g, "Button3");
   Button3->SetCaption("-");
   Button3->SetBounds(x + w - 26, 196, 26, 26);
@@ -130,8 +131,8 @@ TEditForm::TEditForm(ui::Component* owner) : ui::Form(owner, "EditForm") {
 }
 
 void WireEditorCommands(Tmainform& m) {
-  auto create = [] { Forms().EditForm->NewPlugin(); };
-  auto edit = [] { Forms().EditForm->EditPlugin(); };
+  auto create = [&m] { m.program.forms.EditForm->NewPlugin(); };
+  auto edit = [&m] { m.program.forms.EditForm->EditPlugin(); };
   m.newplugin->OnClick = create;
   m.Newplugin1->OnClick = create;
   m.Editplugin->OnClick = edit;
@@ -139,7 +140,7 @@ void WireEditorCommands(Tmainform& m) {
 }
 
 void TEditForm::NewPlugin() {
-  std::string folder = Program().Folders().pluginsFolder;
+  std::string folder = program.Folders().pluginsFolder;
   std::string path = sys::IncludeTrailingBackslash(folder) + kNewPluginName;
   // An existing temp.plg is another's: the editor neither marks nor deletes it.
   createdFile_.clear();
@@ -185,12 +186,12 @@ void TEditForm::FileListBox1Change() {
   LoadPluginIntoEditor();
 }
 
-void TEditForm::ClearPluginEditor() { ShowFields(ClearedEditorFields(CurrentLanguage().Name(), TodayDate())); }
+void TEditForm::ClearPluginEditor() { ShowFields(ClearedEditorFields(program.Language().Name(), TodayDate())); }
 
 void TEditForm::LoadPluginIntoEditor() {
   if (!file_) return;
   PluginEditorFields fields = Fields();
-  EditorLoadResult result = LoadPluginFields(*file_, CurrentLanguage().Name(), TodayDate(), fields);
+  EditorLoadResult result = LoadPluginFields(*file_, program.Language().Name(), TodayDate(), fields);
   ShowFields(fields);
   if (!result.hasMain)
     ReportFailure(133, "\r\n" + file_->FileName());
@@ -247,7 +248,7 @@ bool TEditForm::SavePluginFromEditor() {
     Close();
     return false;
   }
-  EditorSaveStop stop = SavePluginFields(*file_, CurrentLanguage().Name(), Fields());
+  EditorSaveStop stop = SavePluginFields(*file_, program.Language().Name(), Fields());
   auto fail = [](const std::string& text, ui::Control* focus) {
     ui::ShowMessage(text);
     focus->SetFocus();
@@ -263,21 +264,21 @@ bool TEditForm::SavePluginFromEditor() {
     case EditorSaveStop::NoName:
       return fail("Не введено название плагина!", Edit1);
     case EditorSaveStop::WriteFailed:
-      return fail(Message(135) + "\r\n" + file_->FileName(), BitBtn4);
+      return fail(program.Message(135) + "\r\n" + file_->FileName(), BitBtn4);
     case EditorSaveStop::None:
       break;
   }
   saved_ = true;
   SetModalResult(ui::ModalResult::Ok);
   Close();
-  if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
+  if (Tmainform* main = program.forms.mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
   return true;
 }
 
 void TEditForm::CloseQuery(bool& canClose) {
   if (!isNew_ || saved_) return;
-  if (ui::CurrentDialogs().MessageDialog("Вы действительно хотите отменить создание нового плагина?", Message(9),
-                                         MB_YESNO | MB_ICONQUESTION) != IDYES) {
+  if (ui::CurrentDialogs().MessageDialog("Вы действительно хотите отменить создание нового плагина?",
+                                         program.Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) {
     canClose = false;
     return;
   }
@@ -298,7 +299,7 @@ void TEditForm::AddTheme(const std::string& path) { ListBox3->AddItem(path); }
 
 void TEditForm::BitBtn1Click() {
   if (!file_ || ListBox1->Count() == 0) return;
-  TEditObjectForm& parameters = *Forms().EditObjectForm;
+  TEditObjectForm& parameters = *program.forms.EditObjectForm;
   parameters.Open(*file_, shared::SplitToList(file_->ReadString("main", "objects", ""), ','));
   ui::CurrentDialogs().ShowModal(parameters);
   // A parameter deleted there has left [main] objects too.

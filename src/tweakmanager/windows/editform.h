@@ -21,9 +21,13 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TEditForm : public ui::Form {
  public:
-  explicit TEditForm(ui::Component* owner);
+  TEditForm(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Редактор плагинов";
   static constexpr const char* kNewPluginName = "temp.plg";
 

@@ -57,7 +57,8 @@ TEditObjectForm::OffsetControls TEditObjectForm::MakeOffset(ui::GroupBox* group,
   return pair;
 }
 
-TEditObjectForm::TEditObjectForm(ui::Component* owner) : ui::Form(owner, "EditObjectForm") {
+TEditObjectForm::TEditObjectForm(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "EditObjectForm"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetBorderStyle(ui::BorderStyle::Dialog);
   SetPosition(ui::FormPosition::MainFormCenter);
@@ -242,7 +243,7 @@ void TEditObjectForm::ClearParameterEditor() {
 
 void TEditObjectForm::LoadParameterIntoEditor(const std::string& s) {
   const sys::IniFile& f = *file_;
-  const std::string& language = CurrentLanguage().Name();
+  const std::string& language = program.Language().Name();
   Edit9->SetText(s);
   Memo1->SetText(f.ReadString(language, s + "_info", ""));
   Edit11->SetText(f.ReadString(language, s + "_title", ""));
@@ -309,7 +310,8 @@ void TEditObjectForm::LoadParameterIntoEditor(const std::string& s) {
 void TEditObjectForm::BitBtn7Click() {
   int row = ListBox3->ItemIndex();
   if (!file_ || row < 0) return;
-  if (ui::CurrentDialogs().MessageDialog(Message(18), Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (ui::CurrentDialogs().MessageDialog(program.Message(18), program.Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
   std::string section = ListBox3->ItemText(row);
   if (!file_->EraseSection(section)) {
     ReportFailure(135, "\r\n" + file_->FileName());
@@ -381,7 +383,7 @@ void TEditObjectForm::OffsetBoxClick(int kind) {
 
 void TEditObjectForm::ShowVariants(const std::string& key) {
   if (!file_) return;
-  Tos_Form& variants = *Forms().os_Form;
+  Tos_Form& variants = *program.forms.os_Form;
   variants.LoadKey(*file_, Edit9->Text(), key);
   ui::CurrentDialogs().ShowModal(variants);
 }

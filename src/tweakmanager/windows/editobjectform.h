@@ -23,9 +23,13 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TEditObjectForm : public ui::Form {
  public:
-  explicit TEditObjectForm(ui::Component* owner);
+  TEditObjectForm(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Редактор параметров";
   static constexpr int kKinds = 6;
 

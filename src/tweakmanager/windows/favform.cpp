@@ -6,7 +6,8 @@
 
 namespace tweakmanager {
 
-TFavForm::TFavForm(ui::Component* owner) : ui::Form(owner, "FavForm") {
+TFavForm::TFavForm(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "FavForm"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetPosition(ui::FormPosition::MainFormCenter);
   SetKeyPreview(true);
@@ -45,17 +46,17 @@ TFavForm::TFavForm(ui::Component* owner) : ui::Form(owner, "FavForm") {
 
 void TFavForm::LoadFavouritesList() {
   ListView1->Clear();
-  FavoritesFile file(FavoritesFilePath(Program().Folder()));
+  FavoritesFile file(FavoritesFilePath(program.Folder()));
   FavoriteList favorites = file.Load();
   for (const FavoriteEntry& entry :
-       FavoriteEntries(favorites, Program().Folders().pluginsFolder, CurrentLanguage().Name()))
+       FavoriteEntries(favorites, program.Folders().pluginsFolder, program.Language().Name()))
     ListView1->AddItem(entry.exists ? entry.caption : std::string(kFileNotFoundCaption), {entry.line});
 }
 
 void TFavForm::SaveFavouritesList() {
   std::vector<std::string> lines;
   for (int i = 0; i < ListView1->Count(); ++i) lines.push_back(ListView1->ItemText(i, 1));
-  FavoritesFile(FavoritesFilePath(Program().Folder())).Save(lines);
+  FavoritesFile(FavoritesFilePath(program.Folder())).Save(lines);
   ReloadPluginsTree();
   LoadFavorites();
   Close();

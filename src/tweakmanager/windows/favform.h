@@ -8,9 +8,13 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TFavForm : public ui::Form {
  public:
-  explicit TFavForm(ui::Component* owner);
+  TFavForm(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Favorities editor";
 
   ui::ListView* ListView1;

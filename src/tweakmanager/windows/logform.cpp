@@ -5,7 +5,8 @@
 
 namespace tweakmanager {
 
-TLogForm::TLogForm(ui::Component* owner) : ui::Form(owner, "LogForm") {
+TLogForm::TLogForm(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "LogForm"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetClientSize(600, 80);
   SetStayOnTop(true);
@@ -14,10 +15,10 @@ TLogForm::TLogForm(ui::Component* owner) : ui::Form(owner, "LogForm") {
   Memo1->SetAlign(ui::Align::Client);
   Memo1->SetReadOnly(true);
   Memo1->SetScrollBars(ui::ScrollBars::Vertical);
-  OnClose = [](ui::CloseAction&) {
-    Settings().showLogWindow = false;
-    Program().SettingsChanged();
-    if (Tmainform* main = Forms().mainform.IfCreated()) main->Showlogwindow1->SetChecked(false);
+  OnClose = [this](ui::CloseAction&) {
+    program.settings.showLogWindow = false;
+    program.SettingsChanged();
+    if (Tmainform* main = program.forms.mainform.IfCreated()) main->Showlogwindow1->SetChecked(false);
   };
 }
 

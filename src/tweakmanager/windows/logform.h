@@ -6,9 +6,13 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TLogForm : public ui::Form {
  public:
-  explicit TLogForm(ui::Component* owner);
+  TLogForm(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Log window";
 
   ui::Memo* Memo1;

@@ -39,17 +39,17 @@ void Mirror(ui::MenuItem* item, ui::ToolButton* button, Store store, std::functi
     };
 }
 
-Store Option(bool TweakSettings::*member) {
-  return [member](bool on) {
-    Settings().*member = on;
-    Program().SettingsChanged();
+Store Option(TweakManager& program, bool TweakSettings::*member) {
+  return [&program, member](bool on) {
+    program.settings.*member = on;
+    program.SettingsChanged();
   };
 }
 
 // The settings dialog's box that waits for Apply follows the switch.
-Store PendingBox(ui::CheckBox* TSettForm::*box) {
-  return [box](bool on) {
-    if (TSettForm* dialog = Forms().SettForm.IfCreated()) (dialog->*box)->SetChecked(on);
+Store PendingBox(TweakManager& program, ui::CheckBox* TSettForm::*box) {
+  return [&program, box](bool on) {
+    if (TSettForm* dialog = program.forms.SettForm.IfCreated()) (dialog->*box)->SetChecked(on);
   };
 }
 
@@ -186,46 +186,47 @@ std::string HelpTopicFor(const Tmainform& m, const ui::Control* focused) {
 
 void WireMainCommands(Tmainform& m) {
   auto reload = [](bool) { ReloadPluginsTree(); };
-  Mirror(m.show_only_support, m.ToolButton10, Option(&TweakSettings::onlySupported), reload);
-  Mirror(m.show_only_favorites, m.ToolButton7, Option(&TweakSettings::onlyFavorites), reload);
-  Mirror(m.show_only_new, m.ToolButton8, Option(&TweakSettings::onlyNew), reload);
-  Mirror(m.show_only_danger, m.ToolButton9, Option(&TweakSettings::hideDanger), reload);
-  Mirror(m.notpath, m.ToolButton12, Option(&TweakSettings::noPaths), reload);
-  Mirror(m.ShowInfo, m.ToolButton3, Option(&TweakSettings::showInfo), [&m](bool fromMenu) {
+  Mirror(m.show_only_support, m.ToolButton10, Option(m.program, &TweakSettings::onlySupported), reload);
+  Mirror(m.show_only_favorites, m.ToolButton7, Option(m.program, &TweakSettings::onlyFavorites), reload);
+  Mirror(m.show_only_new, m.ToolButton8, Option(m.program, &TweakSettings::onlyNew), reload);
+  Mirror(m.show_only_danger, m.ToolButton9, Option(m.program, &TweakSettings::hideDanger), reload);
+  Mirror(m.notpath, m.ToolButton12, Option(m.program, &TweakSettings::noPaths), reload);
+  Mirror(m.ShowInfo, m.ToolButton3, Option(m.program, &TweakSettings::showInfo), [&m](bool fromMenu) {
     bool on = m.ShowInfo->Checked();
     m.ScrollBox1->SetVisible(on);
     m.SetShowHint(!on);
     if (fromMenu) m.Splitter3->SetVisible(on);
   });
-  Mirror(m.Rec, m.recbutton, PendingBox(&TSettForm::rec), [&m](bool) { Settings().recordMode = m.Rec->Checked(); });
-  Mirror(m.ShowToolbar1, nullptr, Option(&TweakSettings::showToolbar),
+  Mirror(m.Rec, m.recbutton, PendingBox(m.program, &TSettForm::rec),
+         [&m](bool) { m.program.settings.recordMode = m.Rec->Checked(); });
+  Mirror(m.ShowToolbar1, nullptr, Option(m.program, &TweakSettings::showToolbar),
          [&m](bool) { m.ToolBar1->SetVisible(m.ShowToolbar1->Checked()); });
-  Mirror(m.ShowThemesPanel1, nullptr, Option(&TweakSettings::showThemesPanel),
+  Mirror(m.ShowThemesPanel1, nullptr, Option(m.program, &TweakSettings::showThemesPanel),
          [&m](bool) { m.ToolBar2->SetVisible(m.ShowThemesPanel1->Checked()); });
-  Mirror(m.Showplugininfo1, nullptr, Option(&TweakSettings::showPluginInfo), [&m](bool) {
+  Mirror(m.Showplugininfo1, nullptr, Option(m.program, &TweakSettings::showPluginInfo), [&m](bool) {
     m.Memo1->SetVisible(m.Showplugininfo1->Checked());
     m.Splitter2->SetVisible(m.Showplugininfo1->Checked());
   });
-  Mirror(m.Showseachbar1, nullptr, Option(&TweakSettings::showSearchBar),
+  Mirror(m.Showseachbar1, nullptr, Option(m.program, &TweakSettings::showSearchBar),
          [&m](bool) { m.Panel4->SetVisible(m.Showseachbar1->Checked()); });
-  Mirror(m.Showlogwindow1, nullptr, Option(&TweakSettings::showLogWindow), [&m](bool) {
+  Mirror(m.Showlogwindow1, nullptr, Option(m.program, &TweakSettings::showLogWindow), [&m](bool) {
     if (m.Showlogwindow1->Checked())
-      Forms().LogForm->Show();
-    else if (TLogForm* log = Forms().LogForm.IfCreated())
+      m.program.forms.LogForm->Show();
+    else if (TLogForm* log = m.program.forms.LogForm.IfCreated())
       log->Hide();
   });
-  Mirror(m.LogFile1, nullptr, PendingBox(&TSettForm::CheckBox3),
-         [&m](bool) { Settings().logEnabled = m.LogFile1->Checked(); });
+  Mirror(m.LogFile1, nullptr, PendingBox(m.program, &TSettForm::CheckBox3),
+         [&m](bool) { m.program.settings.logEnabled = m.LogFile1->Checked(); });
 
-  m.AllUsersmode1->OnClick = [] { ToggleAllUsersMode(!Settings().allUsersMode); };
+  m.AllUsersmode1->OnClick = [&m] { ToggleAllUsersMode(!m.program.settings.allUsersMode); };
   m.ToolButton16->OnClick = [&m] { ToggleAllUsersMode(m.ToolButton16->Down()); };
   m.ToolButton11->OnClick = [&m] { m.N10->Click(); };
-  m.N10->OnClick = [] { ShowModalForm(*Forms().Form1); };
+  m.N10->OnClick = [&m] { ShowModalForm(*m.program.forms.Form1); };
   m.ToolButton17->OnClick = [&m] { m.Search->Click(); };
-  m.Search->OnClick = [] { Forms().Form8->Show(); };
-  m.ShowStatistic1->OnClick = [] {
+  m.Search->OnClick = [&m] { m.program.forms.Form8->Show(); };
+  m.ShowStatistic1->OnClick = [&m] {
     ui::HourglassCursor busy;
-    ShowModalForm(*Forms().StatisticForm);
+    ShowModalForm(*m.program.forms.StatisticForm);
   };
   m.Settings1->OnClick = ToolBarDoubleClick;
   m.ChangeToolBar->OnClick = ToolBarDoubleClick;
@@ -253,24 +254,24 @@ void WireMainCommands(Tmainform& m) {
   m.N19->OnClick = DeleteSource;
   m.N25->OnClick = EditSource;
   m.N17->OnClick = EditSource;
-  m.Addtotheme1->OnClick = [] { ShowModalForm(*Forms().addthemeform); };
-  m.Addtotheme2->OnClick = [] { ShowModalForm(*Forms().addthemeform); };
-  m.Changesystem->OnClick = [] {
-    TOSForm& os = *Forms().OSForm;
-    os.Label1->SetCaption(Message(35));
+  m.Addtotheme1->OnClick = [&m] { ShowModalForm(*m.program.forms.addthemeform); };
+  m.Addtotheme2->OnClick = [&m] { ShowModalForm(*m.program.forms.addthemeform); };
+  m.Changesystem->OnClick = [&m] {
+    TOSForm& os = *m.program.forms.OSForm;
+    os.Label1->SetCaption(m.program.Message(35));
     ShowModalForm(os);
   };
   m.addfavorites->OnClick = AddFavoritesClick;
   m.N1->OnClick = AddFavoritesClick;
   m.Loadallfavoritiesintree1->OnClick = LoadAllFavoritesInTree;
-  m.Editfavorities1->OnClick = [] { ShowModalForm(*Forms().FavForm); };
+  m.Editfavorities1->OnClick = [&m] { ShowModalForm(*m.program.forms.FavForm); };
   const std::pair<ui::MenuItem*, int> restarts[] = {
       {m.ReloadExplorer1, 1}, {m.Logoff1, 0}, {m.RebootComputer2, 3}, {m.RestartWindows1, 2}, {m.ShutdownComputer2, 4},
       {m.ReloadExplorer2, 1}, {m.Logoff2, 0}, {m.RebootComputer1, 3}, {m.RestartWindows2, 2}, {m.ShutdownComputer1, 4}};
   for (auto [item, action] : restarts) item->OnClick = [action] { Restart(action); };
   m.ToolButton2->OnClick = [] { Restart(1); };
-  m.Tips1->OnClick = [] { Forms().FormTips->Show(); };
-  auto about = [] { ShowAboutForm(Program().ExecutablePath().c_str()); };
+  m.Tips1->OnClick = [&m] { m.program.forms.FormTips->Show(); };
+  auto about = [&m] { ShowAboutForm(m.program.ExecutablePath().c_str()); };
   m.About1->OnClick = about;
   m.ToolButton6->OnClick = about;
   m.N3->OnClick = [] { ui::App().HelpTopic("about.htm"); };
@@ -299,10 +300,10 @@ void WireMainCommands(Tmainform& m) {
 void recClick() {
   Tmainform* m = Forms().mainform.IfCreated();
   if (!m) return;
-  bool on = Settings().recordMode;
+  bool on = m->program.settings.recordMode;
   m->Rec->SetChecked(on);
   m->recbutton->SetDown(on);
-  PendingBox (&TSettForm::rec)(on);
+  PendingBox(m->program, &TSettForm::rec)(on);
 }
 
 void ExitWindowsAction(int action, const std::string& caption) {

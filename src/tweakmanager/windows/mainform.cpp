@@ -14,7 +14,8 @@
 
 namespace tweakmanager {
 
-Tmainform::Tmainform(ui::Component* owner) : ui::Form(owner, "mainform") {
+Tmainform::Tmainform(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "mainform"), program(tweakManager) {
   SetCaption(kCaption);
   SetKeyPreview(true);
   SetPosition(ui::FormPosition::ScreenCenter);
@@ -29,7 +30,7 @@ Tmainform::Tmainform(ui::Component* owner) : ui::Form(owner, "mainform") {
   BuildMenus();
   BuildParts();
   WireMainCommands(*this);
-  paneHost_ = std::make_unique<MainPaneHost>(Program());
+  paneHost_ = std::make_unique<MainPaneHost>(program);
   pane_ = std::make_unique<PluginPane>(*paneHost_, PaneParts());
   // The application's hint handlers; they ask for the main window when they run.
   ui::App().OnHint = [] {
@@ -47,7 +48,10 @@ Tmainform::Tmainform(ui::Component* owner) : ui::Form(owner, "mainform") {
   OnDestroy = [this] { FormDestroy(); };
 }
 
-Tmainform::~Tmainform() = default;
+Tmainform::~Tmainform() {
+  // The plug-in window's controls call into the pane: they go while it lives.
+  pane_->ClearPluginWindow();
+}
 
 PluginPaneParts Tmainform::PaneParts() {
   return {.plugin_window = plugin_window,
@@ -440,7 +444,7 @@ ui::ImageList* Tmainform::ToolImages(int buttonSize) {
 }
 
 void Tmainform::UpdateRestartCommands() {
-  bool visible = !IsNtFamily(Program().osCode);
+  bool visible = !IsNtFamily(program.osCode);
   RestartWindows1->SetVisible(visible);
   RestartWindows2->SetVisible(visible);
 }

@@ -25,6 +25,8 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class MainPaneHost;
 
 // The program's icon resources behind the image lists, in the lists' order: the tool buttons', the
@@ -45,7 +47,9 @@ inline constexpr const char* kKindIcons[] = {"KIND_REGISTRY", "KIND_WIZARD", "KI
 
 class Tmainform : public ui::Form {
  public:
-  explicit Tmainform(ui::Component* owner);
+  Tmainform(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   ~Tmainform() override;
 
   // Window parts.

@@ -5,7 +5,7 @@
 
 namespace tweakmanager {
 
-TOSForm::TOSForm(ui::Component* owner) : ui::Form(owner, "OSForm") {
+TOSForm::TOSForm(ui::Component* owner, TweakManager& tweakManager) : ui::Form(owner, "OSForm"), program(tweakManager) {
   SetCaption("Zarnik Tweaker Professional");
   SetBorderStyle(ui::BorderStyle::SizeToolWindow);
   SetPosition(ui::FormPosition::ScreenCenter);
@@ -39,10 +39,10 @@ TOSForm::TOSForm(ui::Component* owner) : ui::Form(owner, "OSForm") {
 void TOSForm::Button1Click() {
   int row = RadioGroup1->ItemIndex();
   if (row < 0 || row >= static_cast<int>(std::size(kOsCodes))) {
-    ui::ShowMessage(Message(34));
+    ui::ShowMessage(program.Message(34));
     return;
   }
-  Program().osCode = kOsCodes[row];
+  program.osCode = kOsCodes[row];
   if (OnSystemChanged) OnSystemChanged();
   SetModalResult(ui::ModalResult::Ok);
   Close();

@@ -11,9 +11,13 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TOSForm : public ui::Form {
  public:
-  explicit TOSForm(ui::Component* owner);
+  TOSForm(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
 
   ui::Label* Label1;
   ui::RadioGroup* RadioGroup1;

@@ -6,7 +6,7 @@
 
 namespace tweakmanager {
 
-TForm7::TForm7(ui::Component* owner) : ui::Form(owner, "Form7") {
+TForm7::TForm7(ui::Component* owner, TweakManager& tweakManager) : ui::Form(owner, "Form7"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetBorderStyle(ui::BorderStyle::Single);
   SetBorderIcons(true, false, false);
@@ -54,16 +54,16 @@ void TForm7::ClearEdits() {
 void TForm7::Button1Click() {
   if (Edit2->Text() != Edit3->Text()) {
     if (Edit3->CanFocus()) Edit3->SetFocus();
-    ui::ShowMessage(Message(23));
+    ui::ShowMessage(program.Message(23));
     return;
   }
-  Program().lockPassword = HashPassword(Edit2->Text(), Program().Language().Messages());
+  program.lockPassword = HashPassword(Edit2->Text(), program.Language().Messages());
   ClearEdits();
   SetModalResult(ui::ModalResult::Ok);
 }
 
 void TForm7::Button3Click() {
-  Program().lockPassword.clear();
+  program.lockPassword.clear();
   ClearEdits();
   SetModalResult(ui::ModalResult::Ok);
 }

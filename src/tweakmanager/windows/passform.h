@@ -9,9 +9,13 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TForm7 : public ui::Form {
  public:
-  explicit TForm7(ui::Component *owner);
+  TForm7(ui::Component *owner, TweakManager &program);
+
+  TweakManager &program;
   static constexpr const char *kDesignCaption = "Change Password";
   // Section "PassForm": key 0 is the caption.
   static constexpr shared::CaptionKey kTexts[] = {

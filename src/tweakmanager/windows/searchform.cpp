@@ -18,13 +18,13 @@ constexpr int kColumnTitleKeys[kColumns] = {16, 14, 15, 13};  // keys of columns
 
 }  // namespace
 
-TForm8::TForm8(ui::Component* owner) : ui::Form(owner, "Form8") {
+TForm8::TForm8(ui::Component* owner, TweakManager& tweakManager) : ui::Form(owner, "Form8"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetPosition(ui::FormPosition::ScreenCenter);
   SetClientSize(600, 420);
   SetStayOnTop(true);
   SetKeyPreview(true);
-  const TweakSettings& s = Settings();
+  const TweakSettings& s = program.settings;
 
   Panel1 = new ui::Panel(this, this, "Panel1");
   Panel1->SetAlign(ui::Align::Top);
@@ -121,7 +121,7 @@ TForm8::TForm8(ui::Component* owner) : ui::Form(owner, "Form8") {
       Close();
     } else if (key == VK_F1) {
       key = 0;
-      ui::ShowHtmlHelp(Handle(), "help_" + CurrentLanguage().Name() + ".chm", "search.htm");
+      ui::ShowHtmlHelp(Handle(), "help_" + program.Language().Name() + ".chm", "search.htm");
     }
   };
 }
@@ -140,7 +140,7 @@ SearchOptions TForm8::Options() const {
 }
 
 void TForm8::OptionChanged() {
-  TweakSettings& s = Settings();
+  TweakSettings& s = program.settings;
   s.searchCase = CheckBox2->Checked();
   s.searchDinamic = CheckBox8->Checked();
   s.searchInPluginNames = CheckBox3->Checked();
@@ -149,7 +149,7 @@ void TForm8::OptionChanged() {
   s.searchInInfo = CheckBox7->Checked();
 }
 
-void TForm8::ShowHistory() { SeachComboBox->SetItems(Settings().searchHistory); }
+void TForm8::ShowHistory() { SeachComboBox->SetItems(program.settings.searchHistory); }
 
 void TForm8::Button1Click() {
   if (TreeLoading() || SeachComboBox->Caption().empty()) return;
@@ -174,17 +174,17 @@ void TForm8::Search() {
   std::string text = SeachComboBox->Caption();
   if (text.empty()) return;
   SearchOptions options = Options();
-  std::string language = CurrentLanguage().Name();
-  Label2->SetCaption(Message(32));
+  std::string language = program.Language().Name();
+  Label2->SetCaption(program.Message(32));
   ui::HourglassCursor hourglass;
   // Under the titles one empty row, which each hit fills before it adds the next.
   StringGrid1->Clear();
   StringGrid1->AddItem("", {"", "", ""});
-  std::vector<std::string>& history = Settings().searchHistory;
+  std::vector<std::string>& history = program.settings.searchHistory;
   size_t before = history.size();
   AddToHistory(history, text);
   if (history.size() != before) SeachComboBox->AddItem(text);
-  const std::string& folder = Program().Folders().pluginsFolder;
+  const std::string& folder = program.Folders().pluginsFolder;
   int found = 0;
   if (sys::DirectoryExists(folder)) {
     for (const sys::FolderEntry& entry : sys::ListFolder(folder)) {
@@ -205,11 +205,11 @@ void TForm8::Search() {
   }
   // With hits the trailing empty row goes; without, it stays under the titles.
   if (StringGrid1->Count() > 1) StringGrid1->DeleteItem(StringGrid1->Count() - 1);
-  Label2->SetCaption(Message(30) + ": " + std::to_string(found));
+  Label2->SetCaption(program.Message(30) + ": " + std::to_string(found));
 }
 
 void TForm8::Button2Click() {
-  Settings().searchHistory.clear();
+  program.settings.searchHistory.clear();
   ShowHistory();
 }
 
@@ -239,7 +239,7 @@ void TForm8::SpeedButton1Click() {
   int height = show ? GroupBox2->Top() + GroupBox2->Height() : SeachComboBox->Top() + 24 + 3;
   Bevel1->SetHeight(height);
   Panel1->SetHeight(height + 4);
-  Settings().searchOptionsVisible = show;
+  program.settings.searchOptionsVisible = show;
 }
 
 }  // namespace tweakmanager

@@ -19,9 +19,13 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TForm8 : public ui::Form {
  public:
-  explicit TForm8(ui::Component* owner);
+  TForm8(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Search";
   // Section "SearchForm": key 0 is the caption, 13 to 16 the titles of columns 3, 1, 2 and 0.
   static constexpr shared::CaptionKey kTexts[] = {

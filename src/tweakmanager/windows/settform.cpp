@@ -24,7 +24,8 @@ constexpr int kRow = 24;
 
 }  // namespace
 
-TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
+TSettForm::TSettForm(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "SettForm"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetBorderStyle(ui::BorderStyle::Dialog);
   SetStayOnTop(true);
@@ -65,16 +66,16 @@ TSettForm::TSettForm(ui::Component* owner) : ui::Form(owner, "SettForm") {
   BitBtn18->OnClick = [this] { FontClick(2); };
   BitBtn19->OnClick = [this] { FontClick(3); };
   BitBtn20->OnClick = [this] { BitBtn20Click(); };
-  BitBtn2->OnClick = [] { Forms().ToolBarForm->ShowModal(); };
-  BitBtn3->OnClick = [] { Forms().Form1->ShowModal(); };
-  BitBtn15->OnClick = [] { Forms().FavForm->ShowModal(); };
+  BitBtn2->OnClick = [this] { program.forms.ToolBarForm->ShowModal(); };
+  BitBtn3->OnClick = [this] { program.forms.Form1->ShowModal(); };
+  BitBtn15->OnClick = [this] { program.forms.FavForm->ShowModal(); };
   BitBtn11->OnClick = [] { ShowToolEditor(0, 0); };
   BitBtn13->OnClick = [this] {
     if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex())) ShowToolEditor(1, entry);
   };
   BitBtn12->OnClick = [this] {
     if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex()); entry && !DeleteTool(entry))
-      ReportFailure(81, "\r\n" + Program().toolsFile->FileName());
+      ReportFailure(81, "\r\n" + program.toolsFile->FileName());
   };
   OnShow = [this] {
     if (PageControl1->CanFocus()) PageControl1->SetFocus();
@@ -117,27 +118,30 @@ void TSettForm::BindSettings() {
       {showinfo, &TweakSettings::showInfo},
       {CheckBox7, &TweakSettings::showPluginInfo},
   };
-  for (auto [box, member] : boxes) chain(box->OnClick, [box, member] { Settings().*member = box->Checked(); });
+  for (auto [box, member] : boxes)
+    chain(box->OnClick, [this, box, member] { program.settings.*member = box->Checked(); });
   const std::pair<ui::SpinEdit*, int TweakSettings::*> spins[] = {
       {SpinEdit1, &TweakSettings::newDays},       {SpinEdit2, &TweakSettings::limitCount},
       {SpinEdit3, &TweakSettings::logSize},       {SpinEdit4, &TweakSettings::hintPause},
       {SpinEdit5, &TweakSettings::hintHidePause},
   };
-  for (auto [spin, member] : spins) chain(spin->OnChange, [spin, member] { Settings().*member = spin->Value(); });
+  for (auto [spin, member] : spins)
+    chain(spin->OnChange, [this, spin, member] { program.settings.*member = spin->Value(); });
   const std::pair<ui::ComboBox*, int TweakSettings::*> lists[] = {
       {ComboBox1, &TweakSettings::limitUndo},
       {ComboBox2, &TweakSettings::checkNewVersionDays},
       {ComboBox3, &TweakSettings::themesBarPos},
       {ComboBox4, &TweakSettings::treePosition},
   };
-  for (auto [list, member] : lists) chain(list->OnChange, [list, member] { Settings().*member = list->ItemIndex(); });
-  chain(TrackBar1->OnChange, [this] { Settings().logWindowAlpha = TrackBar1->Position(); });
-  chain(ExtPluginEditor->OnChange, [this] { Settings().externalEditor = ExtPluginEditor->Text(); });
-  chain(Edit5->OnChange, [this] { Settings().updateUrl = Edit5->Text(); });
+  for (auto [list, member] : lists)
+    chain(list->OnChange, [this, list, member] { program.settings.*member = list->ItemIndex(); });
+  chain(TrackBar1->OnChange, [this] { program.settings.logWindowAlpha = TrackBar1->Position(); });
+  chain(ExtPluginEditor->OnChange, [this] { program.settings.externalEditor = ExtPluginEditor->Text(); });
+  chain(Edit5->OnChange, [this] { program.settings.updateUrl = Edit5->Text(); });
 }
 
 void TSettForm::ShowSettings() {
-  const TweakSettings& s = Settings();
+  const TweakSettings& s = program.settings;
   CheckBox1->SetChecked(s.saveScreenPos);
   Tipsbox->SetChecked(s.showTips);
   treeadv->SetChecked(s.advancedTree);
@@ -165,7 +169,7 @@ void TSettForm::ShowSettings() {
   CheckBox10->SetChecked(s.checkNewVersion);
   ComboBox2->SetItemIndex(s.checkNewVersionDays);
   Edit5->SetCaption(s.updateUrl);
-  temaEdit->SetCaption(Program().currentTheme);
+  temaEdit->SetCaption(program.currentTheme);
   CheckBox2->SetChecked(s.rememberTheme);
   RunTheme->SetChecked(s.showThemeSelector);
   ComboBox3->SetItemIndex(s.themesBarPos);
@@ -178,7 +182,7 @@ void TSettForm::ShowSettings() {
 }
 
 void TSettForm::LoadSettings() {
-  const TweakSettings& s = Settings();
+  const TweakSettings& s = program.settings;
   ShowSettings();
   rec->SetChecked(s.recordMode);
   CheckBox3->SetChecked(s.logEnabled);
@@ -191,7 +195,7 @@ void TSettForm::LoadSettings() {
     FontLabel(i)->SetFont(font);
   }
   TabSheet3Show();
-  ShowToolRows(Program().toolRows);
+  ShowToolRows(program.toolRows);
 }
 
 void TSettForm::ShowToolRows(const std::vector<std::pair<std::string, std::string>>& rows) {
@@ -461,20 +465,20 @@ void TSettForm::BitBtn14Click() {
   options.fileName = ExtPluginEditor->Caption();
   if (!ui::CurrentDialogs().OpenFile(options)) return;
   ExtPluginEditor->SetCaption(options.fileName);
-  Settings().externalEditor = options.fileName;
+  program.settings.externalEditor = options.fileName;
 }
 
 void TSettForm::FontClick(int index) {
   ui::Font font = FontLabel(index)->GetFont();
   if (!ui::CurrentDialogs().FontDialog(font, 6, 16)) return;
   FontLabel(index)->SetFont(font);
-  Settings().fonts[index] = FontText(font);
-  FontEdit(index)->SetCaption(Settings().fonts[index]);
+  program.settings.fonts[index] = FontText(font);
+  FontEdit(index)->SetCaption(program.settings.fonts[index]);
 }
 
 void TSettForm::BitBtn20Click() {
   for (int i = 0; i < 4; ++i) {
-    Settings().fonts[i].clear();
+    program.settings.fonts[i].clear();
     FontEdit(i)->SetCaption("");
     FontLabel(i)->SetFont(GetFont());
   }
@@ -488,10 +492,10 @@ void TSettForm::TabSheet3Show() {
     ListView1->SetSmallImages(LangImageList);
   }
   LangImageList->Clear();
-  const shared::ProgramLanguage& language = CurrentLanguage();
+  const shared::ProgramLanguage& language = program.Language();
   const shared::LanguageList& list = language.List();
   for (const std::string& name : list.names)
-    if (LangImageList->AddIconFile(shared::FlagIconPath(Program().Folder(), name)) < 0) LangImageList->AddBlank();
+    if (LangImageList->AddIconFile(shared::FlagIconPath(program.Folder(), name)) < 0) LangImageList->AddBlank();
   int selected = list.paths.empty() ? -1 : 0;
   for (size_t i = 0; i < list.paths.size(); ++i) {
     ListView1->AddItem(list.displayNames[i], {list.paths[i]}, static_cast<int>(i));
@@ -518,7 +522,7 @@ void TSettForm::FormKeyDown(WORD& key, ui::ShiftState) {
     Close();
   } else if (key == VK_F1) {
     key = 0;
-    ui::ShowHtmlHelp(Handle(), "help_" + CurrentLanguage().Name() + ".chm",
+    ui::ShowHtmlHelp(Handle(), "help_" + program.Language().Name() + ".chm",
                      "settings.htm" + HelpAnchor(ActiveControl()));
   }
 }

@@ -26,9 +26,13 @@ class IniSource;
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TSettForm : public ui::Form {
  public:
-  explicit TSettForm(ui::Component* owner);
+  TSettForm(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Program settings";
 
   ui::Panel* Panel1;

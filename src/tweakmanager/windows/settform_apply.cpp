@@ -33,9 +33,8 @@ void ShowLogWindow(bool show) {
 
 void TSettForm::BitBtn4Click() {
   ui::HourglassCursor hourglass;
-  TweakManager& p = Program();
-  TweakSettings& s = p.settings;
-  Tmainform* main = p.forms.mainform.IfCreated();
+  TweakSettings& s = program.settings;
+  Tmainform* main = program.forms.mainform.IfCreated();
   // Fonts.
   if (main) {
     auto* pluginPanel = dynamic_cast<ui::Control*>(MainPart("Panel1"));
@@ -74,25 +73,27 @@ void TSettForm::BitBtn4Click() {
   SetMirror("ShowToolbar1", "", s.showToolbar);
   SetMirror("ShowThemesPanel1", "", s.showThemesPanel);
   // Language.
-  const shared::ProgramLanguage& language = CurrentLanguage();
+  const shared::ProgramLanguage& language = program.Language();
   std::string languageBefore = language.Name();
   int row = ListView1->ItemIndex();
   if (ListView1->Count() > 0 && row >= 0) {
     std::string file = ListView1->ItemText(row, 1);
     if (!sys::SameText(file, language.File().FileName())) {
       // SaveSettings writes the name again at close and tells of a failure then.
-      if (p.settingsFile) (void)p.settingsFile->WriteString(kPreference, "langfile", sys::ExtractFileName(file));
-      p.LoadLanguage(p.queryLanguage ? p.queryLanguage() : language.Name(), [] { ui::App().ProcessMessages(); });
-      tweakmanager::ApplyLanguage();
+      if (program.settingsFile)
+        (void)program.settingsFile->WriteString(kPreference, "langfile", sys::ExtractFileName(file));
+      program.LoadLanguage(program.queryLanguage ? program.queryLanguage() : language.Name(),
+                           [] { ui::App().ProcessMessages(); });
+      tweakmanager::ApplyLanguage(program);
       LoadToolBarButtons();
       LoadThemeList();
-      if (CurrentLanguage().Name() != languageBefore) {
-        p.currentTheme.clear();
+      if (program.Language().Name() != languageBefore) {
+        program.currentTheme.clear();
         UpdateThemeCaption();
       }
     }
   }
-  temaEdit->SetCaption(p.currentTheme);
+  temaEdit->SetCaption(program.currentTheme);
   // Tree, tools and favourites.
   ReloadPluginsTree();
   LoadTools();
@@ -107,8 +108,7 @@ void TSettForm::BitBtn4Click() {
 }
 
 void TSettForm::BitBtn1Click() {
-  TweakManager& p = Program();
-  TweakSettings& s = p.settings;
+  TweakSettings& s = program.settings;
   s.saveScreenPos = true;
   s.onlySupported = true;
   s.onlyFavorites = false;
@@ -144,7 +144,7 @@ void TSettForm::BitBtn1Click() {
   s.checkNewVersion = false;
   s.checkNewVersionDays = 4;
   s.rememberTheme = true;
-  p.currentTheme.clear();
+  program.currentTheme.clear();
   UpdateThemeCaption();
   s.themesBarPos = 2;
   ComboBox3Change();
@@ -162,7 +162,7 @@ void TSettForm::BitBtn1Click() {
   s.toolBarButtons.fill(true);
   for (int i = 0; i < kToolBarControlCount; ++i) ShowToolBarButton(i, true);
   s.toolBarIconSize = 2;
-  if (TToolBarForm* bar = p.forms.ToolBarForm.IfCreated()) {
+  if (TToolBarForm* bar = program.forms.ToolBarForm.IfCreated()) {
     bar->ShowSettings();
     bar->ComboBox1Change();
   } else {
@@ -171,13 +171,13 @@ void TSettForm::BitBtn1Click() {
   BitBtn4Click();
 }
 
-void TSettForm::TrackBar1Change() { SetLogWindowAlpha(Settings().logWindowAlpha); }
+void TSettForm::TrackBar1Change() { SetLogWindowAlpha(program.settings.logWindowAlpha); }
 
-void TSettForm::ComboBox3Change() { AlignThemesPanel(Settings().themesBarPos); }
+void TSettForm::ComboBox3Change() { AlignThemesPanel(program.settings.themesBarPos); }
 
-void TSettForm::CheckBox11Click() { ApplyThemesBarFlat(Settings().themesBarFlatButtons); }
+void TSettForm::CheckBox11Click() { ApplyThemesBarFlat(program.settings.themesBarFlatButtons); }
 
-void TSettForm::ComboBox4Change() { AlignPluginsTree(Settings().treePosition); }
+void TSettForm::ComboBox4Change() { AlignPluginsTree(program.settings.treePosition); }
 
 void TSettForm::ApplyLanguage(const sys::IniSource& file) {
   struct Key {

@@ -225,14 +225,15 @@ void ProfClick() {
 }
 
 void WireSettingsCommands(Tmainform& form) {
-  form.N9->OnClick = [] { Forms().SettForm->Show(); };
-  form.Language1->OnClick = [] {
-    TSettForm& f = *Forms().SettForm;
+  TweakForms& forms = form.program.forms;
+  form.N9->OnClick = [&forms] { forms.SettForm->Show(); };
+  form.Language1->OnClick = [&forms] {
+    TSettForm& f = *forms.SettForm;
     f.PageControl1->SetActivePageIndex(2);
     f.Show();
   };
   form.Prof->OnClick = [] { ProfClick(); };
-  auto toolBar = [] { Forms().ToolBarForm->ShowModal(); };
+  auto toolBar = [&forms] { forms.ToolBarForm->ShowModal(); };
   form.Settings1->OnClick = toolBar;
   form.ChangeToolBar->OnClick = toolBar;
 }

@@ -19,7 +19,7 @@
 #include "tweakmanager/windows/settings_window.h"
 #include "tweakmanager/windows/mainform.h"
 #include "tweakmanager/windows/osform.h"
-#include "tweakmanager/windows/program_steps.h"
+#include "tweakmanager/windows/tipsform.h"
 #include "tweakmanager/windows/splash.h"
 #include "tweakmanager/windows/themes.h"
 #include "ui/application.h"
@@ -28,17 +28,17 @@
 namespace tweakmanager {
 namespace {
 
-void Progress(int message) {
-  if (TSplash* splash = Program().splash) splash->Progress(Message(message));
+void Progress(TweakManager& p, int message) {
+  if (TSplash* splash = p.splash) splash->Progress(p.Message(message));
   ui::App().ProcessMessages();
 }
 
 // Steps 1 to 15 of the first showing of the main window.
 void StartUpSteps(Tmainform& form) {
-  TweakManager& p = Program();
+  TweakManager& p = form.program;
   const WorkFolders& folders = p.Folders();
   p.LoadFolderList();
-  Progress(59);
+  Progress(p, 59);
   p.osCode = p.queryOs().code;
   p.settingsFile = std::make_unique<sys::IniFile>(folders.programFolder + "telquara.ini");
   p.toolsFile = std::make_unique<sys::IniFile>(folders.programFolder + "telquara_tools.ini");
@@ -48,15 +48,15 @@ void StartUpSteps(Tmainform& form) {
   form.UpdateRestartCommands();
   p.undoIndex = std::make_unique<sys::IniFile>(folders.undoFolder + "\\telquara_undo.ini");
   LoadUndoHistory();
-  Progress(60);
+  Progress(p, 60);
   LoadTools();
-  Progress(61);
+  Progress(p, 61);
   LoadFavorites();
-  Progress(62);
+  Progress(p, 62);
   StartWithSettings();
   LoadThemeList();
   form.Pane().DropCurrentPlugin();
-  Progress(63);
+  Progress(p, 63);
   ReloadPluginsTree();
   SelectLastPosition();
   recClick();
@@ -64,23 +64,21 @@ void StartUpSteps(Tmainform& form) {
 
 }  // namespace
 
-void CreateSplash() {
-  TweakManager& p = Program();
+void CreateSplash(TweakManager& p) {
   p.splash = new TSplash(&ui::App());
-  p.splash->Progress(Message(58));
+  p.splash->Progress(p.Message(58));
   // Not activated: the main window takes the activation once, when it comes.
   p.splash->ShowInactive();
-  p.splash->Progress(Message(58));
+  p.splash->Progress(p.Message(58));
 }
 
-void FreeSplash() {
-  TweakManager& p = Program();
+void FreeSplash(TweakManager& p) {
   if (!p.splash) return;
   p.splash->Free();
   p.splash = nullptr;
 }
 
-void CreateForms() { Program().forms.mainform.Get(); }
+void CreateForms(TweakManager& p) { p.forms.mainform.Get(); }
 
 int RunTweakManager() {
   TweakManager program;
@@ -93,26 +91,27 @@ int RunTweakManager() {
   mutex();
   program.SetFolders(CreateWorkFolders(program.ExecutablePath()));
   program.LoadLanguage(program.queryLanguage(), [] { ui::App().ProcessMessages(); });
-  CreateSplash();
-  CreateForms();
+  CreateSplash(program);
+  CreateForms(program);
   if (program.startRefused) {
     // No window and nothing saved.
-    FreeSplash();
+    FreeSplash(program);
     return 0;
   }
-  ApplyLanguage();
+  ApplyLanguage(program);
   app.Run();
   return 0;
 }
 
 void MainFormCreate(Tmainform& form) {
-  Program().registry = std::make_unique<sys::Registry>();
+  TweakManager& p = form.program;
+  p.registry = std::make_unique<sys::Registry>();
   LoadPassword();
-  if (!CheckStartupPassword()) Program().startRefused = true;
+  if (!CheckStartupPassword()) p.startRefused = true;
 }
 
 void MainFormShow(Tmainform& form) {
-  TweakManager& p = Program();
+  TweakManager& p = form.program;
   if (p.shown) return;
   p.shown = true;
   std::exception_ptr error;
@@ -121,15 +120,15 @@ void MainFormShow(Tmainform& form) {
   } catch (...) {
     error = std::current_exception();
   }
-  FreeSplash();
+  FreeSplash(p);
   SetForegroundWindow(form.Handle());
   DWORD elapsed = GetTickCount() - p.startTick;
-  form.SetCaption(form.Caption() + "  [ " + Message(65) + " " + std::to_string(elapsed) + " " + Message(66) + " ]");
+  form.SetCaption(form.Caption() + "  [ " + p.Message(65) + " " + std::to_string(elapsed) + " " + p.Message(66) + " ]");
   if (error) ui::App().HandleException(error);
 }
 
 void MainFormClose(Tmainform& form) {
-  TweakManager& p = Program();
+  TweakManager& p = form.program;
   TreeNode* node = SelectedNode();
   if (p.settings.autoApply && node && !node->data.IsFolder()) form.Pane().ApplyClick();
   SaveSettings();
@@ -142,9 +141,10 @@ void MainTimer2(Tmainform& form) {
   // While the main window is not active the timer keeps firing.
   if (GetActiveWindow() != form.Handle()) return;
   form.Timer2->SetEnabled(false);
-  if (ShowTipsNextTime() &&
-      sys::FileExists(Program().Folders().languageFolder + "\\telquara_" + CurrentLanguage().Name() + ".lng"))
-    ShowTips();
+  // The tips follow "Show tips next time", and need the language file.
+  TweakManager& p = form.program;
+  if (p.settings.showTips && sys::FileExists(p.Folders().languageFolder + "\\telquara_" + p.Language().Name() + ".lng"))
+    p.forms.FormTips->Show();
 }
 
 }  // namespace tweakmanager

@@ -4,16 +4,17 @@
 namespace tweakmanager {
 
 class Tmainform;
+class TweakManager;
 
 // The program body; returns the process exit code.
 int RunTweakManager();
 
 // Creates the main window, the first of the windows; the others are created when first needed.
-void CreateForms();
+void CreateForms(TweakManager& program);
 
 // The splash window while the start-up runs (the program's `splash`).
-void CreateSplash();
-void FreeSplash();
+void CreateSplash(TweakManager& program);
+void FreeSplash(TweakManager& program);
 
 void MainFormCreate(Tmainform& form);
 void MainFormShow(Tmainform& form);
@@ -21,6 +22,6 @@ void MainFormClose(Tmainform& form);
 void MainTimer2(Tmainform& form);
 
 // Texts of every window and the help file name from the language file.
-void ApplyLanguage();
+void ApplyLanguage(TweakManager& program);
 
 }  // namespace tweakmanager

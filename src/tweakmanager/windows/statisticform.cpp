@@ -27,7 +27,8 @@ static_assert(std::size(kCaptions) == kStatisticCounts);
 
 }  // namespace
 
-TStatisticForm::TStatisticForm(ui::Component* owner) : ui::Form(owner, "StatisticForm") {
+TStatisticForm::TStatisticForm(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "StatisticForm"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetBorderStyle(ui::BorderStyle::ToolWindow);
   SetPosition(ui::FormPosition::MainFormCenter);
@@ -54,7 +55,6 @@ TStatisticForm::TStatisticForm(ui::Component* owner) : ui::Form(owner, "Statisti
 
 void TStatisticForm::ShowStatistics() {
   ui::HourglassCursor busy;
-  TweakManager& p = Program();
   // Every count starts at 0; the labels follow the counts as the walk goes (at most ten times a second:
   // a label costs more than reading a plug-in) and show the counts reached when it ends, however it ends.
   PluginStatistics reached{}, shown{};
@@ -65,7 +65,7 @@ void TStatisticForm::ShowStatistics() {
   };
   ULONGLONG shownAt = GetTickCount64();
   try {
-    CountPluginStatistics(p.Folders().pluginsFolder, p.osCode, p.settings.newDays, Today(),
+    CountPluginStatistics(program.Folders().pluginsFolder, program.osCode, program.settings.newDays, Today(),
                           [&](const PluginStatistics& counts) {
                             reached = counts;
                             if (GetTickCount64() - shownAt < 100) return;

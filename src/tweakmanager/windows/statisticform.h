@@ -9,9 +9,13 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TStatisticForm : public ui::Form {
  public:
-  explicit TStatisticForm(ui::Component* owner);
+  TStatisticForm(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Statistic";
 
   std::array<ui::Label*, kStatisticCounts> CaptionLabels;  // Label1, Label3, ...

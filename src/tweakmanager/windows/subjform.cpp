@@ -16,7 +16,8 @@ void CopyItems(const ui::TreeView& from, ui::TreeItem source, ui::TreeView& to, 
 
 }  // namespace
 
-TSubjForm::TSubjForm(ui::Component* owner) : ui::Form(owner, "SubjForm") {
+TSubjForm::TSubjForm(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "SubjForm"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetBorderStyle(ui::BorderStyle::SizeToolWindow);
   SetPosition(ui::FormPosition::MainFormCenter);
@@ -46,7 +47,7 @@ TSubjForm::TSubjForm(ui::Component* owner) : ui::Form(owner, "SubjForm") {
 
 void TSubjForm::CopyMainTree() {
   TreeView1->Clear();
-  Tmainform* main = Forms().mainform.IfCreated();
+  Tmainform* main = program.forms.mainform.IfCreated();
   if (!main) return;
   TreeView1->SetImages(main->ImageList1);
   CopyItems(*main->PluginsTree, main->PluginsTree->First(), *TreeView1, nullptr);
@@ -65,7 +66,7 @@ std::string TSubjForm::SelectedPath() const {
 
 void TSubjForm::BitBtn2Click() {
   std::string path = SelectedPath();
-  if (!path.empty()) Forms().EditForm->AddTheme(path);
+  if (!path.empty()) program.forms.EditForm->AddTheme(path);
   SetModalResult(ui::ModalResult::Ok);
   Close();
 }

@@ -10,9 +10,13 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TSubjForm : public ui::Form {
  public:
-  explicit TSubjForm(ui::Component* owner);
+  TSubjForm(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Select theme";
 
   ui::TreeView* TreeView1;

@@ -172,7 +172,7 @@ LRESULT DragListBox::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 
 // The theme chooser
 
-TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
+TForm1::TForm1(ui::Component* owner, TweakManager& tweakManager) : ui::Form(owner, "Form1"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetPosition(ui::FormPosition::ScreenCenter);
   SetClientSize(330, 300);
@@ -265,7 +265,7 @@ void TForm1::BitBtn6Click() {
 }
 
 void TForm1::BitBtn3Click() {
-  std::string name = sys::Trim(ui::InputBox(Caption(), Message(15), ""));
+  std::string name = sys::Trim(ui::InputBox(Caption(), program.Message(15), ""));
   if (name.empty()) return;
   std::vector<std::string> themes = WithoutLastRow(SubjList->Items());
   themes.push_back(name);
@@ -278,7 +278,7 @@ void TForm1::BitBtn3Click() {
 void TForm1::BitBtn4Click() {
   int row = SubjList->ItemIndex();
   if (row < 0 || row == SubjList->Count() - 1) return;
-  if (ui::CurrentDialogs().MessageDialog(Message(18) + "\n\r" + SubjList->ItemText(row), Message(9),
+  if (ui::CurrentDialogs().MessageDialog(program.Message(18) + "\n\r" + SubjList->ItemText(row), program.Message(9),
                                          MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   std::vector<std::string> themes = WithoutLastRow(SubjList->Items());
@@ -289,7 +289,8 @@ void TForm1::BitBtn4Click() {
 
 // The plug-in themes editor
 
-Taddthemeform::Taddthemeform(ui::Component* owner) : ui::Form(owner, "addthemeform") {
+Taddthemeform::Taddthemeform(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "addthemeform"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetBorderStyle(ui::BorderStyle::Dialog);
   SetPosition(ui::FormPosition::MainFormCenter);
@@ -360,7 +361,7 @@ void Taddthemeform::FormShow() {
   ListBox1->SetItems(WithoutLastRow(ThemeList()));
   std::vector<std::string> own;
   if (PluginFile* plugin = ShownPlugin())
-    own = ReadPluginThemes(sys::IniFile(plugin->FileName()), CurrentLanguage().Name());
+    own = ReadPluginThemes(sys::IniFile(plugin->FileName()), program.Language().Name());
   ListBox2->SetItems(own);
 }
 
@@ -375,7 +376,7 @@ void Taddthemeform::BitBtn1Click() {
 }
 
 void Taddthemeform::BitBtn2Click() {
-  std::string name = sys::Trim(ui::InputBox(Caption(), Message(15), ""));
+  std::string name = sys::Trim(ui::InputBox(Caption(), program.Message(15), ""));
   if (!name.empty()) ListBox2->AddItem(name);
 }
 
@@ -384,7 +385,7 @@ void Taddthemeform::BitBtn4Click() {
   if (row < 0 || !ListBox2->Selected(row)) return;
   ListBox1->AddItem(ListBox2->ItemText(row));
   (void)WriteThemeList(ListBox1->Items());  // it tells of a failure
-  if (TForm1* chooser = Forms().Form1.IfCreated()) chooser->ShowThemeList();
+  if (TForm1* chooser = program.forms.Form1.IfCreated()) chooser->ShowThemeList();
 }
 
 void Taddthemeform::BitBtn5Click() {
@@ -395,9 +396,9 @@ void Taddthemeform::BitBtn5Click() {
   }
   std::string path = plugin->FileName();
   sys::IniFile file(path);
-  if (!WritePluginThemes(file, CurrentLanguage().Name(), ListBox2->Items())) ReportFailure(80, "\r\n" + path);
+  if (!WritePluginThemes(file, program.Language().Name(), ListBox2->Items())) ReportFailure(80, "\r\n" + path);
   SetModalResult(ui::ModalResult::Ok);
-  if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
+  if (Tmainform* main = program.forms.mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
 }
 
 }  // namespace tweakmanager

@@ -15,6 +15,8 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 // The list's rows draw themselves: the selection in the highlight colours, the last row in bold.
 class ThemeListBox : public ui::ListBox {
  public:
@@ -43,7 +45,9 @@ class DragListBox : public ui::ListBox {
 
 class TForm1 : public ui::Form {
  public:
-  explicit TForm1(ui::Component* owner);
+  TForm1(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Choose theme";
   // Section "Theme Form": key 0 is the caption.
   static constexpr shared::CaptionKey kTexts[] = {
@@ -65,7 +69,9 @@ class TForm1 : public ui::Form {
 
 class Taddthemeform : public ui::Form {
  public:
-  explicit Taddthemeform(ui::Component* owner);
+  Taddthemeform(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Select theme for add";
   // Section "addthemeform": key 0 is the caption.
   static constexpr shared::CaptionKey kTexts[] = {{1, "Label1"}, {2, "Label2"}, {3, "BitBtn5"}, {4, "BitBtn6"}};

@@ -4,7 +4,8 @@
 
 namespace tweakmanager {
 
-TFormTips::TFormTips(ui::Component* owner) : ui::Form(owner, "FormTips") {
+TFormTips::TFormTips(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "FormTips"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetBorderStyle(ui::BorderStyle::ToolWindow);
   SetPosition(ui::FormPosition::MainFormCenter);
@@ -47,12 +48,11 @@ TFormTips::TFormTips(ui::Component* owner) : ui::Form(owner, "FormTips") {
 }
 
 void TFormTips::FormShow() {
-  TweakManager& p = Program();
-  int stored = p.settingsFile ? static_cast<int>(p.settingsFile->ReadInteger("Main", "CurrentTips", 0)) : 0;
+  int stored = program.settingsFile ? static_cast<int>(program.settingsFile->ReadInteger("Main", "CurrentTips", 0)) : 0;
   tip_ = stored < 0 || stored > kLastTip ? 0 : stored;
-  CheckBox1->SetChecked(p.settings.showTips);
-  language_ =
-      std::make_unique<sys::IniReader>(p.Folders().languageFolder + "\\telquara_" + p.Language().Name() + ".lng");
+  CheckBox1->SetChecked(program.settings.showTips);
+  language_ = std::make_unique<sys::IniReader>(program.Folders().languageFolder + "\\telquara_" +
+                                               program.Language().Name() + ".lng");
   ShowTip(tip_);
 }
 
@@ -67,12 +67,11 @@ void TFormTips::BitBtn1Click() { ShowTip(tip_ > 0 ? tip_ - 1 : 0); }
 void TFormTips::BitBtn2Click() { ShowTip(tip_ >= kLastTip ? 0 : tip_ + 1); }
 
 void TFormTips::FormClose() {
-  TweakManager& p = Program();
-  p.settings.showTips = CheckBox1->Checked();
-  p.SettingsChanged();
+  program.settings.showTips = CheckBox1->Checked();
+  program.SettingsChanged();
   tip_ = tip_ >= kLastTip ? 0 : tip_ + 1;
   // The number only chooses the tip shown first next time.
-  if (p.settingsFile) (void)p.settingsFile->WriteInteger("Main", "CurrentTips", tip_);
+  if (program.settingsFile) (void)program.settingsFile->WriteInteger("Main", "CurrentTips", tip_);
   language_.reset();
 }
 

@@ -14,9 +14,13 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TFormTips : public ui::Form {
  public:
-  explicit TFormTips(ui::Component* owner);
+  TFormTips(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Tips";
   static constexpr int kLastTip = 10;
 

@@ -13,7 +13,8 @@ constexpr const char* kSeparatorRow = "-----------------------------------------
 
 }  // namespace
 
-TToolBarForm::TToolBarForm(ui::Component* owner) : ui::Form(owner, "ToolBarForm") {
+TToolBarForm::TToolBarForm(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "ToolBarForm"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetBorderStyle(ui::BorderStyle::Dialog);
   SetPosition(ui::FormPosition::MainFormCenter);
@@ -38,7 +39,7 @@ TToolBarForm::TToolBarForm(ui::Component* owner) : ui::Form(owner, "ToolBarForm"
   ListView1->SetShowColumnHeaders(false);
   ListView1->AddColumn("", 260);
   ComboBox1->OnChange = [this] {
-    Settings().toolBarIconSize = ComboBox1->ItemIndex();
+    program.settings.toolBarIconSize = ComboBox1->ItemIndex();
     ComboBox1Change();
   };
   ListView1->OnItemChecked = [this](int row) { ListView1Change(row); };
@@ -47,7 +48,7 @@ TToolBarForm::TToolBarForm(ui::Component* owner) : ui::Form(owner, "ToolBarForm"
 
 void TToolBarForm::FillRows() {
   ListView1->Clear();
-  Tmainform* main = Forms().mainform.IfCreated();
+  Tmainform* main = program.forms.mainform.IfCreated();
   if (main) ListView1->SetSmallImages(main->ToolImages(Tmainform::kSmallToolButton));
   for (int i = 0; i < kToolBarControlCount; ++i) {
     const char* name = kToolBarControls[i];
@@ -60,7 +61,7 @@ void TToolBarForm::FillRows() {
 }
 
 void TToolBarForm::ShowSettings() {
-  const TweakSettings& s = Settings();
+  const TweakSettings& s = program.settings;
   for (int i = 0; i < ListView1->Count() && i < kToolBarControlCount; ++i)
     ListView1->SetChecked(i, s.toolBarButtons[i]);
   ComboBox1->SetItemIndex(s.toolBarIconSize);
@@ -73,15 +74,15 @@ void TToolBarForm::ComboBox1Change() {
 }
 
 void TToolBarForm::ListView1Change(int row) {
-  if (row >= 0 && row < kToolBarControlCount) Settings().toolBarButtons[row] = ListView1->Checked(row);
+  if (row >= 0 && row < kToolBarControlCount) program.settings.toolBarButtons[row] = ListView1->Checked(row);
   ShowToolBarButton(row, ListView1->Checked(row));
 }
 
 void TToolBarForm::BitBtn1Click() {
-  Settings().toolBarIconSize = 2;
+  program.settings.toolBarIconSize = 2;
   ComboBox1->SetItemIndex(2);
   ComboBox1Change();
-  Program().toolButtonSize.cx = 32;
+  program.toolButtonSize.cx = 32;
   ApplyToolButtonSize();
   for (int i = 0; i < ListView1->Count(); ++i) {
     ListView1->SetChecked(i, true);

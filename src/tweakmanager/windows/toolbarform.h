@@ -14,9 +14,13 @@ class IniSource;
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TToolBarForm : public ui::Form {
  public:
-  explicit TToolBarForm(ui::Component* owner);
+  TToolBarForm(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Toolbar settings";
 
   ui::ListView* ListView1;

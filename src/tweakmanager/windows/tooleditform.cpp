@@ -15,7 +15,8 @@ constexpr int kRowHeight = 24;
 
 }  // namespace
 
-TTooleditform::TTooleditform(ui::Component* owner) : ui::Form(owner, "Tooleditform") {
+TTooleditform::TTooleditform(ui::Component* owner, TweakManager& tweakManager)
+    : ui::Form(owner, "Tooleditform"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetBorderStyle(ui::BorderStyle::Dialog);
   SetPosition(ui::FormPosition::MainFormCenter);
@@ -56,7 +57,7 @@ TTooleditform::TTooleditform(ui::Component* owner) : ui::Form(owner, "Tooleditfo
     Close();
   };
   OnShow = [this] {
-    if (Program().toolsFile) LoadToolEntry(*Program().toolsFile);
+    if (program.toolsFile) LoadToolEntry(*program.toolsFile);
   };
   Layout();
 }
@@ -137,7 +138,7 @@ shared::ToolEntryEdit TTooleditform::EditedEntry() const {
 
 void TTooleditform::BitBtn1Click() {
   savedEntry = 0;
-  if (sys::IniFile* tools = Program().toolsFile.get()) {
+  if (sys::IniFile* tools = program.toolsFile.get()) {
     shared::ToolEntryEdit edited = EditedEntry();
     if (Tag() == 1)
       savedEntry = shared::SaveToolEntry(*tools, entry, edited) ? entry : 0;

@@ -16,9 +16,13 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TTooleditform : public ui::Form {
  public:
-  explicit TTooleditform(ui::Component* owner);
+  TTooleditform(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Edit Tool";
 
   ui::CheckBox* CheckBox2;  // Separator

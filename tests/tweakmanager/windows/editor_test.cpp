@@ -49,7 +49,7 @@ class EditorTest : public ::testing::Test {
     Program().settingsFile = std::make_unique<sys::IniFile>(folder_.Path() + "\\telquara.ini");
     Program().osCode = "XP";
     Settings().confirmSupport = Settings().confirmDanger = false;
-    CreateForms();
+    CreateForms(Program());
     scope_ = std::make_unique<ui::DialogsScope>(dialogs_);
   }
   void TearDown() override {

@@ -94,8 +94,8 @@ class TweakLanguage {
     program_.appPathsKey = appPaths_.Path();
     program_.SetFolders(CreateWorkFolders(folder_.Path() + "\\telquara.exe"));
     program_.LoadLanguage(language);
-    CreateForms();
-    ApplyLanguage();
+    CreateForms(Program());
+    ApplyLanguage(Program());
     program_.forms.mainform->Show();
     program_.CreateAllForms();
     for (int i = 0; i < 5; ++i) ui::App().ProcessMessages();

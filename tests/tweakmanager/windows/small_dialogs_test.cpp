@@ -48,7 +48,7 @@ class SmallDialogs : public ::testing::Test {
     Program().SetFolders(CreateWorkFolders(folder_.Path() + "\\telquara.exe"));
     Program().settingsFile = std::make_unique<sys::IniFile>(folder_.Path() + "\\telquara.ini");
     Program().osCode = "XP";
-    CreateForms();
+    CreateForms(Program());
     scope_ = std::make_unique<ui::DialogsScope>(dialogs_);
   }
   void TearDown() override {

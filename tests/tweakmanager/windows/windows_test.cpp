@@ -41,8 +41,8 @@ class TweakWindows : public ::testing::Test {
     std::ofstream(folder_ / "telquara.ini", std::ios::binary) << "[Preference]\r\nFirstRun=0\r\n";
     program_->SetFolders(CreateWorkFolders(sys::Narrow((folder_ / "telquara.exe").wstring())));
     program_->LoadLanguage("german");
-    CreateForms();
-    ApplyLanguage();
+    CreateForms(Program());
+    ApplyLanguage(Program());
   }
   static void TearDownTestSuite() {
     {

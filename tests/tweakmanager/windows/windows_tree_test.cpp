@@ -65,7 +65,7 @@ class MainWindow : public ::testing::Test {
     Program().osCode = "XP";
     // Selecting unsupported or dangerous plug-ins asks first; these tests are about the tree.
     Settings().confirmSupport = Settings().confirmDanger = false;
-    CreateForms();
+    CreateForms(Program());
     Tmainform& m = Main();
     // Which node commands are enabled is the plug-in window's choice on selection; here all are.
     for (ui::MenuItem* item : {m.N17, m.N19, m.N20, m.N25, m.N26, m.N27, m.addfavorites}) item->SetEnabled(true);
