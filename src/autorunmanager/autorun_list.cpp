@@ -1,5 +1,7 @@
 #include "autorunmanager/autorun_list.h"
 
+#include <algorithm>
+
 #include "shared/file_type_icon.h"
 #include "sys/files.h"
 #include "sys/shell.h"
@@ -15,13 +17,22 @@ int AddFileIcon(ui::ImageList& images, std::string_view path) {
   return index >= 0 ? index : shared::AddFileTypeIcon(images, path);
 }
 
-void FillAutorunList(ui::ListView& list, ui::ImageList& images, const std::vector<AutorunRow>& rows) {
+void FillAutorunList(ui::ListView& list, const std::vector<AutorunRow>& rows) {
   list.Clear();
   for (const AutorunRow& row : rows) {
-    int image = AddFileIcon(images, row.iconFile);
-    int index = list.AddItem(row.caption, row.subItems, image);
+    int index = list.AddItem(row.caption, row.subItems);
     list.SetItemStateImage(index, row.stateImage);
   }
+}
+
+void ShowAutorunPictures(ui::ListView& list, ui::ImageList& images, const std::vector<AutorunRow>& rows) {
+  const int count = std::min(list.Count(), static_cast<int>(rows.size()));
+  for (int i = 0; i < count; ++i) list.SetItemImage(i, AddFileIcon(images, rows[i].iconFile));
+}
+
+void FillAutorunList(ui::ListView& list, ui::ImageList& images, const std::vector<AutorunRow>& rows) {
+  FillAutorunList(list, rows);
+  ShowAutorunPictures(list, images, rows);
 }
 
 AutorunRow AutorunRowAt(const ui::ListView& list, int index, const FolderList& folders) {

@@ -20,8 +20,12 @@ namespace autorun {
 // returns the index of the picture appended.
 int AddFileIcon(ui::ImageList& images, std::string_view path);
 
-// Clears the list and shows the rows in order; for each row one picture is appended to images
-// (the icon of its icon file, or an empty one) and the row shows it.
+// Clears the list and shows the rows in order, without pictures.
+void FillAutorunList(ui::ListView& list, const std::vector<AutorunRow>& rows);
+// For each row the list shows (rows in its order) one picture is appended to images, the icon of its
+// icon file or an empty one, and the row shows it.
+void ShowAutorunPictures(ui::ListView& list, ui::ImageList& images, const std::vector<AutorunRow>& rows);
+// Both.
 void FillAutorunList(ui::ListView& list, ui::ImageList& images, const std::vector<AutorunRow>& rows);
 // The row shown at a list index (the icon file is not kept); an empty row outside the list. The list
 // shows at least the columns Name, Command, Run and Type.

@@ -10,6 +10,7 @@
 #include "autorunmanager/services.h"
 #include "autorunmanager/settings.h"
 #include "ui/action.h"
+#include "ui/application.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/combobox.h"
@@ -116,6 +117,8 @@ class TForm1 : public ui::Form {
   void BuildAutorunInfoFields();
   void BuildServicesPage();
   void BuildOtherPlacesPage();
+  // The rows' pictures (the shell's icons, whose first one costs the shell's set-up) come once the window
+  // is idle after it showed the first load; a load before they came leaves them to that moment.
   void LoadAutorunList();
   // Loads the list again after an action that found it stale, with the acted-on row selected again
   // where it still is (else the row at the same index).
@@ -174,8 +177,12 @@ class TForm1 : public ui::Form {
   void MakeOtherPlacesPage();
   void WirePages();
   void SetRowActions(bool enabled);
+  // Gives every row of the autorun list its picture.
+  void ShowRowPictures();
 
   AutorunManager& program_;
+  ui::IdleTask rowPictures_{[this] { ShowRowPictures(); }};
+  bool rowPicturesShown_ = false;
 };
 
 // The caption of every column with the row's text under it, each followed by "\n\r\n\r".

@@ -145,7 +145,12 @@ void TForm1::LoadAutorunList() {
   rows = LoadAutorunRows(Context());
   ListView2->BeginUpdate();
   IconsList->Clear();
-  FillAutorunList(*ListView2, *IconsList, rows);
+  if (rowPicturesShown_) {
+    FillAutorunList(*ListView2, *IconsList, rows);
+  } else {
+    FillAutorunList(*ListView2, rows);
+    rowPictures_.Schedule();
+  }
   bool any = !rows.empty();
   ListView2->SetEnabled(any);
   SetRowActions(any);
@@ -153,6 +158,14 @@ void TForm1::LoadAutorunList() {
   ListView2->EndUpdate();
   program_.listsLoading = false;
   if (ListView2->ItemIndex() >= 0) ListView2Change();
+}
+
+void TForm1::ShowRowPictures() {
+  rowPicturesShown_ = true;
+  ListView2->BeginUpdate();
+  IconsList->Clear();
+  ShowAutorunPictures(*ListView2, *IconsList, program_.rows);
+  ListView2->EndUpdate();
 }
 
 void TForm1::ReloadAutorunList(AutorunRow acted) {

@@ -175,7 +175,41 @@ void Application::ProcessMessages() {
 
 void Application::HandleMessage() {
   MSG msg;
-  if (!ProcessMessage(msg)) WaitMessage();
+  // Idle work may leave messages (repaints): they are looked for before the loop waits.
+  if (!ProcessMessage(msg) && !RunIdleTasks()) WaitMessage();
+}
+
+bool Application::RunIdleTasks() {
+  // A task may cancel, destroy or schedule others while it runs: each is taken off the list first, and
+  // those scheduled from now on wait for the next call.
+  const uint64_t end = idleScheduled_;
+  bool ran = false;
+  while (!idleTasks_.empty() && idleTasks_.front()->order_ < end) {
+    IdleTask* task = idleTasks_.front();
+    idleTasks_.erase(idleTasks_.begin());
+    task->scheduled_ = false;
+    ran = true;
+    try {
+      task->work_();
+    } catch (...) {
+      HandleException(std::current_exception());
+    }
+  }
+  return ran;
+}
+
+void IdleTask::Schedule() {
+  if (scheduled_) return;
+  scheduled_ = true;
+  order_ = App().idleScheduled_++;
+  App().idleTasks_.push_back(this);
+}
+
+void IdleTask::Cancel() {
+  if (!scheduled_) return;
+  scheduled_ = false;
+  std::vector<IdleTask*>& tasks = App().idleTasks_;
+  tasks.erase(std::find(tasks.begin(), tasks.end(), this));
 }
 
 bool Application::PreTranslate(MSG& msg) {

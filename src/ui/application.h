@@ -5,11 +5,14 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/component.h"
 #include "ui/window.h"
@@ -18,6 +21,7 @@ namespace ui {
 
 class Control;
 class Form;
+class IdleTask;
 class TrayIcon;
 
 // What the pop-up hint is about to show; the show-hint handler may change it.
@@ -66,8 +70,11 @@ class Application : public Component, private WindowHandler {
   [[noreturn]] void EndProcess(UINT exitCode);
   // Handles every waiting message and returns.
   void ProcessMessages();
-  // Handles one message, waiting for one when none is there.
+  // Handles one message; when none is there, runs the idle tasks, or else waits for one.
   void HandleMessage();
+  // Runs the idle tasks scheduled now, in the order they were scheduled (those they schedule wait for
+  // the next call); false when none was scheduled.
+  bool RunIdleTasks();
 
   // The default error display: OnException when set, else a message box with the error's text.
   void HandleException(std::exception_ptr error);
@@ -125,6 +132,7 @@ class Application : public Component, private WindowHandler {
 
  private:
   friend class HourglassCursor;
+  friend class IdleTask;
   LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   void FormCreated(Form& form);
   bool ProcessMessage(MSG& msg);
@@ -155,6 +163,30 @@ class Application : public Component, private WindowHandler {
   UINT_PTR nextTimer_ = 100;
   std::set<Component*> released_;
   TrayIcon* trayIcon_ = nullptr;
+  std::vector<IdleTask*> idleTasks_;  // in the order scheduled
+  uint64_t idleScheduled_ = 0;
+};
+
+// Work for the moment the message loop (or a modal form's) next finds no message waiting: the windows
+// are painted, no input is pending, and the process counts as waiting for input (a program's start is
+// over). Scheduled, it runs once on the window thread; a task destroyed first is dropped.
+class IdleTask {
+ public:
+  explicit IdleTask(std::function<void()> work) : work_(std::move(work)) {}
+  ~IdleTask() { Cancel(); }
+  IdleTask(const IdleTask&) = delete;
+  IdleTask& operator=(const IdleTask&) = delete;
+
+  // Scheduled again before it ran, it still runs once.
+  void Schedule();
+  void Cancel();
+  bool Scheduled() const { return scheduled_; }
+
+ private:
+  friend class Application;
+  std::function<void()> work_;
+  bool scheduled_ = false;
+  uint64_t order_ = 0;
 };
 
 // The application object of the process, made on first use.

@@ -2,12 +2,16 @@
 // go-to and run actions, help and the tray.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "autorunmanager/autorun_list.h"
 #include "sys/files.h"
 #include "sys/text.h"
+#include "ui/imagelist.h"
 #include "window_fixture.h"
 
 using namespace autorun;
@@ -272,6 +276,93 @@ TEST_F(AutorunWindowTest, TheListHasTheFocusAndTheToolbarShowsTheActionsHints) {
   ui::App().CancelHint();
   ui::App().SetHintHidePause(2500);
   EXPECT_EQ(shown, (std::vector<std::string>{"Add", "Run.."}));
+}
+
+// A picture as a row draws it, over magenta; empty outside the list.
+std::vector<COLORREF> Pixels(const ui::ImageList& images, int index) {
+  std::vector<COLORREF> pixels;
+  if (index < 0 || index >= images.Count()) return pixels;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, images.Width(), images.Height());
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT all{0, 0, images.Width(), images.Height()};
+  HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+  FillRect(dc, &all, magenta);
+  DeleteObject(magenta);
+  ImageList_Draw(images.Handle(), index, dc, 0, 0, ILD_NORMAL);
+  for (int y = 0; y < images.Height(); ++y)
+    for (int x = 0; x < images.Width(); ++x) pixels.push_back(GetPixel(dc, x, y));
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return pixels;
+}
+
+// The rows' shell pictures come once the window is shown and idle, each row with the picture of its own
+// icon file (as a load gives them at once later), also when rows were selected, toggled, deleted or
+// reloaded before they came.
+TEST_F(AutorunWindowTest, RowPicturesComeOnceTheShownWindowIsIdleAndFollowTheRows) {
+  const std::string programs = sys::ExtractFilePath(sys::ModuleFileName()), nowhere = "c:\\zarnik\\missing.exe";
+  // Places in this order: a row that goes shifts the ones after it.
+  std::string own = ValueName(8, "pic_own"), missing = ValueName(9, "pic_missing"),
+              quoted = ValueName(10, "pic_quoted");
+  WriteValue(8, own, REG_SZ, programs + "brosmick.exe");
+  WriteValue(9, missing, REG_SZ, nowhere);
+  WriteValue(10, quoted, REG_SZ, "\"" + programs + "zarnik_test_service.exe\" /m");
+  const std::string text = StartupFile(kUserStartupPlace, "zarnik_pic.txt");
+  std::ofstream(std::filesystem::path(sys::Widen(text))) << "x";
+  auto picture = [](const std::string& iconFile) {
+    ui::ImageList reference(nullptr, "Reference");
+    return Pixels(reference, AddFileIcon(reference, iconFile));
+  };
+  // A picture on a wrong row shows.
+  ASSERT_NE(picture(programs + "brosmick.exe"), picture(nowhere));
+  ASSERT_NE(picture(text), picture(nowhere));
+  auto expectTheirPictures = [&] {
+    TForm1& f = Form();
+    ASSERT_EQ(Program().rows.size(), static_cast<size_t>(f.ListView2->Count()));
+    for (int i = 0; i < f.ListView2->Count(); ++i)
+      EXPECT_EQ(Pixels(*f.IconsList, f.ListView2->ItemImage(i)), picture(Program().rows[i].iconFile))
+          << f.ListView2->ItemText(i);
+  };
+
+  Start();
+  TForm1& f = Form();
+  ASSERT_TRUE(IsWindowVisible(f.Handle()));
+  ASSERT_GE(Row("zarnik_pic.txt"), 0);
+  EXPECT_EQ(f.IconsList->Count(), 0);
+  for (int i = 0; i < f.ListView2->Count(); ++i) EXPECT_LT(f.ListView2->ItemImage(i), 0) << i;
+  Select(Row(quoted));
+  f.Enbl_Dsbl->Execute();
+  Select(Row(own));
+  dialogs.ExpectMessage(own, IDYES);
+  f.Delete->Execute();
+  ASSERT_EQ(Row(own), -1);
+  ASSERT_EQ(f.ListView2->ItemText(f.ListView2->ItemIndex()), missing);
+  EXPECT_EQ(f.IconsList->Count(), 0);
+  uitest::PumpIdle();
+  EXPECT_EQ(f.ListView2->ItemText(f.ListView2->ItemIndex()), missing);
+  expectTheirPictures();
+  // Later loads give the pictures at once.
+  VisitPage(2);
+  expectTheirPictures();
+
+  // A reload before they came, with a row gone meanwhile.
+  Start();
+  Select(Row(quoted));
+  Form().Enbl_Dsbl->Execute();
+  {
+    sys::Registry registry(HKEY_CURRENT_USER);
+    ASSERT_TRUE(registry.OpenKey(RegistryKeyPath(9), false));
+    ASSERT_TRUE(registry.DeleteValue(missing));
+  }
+  VisitPage(2);
+  ASSERT_EQ(Row(missing), -1);
+  EXPECT_EQ(Form().IconsList->Count(), 0);
+  uitest::PumpIdle();
+  expectTheirPictures();
 }
 
 TEST_F(AutorunWindowTest, GoToFileOnAFileThatIsNotThereSaysSo) {

@@ -32,6 +32,13 @@ inline int AddSwatch(ui::ImageList& images, ui::Color color) {
 // Handles every waiting message.
 inline void Pump() { ui::App().ProcessMessages(); }
 
+// Handles every waiting message and then, as the message loop does once none is left, the idle tasks;
+// until neither is left.
+inline void PumpIdle() {
+  do Pump();
+  while (ui::App().RunIdleTasks());
+}
+
 // Pumps until the condition holds; the bound only keeps a broken test from hanging.
 inline bool PumpUntil(const std::function<bool()>& condition, DWORD boundMs = 5000) {
   DWORD start = GetTickCount();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ui/menu.h"
 #include "ui/panel.h"
 #include "support/scripted_dialogs.h"
+#include "ui/thread_queue.h"
 #include "ui/timer.h"
 #include "ui/toolbar.h"
 #include "support/pump.h"
@@ -159,6 +161,29 @@ TEST_F(ApplicationTest, RunEndsWhenTheMainFormCloses) {
   ui::App().Run();
   EXPECT_TRUE(queried);
   EXPECT_FALSE(ui::App().Terminated());  // a later run starts afresh
+}
+
+TEST_F(ApplicationTest, IdleTasksRunOnceTheLoopFindsNoMessageWaiting) {
+  std::vector<std::string> ran;
+  ui::UiThreadQueue queue;
+  ui::IdleTask later([&] { ran.push_back("later"); });
+  ui::IdleTask idle([&] {
+    ran.push_back("idle");
+    later.Schedule();  // waits for the next time the loop is idle
+  });
+  auto dropped = std::make_unique<ui::IdleTask>([&] { ran.push_back("dropped"); });
+  idle.Schedule();
+  dropped->Schedule();
+  idle.Schedule();
+  dropped.reset();
+  ASSERT_TRUE(queue.Post([&] { ran.push_back("message"); }));
+  // While a task is scheduled the loop does not wait.
+  for (int i = 0; i < 100 && idle.Scheduled(); ++i) ui::App().HandleMessage();
+  EXPECT_EQ(ran, (std::vector<std::string>{"message", "idle"}));
+  EXPECT_TRUE(later.Scheduled());
+  EXPECT_TRUE(ui::App().RunIdleTasks());
+  EXPECT_FALSE(ui::App().RunIdleTasks());
+  EXPECT_EQ(ran, (std::vector<std::string>{"message", "idle", "later"}));
 }
 
 TEST_F(ApplicationTest, ExceptionsInHandlersReachTheErrorDisplay) {
