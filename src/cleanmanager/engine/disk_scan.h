@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cleanmanager/engine/settings.h"
 #include "shared/path_checks.h"
 #include "sys/exact_file.h"
 #include "sys/wildcard.h"
@@ -74,6 +75,9 @@ struct JunkScanOptions {
   // Only shortcuts in the profiles folder are wanted: the search walks profilesRoot instead of the drives.
   bool OnlyProfileShortcuts() const { return shortcutsOnlyInProfiles && deadShortcuts && !zeroLength && !byMask; }
 };
+
+// What the disk page's options ask of a search.
+JunkScanOptions ScanOptionsOf(const DiskOptions& disk, std::string profilesRoot);
 
 // How shortcut files are judged (the shell's link object and the command checks).
 struct ShortcutJudge {
