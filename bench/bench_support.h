@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bench {
@@ -42,6 +43,47 @@ inline size_t BareWalk(std::wstring& path, uint64_t& bytes) {
     }
   } while (FindNextFileW(find, &data));
   FindClose(find);
+  return entries;
+}
+
+// The same walk through the listing that carries file ids, as the folder walker reads it: each folder
+// opened and listed through its handle (FileIdBothDirectoryInfo, 64 KB a request).
+inline size_t BareIdWalk(std::wstring& path, uint64_t& bytes) {
+  size_t entries = 0;
+  size_t length = path.size();
+  path.pop_back();  // opened by its name without the trailing backslash
+  HANDLE folder = CreateFileW(path.c_str(), FILE_LIST_DIRECTORY | SYNCHRONIZE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  path.push_back(L'\\');
+  if (folder == INVALID_HANDLE_VALUE) return 0;
+  // One buffer per depth, as the walker keeps them.
+  thread_local std::vector<std::vector<LONGLONG>> buffers;
+  size_t depth = static_cast<size_t>(std::count(path.begin(), path.end(), L'\\'));
+  if (buffers.size() <= depth) buffers.resize(depth + 1);
+  std::vector<LONGLONG>& buffer = buffers[depth];
+  if (buffer.empty()) buffer.resize(64 * 1024 / sizeof(LONGLONG));
+  FILE_INFO_BY_HANDLE_CLASS kind = FileIdBothDirectoryRestartInfo;
+  while (GetFileInformationByHandleEx(folder, kind, buffer.data(), 64 * 1024)) {
+    kind = FileIdBothDirectoryInfo;
+    for (auto* entry = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(buffer.data());;
+         entry = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(reinterpret_cast<const char*>(entry) +
+                                                                entry->NextEntryOffset)) {
+      std::wstring_view name(entry->FileName, entry->FileNameLength / sizeof(wchar_t));
+      if (name != L"." && name != L"..") {
+        ++entries;
+        bytes += static_cast<uint64_t>(entry->EndOfFile.QuadPart);
+        if ((entry->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            !(entry->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+          path.append(name).push_back(L'\\');
+          entries += BareIdWalk(path, bytes);
+          path.resize(length);
+        }
+      }
+      if (entry->NextEntryOffset == 0) break;
+    }
+  }
+  CloseHandle(folder);
   return entries;
 }
 

@@ -1,9 +1,11 @@
 // The junk-file search over a tree of 100,000 files in 5,100 folders with the default masks and
-// exceptions, against a bare FindFirstFileExW walk of the same tree that reads the same attributes.
-// The search runs twice: the scanner alone on this thread, and the whole search on its worker thread
-// with this thread taking the found rows from the window queue as the page does. The scanner is also
-// measured folder by folder, each paired with the bare walk of the same folder. Last, the removal of
-// the files found, each checked again by its exact name, against a bare DeleteFileW of the same files.
+// exceptions, against a bare FindFirstFileExW walk of the same tree that reads the same attributes
+// (and, for a look, a bare walk of the listing with file ids that the folder walker reads). The search
+// runs twice: the scanner alone on this thread, and the whole search on its worker thread with this
+// thread taking the found rows from the window queue as the page does. The scanner is also measured
+// folder by folder, each paired with the bare walk of the same folder. Last, the removal of the files
+// found, each checked again by its exact name and identity with its folders held, against a bare
+// DeleteFileW of the same files.
 #include <windows.h>
 
 #include <algorithm>
@@ -106,11 +108,16 @@ int main() {
   options.fileExceptions.assign(std::begin(kFileExceptions), std::end(kFileExceptions));
   cleanmanager::ShortcutJudge judge = cleanmanager::SystemShortcutJudge(shared::QuerySystemFolders());
 
-  size_t bareEntries = 0, found = 0, foundOnWorker = 0;
+  size_t bareEntries = 0, bareIdEntries = 0, found = 0, foundOnWorker = 0;
   auto bare = [&] {
     std::wstring path = wideRoot + L"\\";
     uint64_t bytes = 0;
     bareEntries = BareWalk(path, bytes);
+  };
+  auto bareIds = [&] {
+    std::wstring path = wideRoot + L"\\";
+    uint64_t bytes = 0;
+    bareIdEntries = bench::BareIdWalk(path, bytes);
   };
   auto scan = [&] {
     cleanmanager::ScanControl control;
@@ -132,19 +139,21 @@ int main() {
   };
 
   bare();  // warms the caches for all
-  std::vector<double> bareMs, scanMs, searchMs, scanRatios, searchRatios;
-  const std::function<void()> variants[3] = {bare, scan, search};
+  std::vector<double> bareMs, scanMs, searchMs, bareIdMs, scanRatios, searchRatios, bareIdRatios;
+  const std::function<void()> variants[4] = {bare, scan, search, bareIds};
   for (int round = 0; round < kRounds; ++round) {
-    double times[3];
-    for (int turn = 0; turn < 3; ++turn) {
-      int variant = (round + turn) % 3;
+    double times[4];
+    for (int turn = 0; turn < 4; ++turn) {
+      int variant = (round + turn) % 4;
       times[variant] = Milliseconds(variants[variant]);
     }
     bareMs.push_back(times[0]);
     scanMs.push_back(times[1]);
     searchMs.push_back(times[2]);
+    bareIdMs.push_back(times[3]);
     scanRatios.push_back(times[1] / times[0]);
     searchRatios.push_back(times[2] / times[0]);
+    bareIdRatios.push_back(times[3] / times[0]);
   }
 
   // The same two on one top folder after another, the order alternating: both meet the machine in
@@ -179,6 +188,8 @@ int main() {
               bareEntries, buildMs);
   std::printf("bare FindFirstFileExW:   %.1f ms (%.1f us per entry), median of %d rounds\n", Median(bareMs),
               1000 * Median(bareMs) / bareEntries, kRounds);
+  std::printf("bare id listing:         %.1f ms (%zu entries), %.3fx: the listing the walker reads\n", Median(bareIdMs),
+              bareIdEntries, Median(bareIdRatios));
   std::printf("scanner on this thread:  %.1f ms, %zu found, %.3fx\n", Median(scanMs), found, Median(scanRatios));
   std::printf("search on its worker:    %.1f ms, %zu found, %.3fx (goal: at most 1.05x)\n", Median(searchMs),
               foundOnWorker, Median(searchRatios));
@@ -210,8 +221,9 @@ int main() {
   size_t checkedRemoved = 0, bareRemoved = 0;
   auto checkedRemoval = [&] {
     checkedRemoved = 0;
+    sys::HeldFolders folders;
     for (const sys::FileRecord& record : records)
-      checkedRemoved += cleanmanager::RemoveJunkFile(record, cleanmanager::RemovalMode::kDelete, "") ==
+      checkedRemoved += cleanmanager::RemoveJunkFile(record, cleanmanager::RemovalMode::kDelete, "", folders) ==
                         cleanmanager::RemovalOutcome::kRemoved;
   };
   auto bareRemoval = [&] {
@@ -241,5 +253,8 @@ int main() {
 
   // Clean-up of the bench's own folder.
   (void)sys::RemoveFolderTree(root);
-  return found == foundOnWorker && found > 0 && checkedRemoved == paths.size() && bareRemoved == paths.size() ? 0 : 1;
+  return found == foundOnWorker && found > 0 && bareIdEntries == bareEntries && checkedRemoved == paths.size() &&
+                 bareRemoved == paths.size()
+             ? 0
+             : 1;
 }

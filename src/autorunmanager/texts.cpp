@@ -62,10 +62,6 @@ void CaptionAndHint(const shared::LanguageApplier& texts, int key, ui::Action* a
   action->SetHint(texts.Caption(kSection, key, action));
 }
 
-void Column(const shared::LanguageApplier& texts, int key, ui::ListView* list, int column) {
-  list->SetColumnCaption(column, shared::ReadCaption(texts.File(), kSection, key, list->ColumnCaption(column)));
-}
-
 }  // namespace
 
 std::span<const shared::AddedMessage> AddedMessages() { return kAddedMessages; }
@@ -89,7 +85,7 @@ void ApplyMainTexts(TForm1& f, const shared::LanguageApplier& t) {
                                                    {65, f.bootini},  {66, f.wininit}};
   for (auto [key, action] : fileHints) Hint(t, key, action);
   t.Caption(kSection, 67, f.Apply);
-  for (int column = 0; column < 4; ++column) Column(t, 70 + column, f.ListView2, column);
+  t.Columns(kSection, 70, f.ListView2, 0, 4);
   t.Caption(kSection, 83, f.bsSkinExPanel2);
   if (f.Edit21) ApplyAutorunInfoTexts(f, t);
   CaptionAndHint(t, 89, f.runsrv);
@@ -117,8 +113,7 @@ void ApplyAutorunInfoTexts(TForm1& f, const shared::LanguageApplier& t) {
 }
 
 void ApplyServicesTexts(TForm1& f, const shared::LanguageApplier& t) {
-  Column(t, 48, f.ListView1, 0);
-  Column(t, 49, f.ListView1, 1);
+  t.Columns(kSection, 48, f.ListView1, 0, 2);
   const std::pair<int, ui::Component*> serviceHints[] = {
       {51, f.ListView1}, {52, f.Edit3}, {53, f.Edit4}, {54, f.Memo1}, {55, f.ComboBox1}};
   for (auto [key, target] : serviceHints) Hint(t, key, target);
@@ -127,8 +122,7 @@ void ApplyServicesTexts(TForm1& f, const shared::LanguageApplier& t) {
   f.ComboBox1->SetItems(t.Items(kSection, 76, f.ComboBox1->Items()));
   f.ComboBox1->SetItemIndex(startType);
   f.bsSkinExPanel1->SetCaption(f.bsSkinExPanel2->Caption());
-  Column(t, 87, f.ListView1, 2);
-  Column(t, 88, f.ListView1, 3);
+  t.Columns(kSection, 87, f.ListView1, 2, 2);
 }
 
 void ApplyOtherPlacesTexts(TForm1& f, const shared::LanguageApplier& t) {

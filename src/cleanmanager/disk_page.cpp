@@ -22,10 +22,11 @@ void ShowShellProperties(const std::string& path) {
   sys::CurrentLauncher().ShellExecute("properties", path, "", "", SW_SHOWNORMAL);
 }
 
-TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, PageHost& host, EntryDialog maskDialog,
-                     EntryDialog folderDialog, EntryDialog fileDialog, DiskPageParts parts)
+TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, PageHost& host, DiskOptions& settings,
+                     EntryDialog maskDialog, EntryDialog folderDialog, EntryDialog fileDialog, DiskPageParts parts)
     : FilesPanel(filesPanel),
       host_(host),
+      settings_(settings),
       maskDialog_(std::move(maskDialog)),
       folderDialog_(std::move(folderDialog)),
       fileDialog_(std::move(fileDialog)),
@@ -39,9 +40,9 @@ TDiskPage::TDiskPage(ui::Component* owner, ui::Panel* filesPanel, PageHost& host
   BuildMenus(owner);
   WireOptions();
   auto message = [this](int number) { return host_.Message(number); };
-  maskDialog_.Wire(options.ListView7, EntryChooser::kNone, message);
-  folderDialog_.Wire(options.ListView5, EntryChooser::kFolder, message);
-  fileDialog_.Wire(options.ListView6, EntryChooser::kFile, message);
+  maskDialog_.Wire(options.ListView7, EntryChooser::kNone, message, [this] { StoreRows(*options.ListView7); });
+  folderDialog_.Wire(options.ListView5, EntryChooser::kFolder, message, [this] { StoreRows(*options.ListView5); });
+  fileDialog_.Wire(options.ListView6, EntryChooser::kFile, message, [this] { StoreRows(*options.ListView6); });
   Timer1 = parts.Timer1 ? parts.Timer1 : new ui::Timer(owner, "Timer1");
   Timer1->SetInterval(1000);
   Timer1->SetEnabled(false);
@@ -122,20 +123,6 @@ void TDiskPage::BuildResults(ui::Component* owner) {
   ListView2->OnResize = [this] { N14Click(); };
 }
 
-JunkScanOptions TDiskPage::CurrentScanOptions() const {
-  JunkScanOptions scan;
-  scan.byMask = options.CheckBox8->Checked();
-  scan.zeroLength = options.CheckBox7->Checked();
-  scan.deadShortcuts = options.CheckBox6->Checked();
-  scan.shortcutsOnlyInProfiles = options.CheckBox9->Checked();
-  scan.skipReadOnlySystem = options.CheckBox15->Checked();
-  scan.masks = CheckedTexts(*options.ListView7);
-  scan.folderExceptions = CheckedTexts(*options.ListView5);
-  scan.fileExceptions = CheckedTexts(*options.ListView6);
-  scan.profilesRoot = host_.ProfilesRoot();
-  return scan;
-}
-
 std::string TDiskPage::FoundText() const {
   return std::to_string(foundCount_) + " (" + MbText(foundBytes_) + " " + host_.Message(33) + ")";
 }
@@ -201,7 +188,7 @@ void TDiskPage::Button5Click() {
 
   std::vector<std::string> folders;
   int64_t totalKB = 0;
-  JunkScanOptions scan = CurrentScanOptions();
+  JunkScanOptions scan = ScanOptionsOf(settings_, host_.ProfilesRoot());
   if (ListView3->Count() > 0) {
     for (int i = 0; i < ListView3->Count(); ++i)
       if (ListView3->Checked(i)) totalKB += sys::StrToInt64Def(ListView3->ItemText(i, 5), 0);
@@ -314,13 +301,13 @@ void TDiskPage::FinishSearch() {
 void TDiskPage::Button7Click() {
   ScanFlags& flags = host_.Flags();
   if (removal_.Running()) return;
-  if (!flags.silentClean && options.CheckBox10->Checked() &&
+  if (!flags.silentClean && settings_.confirmRemoval &&
       ui::CurrentDialogs().MessageDialog(host_.Message(37), "", MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
-  RemovalMode mode = options.RadioButton2->Checked()   ? RemovalMode::kDelete
-                     : options.RadioButton1->Checked() ? RemovalMode::kRecycle
-                                                       : RemovalMode::kMove;
-  std::string target = options.Edit5->Text();
+  RemovalMode mode = settings_.deleteType == 1   ? RemovalMode::kDelete
+                     : settings_.deleteType == 0 ? RemovalMode::kRecycle
+                                                 : RemovalMode::kMove;
+  std::string target = settings_.movePath;
   if (mode == RemovalMode::kMove && CheckMoveTarget(target) != MoveRefusal::kNone) {
     // Without a folder the files would land in the drive's root.
     ui::CurrentDialogs().MessageDialog(host_.Message(45), "", MB_OK | MB_ICONWARNING);

@@ -56,7 +56,9 @@ struct DiskPageParts {
 class TDiskPage {
  public:
   // Builds the page's controls on FilesPanel: the result list, the bottom panel and the options panel.
-  TDiskPage(ui::Component* owner, ui::Panel* filesPanel, PageHost& host, EntryDialog maskDialog,
+  // settings: what the options panel shows; its handlers store each change there at once, and the search
+  // and the removal take their options from it.
+  TDiskPage(ui::Component* owner, ui::Panel* filesPanel, PageHost& host, DiskOptions& settings, EntryDialog maskDialog,
             EntryDialog folderDialog, EntryDialog fileDialog, DiskPageParts parts = {});
   ~TDiskPage();
   TDiskPage(const TDiskPage&) = delete;
@@ -103,9 +105,8 @@ class TDiskPage {
   void CheckBox6Click();
   void CheckBox8Click();
 
-  // The options panel as the settings hold it; showing also fills the drive list.
-  void ShowSettings(const DiskOptions& settings);
-  void StoreSettings(DiskOptions& settings) const;
+  // The options panel as the settings hold them; showing also fills the drive list.
+  void ShowSettings();
 
   // The close check's Yes while a search runs: stops it and waits for the walk to unwind.
   void StopForQuit();
@@ -129,8 +130,9 @@ class TDiskPage {
   void BuildBottomPanel(ui::Component* owner, const DiskPageParts& parts);
   void BuildMenus(ui::Component* owner);
   void WireOptions();
+  // The settings' rows of an option list, stored from the list after a change.
+  void StoreRows(const ui::ListView& list);
 
-  JunkScanOptions CurrentScanOptions() const;
   void AddFindings(std::vector<JunkFinding>& found);
   void FinishSearch();
   void UpdateDriveTimeText();
@@ -159,6 +161,7 @@ class TDiskPage {
   void CheckTrackingChanged(int row);
 
   PageHost& host_;
+  DiskOptions& settings_;
   EntryDialog maskDialog_, folderDialog_, fileDialog_;
   TExtIconList iconCache_;
   std::unique_ptr<ui::UiThreadQueue> queue_;

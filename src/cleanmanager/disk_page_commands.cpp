@@ -4,6 +4,7 @@
 #include "cleanmanager/disk_page.h"
 #include "cleanmanager/engine/builtin_rows.h"
 #include "cleanmanager/engine/disk_scan.h"
+#include "cleanmanager/list_rows.h"
 #include "cleanmanager/option_lists.h"
 #include "sys/files.h"
 #include "sys/launcher.h"
@@ -12,16 +13,6 @@
 
 namespace cleanmanager {
 namespace {
-
-void SetAllChecks(ui::ListView& list, bool checked) {
-  for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, checked);
-}
-void SetSelectedChecks(ui::ListView& list, bool checked) {
-  for (int row : list.SelectedRows()) list.SetChecked(row, checked);
-}
-void InvertChecks(ui::ListView& list) {
-  for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, !list.Checked(i));
-}
 
 // A column's share of the list's client width, rounded.
 int Share(const ui::ListView& list, double share) {
@@ -149,21 +140,24 @@ void TDiskPage::BuildMenus(ui::Component* owner) {
                   .caption = "Все",
                   .shortCut = "Ctrl+A",
                   .item = &N1,
-                  .onClick = [this] { SetAllChecks(*ListView2, true); }},
+                  .onClick = [this] { CheckAllRows(*ListView2, true); }},
                  {.name = "N29",
                   .caption = "Выделенные",
                   .item = &N29,
-                  .onClick = [this] { SetSelectedChecks(*ListView2, true); }},
+                  .onClick = [this] { CheckSelectedRows(*ListView2, true); }},
                  {.name = "N3", .caption = "Только...", .item = &N3}}},
       {.name = "N31",
        .caption = "Убрать отметку",
        .item = &N31,
-       .items = {{.name = "N2", .caption = "Все", .item = &N2, .onClick = [this] { SetAllChecks(*ListView2, false); }},
+       .items = {{.name = "N2", .caption = "Все", .item = &N2, .onClick = [this] { UncheckAllRows(*ListView2, true); }},
                  {.name = "N28",
                   .caption = "Выделенные",
                   .item = &N28,
-                  .onClick = [this] { SetSelectedChecks(*ListView2, false); }}}},
-      {.name = "N5", .caption = "Инвертировать отметку", .item = &N5, .onClick = [this] { InvertChecks(*ListView2); }},
+                  .onClick = [this] { CheckSelectedRows(*ListView2, false); }}}},
+      {.name = "N5",
+       .caption = "Инвертировать отметку",
+       .item = &N5,
+       .onClick = [this] { InvertRows(*ListView2, true); }},
       {.name = "N26",
        .caption = "Удалить из списка",
        .item = &N26,
@@ -171,19 +165,11 @@ void TDiskPage::BuildMenus(ui::Component* owner) {
                  {.name = "N33",
                   .caption = "Неотмеченные",
                   .item = &N33,
-                  .onClick =
-                      [this] {
-                        for (int i = ListView2->Count() - 1; i >= 0; --i)
-                          if (!ListView2->Checked(i)) ListView2->DeleteItem(i);
-                      }},
+                  .onClick = [this] { DeleteRowsByChecked(*ListView2, false); }},
                  {.name = "N46",
                   .caption = "Выделенные",
                   .item = &N46,
-                  .onClick =
-                      [this] {
-                        std::vector<int> rows = ListView2->SelectedRows();
-                        for (auto row = rows.rbegin(); row != rows.rend(); ++row) ListView2->DeleteItem(*row);
-                      }}}},
+                  .onClick = [this] { DeleteRowsBySelection(*ListView2, true); }}}},
       {.name = "N14",
        .caption = "Автоматически выровнять колонки",
        .shortCut = "Ctrl+R",
@@ -245,17 +231,17 @@ void TDiskPage::BuildMenus(ui::Component* owner) {
   FilesPopupMenu->OnPopup = [this] { FilesPopupMenuPopup(); };
 
   PopupMenu2 = new ui::PopupMenu(owner, "PopupMenu2");
+  // The masks' checks, changed and stored into the settings.
+  auto masks = [this](void (*change)(ui::ListView&, bool)) {
+    return [this, change] {
+      change(*options.ListView7, true);
+      StoreRows(*options.ListView7);
+    };
+  };
   PopupMenu2->Items().Add(
-      {{.name = "N6",
-        .caption = "Отметить все",
-        .shortCut = "Ctrl+A",
-        .item = &N6,
-        .onClick = [this] { SetAllChecks(*options.ListView7, true); }},
-       {.name = "N7",
-        .caption = "Убрать отметку со всех",
-        .item = &N7,
-        .onClick = [this] { SetAllChecks(*options.ListView7, false); }},
-       {.name = "N8", .caption = "Инверсия", .item = &N8, .onClick = [this] { InvertChecks(*options.ListView7); }}});
+      {{.name = "N6", .caption = "Отметить все", .shortCut = "Ctrl+A", .item = &N6, .onClick = masks(CheckAllRows)},
+       {.name = "N7", .caption = "Убрать отметку со всех", .item = &N7, .onClick = masks(UncheckAllRows)},
+       {.name = "N8", .caption = "Инверсия", .item = &N8, .onClick = masks(InvertRows)}});
   options.ListView7->SetPopupMenu(PopupMenu2);
 
   auto driveProperties = [this] {
@@ -270,23 +256,38 @@ void TDiskPage::BuildMenus(ui::Component* owner) {
 }
 
 void TDiskPage::WireOptions() {
-  Button26->OnClick = [this] { SetAllChecks(*ListView3, true); };
-  Button12->OnClick = [this] { SetAllChecks(*ListView3, false); };
-  options.RadioButton1->OnClick = [this] {
-    options.Edit5->SetEnabled(false);
-    Button6->SetEnabled(false);
-  };
-  options.RadioButton2->OnClick = options.RadioButton1->OnClick;
-  options.RadioButton3->OnClick = [this] {
-    options.Edit5->SetEnabled(true);
-    Button6->SetEnabled(true);
-  };
+  Button26->OnClick = [this] { CheckAllRows(*ListView3, true); };
+  Button12->OnClick = [this] { UncheckAllRows(*ListView3, true); };
+  // Each handler stores its change into the settings at once.
+  for (auto [button, deleteType] :
+       {std::pair{options.RadioButton1, 0}, {options.RadioButton2, 1}, {options.RadioButton3, 2}})
+    button->OnClick = [this, deleteType] {
+      settings_.deleteType = deleteType;
+      options.Edit5->SetEnabled(deleteType == 2);
+      Button6->SetEnabled(deleteType == 2);
+    };
+  options.Edit5->OnChange = [this] { settings_.movePath = options.Edit5->Text(); };
   Button6->OnClick = [this] {
     std::string folder = ui::CurrentDialogs().BrowseForFolder(host_.Message(45), 0x14, 0);
-    if (!folder.empty()) options.Edit5->SetText(folder);
+    if (folder.empty()) return;
+    options.Edit5->SetText(folder);
+    settings_.movePath = folder;
   };
-  options.CheckBox6->OnClick = [this] { CheckBox6Click(); };
-  options.CheckBox8->OnClick = [this] { CheckBox8Click(); };
+  options.CheckBox6->OnClick = [this] {
+    settings_.deadShortcuts = options.CheckBox6->Checked();
+    CheckBox6Click();
+  };
+  options.CheckBox8->OnClick = [this] {
+    settings_.scanByMask = options.CheckBox8->Checked();
+    CheckBox8Click();
+  };
+  for (auto [box, option] : {std::pair{options.CheckBox9, &DiskOptions::shortcutsOnlyInProfiles},
+                             {options.CheckBox7, &DiskOptions::zeroLength},
+                             {options.CheckBox15, &DiskOptions::skipReadOnlySystem},
+                             {options.CheckBox10, &DiskOptions::confirmRemoval}})
+    box->OnClick = [this, box, option] { settings_.*option = box->Checked(); };
+  for (ui::ListView* list : {options.ListView7, options.ListView5, options.ListView6})
+    list->OnItemChecked = [this, list](int) { StoreRows(*list); };
   options.PageControl1->OnChange = [this] {
     if (options.PageControl1->ActivePage() != options.TabSheet2) return;
     options.ListView7->SetColumnWidth(0, Share(*options.ListView7, 0.20));
@@ -322,10 +323,19 @@ void TDiskPage::EditSelected(ui::ListView& list, EntryDialog& dialog, int messag
   dialog.Open(1, list.ItemText(row, 0), list.ItemText(row, 1));
 }
 
+void TDiskPage::StoreRows(const ui::ListView& list) {
+  const DiskOptionControls& o = options;
+  OptionRows& rows = &list == o.ListView7   ? settings_.masks
+                     : &list == o.ListView5 ? settings_.folderExceptions
+                                            : settings_.fileExceptions;
+  rows = OptionRowsOf(list);
+}
+
 void TDiskPage::DeleteSelected(ui::ListView& list) {
   int row = list.ItemIndex();
   if (row < 0) return;
   list.DeleteItem(row);
+  StoreRows(list);
   if (row > 0) {
     list.SetItemIndex(row - 1);
     list.MakeVisible(row - 1);
@@ -350,6 +360,9 @@ void TDiskPage::Button25Click() {
   }
   options.CheckBox6->SetChecked(true);
   options.CheckBox7->SetChecked(false);
+  settings_.scanByMask = settings_.deadShortcuts = true;
+  settings_.zeroLength = false;
+  StoreRows(*options.ListView7);
   CheckBox6Click();
   CheckBox8Click();
 }
@@ -382,7 +395,8 @@ void TDiskPage::FillDriveList() {
   }
 }
 
-void TDiskPage::ShowSettings(const DiskOptions& s) {
+void TDiskPage::ShowSettings() {
+  const DiskOptions& s = settings_;
   FillDriveList();
   DiskOptionControls& o = options;
   o.CheckBox8->SetChecked(s.scanByMask);
@@ -393,6 +407,8 @@ void TDiskPage::ShowSettings(const DiskOptions& s) {
   o.CheckBox15->SetChecked(s.skipReadOnlySystem);
   ShowOptionRows(*o.ListView5, s.folderExceptions);
   ShowOptionRows(*o.ListView6, s.fileExceptions);
+  // A number beyond the three modes shows as the move, and is kept as the mode shown.
+  if (s.deleteType != 0 && s.deleteType != 1) settings_.deleteType = 2;
   ui::RadioButton* chosen = s.deleteType == 0 ? o.RadioButton1 : s.deleteType == 1 ? o.RadioButton2 : o.RadioButton3;
   chosen->SetChecked(true);
   o.Edit5->SetEnabled(chosen == o.RadioButton3);
@@ -400,27 +416,6 @@ void TDiskPage::ShowSettings(const DiskOptions& s) {
   o.CheckBox10->SetChecked(s.confirmRemoval);
   CheckBox6Click();
   CheckBox8Click();
-}
-
-void TDiskPage::StoreSettings(DiskOptions& s) const {
-  const DiskOptionControls& o = options;
-  s.scanByMask = o.CheckBox8->Checked();
-  s.deadShortcuts = o.CheckBox6->Checked();
-  s.shortcutsOnlyInProfiles = o.CheckBox9->Checked();
-  s.zeroLength = o.CheckBox7->Checked();
-  s.skipReadOnlySystem = o.CheckBox15->Checked();
-  s.masks = OptionRowsOf(*o.ListView7);
-  s.folderExceptions = OptionRowsOf(*o.ListView5);
-  s.fileExceptions = OptionRowsOf(*o.ListView6);
-  // No button chosen keeps the mode as it was.
-  if (o.RadioButton1->Checked())
-    s.deleteType = 0;
-  else if (o.RadioButton2->Checked())
-    s.deleteType = 1;
-  else if (o.RadioButton3->Checked())
-    s.deleteType = 2;
-  s.movePath = o.Edit5->Text();
-  s.confirmRemoval = o.CheckBox10->Checked();
 }
 
 void TDiskPage::Button4Click() {

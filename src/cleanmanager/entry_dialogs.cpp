@@ -27,12 +27,12 @@ void ApplyEntry(ui::ListView& target, intptr_t mode, const std::string& pattern,
 }
 
 void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, EntryChooser chooser,
-                     const MessageText& message) {
+                     const MessageText& message, std::function<void()> applied) {
   if (!dialog.form) return;
   ui::Form* form = dialog.form;
   ui::Edit* pattern = dialog.Edit1;
   ui::Edit* description = dialog.Edit2;
-  dialog.Button1->OnClick = [form, pattern, description, target, message] {
+  dialog.Button1->OnClick = [form, pattern, description, target, message, applied] {
     // A text the settings file would read back as another (or not at all) is not taken.
     std::optional<int> problem = UserRowKeyProblem(pattern->Text(), description->Text(), OptionRowsOf(*target),
                                                    form->Tag() == 0 ? -1 : target->ItemIndex());
@@ -45,6 +45,7 @@ void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, Entry
       return;
     }
     ApplyEntry(*target, form->Tag(), pattern->Text(), description->Text());
+    if (applied) applied();
     form->SetModalResult(ui::ModalResult::Ok);
     form->Close();
   };
@@ -64,17 +65,18 @@ void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, Entry
   }
 }
 
-void EntryDialog::Wire(ui::ListView* target, EntryChooser chooser, MessageText message) {
+void EntryDialog::Wire(ui::ListView* target, EntryChooser chooser, MessageText message, std::function<void()> applied) {
   target_ = target;
   chooser_ = chooser;
   message_ = std::move(message);
-  if (parts_.form && target_) WireEntryDialog(parts_, target_, chooser_, message_);
+  applied_ = std::move(applied);
+  if (parts_.form && target_) WireEntryDialog(parts_, target_, chooser_, message_, applied_);
 }
 
 const EntryDialogParts& EntryDialog::Parts() {
   if (!parts_.form && make_) {
     parts_ = make_();
-    if (target_) WireEntryDialog(parts_, target_, chooser_, message_);
+    if (target_) WireEntryDialog(parts_, target_, chooser_, message_, applied_);
   }
   return parts_;
 }

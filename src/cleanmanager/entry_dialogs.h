@@ -32,10 +32,10 @@ void ApplyEntry(ui::ListView& target, intptr_t mode, const std::string& pattern,
 enum class EntryChooser { kNone, kFolder, kFile };
 // The text of a message of the program's table.
 using MessageText = std::function<std::string(int number)>;
-// Ok applies the fields to the target list and closes (or says why the list cannot take them); Cancel
-// closes; ".." chooses a folder or a file.
+// Ok applies the fields to the target list, runs applied when given, and closes (or says why the list
+// cannot take them); Cancel closes; ".." chooses a folder or a file.
 void WireEntryDialog(const EntryDialogParts& dialog, ui::ListView* target, EntryChooser chooser,
-                     const MessageText& message);
+                     const MessageText& message, std::function<void()> applied = {});
 // Fills the fields, sets the mode (the form's tag) and shows the dialog modally.
 void OpenEntryDialog(const EntryDialogParts& dialog, intptr_t mode, const std::string& pattern,
                      const std::string& description);
@@ -48,8 +48,9 @@ class EntryDialog {
   EntryDialog(EntryDialogParts parts) : parts_(parts) {}
   explicit EntryDialog(std::function<EntryDialogParts()> make) : make_(std::move(make)) {}
 
-  // The list the dialog's Ok writes to, what its ".." chooses, and the texts it shows.
-  void Wire(ui::ListView* target, EntryChooser chooser, MessageText message);
+  // The list the dialog's Ok writes to, what its ".." chooses, the texts it shows, and what runs once its Ok
+  // wrote to the list.
+  void Wire(ui::ListView* target, EntryChooser chooser, MessageText message, std::function<void()> applied = {});
   void Open(intptr_t mode, const std::string& pattern, const std::string& description);
 
  private:
@@ -60,6 +61,7 @@ class EntryDialog {
   ui::ListView* target_ = nullptr;
   EntryChooser chooser_ = EntryChooser::kNone;
   MessageText message_;
+  std::function<void()> applied_;
 };
 
 }  // namespace cleanmanager

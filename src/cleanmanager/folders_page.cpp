@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "cleanmanager/engine/disk_scan.h"
+#include "cleanmanager/list_rows.h"
 #include "sys/files.h"
 #include "sys/launcher.h"
 #include "sys/registry_key.h"
@@ -120,9 +121,6 @@ TFoldersPage::TFoldersPage(ui::Component* owner, ui::Panel* foldersPanel, PageHo
   ListView8->SetCheckBoxes(true);
   ListView8->OnInfoTip = [this](int row, std::string& tip) { ListView8InfoTip(row, tip); };
 
-  auto setChecks = [this](int how) {
-    for (int i = 0; i < ListView8->Count(); ++i) ListView8->SetChecked(i, how == 2 ? !ListView8->Checked(i) : how == 1);
-  };
   auto openFolder = [this] {
     int row = ListView8->ItemIndex();
     if (row >= 0) sys::CurrentLauncher().Start("explorer.exe /n,/e," + ListView8->ItemText(row, 1), SW_SHOWNORMAL);
@@ -133,9 +131,12 @@ TFoldersPage::TFoldersPage(ui::Component* owner, ui::Panel* foldersPanel, PageHo
         .caption = "Отметить все",
         .shortCut = "Ctrl+A",
         .item = &N19,
-        .onClick = [setChecks] { setChecks(1); }},
-       {.name = "N20", .caption = "Убрать отметку со всех", .item = &N20, .onClick = [setChecks] { setChecks(0); }},
-       {.name = "N21", .caption = "Инвертировать", .item = &N21, .onClick = [setChecks] { setChecks(2); }},
+        .onClick = [this] { CheckAllRows(*ListView8, true); }},
+       {.name = "N20",
+        .caption = "Убрать отметку со всех",
+        .item = &N20,
+        .onClick = [this] { UncheckAllRows(*ListView8, true); }},
+       {.name = "N21", .caption = "Инвертировать", .item = &N21, .onClick = [this] { InvertRows(*ListView8, true); }},
        {.name = "N16", .caption = "-", .item = &N16},
        {.name = "N17", .caption = "Открыть папку", .shortCut = "Enter", .item = &N17, .onClick = openFolder},
        {.name = "N18", .caption = "Свойства папки", .shortCut = "Alt+Enter", .item = &N18, .onClick = [this] {

@@ -101,11 +101,13 @@ bool JunkRemoval::Start(std::vector<RemovalItem> items, RemovalMode mode, std::s
         Batcher<RemovalResult> batch(task_, kRemovedBatchMs, [this](std::vector<RemovalResult>& results) {
           if (OnRemoved) OnRemoved(results);
         });
+        // The folders of the file at hand stay held while the next files of the same folder go.
+        sys::HeldFolders folders;
         for (const RemovalItem& item : items) {
           if (cancelled_.load()) break;
           RemovalOutcome outcome = RemovalOutcome::kFailed;
           try {
-            outcome = RemoveJunkFile(item.file, mode, targetFolder);
+            outcome = RemoveJunkFile(item.file, mode, targetFolder, folders);
           } catch (...) {
             outcome = RemovalOutcome::kFailed;
           }

@@ -38,6 +38,12 @@ void CheckSelectedRows(ui::ListView& list, bool checked) {
   for (int row : list.SelectedRows()) list.SetChecked(row, checked);
 }
 
+int CheckedRowCount(const ui::ListView& list) {
+  int count = 0;
+  for (int row = 0, rows = list.Count(); row < rows; ++row) count += list.Checked(row);
+  return count;
+}
+
 void DeleteRowsByChecked(ui::ListView& list, bool checked) {
   list.BeginUpdate();
   for (int row = 0; row < list.Count();) {

@@ -14,6 +14,8 @@ void UncheckAllRows(ui::ListView& list, bool checks);
 void InvertRows(ui::ListView& list, bool checks);
 // The check of every selected row set to checked, when a row is selected.
 void CheckSelectedRows(ui::ListView& list, bool checked);
+// How many rows are checked.
+int CheckedRowCount(const ui::ListView& list);
 // Deletes every row whose check equals checked.
 void DeleteRowsByChecked(ui::ListView& list, bool checked);
 // Deletes every row whose selected state equals selected; changing runs for each row before it goes.

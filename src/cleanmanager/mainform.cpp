@@ -49,6 +49,7 @@ TForm1::TForm1(ui::Component* owner) : ui::Form(owner, "Form1") {
                            .scheduler = program.settings.scheduler,
                            .countdown = program.forms.Form3});
   pageSteps_ = MakePageWizardSteps(*this);
+  Wizard->SetSteps(program.wizardSteps ? program.wizardSteps : pageSteps_.get());
 
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnKeyDown = [this](WORD& key, ui::ShiftState) {
@@ -61,7 +62,7 @@ TForm1::~TForm1() { DropPages(); }
 
 // The pages go before the host they report to; their workers are waited for.
 void TForm1::DropPages() {
-  if (pageSteps_ && InstalledWizardSteps() == pageSteps_.get()) SetWizardSteps(nullptr);
+  if (pageSteps_ && Wizard->Steps() == pageSteps_.get()) Wizard->SetSteps(nullptr);
   pageSteps_.reset();
   FoldersPage.reset();
   DiskPage.reset();
@@ -84,7 +85,7 @@ void TForm1::BuildPages() {
                                                  RegistryPageParts{ProgressBar2, Timer2});
   BuildListsPage();
   DiskPage = std::make_unique<TDiskPage>(
-      this, FilesPanel, *pageHost_, EntryDialog([&forms] { return PartsOf(*forms.Form2); }),
+      this, FilesPanel, *pageHost_, program.settings.disk, EntryDialog([&forms] { return PartsOf(*forms.Form2); }),
       EntryDialog([&forms] { return PartsOf(*forms.EditFold_Form); }),
       EntryDialog([&forms] { return PartsOf(*forms.Edit_file_Form); }), DiskPageParts{ProgressBar1, Timer1});
   const CleanFolders& folders = program.folders;
@@ -101,7 +102,7 @@ void TForm1::BuildPages() {
       if (std::find(pagePanels.begin(), pagePanels.end(), control) == pagePanels.end()) control->ScaleToForm();
   program.ApplyPageTexts(*this);
   program.formsLoading = loading;
-  DiskPage->ShowSettings(program.settings.disk);
+  DiskPage->ShowSettings();
   RegistryPage->ShowSettings(program.settings.registry);
 }
 
@@ -320,7 +321,7 @@ void TForm1::ShowSettings(const CleanSettings& s) {
       {.unusable = shared::PlacementRules::Unusable::kDefault, .minimumSize = 100, .followResolution = true});
   // Not shown yet: the window starts in the state set last.
   if (s.scheduler.StartsMinimized()) SetWindowState(ui::WindowState::Minimized);
-  if (DiskPage) DiskPage->ShowSettings(s.disk);
+  if (DiskPage) DiskPage->ShowSettings();
   if (RegistryPage) RegistryPage->ShowSettings(s.registry);
 }
 
@@ -328,7 +329,6 @@ void TForm1::StoreSettings(CleanSettings& s) const {
   s.scheduler.minInterface = Minimalinterface1->Checked();
   s.placement = shared::CurrentPlacement(*this);
   // A page not built yet leaves its options as read.
-  if (DiskPage) DiskPage->StoreSettings(s.disk);
   if (RegistryPage) RegistryPage->StoreSettings(s.registry);
 }
 

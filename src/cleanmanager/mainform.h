@@ -112,7 +112,7 @@ class TForm1 : public ui::Form {
   void DropPages();
 
   // What the settings hold of the window and its pages: the minimal interface, the place and the pages'
-  // options (a page shows them once it is built).
+  // options (a page shows them once it is built; the disk page's handlers store its own at once).
   void ShowSettings(const CleanSettings& settings);
   void StoreSettings(CleanSettings& settings) const;
 

@@ -153,6 +153,9 @@ constexpr shared::AddedMessage kAddedMessages[] = {
     {129, "there is no recycle bin"},
     {130, "the folder to move to is missing"},
     {131, "removing it failed"},
+    {132, "it is not the file that was found: another one has its place"},
+    {133, "another file of its name went to the recycle bin in its place; this one stays"},
+    {134, "it lies in the folder to move to"},
 };
 
 }  // namespace

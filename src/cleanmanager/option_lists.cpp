@@ -38,11 +38,4 @@ OptionRows OptionRowsOf(const ui::ListView& list) {
   return rows;
 }
 
-std::vector<std::string> CheckedTexts(const ui::ListView& list) {
-  std::vector<std::string> texts;
-  for (int row = 0, count = list.Count(); row < count; ++row)
-    if (list.Checked(row)) texts.push_back(list.ItemText(row));
-  return texts;
-}
-
 }  // namespace cleanmanager

@@ -23,7 +23,5 @@ void AddBuiltInRows(ui::ListView& list, std::span<const BuiltInRow> rows, bool c
 void ShowOptionRows(ui::ListView& list, const OptionRows& rows);
 // The rows as the list shows them.
 OptionRows OptionRowsOf(const ui::ListView& list);
-// The texts of the checked rows, in list order.
-std::vector<std::string> CheckedTexts(const ui::ListView& list);
 
 }  // namespace cleanmanager

@@ -21,6 +21,7 @@
 namespace cleanmanager {
 
 class RegistryPlaces;
+class WizardSteps;
 
 inline constexpr const char* kApplicationTitle = "Zarnik Cleaner";
 
@@ -55,6 +56,8 @@ class CleanManager : public shared::ProgramBase {
 
   // Where the registry page searches and fixes: the system's roots unless a test points it elsewhere.
   std::unique_ptr<RegistryPlaces> registryPlaces;
+  // What the wizard runs: the pages' own steps unless a test puts in others before the main window is made.
+  WizardSteps* wizardSteps = nullptr;
 
   CleanForms forms;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "cleanmanager/engine/builtin_rows.h"
+#include "cleanmanager/list_rows.h"
 #include "cleanmanager/option_lists.h"
 #include "shared/registry_editor.h"
 #include "sys/text.h"
@@ -224,18 +225,17 @@ void TRegistryPage::BuildMenus(ui::Component* owner) {
   RegPopupMenu->OnPopup = [this] { RegPopupMenuPopup(); };
 
   ExclusionsPopupMenu = new ui::PopupMenu(owner, "ExclusionsPopupMenu");
-  auto checkAll = [this](int how) {
-    ui::ListView& list = *options.ListView9;
-    for (int row = 0; row < list.Count(); ++row) list.SetChecked(row, how == 2 ? !list.Checked(row) : how == 1);
-  };
   // Names of their own: the folder popup's N16 to N18 take their texts by name.
-  ExclusionsPopupMenu->Items().Add(
-      {{.name = "CheckAllExclusions",
-        .caption = "Отметить все",
-        .shortCut = "Ctrl+A",
-        .onClick = [checkAll] { checkAll(1); }},
-       {.name = "UncheckAllExclusions", .caption = "Убрать отметку со всех", .onClick = [checkAll] { checkAll(0); }},
-       {.name = "InvertExclusions", .caption = "Инверсия", .onClick = [checkAll] { checkAll(2); }}});
+  ExclusionsPopupMenu->Items().Add({{.name = "CheckAllExclusions",
+                                     .caption = "Отметить все",
+                                     .shortCut = "Ctrl+A",
+                                     .onClick = [this] { CheckAllRows(*options.ListView9, true); }},
+                                    {.name = "UncheckAllExclusions",
+                                     .caption = "Убрать отметку со всех",
+                                     .onClick = [this] { UncheckAllRows(*options.ListView9, true); }},
+                                    {.name = "InvertExclusions", .caption = "Инверсия", .onClick = [this] {
+                                       cleanmanager::InvertRows(*options.ListView9, true);
+                                     }}});
 }
 
 void TRegistryPage::WireOptions(ui::Component* owner) {
@@ -557,22 +557,19 @@ void TRegistryPage::CheckChanged(int row) {
 
 void TRegistryPage::CheckRows(bool checked, bool selectedOnly) {
   if (searching_ || fixing_) return;
-  int count = 0;
-  for (int row = 0; row < ListView1->Count(); ++row) {
-    if (!selectedOnly || ListView1->Selected(row)) ListView1->SetChecked(row, checked);
-    count += ListView1->Checked(row);
-  }
-  SetChecked(count);
+  if (selectedOnly)
+    CheckSelectedRows(*ListView1, checked);
+  else if (checked)
+    CheckAllRows(*ListView1, true);
+  else
+    UncheckAllRows(*ListView1, true);
+  SetChecked(CheckedRowCount(*ListView1));
 }
 
 void TRegistryPage::InvertRows() {
   if (searching_ || fixing_) return;
-  int count = 0;
-  for (int row = 0; row < ListView1->Count(); ++row) {
-    ListView1->SetChecked(row, !ListView1->Checked(row));
-    count += ListView1->Checked(row);
-  }
-  SetChecked(count);
+  cleanmanager::InvertRows(*ListView1, true);
+  SetChecked(CheckedRowCount(*ListView1));
 }
 
 void TRegistryPage::RemoveRows(const std::function<bool(int row)>& remove) {

@@ -196,8 +196,7 @@ void StartCleanManager() {
   // The main window; the dialogs are made when first opened (the countdown when the start shows it), each
   // with the texts of the languages applied until then and the settings read.
   forms.Form1.Get();
-  // The other pages are built when first shown. The pages' own steps, unless others were installed before the start.
-  if (!InstalledWizardSteps()) SetWizardSteps(forms.Form1->PageSteps());
+  // The other pages are built when first shown.
   program.ApplyLanguage();
   program.formsLoading = false;
   ApplyStartupSettings();

@@ -42,12 +42,7 @@ void SetText(const ui::Component& root, const char* name, const std::string& tex
 // Column captions of a list, one key each from firstKey on.
 void Columns(const LanguageApplier& a, std::string_view section, int firstKey, const ui::Component& root,
              const char* listName) {
-  auto* list = root.Find<ui::ListView>(listName);
-  if (!list) return;
-  ui::UpdateScope update(*list);
-  for (int column = 0; column < list->ColumnCount(); ++column)
-    list->SetColumnCaption(column,
-                           shared::ReadCaption(a.File(), section, firstKey + column, list->ColumnCaption(column)));
+  a.Columns(section, firstKey, root.Find<ui::ListView>(listName));
 }
 
 // One text of a row (column 0: its caption, 1: its description) from a key.

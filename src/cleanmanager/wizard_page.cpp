@@ -13,22 +13,12 @@ namespace cleanmanager {
 
 namespace {
 
-WizardSteps* installedSteps = nullptr;
-
 // The bottom panels with the page buttons of the registry, disk and temporary-folders pages.
 constexpr const char* kPageButtonPanels[] = {"Panel2", "Panel9", "Panel10"};
 
 void Notice(const std::string& text) { ui::CurrentDialogs().MessageDialog(text, ui::App().Title(), MB_OK); }
 
 }  // namespace
-
-WizardSteps* SetWizardSteps(WizardSteps* steps) {
-  WizardSteps* previous = installedSteps;
-  installedSteps = steps;
-  return previous;
-}
-
-WizardSteps* InstalledWizardSteps() { return installedSteps; }
 
 WizardPage::WizardPage(ui::Form& window, PageHost& host, const WizardPageParts& parts)
     : ui::Component(&window, kName), window_(window), host_(host), parts_(parts) {
@@ -99,7 +89,7 @@ void WizardPage::Search() {
     blocked = true;
   }
   if (!blocked) {
-    if (installedSteps) installedSteps->ClearRegistryResults();
+    if (steps_) steps_->ClearRegistryResults();
     if (!f.driveScanStopped) {
       Notice(host_.Message(86));
       parts_.diskPage->Execute();
@@ -107,7 +97,7 @@ void WizardPage::Search() {
     }
   }
   if (!blocked) {
-    if (installedSteps) installedSteps->ClearJunkResults();
+    if (steps_) steps_->ClearJunkResults();
     SetPageButtonsVisible(false);
     Button31->SetEnabled(false);
     Button11->SetTag(1);
@@ -119,19 +109,19 @@ void WizardPage::Search() {
       Label36->SetCaption("0");
       parts_.progress->SetPosition(0);
       Label44->SetCaption(host_.Message(87));
-      if (installedSteps) installedSteps->SearchRegistry();
+      if (steps_) steps_->SearchRegistry();
     }
     if (CheckBox4->Checked() && f.wizardRunning) {
       Label34->SetCaption("0");
       parts_.progress->SetPosition(0);
       Label44->SetCaption(host_.Message(88));
-      if (installedSteps) installedSteps->SearchDrives();
+      if (steps_) steps_->SearchDrives();
     }
     if (CheckBox5->Checked() && f.wizardRunning) {
       Label37->SetCaption("0");
       parts_.progress->SetPosition(0);
       Label44->SetCaption(host_.Message(89));
-      f.tempFoldersTotal = installedSteps ? installedSteps->MeasureTempFolders() : 0;
+      f.tempFoldersTotal = steps_ ? steps_->MeasureTempFolders() : 0;
       char megabytes[64];
       std::snprintf(megabytes, sizeof megabytes, "%.2f", static_cast<double>(f.tempFoldersTotal) / 1048576.0);
       if (auto* total = window_.Find<ui::Control>("Label32")) total->SetCaption(megabytes);
@@ -187,17 +177,17 @@ void WizardPage::Button31Click() {
   f.silentClean = true;
   ui::ProgressBar& bar = *parts_.progress;
   Label44->SetCaption(host_.Message(91));
-  if (installedSteps) installedSteps->FixRegistry();
+  if (steps_) steps_->FixRegistry();
   Label36->SetCaption("0");
   bar.SetPosition(static_cast<int>(std::lround(bar.Max() / 3.0)));
   ui::App().ProcessMessages();
   Label44->SetCaption(host_.Message(92));
-  if (installedSteps) installedSteps->RemoveJunkFiles();
+  if (steps_) steps_->RemoveJunkFiles();
   Label34->SetCaption("0");
   bar.SetPosition(static_cast<int>(std::lround(2.0 * bar.Max() / 3.0)));
   ui::App().ProcessMessages();
   Label44->SetCaption(host_.Message(93));
-  if (installedSteps) installedSteps->ClearTempFolders();
+  if (steps_) steps_->ClearTempFolders();
   Label37->SetCaption("0");
   bar.SetPosition(bar.Max());
   ui::App().ProcessMessages();

@@ -38,10 +38,6 @@ class WizardSteps {
   virtual void ClearTempFolders() = 0;
 };
 
-// Installs the steps the wizard runs (nullptr: none, every step does nothing); returns the previous ones.
-WizardSteps* SetWizardSteps(WizardSteps* steps);
-WizardSteps* InstalledWizardSteps();
-
 // What the wizard page uses of the main window: its panel, progress bar and countdown timer, the
 // actions of the pages it sends the user to, the scheduler options and the countdown dialog.
 struct WizardPageParts {
@@ -73,6 +69,9 @@ class WizardPage : public ui::Component {
   void ForceTimerTimer();
   // At start, after the settings are read: the countdown dialog, or the automatic run at once.
   void StartCountdown();
+  // The steps the wizard runs (nullptr: none, every step does nothing).
+  void SetSteps(WizardSteps* steps) { steps_ = steps; }
+  WizardSteps* Steps() const { return steps_; }
 
  private:
   // The countdown dialog, made for its showing, with its buttons.
@@ -85,6 +84,7 @@ class WizardPage : public ui::Component {
   ui::Form& window_;
   PageHost& host_;
   WizardPageParts parts_;
+  WizardSteps* steps_ = nullptr;
 };
 
 }  // namespace cleanmanager

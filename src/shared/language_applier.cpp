@@ -1,6 +1,7 @@
 #include "shared/language_applier.h"
 
 #include "shared/language.h"
+#include "ui/listview.h"
 
 namespace shared {
 
@@ -21,6 +22,16 @@ std::vector<std::string> LanguageApplier::Items(std::string_view section, int fi
   for (size_t i = 0; i < texts.size(); ++i)
     texts[i] = ReadCaption(file_, section, firstKey + static_cast<int>(i), texts[i]);
   return texts;
+}
+
+void LanguageApplier::Columns(std::string_view section, int firstKey, ui::ListView* list, int firstColumn,
+                              int count) const {
+  if (!list) return;
+  int end = count < 0 ? list->ColumnCount() : firstColumn + count;
+  ui::UpdateScope update(*list);
+  for (int column = firstColumn; column < end; ++column)
+    list->SetColumnCaption(column,
+                           ReadCaption(file_, section, firstKey + column - firstColumn, list->ColumnCaption(column)));
 }
 
 void LanguageApplier::Copy(ui::Component* to, const ui::Component* from) {

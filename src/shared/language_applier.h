@@ -10,6 +10,10 @@
 #include "sys/ini.h"
 #include "ui/component.h"
 
+namespace ui {
+class ListView;
+}
+
 namespace shared {
 
 // A numbered key of a section and the name of the component whose text it holds.
@@ -31,6 +35,9 @@ class LanguageApplier {
   void Captions(std::string_view section, const ui::Component& root, std::span<const CaptionKey> keys) const;
   // Texts of a list, one key each from firstKey on.
   std::vector<std::string> Items(std::string_view section, int firstKey, std::vector<std::string> texts) const;
+  // Column captions of a list or grid, one key each from firstKey on: count columns from firstColumn (-1: to
+  // the last); nothing without a list.
+  void Columns(std::string_view section, int firstKey, ui::ListView* list, int firstColumn = 0, int count = -1) const;
   // The caption of one component given to another, where both exist.
   static void Copy(ui::Component* to, const ui::Component* from);
 

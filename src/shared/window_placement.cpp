@@ -14,7 +14,7 @@ int Round(double value) { return static_cast<int>(sys::RoundHalfEven(value)); }
 int CentredEdge(int screen, int size) { return Round(screen / 2.0 - size / 2.0); }
 
 std::optional<int> InBounds(const std::optional<int>& size, int screen, const PlacementRules& rules) {
-  if (!size || *size < rules.absentBelow) return std::nullopt;
+  if (!size || (rules.absentBelow > 0 && *size < rules.absentBelow)) return std::nullopt;
   if (rules.absentAboveScreens > 0 && *size > static_cast<int64_t>(rules.absentAboveScreens) * screen)
     return std::nullopt;
   return size;

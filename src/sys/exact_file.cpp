@@ -94,11 +94,6 @@ std::wstring_view WithoutPrefix(std::wstring_view path, std::wstring& buffer) {
   return path;
 }
 
-DWORD VolumeSerial(HANDLE handle) {
-  BY_HANDLE_FILE_INFORMATION info;
-  return GetFileInformationByHandle(handle, &info) ? info.dwVolumeSerialNumber : 0;
-}
-
 // Whether the handle's entry lies on the volume of the path's drive or share. Wine gives an entry
 // outside every drive (a host link's target) serial 0 and its host path as the path on its volume.
 bool OnVolumeOf(HANDLE handle, std::wstring_view path) {
@@ -117,8 +112,8 @@ bool OnVolumeOf(HANDLE handle, std::wstring_view path) {
   UniqueHandle top(CreateFileW(root.c_str(), FILE_READ_ATTRIBUTES,
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  DWORD serial = top ? VolumeSerial(top.Get()) : 0;
-  return serial != 0 && serial == VolumeSerial(handle);
+  DWORD serial = top ? VolumeSerialOf(top.Get()) : 0;
+  return serial != 0 && serial == VolumeSerialOf(handle);
 }
 
 // The final path of the handle's entry, without the "\\?\" prefix. Wine 8 has none for a path past
@@ -148,16 +143,47 @@ UniqueHandle OpenEntry(const std::wstring& exact, DWORD access) {
                                   nullptr));
 }
 
+// Two entries reached through one drive's paths: the same volume, so the file ids tell.
 bool SameObject(HANDLE a, HANDLE b) {
-  BY_HANDLE_FILE_INFORMATION x, y;
-  return GetFileInformationByHandle(a, &x) && GetFileInformationByHandle(b, &y) &&
-         x.dwVolumeSerialNumber == y.dwVolumeSerialNumber && x.nFileIndexHigh == y.nFileIndexHigh &&
-         x.nFileIndexLow == y.nFileIndexLow;
+  uint64_t id = FileIdOf(a);
+  return id != 0 && id == FileIdOf(b);
 }
 
 // Where the components of a "\\?\" path begin: after "\\?\X:\" or "\\?\UNC\".
 size_t RootLength(std::wstring_view exact) {
   return exact.starts_with(kUncPrefix) ? kUncPrefix.size() : std::min(exact.size(), kLongPrefix.size() + 3);
+}
+
+// Where the folders of a "\\?\" path begin: after its drive's root or its share ("\\?\UNC\s\share\");
+// 0 for a path without one.
+size_t FolderStart(std::wstring_view exact) {
+  if (!exact.starts_with(kUncPrefix)) return exact.size() >= kLongPrefix.size() + 3 ? kLongPrefix.size() + 3 : 0;
+  size_t server = exact.find(L'\\', kUncPrefix.size());
+  size_t share = server == std::wstring_view::npos ? server : exact.find(L'\\', server + 1);
+  if (server == std::wstring_view::npos || server + 1 == exact.size()) return 0;
+  return share == std::wstring_view::npos ? exact.size() : share + 1;
+}
+
+// The path with its short (8.3) components written long, as final paths give them (Wine gives a
+// "\\?\" path back from GetLongPathNameW unchanged); a component that cannot be read stays as written.
+std::wstring LongComponents(const std::wstring& exact) {
+  size_t start = RootLength(exact);
+  std::wstring path = exact.substr(0, start);
+  while (start < exact.size()) {
+    size_t end = std::min(exact.find(L'\\', start), exact.size());
+    std::wstring_view part = std::wstring_view(exact).substr(start, end - start);
+    if (path.back() != L'\\') path.push_back(L'\\');
+    // A generated short name holds a "~"; a name with wildcards would match others.
+    if (part.find(L'~') != std::wstring_view::npos && part.find_first_of(L"*?") == std::wstring_view::npos) {
+      std::wstring probe = path + std::wstring(part);
+      WIN32_FIND_DATAW data;
+      FindHandle find(FindFirstFileExW(probe.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0));
+      if (find) part = data.cFileName;
+    }
+    path.append(part);
+    start = end + 1;
+  }
+  return path;
 }
 
 // Whether the handle, opened by exact, is the entry at exact itself and not something a link leads to.
@@ -168,11 +194,10 @@ bool ReachedDirectly(HANDLE handle, const std::wstring& exact) {
   if (got.empty()) return false;
   if (!SamePlace(got, wanted)) {
     // The path as written may hold short (8.3) names, which the final path gives long.
-    std::wstring longForm(32768, L'\0');
-    DWORD n = GetLongPathNameW(exact.c_str(), longForm.data(), static_cast<DWORD>(longForm.size()));
-    if (n == 0 || n >= longForm.size()) return false;
-    longForm.resize(n);
-    std::wstring_view longWanted = WithoutPrefix(longForm, exactBuffer);
+    std::wstring longForm = LongComponents(exact);
+    if (longForm == exact) return false;
+    std::wstring longBuffer;
+    std::wstring_view longWanted = WithoutPrefix(longForm, longBuffer);
     if (!SamePlace(FinalPath(handle, longWanted), longWanted)) return false;
   }
   // Wine's final path drops trailing dots and blanks, so "x." and a link "x." to its sibling "x" both
@@ -225,15 +250,151 @@ bool SetBasicAttributes(HANDLE entry, DWORD attributes) {
   return SetFileInformationByHandle(entry, FileBasicInfo, &info, sizeof info) != FALSE;
 }
 
-int64_t RecycledItems(std::wstring_view path) {
-  SHQUERYRBINFO info{};
-  info.cbSize = sizeof info;
-  std::wstring root = path.size() >= 3 && path[1] == L':' ? std::wstring(path.substr(0, 3)) : std::wstring();
-  if (FAILED(SHQueryRecycleBinW(root.empty() ? nullptr : root.c_str(), &info))) return -1;
-  return info.i64NumItems;
+// Whether the held file lies in a recycle bin now: off its volume (Wine keeps its bin outside every
+// drive, which it gives serial 0), or in the bin folder at the volume's root (Windows).
+bool InRecycleBin(HANDLE file, const BY_HANDLE_FILE_INFORMATION& info, DWORD volume) {
+  if (volume != 0 && info.dwVolumeSerialNumber != volume) return true;
+  std::wstring_view ignored;
+  std::wstring final = FinalPath(file, ignored);
+  std::vector<std::wstring_view> parts = Components(final);
+  if (parts.size() < 3) return false;
+  for (std::wstring_view bin : {L"$Recycle.Bin", L"RECYCLER", L"Recycled"})
+    if (SameComponent(parts[1], bin)) return true;
+  return false;
+}
+
+// The "\\?\" form of the root of the path's drive or share, with its trailing backslash.
+std::wstring RootOf(std::wstring_view exact) {
+  size_t start = FolderStart(exact);
+  std::wstring root(exact.substr(0, start));
+  if (!root.empty() && root.back() != L'\\') root.push_back(L'\\');
+  return root;
+}
+
+bool LeadsTo(std::wstring_view folder, std::wstring_view path) {
+  return path.starts_with(folder) && (path.size() == folder.size() || path[folder.size()] == L'\\');
 }
 
 }  // namespace
+
+uint64_t FileIdOf(HANDLE handle) {
+  struct IoStatus {
+    union {
+      LONG status;
+      void* pointer;
+    };
+    ULONG_PTR information;
+  };
+  using Query = LONG(WINAPI*)(HANDLE, IoStatus*, void*, ULONG, int);
+  static const Query query =
+      reinterpret_cast<Query>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile"));
+  constexpr int kFileInternalInformation = 6;  // the file's index number on its volume
+  IoStatus io{};
+  LARGE_INTEGER index{};
+  if (!query || query(handle, &io, &index, sizeof index, kFileInternalInformation) < 0) return 0;
+  return static_cast<uint64_t>(index.QuadPart);
+}
+
+DWORD VolumeSerialOf(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION info;
+  return GetFileInformationByHandle(handle, &info) ? info.dwVolumeSerialNumber : 0;
+}
+
+EntryCheck HeldFolders::Hold(std::string_view folder, DWORD volume, uint64_t folderId, bool forRemoval) {
+  std::wstring exact = ExactForm(folder);
+  size_t start = FolderStart(exact);
+  if (start == 0) {
+    SetLastError(ERROR_INVALID_NAME);
+    return EntryCheck::kBadName;
+  }
+  // What is held already and leads here stays held; a folder wanted for removal is opened for it.
+  size_t keep = 0;
+  while (keep < levels_.size() && LeadsTo(levels_[keep].exact, exact)) ++keep;
+  if (keep > 0 && forRemoval && levels_[keep - 1].exact.size() == exact.size() && !levels_[keep - 1].removable) --keep;
+  while (levels_.size() > keep) levels_.pop_back();
+  // A folder that is not what it should be is let go, with what this call held above it; what was
+  // held before and leads to it stays (a clearing lists it).
+  auto refuse = [&](EntryCheck check) {
+    while (levels_.size() > keep || (!levels_.empty() && levels_.back().exact.size() == exact.size()))
+      levels_.pop_back();
+    return check;
+  };
+  if (!levels_.empty()) start = levels_.back().exact.size() + 1;
+  while (start < exact.size()) {
+    size_t end = std::min(exact.find(L'\\', start), exact.size());
+    Level level;
+    level.exact = exact.substr(0, end);
+    level.removable = forRemoval && end == exact.size();
+    DWORD access = FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE | (level.removable ? DELETE : 0);
+    level.handle =
+        UniqueHandle(CreateFileW(level.exact.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!level.handle) {
+      EntryCheck failure = OpenFailure(level.exact);
+      return refuse(failure == EntryCheck::kFolder ? EntryCheck::kNotOpened : failure);
+    }
+    FILE_BASIC_INFO basic;
+    if (!GetFileInformationByHandleEx(level.handle.Get(), FileBasicInfo, &basic, sizeof basic))
+      return refuse(EntryCheck::kNotOpened);
+    if (basic.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return refuse(EntryCheck::kLink);
+    if (!(basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return refuse(EntryCheck::kGone);
+    if (!ReachedDirectly(level.handle.Get(), level.exact)) return refuse(EntryCheck::kLink);
+    levels_.push_back(std::move(level));
+    start = end + 1;
+  }
+  if (volume != 0 && VolumeSerial(exact) != volume) return refuse(EntryCheck::kReplaced);
+  if (folderId != 0) {
+    bool held = !levels_.empty() && levels_.back().exact.size() == exact.size();
+    // A drive's root is never held: it cannot be renamed.
+    UniqueHandle root = held ? UniqueHandle() : OpenEntry(exact, FILE_READ_ATTRIBUTES);
+    if (FileIdOf(held ? levels_.back().handle.Get() : root.Get()) != folderId) return refuse(EntryCheck::kReplaced);
+  }
+  return EntryCheck::kSame;
+}
+
+HANDLE HeldFolders::Last() const { return levels_.empty() ? nullptr : levels_.back().handle.Get(); }
+
+bool HeldFolders::RemoveLast() {
+  if (levels_.empty() || !levels_.back().removable) return false;
+  FILE_DISPOSITION_INFO disposition{TRUE};
+  bool removed =
+      SetFileInformationByHandle(levels_.back().handle.Get(), FileDispositionInfo, &disposition, sizeof disposition);
+  levels_.pop_back();
+  return removed;
+}
+
+void HeldFolders::Release() {
+  while (!levels_.empty()) levels_.pop_back();
+}
+
+HeldFolders::Volume& HeldFolders::VolumeOf(std::wstring_view path) {
+  std::wstring root = RootOf(path);
+  for (Volume& known : volumes_)
+    if (CompareStringOrdinal(known.root.data(), static_cast<int>(known.root.size()), root.data(),
+                             static_cast<int>(root.size()), TRUE) == CSTR_EQUAL)
+      return known;
+  Volume& volume = volumes_.emplace_back();
+  volume.root = std::move(root);
+  UniqueHandle top(CreateFileW(volume.root.c_str(), FILE_READ_ATTRIBUTES,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  volume.serial = top ? VolumeSerialOf(top.Get()) : 0;
+  return volume;
+}
+
+DWORD HeldFolders::VolumeSerial(std::wstring_view path) { return VolumeOf(path).serial; }
+
+bool HeldFolders::HasRecycleBin(std::wstring_view path) {
+  Volume& volume = VolumeOf(path);
+  if (volume.bin < 0) {
+    std::wstring buffer;
+    std::wstring root(WithoutPrefix(volume.root, buffer));
+    SHQUERYRBINFO info{};
+    info.cbSize = sizeof info;
+    volume.bin = SUCCEEDED(SHQueryRecycleBinW(root.size() == 3 && root[1] == L':' ? root.c_str() : nullptr, &info));
+  }
+  return volume.bin == 1;
+}
 
 std::wstring ExactForm(std::string_view path) {
   std::wstring wide = Widen(path);
@@ -291,6 +452,10 @@ std::optional<FileRecord> FileRecord::Of(std::string_view path) {
   record.size = static_cast<uint64_t>(standard.EndOfFile.QuadPart);
   record.lastWrite.dwLowDateTime = static_cast<DWORD>(basic.LastWriteTime.QuadPart);
   record.lastWrite.dwHighDateTime = static_cast<DWORD>(static_cast<uint64_t>(basic.LastWriteTime.QuadPart) >> 32);
+  record.volume = VolumeSerialOf(handle.Get());
+  record.fileId = FileIdOf(handle.Get());
+  UniqueHandle folder = OpenEntry(ExactForm(record.folder), FILE_READ_ATTRIBUTES);
+  record.folderId = folder ? FileIdOf(folder.Get()) : 0;
   return record;
 }
 
@@ -311,9 +476,11 @@ bool SetEntryAttributes(std::string_view path, DWORD attributes) {
   return entry && SetBasicAttributes(entry.Get(), attributes);
 }
 
-ExactFile ExactFile::OpenChecked(const std::wstring& exact, DWORD access, bool folders, const FileRecord* record) {
+ExactFile ExactFile::OpenChecked(const std::wstring& exact, DWORD access, DWORD share, bool folders,
+                                 const FileRecord* record) {
   ExactFile file;
-  UniqueHandle handle = OpenEntry(exact, access);
+  UniqueHandle handle(CreateFileW(exact.c_str(), access, share, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!handle) {
     file.check_ = OpenFailure(exact);
     return file;
@@ -332,6 +499,8 @@ ExactFile ExactFile::OpenChecked(const std::wstring& exact, DWORD access, bool f
     file.check_ = EntryCheck::kFolder;
   } else if (!ReachedDirectly(handle.Get(), exact)) {
     file.check_ = EntryCheck::kLink;
+  } else if (record && (record->fileId == 0 || FileIdOf(handle.Get()) != record->fileId)) {
+    file.check_ = EntryCheck::kReplaced;
   } else if (record && (static_cast<uint64_t>(standard.EndOfFile.QuadPart) != record->size ||
                         !SameTime(record->lastWrite, basic.LastWriteTime))) {
     file.check_ = EntryCheck::kChanged;
@@ -342,19 +511,33 @@ ExactFile ExactFile::OpenChecked(const std::wstring& exact, DWORD access, bool f
   return file;
 }
 
-ExactFile ExactFile::Open(const FileRecord& record, bool forReading) {
+ExactFile ExactFile::OpenListed(const FileRecord& record, HeldFolders& folders, DWORD access, DWORD share) {
+  ExactFile file;
   std::wstring name = Widen(record.name);
   std::wstring exact = IsOpenableName(name) ? ExactForm(record.folder) : std::wstring();
   if (exact.empty() || record.folder.empty() || (record.folder.back() != '\\' && record.folder.back() != '/')) {
-    ExactFile file;
     file.check_ = EntryCheck::kBadName;
     SetLastError(ERROR_INVALID_NAME);
     return file;
   }
+  file.check_ = folders.Hold(record.folder, record.volume, record.folderId);
+  if (file.check_ != EntryCheck::kSame) return file;
   if (exact.back() != L'\\') exact.push_back(L'\\');
   exact.append(name);
-  DWORD access = DELETE | FILE_READ_ATTRIBUTES | SYNCHRONIZE | (forReading ? GENERIC_READ : 0);
-  return OpenChecked(exact, access, false, &record);
+  return OpenChecked(exact, access, share, false, &record);
+}
+
+ExactFile ExactFile::Open(const FileRecord& record, HeldFolders& folders, bool forReading) {
+  // Shared for reading and writing only: no other handle can delete or rename the file meanwhile.
+  return OpenListed(record, folders, DELETE | FILE_READ_ATTRIBUTES | SYNCHRONIZE | (forReading ? GENERIC_READ : 0),
+                    FILE_SHARE_READ | FILE_SHARE_WRITE);
+}
+
+ExactFile ExactFile::Open(const FileRecord& record, bool forReading) {
+  auto folders = std::make_unique<HeldFolders>();
+  ExactFile file = Open(record, *folders, forReading);
+  if (file) file.ownFolders_ = std::move(folders);
+  return file;
 }
 
 ExactFile ExactFile::OpenPresent(std::string_view path, EntryKinds kinds) {
@@ -367,7 +550,8 @@ ExactFile ExactFile::OpenPresent(std::string_view path, EntryKinds kinds) {
     return file;
   }
   return OpenChecked(exact, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE,
-                     kinds == EntryKinds::kFilesAndFolders, nullptr);
+                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, kinds == EntryKinds::kFilesAndFolders,
+                     nullptr);
 }
 
 bool ExactFile::SetAttributes(DWORD attributes) { return handle_ && SetBasicAttributes(handle_.Get(), attributes); }
@@ -434,31 +618,37 @@ bool ExactFile::CopyTo(std::string_view target) {
   return ok;
 }
 
-RecycleResult RecycleExactFile(const FileRecord& record, EntryCheck* check) {
-  ExactFile file = ExactFile::Open(record);
+RecycleResult RecycleExactFile(const FileRecord& record, EntryCheck* check, HeldFolders* folders) {
+  HeldFolders own;
+  HeldFolders& held = folders ? *folders : own;
+  // The shell opens the file to move it into the bin, so the checked handle shares deletion; the
+  // folders stay held, and the handle tells afterwards where the file went.
+  ExactFile file = ExactFile::OpenListed(record, held, DELETE | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
   if (check) *check = file.Check();
   if (!file) return RecycleResult::kChecked;
   std::string path = record.Path();
   // The shell takes plain paths, reads wildcards in them, and cannot take a long one.
   if (!PlainFormKeepsPath(path)) return RecycleResult::kNameRefused;
-  std::wstring wide = Widen(path);
-  // Without a recycle bin to report on, the shell would delete the file for good and call it success.
-  int64_t before = RecycledItems(wide);
-  if (before < 0) return RecycleResult::kNoBin;
-  std::wstring from = wide;
+  std::wstring exact = ExactForm(path);
+  // Without a recycle bin, the shell would delete the file for good and call it success.
+  if (!held.HasRecycleBin(exact)) return RecycleResult::kNoBin;
+  DWORD volume = held.VolumeSerial(exact);
+  std::wstring from = Widen(path);
   from.push_back(L'\0');  // the list ends with two zeros
   SHFILEOPSTRUCTW operation{};
   operation.wFunc = FO_DELETE;
   operation.pFrom = from.c_str();
   operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-  // The shell opens the entry itself (Wine's waits for other handles to go): the check ends right here.
-  file.Close();
-  int result = SHFileOperationW(&operation);
-  std::wstring exact = ExactForm(path);
-  if (result != 0 || operation.fAnyOperationsAborted || GetFileAttributesW(exact.c_str()) != INVALID_FILE_ATTRIBUTES)
-    return RecycleResult::kFailed;
-  // A file the bin cannot take is deleted for good, still with success: only a bin that grew counts.
-  return RecycledItems(wide) > before ? RecycleResult::kRecycled : RecycleResult::kFailed;
+  if (SHFileOperationW(&operation) != 0 || operation.fAnyOperationsAborted) return RecycleResult::kFailed;
+  BY_HANDLE_FILE_INFORMATION info;
+  // No link left: the bin could not take it and the shell deleted it for good, with success.
+  if (!GetFileInformationByHandle(file.Handle(), &info) || info.nNumberOfLinks == 0) return RecycleResult::kFailed;
+  if (InRecycleBin(file.Handle(), info, volume)) return RecycleResult::kRecycled;
+  // The checked file is still on its volume: where it is still there the shell took nothing, else it
+  // took what had come to its name.
+  UniqueHandle there = OpenEntry(exact, FILE_READ_ATTRIBUTES);
+  return there && FileIdOf(there.Get()) == FileIdOf(file.Handle()) ? RecycleResult::kFailed : RecycleResult::kOtherWent;
 }
 
 std::optional<RealFolder> QueryRealFolder(std::string_view path) {

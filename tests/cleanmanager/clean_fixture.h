@@ -35,6 +35,7 @@ class CleanManagerTest : public ::testing::Test {
     program_->queryLanguage = [language] { return language; };
     program_->queryOs = [] { return shared::SystemOs{"XP", true}; };
     program_->autostart.key = runKey_.Path();
+    program_->wizardSteps = wizardSteps_;
     cleanmanager::StartCleanManager();
     // The pages at hand, as after the user has shown one.
     if (buildPages_)
@@ -67,6 +68,7 @@ class CleanManagerTest : public ::testing::Test {
   }
 
   bool buildPages_ = true;  // false: the pages are built when the test shows one
+  cleanmanager::WizardSteps* wizardSteps_ = nullptr;  // the wizard's steps; nullptr: the pages' own
   testing_support::TempFolder folder_;
   testing_support::TestRegistryKey runKey_{"Run"};
   ui::ScriptedDialogs dialogs_;

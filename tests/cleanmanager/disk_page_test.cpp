@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 
+#include "cleanmanager/option_lists.h"
 #include "cleanmanager_test_support.h"
 #include "support/pump.h"
 #include "support/recording_launcher.h"
@@ -39,19 +40,20 @@ struct PageFixture {
         maskForm(&form, "Form2"),
         folderForm(&form, "EditFold_Form"),
         fileForm(&form, "Edit_file_Form"),
-        page(&form, filesPanel, host, PartsOf(maskForm), PartsOf(folderForm), PartsOf(fileForm)) {
+        page(&form, filesPanel, host, settings, PartsOf(maskForm), PartsOf(folderForm), PartsOf(fileForm)) {
     form.SetClientSize(800, 500);
     filesPanel->SetAlign(ui::Align::Client);
     form.Show();
+    page.ShowSettings();
     page.PrepareDiskPage();
   }
   // Only the junk of the test: a mask no other file on the drive has.
   void OnlyTestMask(const std::string& mask) {
-    page.options.ListView7->Clear();
-    page.options.ListView7->SetChecked(page.options.ListView7->AddItem(mask, {"test junk"}), true);
-    page.options.ListView5->SetChecked(page.options.ListView5->AddItem("\\zk_excluded", {""}), true);
-    page.options.CheckBox6->SetChecked(false);
-    page.options.CheckBox7->SetChecked(false);
+    for (OptionRow& row : settings.masks) row.checked = false;
+    settings.masks.push_back({mask, "test junk"});
+    settings.folderExceptions.push_back({"\\zk_excluded", ""});
+    settings.deadShortcuts = settings.zeroLength = false;
+    page.ShowSettings();
   }
   bool SearchDone() {
     return uitest::PumpUntil([&] { return host.flags.driveScanStopped; }, 60000);
@@ -66,6 +68,7 @@ struct PageFixture {
   ui::Form form;
   ui::Panel* filesPanel;
   EntryForm maskForm, folderForm, fileForm;
+  DiskOptions settings = CleanSettings().disk;  // the program's, as read at start
   TDiskPage page;
 };
 
@@ -222,10 +225,9 @@ TEST(DiskPage, OnlyProfileShortcutsWalkTheProfilesFolderAndAnEmptyOneWalksNothin
   cleantest::WriteShortcut(profiles.Path() + "\\dead.lnk", "C:\\nowhere\\gone.exe");
   PageFixture f;
   f.host.profilesRoot = profiles.Path();
-  f.page.options.CheckBox8->SetChecked(false);
-  f.page.options.CheckBox7->SetChecked(false);
-  f.page.options.CheckBox6->SetChecked(true);
-  f.page.options.CheckBox9->SetChecked(true);
+  f.settings.scanByMask = f.settings.zeroLength = false;
+  f.settings.deadShortcuts = f.settings.shortcutsOnlyInProfiles = true;
+  f.page.ShowSettings();
   f.page.Button5->Click();
   ASSERT_TRUE(f.SearchDone());
   ASSERT_EQ(f.Rows(), std::vector<std::string>{profiles.Path() + "\\dead.lnk"});
@@ -252,6 +254,9 @@ TEST(DiskPage, MoveModeRefusesAnEmptyFolderAndMovesIntoTheChosenOne) {
   EXPECT_TRUE(f.page.options.Edit5->Enabled());
   EXPECT_TRUE(f.page.Button6->Enabled());
   f.page.options.CheckBox10->SetChecked(false);
+  f.page.options.CheckBox10->Click();
+  EXPECT_EQ(f.settings.deleteType, 2);
+  EXPECT_FALSE(f.settings.confirmRemoval);
   f.page.Button5->Click();
   ASSERT_TRUE(f.SearchDone());
   ASSERT_EQ(f.Rows(), std::vector<std::string>{a});
@@ -264,6 +269,7 @@ TEST(DiskPage, MoveModeRefusesAnEmptyFolderAndMovesIntoTheChosenOne) {
   dialogs.ExpectFolder("Choose folder", target);
   f.page.Button6->Click();
   EXPECT_EQ(f.page.options.Edit5->Text(), target);
+  EXPECT_EQ(f.settings.movePath, target);
   f.page.Button7->Click();
   ASSERT_TRUE(uitest::PumpUntil([&] { return !f.page.Removing(); }));
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "" : dialogs.Failures()[0]);
@@ -283,6 +289,9 @@ TEST(DiskPage, MaskAndExceptionListCommands) {
   for (int i = 0; i < 66; ++i) EXPECT_EQ(masks.Checked(i), i != 3 && i != 5 && i != 7 && i < 64) << i;
   EXPECT_FALSE(f.page.options.CheckBox7->Checked());
   EXPECT_TRUE(f.page.options.CheckBox6->Checked());
+  // Each command stores the list and the boxes it changed into the settings at once.
+  EXPECT_EQ(f.settings.masks, OptionRowsOf(masks));
+  EXPECT_FALSE(f.settings.zeroLength);
 
   // Deleting the first row selects nothing; deleting the third selects the second.
   masks.SetItemIndex(0);
@@ -292,6 +301,7 @@ TEST(DiskPage, MaskAndExceptionListCommands) {
   masks.SetItemIndex(2);
   f.page.Button23->Click();
   EXPECT_EQ(masks.ItemIndex(), 1);
+  EXPECT_EQ(f.settings.masks.size(), 64u);
 
   ui::ScriptedDialogs dialogs;
   ui::DialogsScope scope(dialogs);
@@ -311,6 +321,7 @@ TEST(DiskPage, MaskAndExceptionListCommands) {
   EXPECT_EQ(masks.ItemText(last, 1), "test masks");
   EXPECT_TRUE(masks.Checked(last));
   EXPECT_EQ(masks.ItemIndex(), last);
+  EXPECT_EQ(f.settings.masks.back(), (OptionRow{"*.zk", "test masks"}));
   // Rewrite keeps the check and the place; cancel changes nothing.
   masks.SetChecked(last, false);
   dialogs.ExpectModal("Form2", [&](ui::Form&) {
@@ -322,6 +333,7 @@ TEST(DiskPage, MaskAndExceptionListCommands) {
   f.page.Button24->Click();
   EXPECT_EQ(masks.ItemText(last), "*.zk2");
   EXPECT_FALSE(masks.Checked(last));
+  EXPECT_EQ(f.settings.masks.back().text, "*.zk2");
   dialogs.ExpectModal("Form2", [&](ui::Form&) {
     f.maskForm.Edit1->SetText("changed");
     f.maskForm.Button2->Click();
@@ -342,6 +354,7 @@ TEST(DiskPage, MaskAndExceptionListCommands) {
   dialogs.ExpectFolder("Choose folder", "C:\\chosen");
   f.page.Button15->Click();
   EXPECT_EQ(f.page.options.ListView5->ItemText(f.page.options.ListView5->Count() - 1), "C:\\chosen");
+  EXPECT_EQ(f.settings.folderExceptions.back().text, "C:\\chosen");
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "" : dialogs.Failures()[0]);
 
   // Dependent options.
@@ -351,6 +364,7 @@ TEST(DiskPage, MaskAndExceptionListCommands) {
   EXPECT_TRUE(f.page.options.CheckBox9->Checked());
   f.page.options.CheckBox8->SetChecked(false);
   f.page.options.CheckBox8->OnClick();
+  EXPECT_FALSE(f.settings.scanByMask);
   EXPECT_FALSE(masks.Enabled());
   EXPECT_FALSE(f.page.Button22->Enabled());
 }

@@ -52,8 +52,7 @@ class RecordedSteps : public cleanmanager::WizardSteps {
 
 class WizardTest : public CleanManagerTest {
  protected:
-  WizardTest() { previous_ = cleanmanager::SetWizardSteps(&steps_); }
-  ~WizardTest() override { cleanmanager::SetWizardSteps(previous_); }
+  WizardTest() { wizardSteps_ = &steps_; }
 
   cleanmanager::WizardPage& Page() { return *Main().Wizard; }
   std::string Message(int n) const { return program_->Message(n); }
@@ -66,7 +65,6 @@ class WizardTest : public CleanManagerTest {
   }
 
   RecordedSteps steps_;
-  cleanmanager::WizardSteps* previous_ = nullptr;
   const std::vector<std::string> allSearches_ = {"search registry", "search drives", "measure folders"};
   const std::vector<std::string> allCleanups_ = {"fix registry", "remove junk", "clear folders"};
 };

@@ -42,17 +42,16 @@ TEST_F(WizardRunTest, SearchThenCleanRemovesThePlantedJunkAndNothingElse) {
   registry_.SetString(kUninstall + "\\Sound", "UninstallString", program);
 
   Start();
-  ASSERT_EQ(cleanmanager::InstalledWizardSteps(), Main().PageSteps());
+  ASSERT_EQ(Main().Wizard->Steps(), Main().PageSteps());
   program_->registryPlaces = std::make_unique<cleanmanager::RegistryPlaces>(cleanmanager::RegistryPlaces::Below(base_));
   cleanmanager::TForm1& f = Main();
   // The drive search looks for the test's junk only; the temporary folders are the prefix's own.
-  Disk().ListView7->Clear();
-  Disk().ListView7->SetChecked(Disk().ListView7->AddItem("zkwizard*.tmp", {"test junk"}), true);
-  Disk().CheckBox6->SetChecked(false);
-  Disk().CheckBox7->SetChecked(false);
-  Disk().RadioButton1->SetChecked(false);
-  Disk().RadioButton3->SetChecked(false);
-  Disk().RadioButton2->SetChecked(true);
+  cleanmanager::DiskOptions& options = program_->settings.disk;
+  for (cleanmanager::OptionRow& row : options.masks) row.checked = false;
+  options.masks.push_back({"zkwizard*.tmp", "test junk"});
+  options.deadShortcuts = options.zeroLength = false;
+  options.deleteType = 1;
+  f.DiskPage->ShowSettings();
   cleanmanager::WizardPage& wizard = *f.Wizard;
   wizard.CheckBox5->SetChecked(false);
 
@@ -150,13 +149,11 @@ TEST_F(WizardRunTest, SearchAndCleanAfterTheListsPageWasUsed) {
   ASSERT_TRUE(link.Write(dead, {files_.Path() + "\\gone.txt", "", "", ""}));
   program_->registryPlaces = std::make_unique<cleanmanager::RegistryPlaces>(cleanmanager::RegistryPlaces::Below(base_));
   program_->folders.profilesRoot = profile;
-  Disk().CheckBox8->SetChecked(false);
-  Disk().CheckBox7->SetChecked(false);
-  Disk().CheckBox6->SetChecked(true);
-  Disk().CheckBox9->SetChecked(true);
-  Disk().RadioButton1->SetChecked(false);
-  Disk().RadioButton3->SetChecked(false);
-  Disk().RadioButton2->SetChecked(true);
+  cleanmanager::DiskOptions& options = program_->settings.disk;
+  options.scanByMask = options.zeroLength = false;
+  options.deadShortcuts = options.shortcutsOnlyInProfiles = true;
+  options.deleteType = 1;
+  f.DiskPage->ShowSettings();
   cleanmanager::WizardPage& wizard = *f.Wizard;
   wizard.CheckBox5->SetChecked(false);
   f.fastclean->Execute();

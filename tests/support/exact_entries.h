@@ -41,7 +41,8 @@ inline sys::FileRecord Listed(const std::string& folder, const std::string& name
   sys::FolderWalker walker;
   walker.Walk(folder, [&](const sys::WalkEntry& entry) {
     if (entry.Name() != sys::Widen(name)) return sys::WalkStep::kSkip;
-    record = {sys::Narrow(entry.Folder()), name, entry.Attributes(), entry.Size(), entry.LastWriteTime()};
+    record = {sys::Narrow(entry.Folder()), name,           entry.Attributes(), entry.Size(), entry.LastWriteTime(),
+              entry.VolumeSerial(),        entry.FileId(), entry.FolderId()};
     return sys::WalkStep::kStop;
   });
   return record;
@@ -67,6 +68,14 @@ inline void RemoveBelowExactly(const std::string& folder) {
       RemoveDirectoryW(exact.c_str());
     }
   } while (FindNextFileW(find.Get(), &data));
+}
+
+// The path written with the short (8.3) names of its components; empty when it has none to give.
+inline std::string ShortSpelling(const std::string& path) {
+  wchar_t buffer[MAX_PATH];
+  DWORD n = GetShortPathNameW(sys::Widen(path).c_str(), buffer, MAX_PATH);
+  std::string spelled = n > 0 && n < MAX_PATH ? sys::Narrow(std::wstring_view(buffer, n)) : std::string();
+  return spelled.find('~') == std::string::npos ? std::string() : spelled;
 }
 
 // C:\tests\hostile_<executable>\ with its trailing backslash.

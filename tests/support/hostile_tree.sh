@@ -34,6 +34,12 @@ echo junk >swap/area/sub/j.tmp
 echo junk >swap/area/f.tmp
 ln -s ../../keep swap/staged/sub
 ln -s ../../keepdir swap/staged/f.tmp
+# Swaps while a removal runs (the tests fill the folders): swapmany/area is searched or cleared while a
+# Win32 program swaps each area/midN with plain/midN, and with staged/midN, whose sub is a link to decoy/midN.
+for n in $(seq 0 9); do
+  mkdir -p swapmany/area/mid$n/sub swapmany/plain/mid$n/sub swapmany/decoy/mid$n swapmany/staged/mid$n
+  ln -s ../../decoy/mid$n swapmany/staged/mid$n/sub
+done
 # A link to the drive root, and a folder reached through a link.
 ln -s "$(realpath --relative-to="$R" "$DRIVE")" rootlink
 ln -s real through/lnk

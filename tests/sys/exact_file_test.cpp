@@ -63,11 +63,13 @@ TEST(ExactFile, ChecksTheListedEntryAndActsOnItAlone) {
   ASSERT_TRUE(WriteExact(folder + "grows.log", ""));
   ASSERT_TRUE(WriteExact(folder + "touched.log", "same size"));
   ASSERT_TRUE(WriteExact(folder + "becomes folder.tmp", "x"));
+  ASSERT_TRUE(WriteExact(folder + "replaced.log", "found"));
   sys::FileRecord dotted = Listed(work.Path(), "important.txt.");
   sys::FileRecord device = Listed(work.Path(), "con.tmp");
   sys::FileRecord grows = Listed(work.Path(), "grows.log");
   sys::FileRecord touched = Listed(work.Path(), "touched.log");
   sys::FileRecord folderNow = Listed(work.Path(), "becomes folder.tmp");
+  sys::FileRecord replaced = Listed(work.Path(), "replaced.log");
   ASSERT_EQ(dotted.size, 0u);
   ASSERT_EQ(device.size, 11u);
 
@@ -81,6 +83,16 @@ TEST(ExactFile, ChecksTheListedEntryAndActsOnItAlone) {
   }
   DeleteFileW(sys::ExactForm(folder + "becomes folder.tmp").c_str());
   CreateDirectoryW(sys::ExactForm(folder + "becomes folder.tmp").c_str(), nullptr);
+  // Another file of the same name, size and time.
+  ASSERT_TRUE(MoveFileW(sys::Widen(folder + "replaced.log").c_str(), sys::Widen(folder + "aside.log").c_str()));
+  ASSERT_TRUE(WriteExact(folder + "replaced.log", "decoy"));
+  {
+    sys::UniqueHandle file(CreateFileW(sys::ExactForm(folder + "replaced.log").c_str(), FILE_WRITE_ATTRIBUTES, 0,
+                                       nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &replaced.lastWrite));
+  }
+  sys::FileRecord unlisted = replaced;
+  unlisted.fileId = 0;
 
   struct Case {
     sys::FileRecord record;
@@ -91,6 +103,8 @@ TEST(ExactFile, ChecksTheListedEntryAndActsOnItAlone) {
       {grows, sys::EntryCheck::kChanged},
       {touched, sys::EntryCheck::kChanged},
       {folderNow, sys::EntryCheck::kFolder},
+      {replaced, sys::EntryCheck::kReplaced},
+      {unlisted, sys::EntryCheck::kReplaced},
       {{folder, "vanished.tmp"}, sys::EntryCheck::kGone},
       {{"relative\\", "x.tmp"}, sys::EntryCheck::kBadName},
       {Listed(Hostile() + "names", "a*b.tmp"), sys::EntryCheck::kBadName},
@@ -121,9 +135,62 @@ TEST(ExactFile, ChecksTheListedEntryAndActsOnItAlone) {
   EXPECT_FALSE(ExistsExact(folder + "important.txt."));
   EXPECT_FALSE(ExistsExact(folder + "con.tmp"));
   EXPECT_EQ(ReadExact(folder + "important.txt").value_or(""), "IMPORTANT DATA");
+  EXPECT_EQ(ReadExact(folder + "replaced.log").value_or(""), "decoy");
   EXPECT_EQ(sys::ReadFileBytes(Hostile() + "keep\\a.tmp").value_or(""), "must survive: keep a\n");
   EXPECT_EQ(sys::ReadFileBytes(Hostile() + "links\\same.txt").value_or(""), "must survive: same\n");
   EXPECT_EQ(ReadExact(outside).value_or(""), "must survive: outside the prefix\n");
+}
+
+// While a listed file is acted on, it and every folder leading to it are held: no other handle can
+// rename them. Its folder is checked to be the one it was listed in.
+TEST(ExactFile, HoldsTheFileAndItsFoldersWhileItActs) {
+  TempFolder work;
+  std::string outer = work.MakeFolder("outer"), inner = work.MakeFolder("outer\\inner");
+  ASSERT_TRUE(WriteExact(inner + "\\a.tmp", "a"));
+  ASSERT_TRUE(WriteExact(inner + "\\b.tmp", "b"));
+  auto renames = [](const std::string& path) {
+    if (!MoveFileW(sys::Widen(path).c_str(), sys::Widen(path + ".x").c_str())) return false;
+    EXPECT_TRUE(MoveFileW(sys::Widen(path + ".x").c_str(), sys::Widen(path).c_str()));
+    return true;
+  };
+  sys::FileRecord a = Listed(inner, "a.tmp"), b = Listed(inner, "b.tmp");
+  {
+    sys::HeldFolders folders;
+    sys::ExactFile file = sys::ExactFile::Open(a, folders);
+    ASSERT_TRUE(file);
+    for (const std::string& path : {inner + "\\a.tmp", inner, outer}) EXPECT_FALSE(renames(path)) << path;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    ASSERT_TRUE(file.Delete());
+    // The folders stay held for the next file of the run.
+    EXPECT_FALSE(renames(outer));
+    EXPECT_TRUE(sys::ExactFile::Open(b, folders));
+    folders.Release();
+    EXPECT_TRUE(renames(outer));
+  }
+  // A folder of the listed one's name is not the listed folder.
+  ASSERT_TRUE(MoveFileW(sys::Widen(inner).c_str(), sys::Widen(outer + "\\aside").c_str()));
+  ASSERT_TRUE(CreateDirectoryW(sys::Widen(inner).c_str(), nullptr));
+  ASSERT_TRUE(MoveFileW(sys::Widen(outer + "\\aside\\b.tmp").c_str(), sys::Widen(inner + "\\b.tmp").c_str()));
+  sys::HeldFolders folders;
+  EXPECT_EQ(sys::ExactFile::Open(b, folders).Check(), sys::EntryCheck::kReplaced);
+  EXPECT_TRUE(renames(outer)) << "a folder that does not match is let go, with those above it";
+}
+
+// Short (8.3) components are the folders their long forms name, not links.
+TEST(ExactFile, ShortNamesAreNoLinks) {
+  TempFolder work;
+  std::string longFolder = work.MakeFolder("Long Folder Name\\Another Long Name");
+  ASSERT_TRUE(WriteExact(longFolder + "\\file.tmp", "x"));
+  std::string shortFolder = testing_support::ShortSpelling(longFolder);
+  ASSERT_FALSE(shortFolder.empty()) << longFolder;
+  for (std::string spelling : {shortFolder, "\\\\?\\" + shortFolder}) {
+    std::optional<sys::RealFolder> real = sys::QueryRealFolder(spelling);
+    ASSERT_TRUE(real) << spelling;
+    EXPECT_FALSE(real->throughLink) << spelling;
+    EXPECT_TRUE(sys::FileRecord::Of(spelling + "\\file.tmp")) << spelling;
+  }
+  EXPECT_EQ(sys::ExactFile::Open(Listed(shortFolder, "file.tmp")).Check(), sys::EntryCheck::kSame);
+  EXPECT_EQ(sys::ExactFile::OpenPresent(shortFolder + "\\file.tmp").Check(), sys::EntryCheck::kSame);
 }
 
 TEST(ExactFile, MovesAndCopiesWithoutReplacingAnything) {

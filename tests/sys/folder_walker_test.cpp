@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/exact_entries.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
 #include "sys/text.h"
@@ -62,6 +63,9 @@ TEST_F(FolderWalkerTest, EveryEntryOnceWithEachFoldersContentsRightAfterIt) {
 
 TEST_F(FolderWalkerTest, EntryFacts) {
   Write("Sub\\Data.BIN", std::string(70000, 'x'));
+  // A folder whose name ends in a dot is listed as itself, not as its sibling without the dot.
+  ASSERT_TRUE(CreateDirectoryW(sys::ExactForm(root_ + "Sub.").c_str(), nullptr));
+  ASSERT_TRUE(testing_support::WriteExact(root_ + "Sub.\\dotted.txt", ""));
   Write("hidden.sys", "");
   std::wstring hidden = sys::Widen(root_ + "hidden.sys");
   ASSERT_TRUE(
@@ -72,9 +76,19 @@ TEST_F(FolderWalkerTest, EntryFacts) {
     facts[sys::Narrow(entry.Name())] = {entry.Size(), entry.Attributes(), entry.Depth(),
                                         std::wstring(entry.LowerName()), std::wstring(entry.Folder())};
     EXPECT_EQ(entry.FullPath(), std::wstring(entry.Folder()) + std::wstring(entry.Name()));
+    // The identity the listing gives is the entry's own and its folder's.
+    sys::UniqueHandle self(CreateFileW(sys::ExactForm(entry.Path()).c_str(), FILE_READ_ATTRIBUTES, 7, nullptr,
+                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    sys::UniqueHandle folder(CreateFileW(sys::ExactForm(sys::Narrow(entry.Folder())).c_str(), FILE_READ_ATTRIBUTES, 7,
+                                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    EXPECT_EQ(entry.FileId(), sys::FileIdOf(self.Get())) << entry.Path();
+    EXPECT_EQ(entry.FolderId(), sys::FileIdOf(folder.Get())) << entry.Path();
+    EXPECT_EQ(entry.VolumeSerial(), sys::VolumeSerialOf(self.Get()));
+    EXPECT_NE(entry.FileId(), 0u);
     return sys::WalkStep::kContinue;
   });
-  ASSERT_EQ(facts.size(), 3u);
+  ASSERT_EQ(facts.size(), 5u);
+  EXPECT_EQ(std::get<4>(facts["dotted.txt"]), sys::Widen(root_ + "Sub.\\"));
   auto [size, attributes, depth, lower, folder] = facts["Data.BIN"];
   EXPECT_EQ(size, 70000u);
   EXPECT_EQ(depth, 1);
@@ -86,6 +100,7 @@ TEST_F(FolderWalkerTest, EntryFacts) {
   EXPECT_TRUE(std::get<1>(facts["hidden.sys"]) & FILE_ATTRIBUTE_SYSTEM);
   EXPECT_EQ(std::get<0>(facts["hidden.sys"]), 0u);
   SetFileAttributesW(hidden.c_str(), FILE_ATTRIBUTE_NORMAL);
+  testing_support::RemoveBelowExactly(root_);
 }
 
 TEST_F(FolderWalkerTest, SkipLeavesAFolderOutAndStopEndsTheWalk) {

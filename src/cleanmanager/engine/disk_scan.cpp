@@ -67,6 +67,20 @@ std::string MbText(uint64_t bytes) {
   return text;
 }
 
+JunkScanOptions ScanOptionsOf(const DiskOptions& disk, std::string profilesRoot) {
+  JunkScanOptions scan;
+  scan.byMask = disk.scanByMask;
+  scan.zeroLength = disk.zeroLength;
+  scan.deadShortcuts = disk.deadShortcuts;
+  scan.shortcutsOnlyInProfiles = disk.shortcutsOnlyInProfiles;
+  scan.skipReadOnlySystem = disk.skipReadOnlySystem;
+  scan.masks = CheckedTexts(disk.masks);
+  scan.folderExceptions = CheckedTexts(disk.folderExceptions);
+  scan.fileExceptions = CheckedTexts(disk.fileExceptions);
+  scan.profilesRoot = std::move(profilesRoot);
+  return scan;
+}
+
 ShortcutJudge SystemShortcutJudge(shared::SystemFolders folders) {
   ShortcutJudge judge;
   judge.targetExists = [folders](const std::string& file) { return shared::ShortcutTargetExists(file, folders); };
@@ -286,6 +300,9 @@ bool JunkScanner::VisitFile(const sys::WalkEntry& entry, const Sink& sink) {
   finding.attributes = entry.Attributes();
   finding.fileSize = entry.Size();
   finding.lastWrite = entry.LastWriteTime();
+  finding.fileId = entry.FileId();
+  finding.folderId = entry.FolderId();
+  finding.volume = entry.VolumeSerial();  // asked once a walk
   if (options_.byMask) {
     int mask = masks_.Match(entry.LowerName());
     if (mask >= 0) {

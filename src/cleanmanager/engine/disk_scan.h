@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cleanmanager/engine/settings.h"
 #include "shared/path_checks.h"
 #include "sys/exact_file.h"
 #include "sys/wildcard.h"
@@ -51,9 +52,12 @@ struct JunkFinding {
   DWORD attributes = 0;
   uint64_t fileSize = 0;  // size is 0 for a zero-length finding's row, this is the file's own
   FILETIME lastWrite{};
+  DWORD volume = 0;  // the identity the listing gave: the volume's serial number, the file's and its folder's ids
+  uint64_t fileId = 0;
+  uint64_t folderId = 0;
   sys::FileRecord Record() const {
     size_t folder = path.size() - nameLength;
-    return {path.substr(0, folder), path.substr(folder), attributes, fileSize, lastWrite};
+    return {path.substr(0, folder), path.substr(folder), attributes, fileSize, lastWrite, volume, fileId, folderId};
   }
 };
 
@@ -71,6 +75,9 @@ struct JunkScanOptions {
   // Only shortcuts in the profiles folder are wanted: the search walks profilesRoot instead of the drives.
   bool OnlyProfileShortcuts() const { return shortcutsOnlyInProfiles && deadShortcuts && !zeroLength && !byMask; }
 };
+
+// What the disk page's options ask of a search.
+JunkScanOptions ScanOptionsOf(const DiskOptions& disk, std::string profilesRoot);
 
 // How shortcut files are judged (the shell's link object and the command checks).
 struct ShortcutJudge {

@@ -26,6 +26,8 @@ RemovalOutcome OutcomeOf(sys::EntryCheck check) {
       return RemovalOutcome::kChanged;
     case sys::EntryCheck::kNotOpened:
       return RemovalOutcome::kNotOpened;
+    case sys::EntryCheck::kReplaced:
+      return RemovalOutcome::kReplaced;
   }
   return RemovalOutcome::kFailed;
 }
@@ -38,10 +40,16 @@ bool ExistsExactly(const std::string& path) {
 std::wstring FullFolder(std::string_view folder) {
   std::wstring wide = sys::Widen(folder);
   if (wide.empty()) return {};
-  wchar_t buffer[4096];
-  DWORD n = GetFullPathNameW(wide.c_str(), 4096, buffer, nullptr);
-  if (n == 0 || n >= 4096) return {};
-  std::wstring full(buffer, n);
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD n = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (n == 0) return {};
+    if (n < full.size()) {
+      full.resize(n);
+      break;
+    }
+    full.resize(n);  // the length it needs, with the terminating zero
+  }
   if (full.back() != L'\\') full.push_back(L'\\');
   sys::LowerCaseInPlace(full);
   return full;
@@ -50,14 +58,19 @@ std::wstring FullFolder(std::string_view folder) {
 }  // namespace
 
 int OutcomeMessage(RemovalOutcome outcome) {
-  // The reasons follow the outcomes in order, messages 122 to 131.
-  static_assert(static_cast<int>(RemovalOutcome::kFailed) == 10);
+  // The reasons follow the outcomes in order, messages 122 to 134.
+  static_assert(static_cast<int>(RemovalOutcome::kInTarget) == 13);
   return outcome == RemovalOutcome::kRemoved ? 0 : 121 + static_cast<int>(outcome);
 }
 
 RemovalOutcome RecycleFile(const sys::FileRecord& file) {
+  sys::HeldFolders folders;
+  return RecycleFile(file, folders);
+}
+
+RemovalOutcome RecycleFile(const sys::FileRecord& file, sys::HeldFolders& folders) {
   sys::EntryCheck check = sys::EntryCheck::kSame;
-  switch (sys::RecycleExactFile(file, &check)) {
+  switch (sys::RecycleExactFile(file, &check, &folders)) {
     case sys::RecycleResult::kRecycled:
       return RemovalOutcome::kRemoved;
     case sys::RecycleResult::kChecked:
@@ -66,6 +79,8 @@ RemovalOutcome RecycleFile(const sys::FileRecord& file) {
       return RemovalOutcome::kShellRefused;
     case sys::RecycleResult::kNoBin:
       return RemovalOutcome::kNoBin;
+    case sys::RecycleResult::kOtherWent:
+      return RemovalOutcome::kOtherRecycled;
     case sys::RecycleResult::kFailed:
       break;
   }
@@ -94,8 +109,21 @@ std::string UniqueTargetPath(std::string_view targetFolder, std::string_view fil
 }
 
 RemovalOutcome MoveFileInto(const sys::FileRecord& file, std::string_view targetFolder) {
-  if (CheckMoveTarget(targetFolder, file.folder) != MoveRefusal::kNone) return RemovalOutcome::kNoTarget;
-  sys::ExactFile source = sys::ExactFile::Open(file);
+  sys::HeldFolders folders;
+  return MoveFileInto(file, targetFolder, folders);
+}
+
+RemovalOutcome MoveFileInto(const sys::FileRecord& file, std::string_view targetFolder, sys::HeldFolders& folders) {
+  switch (CheckMoveTarget(targetFolder, file.folder)) {
+    case MoveRefusal::kNone:
+      break;
+    case MoveRefusal::kSourceInsideTarget:
+      return RemovalOutcome::kInTarget;
+    case MoveRefusal::kNoTarget:
+    case MoveRefusal::kTargetMissing:
+      return RemovalOutcome::kNoTarget;
+  }
+  sys::ExactFile source = sys::ExactFile::Open(file, folders);
   if (!source) return OutcomeOf(source.Check());
   // A name taken between the choice and the rename is passed over, never replaced.
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -104,8 +132,9 @@ RemovalOutcome MoveFileInto(const sys::FileRecord& file, std::string_view target
     DWORD error = GetLastError();
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) continue;
     if (error != ERROR_NOT_SAME_DEVICE) return RemovalOutcome::kFailed;
-    // Another volume: the bytes are copied from the checked file itself.
-    source = sys::ExactFile::Open(file, true);
+    // Another volume: the bytes are copied from the checked file itself, opened again to read them.
+    source.Close();
+    source = sys::ExactFile::Open(file, folders, true);
     if (!source) return OutcomeOf(source.Check());
     if (!source.CopyTo(to)) {
       if (GetLastError() == ERROR_FILE_EXISTS) continue;
@@ -122,17 +151,18 @@ RemovalOutcome MoveFileInto(const sys::FileRecord& file, std::string_view target
   return RemovalOutcome::kFailed;
 }
 
-RemovalOutcome RemoveJunkFile(const sys::FileRecord& file, RemovalMode mode, std::string_view targetFolder) {
+RemovalOutcome RemoveJunkFile(const sys::FileRecord& file, RemovalMode mode, std::string_view targetFolder,
+                              sys::HeldFolders& folders) {
   switch (mode) {
     case RemovalMode::kRecycle:
-      return RecycleFile(file);
+      return RecycleFile(file, folders);
     case RemovalMode::kDelete: {
-      sys::ExactFile found = sys::ExactFile::Open(file);
+      sys::ExactFile found = sys::ExactFile::Open(file, folders);
       if (!found) return OutcomeOf(found.Check());
       return found.Delete() ? RemovalOutcome::kRemoved : RemovalOutcome::kFailed;
     }
     case RemovalMode::kMove:
-      return MoveFileInto(file, targetFolder);
+      return MoveFileInto(file, targetFolder, folders);
   }
   return RemovalOutcome::kFailed;
 }

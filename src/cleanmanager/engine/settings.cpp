@@ -132,6 +132,13 @@ CleanSettings ReadCleanSettings(const sys::IniSource& file) {
   return s;
 }
 
+std::vector<std::string> CheckedTexts(const OptionRows& rows) {
+  std::vector<std::string> texts;
+  for (const OptionRow& row : rows)
+    if (row.checked) texts.push_back(row.text);
+  return texts;
+}
+
 bool WriteSchedulerSettings(sys::IniFile& file, SchedulerOptions scheduler, shared::StoredPlacement placement) {
   return shared::WriteSettingKeys(file, SchedulerKeys(scheduler, placement));
 }

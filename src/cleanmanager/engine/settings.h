@@ -31,6 +31,8 @@ struct OptionRow {
   bool operator==(const OptionRow&) const = default;
 };
 using OptionRows = std::vector<OptionRow>;
+// The texts of the checked rows, in their order.
+std::vector<std::string> CheckedTexts(const OptionRows& rows);
 
 // [scheduler]: the settings dialog's boxes and the View menu's minimal interface.
 struct SchedulerOptions {

@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include <optional>
+#include <vector>
 
 #include "cleanmanager/engine/disk_scan.h"
 #include "shared/path_checks.h"
@@ -21,8 +22,6 @@ bool IsLinkFolder(std::wstring_view folder) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
          (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
-
-bool IsDotEntry(const wchar_t* name) { return name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0)); }
 
 // The absolute form of a path without a trailing backslash (a drive root keeps "X:\"); empty when the
 // path is empty or not absolute.
@@ -61,45 +60,43 @@ bool SameFolder(const std::wstring& full, std::string_view other) {
   return !normal.empty() && normal == full;
 }
 
-// A subfolder emptied by the clearing goes only while it is still that folder and no link.
-void RemoveClearedFolder(const std::wstring& folder) {
-  std::wstring exact = sys::ExactForm(sys::Narrow(folder));
-  std::optional<sys::RealFolder> real = sys::QueryRealFolder(sys::Narrow(exact));
-  if (real && !real->throughLink) RemoveDirectoryW(exact.c_str());
-}
-
-void ClearLevel(std::wstring& folder, bool keepDesktopIni, const KeepGoing& keepGoing) {
-  size_t length = folder.size();
-  folder.push_back(L'*');
-  std::wstring pattern = sys::ExactForm(sys::Narrow(folder));
-  folder.resize(length);
-  WIN32_FIND_DATAW data;
-  sys::FindHandle find(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
-                                        FIND_FIRST_EX_LARGE_FETCH));
-  if (!find) return;
-  std::string narrowFolder = sys::Narrow(folder);
-  do {
+// Clears the innermost folder that folders hold (folder, with its trailing backslash, whose id is
+// folderId), listed through that handle: each file goes while it is the listed one, each subfolder is
+// held in its turn as the listed one, cleared and removed through its handle.
+void ClearLevel(sys::HeldFolders& folders, const std::string& folder, uint64_t folderId, bool keepDesktopIni,
+                const KeepGoing& keepGoing) {
+  // Listed through a handle of its own on the held folder: what the holding lets go of later does not
+  // end the listing.
+  HANDLE listed = nullptr;
+  if (!DuplicateHandle(GetCurrentProcess(), folders.Last(), GetCurrentProcess(), &listed, 0, FALSE,
+                       DUPLICATE_SAME_ACCESS))
+    return;
+  sys::UniqueHandle own(listed);
+  std::vector<LONGLONG> buffer(sys::FolderListing::kBufferBytes / sizeof(LONGLONG));
+  sys::FolderListing listing(listed, buffer.data());
+  while (const FILE_ID_BOTH_DIR_INFO* entry = listing.Next()) {
     if (keepGoing && !keepGoing()) return;
-    if (IsDotEntry(data.cFileName)) continue;
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      // A link is left alone: what it leads to is not this folder's contents.
-      if (!(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-        folder.append(data.cFileName);
-        folder.push_back(L'\\');
-        ClearLevel(folder, false, keepGoing);
-        folder.pop_back();
-        RemoveClearedFolder(folder);
-        folder.resize(length);
-      }
-    } else if (!(keepDesktopIni && _wcsicmp(data.cFileName, L"desktop.ini") == 0) &&
-               !(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    std::wstring_view name(entry->FileName, entry->FileNameLength / sizeof(wchar_t));
+    // A link is left alone: what it leads to is not this folder's contents.
+    if (name == L"." || name == L".." || (entry->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+    uint64_t id = static_cast<uint64_t>(entry->FileId.QuadPart);
+    if (entry->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      std::string sub = folder + sys::Narrow(name) + "\\";
+      if (folders.Hold(sub, 0, id, true) != sys::EntryCheck::kSame) continue;
+      ClearLevel(folders, sub, id, false, keepGoing);
+      // What the clearing held below it is let go; a folder that still holds something stays.
+      if (folders.Hold(sub, 0, id, true) == sys::EntryCheck::kSame) (void)folders.RemoveLast();
+    } else if (!(keepDesktopIni && CompareStringOrdinal(name.data(), static_cast<int>(name.size()), L"desktop.ini", -1,
+                                                        TRUE) == CSTR_EQUAL)) {
       // The listed file itself, and only while it is what the listing showed.
-      sys::FileRecord file{narrowFolder, sys::Narrow(data.cFileName), data.dwFileAttributes,
-                           (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow, data.ftLastWriteTime};
+      uint64_t size = static_cast<uint64_t>(entry->EndOfFile.QuadPart);
+      FILETIME lastWrite{static_cast<DWORD>(entry->LastWriteTime.QuadPart),
+                         static_cast<DWORD>(static_cast<uint64_t>(entry->LastWriteTime.QuadPart) >> 32)};
+      sys::FileRecord file{folder, sys::Narrow(name), entry->FileAttributes, size, lastWrite, 0, id, folderId};
       // A temporary file that cannot go yet stays for the next clean.
-      (void)sys::ExactFile::Open(file).Delete();
+      (void)sys::ExactFile::Open(file, folders).Delete();
     }
-  } while (FindNextFileW(find.Get(), &data));
+  }
 }
 
 }  // namespace
@@ -159,12 +156,12 @@ ClearRefusal CheckClearTarget(std::string_view folder, const ProtectedFolders& p
 
 void ClearFolderContents(std::wstring_view folder, bool keepDesktopIni, const KeepGoing& keepGoing) {
   if (folder.empty() || IsLinkFolder(folder)) return;
-  // Checked again as it is cleared: a folder that became a link, or lies behind one, is left.
-  std::optional<sys::RealFolder> real = sys::QueryRealFolder(sys::Narrow(folder));
-  if (!real || real->throughLink) return;
-  std::wstring path(folder);
-  if (path.back() != L'\\') path.push_back(L'\\');
-  ClearLevel(path, keepDesktopIni, keepGoing);
+  // Checked again as it is cleared, and held with every folder above it while it is cleared: a folder
+  // that became a link, or lies behind one, is left.
+  std::string path = sys::IncludeTrailingBackslash(sys::Narrow(folder));
+  sys::HeldFolders folders;
+  if (folders.Hold(path, 0, 0) != sys::EntryCheck::kSame || !folders.Last()) return;
+  ClearLevel(folders, path, sys::FileIdOf(folders.Last()), keepDesktopIni, keepGoing);
 }
 
 TempFolderPlaces TempFolderPlaces::OfSystem() {

@@ -157,11 +157,9 @@ void ApplyRestartMenus(const Applier& a, Tmainform& main) {
 
 constexpr Key kFavoritiesForm[] = {{1, "BitBtn5"}, {2, "BitBtn6"}, {3, "BitBtn7"}, {4, "BitBtn4"}};
 
-void ApplyFavForm(const sys::IniSource& file, const Applier& a, TFavForm& form) {
+void ApplyFavForm(const Applier& a, TFavForm& form) {
   a.Captions("FavoritiesForm", form, kFavoritiesForm);
-  for (int column = 0; column < 2; ++column)
-    form.ListView1->SetColumnCaption(
-        column, shared::ReadCaption(file, "FavoritiesForm", 5 + column, form.ListView1->ColumnCaption(column)));
+  a.Columns("FavoritiesForm", 5, form.ListView1, 0, 2);
 }
 
 }  // namespace
@@ -186,7 +184,7 @@ void TweakManager::ApplyTexts(ui::Form& form, const shared::LanguageApplier& a) 
   };
   for (const auto& [window, section] : captions)
     if (window == &form) a.Caption(section, 0, &form);
-  if (auto* favorites = dynamic_cast<TFavForm*>(&form)) ApplyFavForm(file, a, *favorites);
+  if (auto* favorites = dynamic_cast<TFavForm*>(&form)) ApplyFavForm(a, *favorites);
   if (auto* bar = dynamic_cast<TToolBarForm*>(&form)) bar->ApplyLanguage(file);
   if (auto* tools = dynamic_cast<TTooleditform*>(&form)) a.Captions("ToolEditForm", *tools, kToolEditForm);
   if (auto* os = dynamic_cast<TOSForm*>(&form)) {

@@ -205,13 +205,9 @@ void TSettForm::ApplyLanguage(const sys::IniSource& file) {
   items(ComboBox1, 25);
   items(ComboBox3, 49);
   items(ComboBox4, 65);
-  for (int column = 0; column < 2; ++column)
-    StringGrid1->SetColumnCaption(column,
-                                  shared::ReadCaption(file, section, 31 + column, StringGrid1->ColumnCaption(column)));
+  shared::LanguageApplier(file).Columns(section, 31, StringGrid1, 0, 2);
   // Keys beyond the designed ones: the language list's column titles and its button.
-  for (int column = 0; column < 2; ++column)
-    ListView1->SetColumnCaption(column,
-                                shared::ReadCaption(file, section, 67 + column, ListView1->ColumnCaption(column)));
+  shared::LanguageApplier(file).Columns(section, 67, ListView1, 0, 2);
   BitBtn8->SetCaption(shared::ReadCaption(file, section, 69, BitBtn8->Caption()));
   // Texts copied from the main menu.
   const std::pair<ui::Component*, const char*> copies[] = {

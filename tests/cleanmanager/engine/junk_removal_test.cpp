@@ -8,6 +8,7 @@
 
 #include "cleanmanager/junk_tasks.h"
 #include "cleanmanager/cleanmanager_test_support.h"
+#include "cleanmanager/engine/swapped_tree.h"
 #include "support/exact_entries.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"
@@ -65,11 +66,17 @@ TEST(MoveFileInto, UniqueNamesRefusalsAndAnIntactCopy) {
   EXPECT_EQ(CheckMoveTarget(target + "\\", target + "\\same.tmp"), MoveRefusal::kSourceInsideTarget);
   EXPECT_EQ(CheckMoveTarget(target, kept), MoveRefusal::kNone);
   EXPECT_EQ(MoveFileInto(Of(kept), ""), RemovalOutcome::kNoTarget);
-  EXPECT_EQ(MoveFileInto(Of(inside), target), RemovalOutcome::kNoTarget);
+  EXPECT_EQ(MoveFileInto(Of(inside), target), RemovalOutcome::kInTarget);
   EXPECT_TRUE(sys::FileExists(kept));
   EXPECT_TRUE(sys::FileExists(inside));
   EXPECT_FALSE(sys::FileExists("C:\\kept.tmp"));
   EXPECT_EQ(MoveFileInto({work.Path() + "\\", "vanished.tmp"}, target), RemovalOutcome::kGone);
+
+  // A source past any fixed buffer is judged as any other: a file of such a path (Wine cannot make one
+  // on a host whose paths end at 4,096 bytes) is not there.
+  std::string deep = work.Path() + "\\";
+  while (deep.size() < 4200) deep += std::string(200, 'd') + "\\";
+  EXPECT_EQ(MoveFileInto({deep, "deep.tmp", 0, 4, {}, 0, 1, 1}, target), RemovalOutcome::kGone);
 }
 
 TEST(MoveFileInto, ASourceThatCannotBeDeletedStaysAndLeavesNoCopy) {
@@ -179,6 +186,16 @@ TEST_P(HostileRemoval, RemovesExactlyWhatWasFoundAndChecksItAgain) {
                                                                   {"zero.log", ""},
                                                                   {"g.tmp", "becomes a folder"}})
     ASSERT_TRUE(WriteExact(area + name, bytes)) << name;
+  // Replaced after the search by files of the same name, size and time: in place, and in a folder of
+  // the found one's name after the found one was renamed away.
+  ASSERT_TRUE(WriteExact(area + "replaced.tmp", "found"));
+  std::string swappedFolder = work_.MakeFolder("area\\folder") + "\\";
+  ASSERT_TRUE(WriteExact(swappedFolder + "same.tmp", "found"));
+  // A folder spelled with short (8.3) names is searched as its long form is.
+  std::string longFolder = work_.MakeFolder("Long Folder Name");
+  ASSERT_TRUE(WriteExact(longFolder + "\\short.tmp", "found by its short folder name"));
+  std::string shortFolder = testing_support::ShortSpelling(longFolder);
+  ASSERT_FALSE(shortFolder.empty()) << longFolder;
   std::string deep = area;
   while (deep.size() < 600) {
     deep += std::string(40, 'd') + "\\";
@@ -195,7 +212,7 @@ TEST_P(HostileRemoval, RemovesExactlyWhatWasFoundAndChecksItAgain) {
   JunkScanner scanner(options, {}, control);
   std::vector<RemovalItem> items;
   std::map<std::string, intptr_t> keys;
-  for (std::string folder : {area, Hostile() + "names", Hostile() + "links", swap_ + "area"})
+  for (std::string folder : {area, Hostile() + "names", Hostile() + "links", swap_ + "area", shortFolder})
     scanner.Scan(folder, [&](JunkFinding&& finding) {
       keys[finding.path] = static_cast<intptr_t>(items.size());
       items.push_back({finding.Record(), static_cast<intptr_t>(items.size())});
@@ -209,6 +226,20 @@ TEST_P(HostileRemoval, RemovesExactlyWhatWasFoundAndChecksItAgain) {
   WriteExact(area + "zero.log", "new data");
   ASSERT_TRUE(MoveFileW(sys::Widen(swap_ + "area").c_str(), sys::Widen(swap_ + "area_found").c_str()));
   ASSERT_TRUE(MoveFileW(sys::Widen(swap_ + "staged").c_str(), sys::Widen(swap_ + "area").c_str()));
+  // Another file of the same name, size and time takes a found one's place: in place, and in a new
+  // folder of the name of the found one's folder, which went elsewhere.
+  auto decoy = [](const std::string& path, const FILETIME& time) {
+    ASSERT_TRUE(sys::ForceDirectories(sys::ExtractFilePath(path)));
+    ASSERT_TRUE(WriteExact(path, "decoy"));
+    sys::UniqueHandle file(
+        CreateFileW(sys::Widen(path).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &time));
+  };
+  FILETIME replacedTime = Of(area + "replaced.tmp").lastWrite, sameTime = Of(swappedFolder + "same.tmp").lastWrite;
+  ASSERT_TRUE(MoveFileW(sys::Widen(area + "replaced.tmp").c_str(), sys::Widen(area + "replaced.aside").c_str()));
+  decoy(area + "replaced.tmp", replacedTime);
+  ASSERT_TRUE(MoveFileW(sys::Widen(area + "folder").c_str(), sys::Widen(area + "folder.aside").c_str()));
+  decoy(area + "folder\\same.tmp", sameTime);
 
   ui::UiThreadQueue queue;
   JunkRemoval removal(queue);
@@ -233,10 +264,13 @@ TEST_P(HostileRemoval, RemovesExactlyWhatWasFoundAndChecksItAgain) {
       {area + "zero.log", {RemovalOutcome::kChanged}},
       {area + "g.tmp", {RemovalOutcome::kFolder}},
       {swap_ + "area\\sub\\j.tmp", {RemovalOutcome::kLink}},
-      {swap_ + "area\\f.tmp", {RemovalOutcome::kFolder, RemovalOutcome::kLink}},
+      {swap_ + "area\\f.tmp", {RemovalOutcome::kReplaced}},  // its folder is another one
       {Hostile() + "links\\link_file.tmp", {RemovalOutcome::kLink}},
       {Hostile() + "links\\link_zero.dat", {RemovalOutcome::kLink}},
       {Hostile() + "links\\same.txt.", {RemovalOutcome::kLink}},
+      {area + "replaced.tmp", {RemovalOutcome::kReplaced}},
+      {area + "folder\\same.tmp", {RemovalOutcome::kReplaced}},
+      {shortFolder + "\\short.tmp", {RemovalOutcome::kRemoved}},
   };
   for (const char* name : {"a*b.tmp", "c?d.tmp", "k<l>.tmp", "m|n.tmp", "o\"p.tmp", "e:f.tmp", "g\\h.tmp"})
     expected[Hostile() + "names\\" + name] = {RemovalOutcome::kBadName};
@@ -259,6 +293,10 @@ TEST_P(HostileRemoval, RemovesExactlyWhatWasFoundAndChecksItAgain) {
       {area + "notes.txt", "IMPORTANT NOTES"},
       {area + "zero.log", "new data"},
       {area + "g.tmp\\doc.txt", "in the folder"},
+      {area + "replaced.tmp", "decoy"},
+      {area + "replaced.aside", "found"},
+      {area + "folder\\same.tmp", "decoy"},
+      {area + "folder.aside\\same.tmp", "found"},
       {Hostile() + "keep\\a.tmp", "must survive: keep a\n"},
       {Hostile() + "keep\\j.tmp", "must survive: keep j\n"},
       {Hostile() + "keep\\zero.dat", ""},
@@ -269,13 +307,71 @@ TEST_P(HostileRemoval, RemovesExactlyWhatWasFoundAndChecksItAgain) {
   };
   for (const auto& [path, bytes] : kept) EXPECT_EQ(ReadExact(path), bytes) << path;
   if (mode == RemovalMode::kMove) {
-    for (const char* name : {"important.txt.", "notes.txt ", "con.tmp", "aux.bak", "deep.tmp"})
+    for (const char* name : {"important.txt.", "notes.txt ", "con.tmp", "aux.bak", "deep.tmp", "short.tmp"})
       EXPECT_TRUE(ExistsExact(target + "\\" + name)) << name;
-    EXPECT_EQ(sys::ListFolder(target).size(), 7u);
+    EXPECT_EQ(sys::ListFolder(target).size(), 8u);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMode, HostileRemoval,
+                         ::testing::Values(RemovalMode::kDelete, RemovalMode::kRecycle, RemovalMode::kMove));
+
+// While thousands of found files go, another program keeps swapping their folders with folders of
+// files of the same names, sizes and times, and with folders where a link leads to such files: every
+// file the removal reports removed is a found one, and every other file stays.
+class SwapsDuringRemoval : public ::testing::TestWithParam<RemovalMode> {};
+
+TEST_P(SwapsDuringRemoval, TakesNoFileThatWasNotFound) {
+  using cleantest::SwappedTree;
+  SwappedTree tree;
+  JunkScanOptions options;
+  options.masks = {"*.tmp"};
+  options.deadShortcuts = false;
+  ScanControl control;
+  JunkScanner scanner(options, {}, control);
+  std::vector<RemovalItem> items;
+  std::vector<std::string> found;
+  scanner.Scan(SwappedTree::Area(), [&](JunkFinding&& finding) {
+    items.push_back({finding.Record(), static_cast<intptr_t>(items.size())});
+    found.push_back(finding.path);
+  });
+  ASSERT_EQ(items.size(), size_t{SwappedTree::kFolders * SwappedTree::kFiles});
+  TempFolder work;
+  std::string target = work.MakeFolder("moved");
+
+  ASSERT_TRUE(tree.StartSwapper());
+  ui::UiThreadQueue queue;
+  JunkRemoval removal(queue);
+  std::vector<RemovalOutcome> outcomes(items.size(), RemovalOutcome::kFailed);
+  removal.OnRemoved = [&](const std::vector<RemovalResult>& batch) {
+    for (auto& [key, outcome] : batch) outcomes[static_cast<size_t>(key)] = outcome;
+  };
+  ASSERT_TRUE(removal.Start(items, GetParam(), target));
+  removal.Wait();
+  uitest::Pump();
+  int swaps = tree.StopSwapper();
+  ASSERT_GT(swaps, 0) << "the swapper failed or did not end";
+
+  EXPECT_EQ(SwappedTree::MissingDecoy(), "");
+  size_t removed = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    bool gone = outcomes[i] == RemovalOutcome::kRemoved;
+    removed += gone;
+    std::string bytes = SwappedTree::Bytes("area", static_cast<int>(i) / SwappedTree::kFiles,
+                                           static_cast<int>(i) % SwappedTree::kFiles);
+    EXPECT_EQ(testing_support::ReadExact(found[i]), gone ? std::nullopt : std::optional(bytes))
+        << found[i] << ": outcome " << static_cast<int>(outcomes[i]);
+  }
+  if (GetParam() == RemovalMode::kMove) {
+    std::vector<sys::FolderEntry> moved = sys::ListFolder(target);
+    EXPECT_EQ(moved.size(), removed);
+    for (const sys::FolderEntry& entry : moved)
+      EXPECT_EQ(sys::ReadFileBytes(target + "\\" + entry.name).value_or("").substr(0, 5), "found") << entry.name;
+  }
+  std::printf("%zu of %zu found files removed while %d swaps went through\n", removed, items.size(), swaps);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMode, SwapsDuringRemoval,
                          ::testing::Values(RemovalMode::kDelete, RemovalMode::kRecycle, RemovalMode::kMove));
 
 }  // namespace

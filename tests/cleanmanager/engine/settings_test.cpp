@@ -74,16 +74,39 @@ TEST_F(SettingsTest, AFirstRunHasTheDefaults) {
 
 TEST_F(SettingsTest, OptionsAndUserRowsSurviveARestart) {
   Start();
+  cleanmanager::TDiskPage& page = *Main().DiskPage;
+  // The disk options as the user changes them: each handler stores its change at once.
   Disk().CheckBox7->SetChecked(true);
+  Disk().CheckBox7->Click();
   Disk().CheckBox9->SetChecked(false);
+  Disk().CheckBox9->Click();
   Disk().RadioButton3->SetChecked(true);
-  Disk().Edit5->SetText("C:\\Junk");
+  Disk().RadioButton3->Click();
+  dialogs_.ExpectFolder("", "C:\\Junk");
+  page.Button6->Click();
+  auto add = [&](const char* form, ui::Button* button, cleanmanager::EntryDialogParts parts, const char* text,
+                 const char* description) {
+    dialogs_.ExpectModal(form, [=](ui::Form&) {
+      parts.Edit1->SetText(text);
+      parts.Edit2->SetText(description);
+      parts.Button1->Click();
+      return ui::ModalResult::Ok;
+    });
+    button->Click();
+  };
+  // What a user's toggle of a row's check gives the list's handler.
+  auto toggle = [](ui::ListView& list, int row) {
+    list.SetChecked(row, !list.Checked(row));
+    list.OnItemChecked(row);
+  };
   Registry().ListView4->SetChecked(8, true);
   Registry().ListView4->SetChecked(0, false);
-  Disk().ListView7->SetChecked(int(Disk().ListView7->AddItem("*.zzz", {"Junk, really"})), false);
-  Disk().ListView7->SetChecked(3, false);
-  Disk().ListView5->SetChecked(Disk().ListView5->AddItem("\\cache", {"Cache"}), true);
-  Disk().ListView6->SetChecked(0, false);
+  add("Form2", page.Button22, cleanmanager::PartsOf(*program_->forms.Form2), "*.zzz", "Junk, really");
+  toggle(*Disk().ListView7, Disk().ListView7->Count() - 1);
+  toggle(*Disk().ListView7, 3);
+  add("EditFold_Form", page.Button15, cleanmanager::PartsOf(*program_->forms.EditFold_Form), "\\cache", "Cache");
+  toggle(*Disk().ListView6, 0);
+  EXPECT_EQ(dialogs_.Pending(), 0u);
   // A user exclusion sorts among the built-in ones and is still kept as the user's.
   Registry().ListView9->SetChecked(Registry().ListView9->AddItem("\\A\\First", {"before the others"}), false);
   Registry().CheckBox1->SetChecked(false);

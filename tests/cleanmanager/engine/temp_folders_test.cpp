@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include "cleanmanager/cleanmanager_test_support.h"
+#include "cleanmanager/engine/swapped_tree.h"
 #include "support/exact_entries.h"
 #include "support/temp_folder.h"
 #include "sys/files.h"
@@ -138,6 +139,58 @@ TEST(ClearFolderContents, DeletesNoLinkTargetAndNothingThroughALinkedFolder) {
   testing_support::WriteExact(folder.Path() + "\\sub.\\con.tmp", "dev");
   ClearFolderContents(sys::Widen(folder.Path()), true);
   EXPECT_TRUE(sys::ListFolder(folder.Path()).empty()) << "each entry by its exact name";
+}
+
+// A folder written with short (8.3) names, as Windows writes TEMP for a long user name, is the folder
+// its long form is: neither refused as a link nor left uncleared.
+TEST(ClearFolderContents, AFolderSpelledWithShortNamesIsClearedAsItsLongForm) {
+  TempFolder folder;
+  std::string longFolder = folder.MakeFolder("Long Folder Name\\Temporary Files");
+  folder.Write("Long Folder Name\\Temporary Files\\a.tmp", "a");
+  folder.Write("Long Folder Name\\Temporary Files\\Another Folder\\b.tmp", "b");
+  std::string shortFolder = testing_support::ShortSpelling(longFolder);
+  ASSERT_FALSE(shortFolder.empty()) << longFolder;
+  ProtectedFolders protectedFolders = ProtectedFolders::OfSystem("C:\\users");
+  EXPECT_EQ(CheckClearTarget(shortFolder, protectedFolders), ClearRefusal::kNone) << shortFolder;
+
+  // As the temporary path, too.
+  wchar_t saved[MAX_PATH + 1];
+  DWORD length = GetEnvironmentVariableW(L"TMP", saved, MAX_PATH + 1);
+  SetEnvironmentVariableW(L"TMP", sys::Widen(shortFolder).c_str());
+  std::string listed = TempFolderPlaces::OfSystem().tempFolder;
+  SetEnvironmentVariableW(L"TMP", length ? saved : nullptr);
+  EXPECT_EQ(CheckClearTarget(listed, protectedFolders), ClearRefusal::kNone) << listed;
+  ClearFolderContents(sys::Widen(listed), true);
+  EXPECT_TRUE(sys::DirectoryExists(longFolder));
+  EXPECT_TRUE(sys::ListFolder(longFolder).empty());
+}
+
+// While a folder is cleared, another program keeps swapping its folders with folders of files of the
+// same names, sizes and times, and with folders where a link leads to such files: none of those goes.
+TEST(ClearFolderContents, TakesNothingSwappedInAfterItsListing) {
+  using cleantest::SwappedTree;
+  SwappedTree tree;
+  bool started = false;
+  // The swapper starts once the folder is listed: what it swaps in was never in the folder's listing.
+  // A pause before each entry lets the clearing meet the folders in both states.
+  ClearFolderContents(sys::Widen(SwappedTree::Area()), false, [&] {
+    if (!started) started = tree.StartSwapper();
+    Sleep(1);
+    return started;
+  });
+  int swaps = tree.StopSwapper();
+  ASSERT_GT(swaps, 0) << "the swapper failed or did not end";
+  EXPECT_EQ(SwappedTree::MissingDecoy(), "");
+  size_t left = 0;
+  for (int n = 0; n < SwappedTree::kFolders; ++n)
+    for (int k = 0; k < SwappedTree::kFiles; ++k)
+      if (std::optional<std::string> bytes = testing_support::ReadExact(SwappedTree::File("area", n, k))) {
+        EXPECT_EQ(*bytes, SwappedTree::Bytes("area", n, k));
+        ++left;
+      }
+  std::printf("%zu of %d files cleared while %d swaps went through\n",
+              size_t{SwappedTree::kFolders * SwappedTree::kFiles} - left, SwappedTree::kFolders * SwappedTree::kFiles,
+              swaps);
 }
 
 TEST(TempFolderRows, ExistingFoldersInTheirOrderWithTheirChecks) {
