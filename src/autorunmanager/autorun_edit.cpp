@@ -208,7 +208,7 @@ std::string FreeAsideName(const std::string& path) {
   // Without the folder the link would land wherever the current folder is.
   bool written = false, keptTarget = false;
   if (!folder.empty()) {
-    thread_local sys::ShellLink link;
+    sys::ShellLink link;  // a fresh object: nothing of a shortcut read before goes into this one
     sys::ShortcutData data = ShortcutOf(command, "", "", context.folders);
     // A command that starts the target the list shows (only its arguments changed) keeps the target as
     // the shortcut holds it, with its working folder.
@@ -327,7 +327,7 @@ std::string WinIniEntryText(std::string_view command) {
 
 [[nodiscard]] bool CreateShortcut(std::string_view target, std::string_view linkFile, std::string_view description,
                                   std::string_view arguments, const FolderList& folders) {
-  thread_local sys::ShellLink link;
+  sys::ShellLink link;  // a fresh object: nothing of a shortcut read before goes into this one
   return link.Write(linkFile, ShortcutOf(target, description, arguments, folders));
 }
 
