@@ -142,7 +142,10 @@ TEST_F(SettingsDialog, ApplyCarriesTheBoxesIntoTheMainWindow) {
   EXPECT_FALSE(main_->ToolBar1->Visible());
   EXPECT_FALSE(main_->ShowToolbar1->Checked());
   EXPECT_FALSE(main_->ApplyButton->Visible());
-  EXPECT_EQ(main_->Panel2->Height(), main_->ApplyButton->Height() + 8);
+  // The row of the recommended and default values takes the apply button's place, whole in the panel.
+  EXPECT_EQ(main_->BestSpeed->Top(), main_->ApplyButton->Top());
+  EXPECT_EQ(main_->Default->Top(), main_->ApplyButton->Top());
+  EXPECT_EQ(main_->Panel2->Height(), main_->BestSpeed->Top() + main_->BestSpeed->Height() + 5);
   EXPECT_FALSE(Settings().recordMode);
   EXPECT_FALSE(Settings().logWriting);
   EXPECT_EQ(ui::App().HintPause(), 750);
