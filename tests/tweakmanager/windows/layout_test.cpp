@@ -45,8 +45,9 @@ class TweakLayoutTest : public ::testing::Test {
     fs::copy(sys::Widen(testing_support::ShippedContent("Plugins")), sys::Widen(folder_.Path() + "\\Plugins"));
     for (std::string_view language : testing_support::kShippedLanguages)
       testing_support::CopyShippedLanguageFile(folder_.Path() + "\\", "telquara_", language);
-    // Every plug-in in the tree: the unsupported and the dangerous ones too.
-    folder_.Write("telquara.ini", "[Preference]\r\nFirstRun=0\r\nflag_only_danger=0\r\nflag_only_support=0\r\n");
+    // Every plug-in in the tree, the unsupported and the dangerous ones too: the expert mode without filters.
+    folder_.Write("telquara.ini",
+                  "[Preference]\r\nFirstRun=0\r\nProfMode=1\r\nflag_only_danger=0\r\nflag_only_support=0\r\n");
   }
   ~TweakLayoutTest() override { Stop(); }
 

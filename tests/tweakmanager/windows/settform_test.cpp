@@ -214,6 +214,35 @@ TEST_F(SettingsDialog, OpacityAtFullSwitchesLayeringOff) {
 
 }  // namespace
 
+TEST_F(SettingsDialog, ControlsAfterATitleFollowItsText) {
+  TSettForm& f = *sett_;
+  // Titles longer than the room their rows were designed with, and the designed texts again.
+  folder_.Write("Language\\telquara_german.lng",
+                "[main]\r\nDisplayname=Deutsch\r\nname=german\r\n[Settings Form]\r\n"
+                "27=Begrenzung des Rueckgaengig-Verlaufs\r\n28=Anzahl der Eintraege\r\n"
+                "47=Position der Themenleiste im Fenster\r\n61=Verzoegerung der Hinweise\r\n"
+                "62=Anzeigedauer der Hinweise in Millisekunden\r\n64=Position des Baums der Plug-ins\r\n");
+  Program().LoadLanguage("german");
+  f.ApplyLanguage(CurrentLanguage().File());
+  struct Row {
+    ui::Control* title;
+    ui::Control* control;
+  };
+  const int gap = f.ScaleValue(6);
+  for (Row row :
+       {Row{f.Label18, f.ComboBox4}, Row{f.Label7, f.ComboBox1}, Row{f.ComboBox1, f.Label6}, Row{f.Label6, f.SpinEdit2},
+        Row{f.Label13, f.ComboBox3}, Row{f.Label19, f.SpinEdit4}, Row{f.Label20, f.SpinEdit5}})
+    EXPECT_GE(row.control->Left(), row.title->Left() + row.title->Width() + gap) << row.control->Name();
+  EXPECT_EQ(f.SpinEdit4->Left(), f.SpinEdit5->Left());
+  // Short titles leave the controls at their designed places.
+  folder_.Write("Language\\telquara_german.lng",
+                "[main]\r\nDisplayname=Deutsch\r\nname=german\r\n[Settings Form]\r\n27=Undo\r\n64=Baum\r\n");
+  Program().LoadLanguage("german");
+  f.ApplyLanguage(CurrentLanguage().File());
+  EXPECT_EQ(f.ComboBox4->Left(), f.ScaleValue(160));
+  EXPECT_EQ(f.ComboBox1->Left(), f.ScaleValue(120));
+}
+
 TEST_F(SettingsDialog, EveryPageHoldsItsControlsWhole) {
   TSettForm& f = *sett_;
   for (int i = 0; i < f.PageControl1->PageCount(); ++i) {
