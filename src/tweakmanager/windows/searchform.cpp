@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "shared/language_applier.h"
 #include "sys/files.h"
 #include "sys/text.h"
 #include "tweakmanager/windows/main_tree.h"
@@ -127,8 +128,9 @@ TForm8::TForm8(ui::Component* owner, TweakManager& tweakManager) : ui::Form(owne
 }
 
 void TForm8::ApplyLanguage(const sys::IniSource& file) {
-  for (int i = 0; i < kColumns; ++i)
-    StringGrid1->SetColumnCaption(i, file.ReadString("SearchForm", std::to_string(kColumnTitleKeys[i]), ""));
+  // The titles have no built-in text; their keys run against the columns' order.
+  shared::LanguageApplier texts(file);
+  for (int i = 0; i < kColumns; ++i) texts.Columns("SearchForm", kColumnTitleKeys[i], StringGrid1, i, 1);
 }
 
 SearchOptions TForm8::Options() const {

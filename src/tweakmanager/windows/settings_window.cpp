@@ -89,13 +89,7 @@ void ApplyMainFonts(Tmainform& main, const std::array<ui::Font, 4>& fonts) {
 // What the windows hold that the file keeps: the placements, the tree's path and the panel sizes.
 void GatherWindowState(TweakManager& p, Tmainform& main) {
   TweakSettings& s = p.settings;
-  bool maximized = false;
-  RECT r = NormalRect(main, &maximized);
-  s.placement = {.height = r.bottom - r.top,
-                 .width = r.right - r.left,
-                 .screenX = r.left,
-                 .screenY = r.top,
-                 .windowState = maximized ? 1 : 0};
+  s.placement = shared::CurrentPlacement(main);
   s.splitPos = main.PluginsTree->Width();
   // A window never opened keeps the place it would have had; one without a remembered place is made to tell.
   bool searchKnown = s.searchFormHeight && s.searchFormWidth && s.searchFormLeft && s.searchFormTop;

@@ -159,4 +159,21 @@ TEST_F(SearchWindowTest, ARequestDuringASearchRestartsItAndClosingStopsIt) {
   EXPECT_FALSE(search_->Visible());
 }
 
+TEST_F(SearchWindowTest, TheGridTitlesComeFromTheirLanguageKeys) {
+  auto titles = [this] {
+    std::vector<std::string> shown;
+    for (int column = 0; column < 4; ++column) shown.push_back(search_->StringGrid1->ColumnCaption(column));
+    return shown;
+  };
+  sys::IniReader english;
+  english.Parse("[SearchForm]\n13=Plugin file\n14=Section\n15=Key\n16=Value\n");
+  search_->ApplyLanguage(english);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Value", "Section", "Key", "Plugin file"}));
+  // A later language without a key keeps that title; a key present but empty empties it.
+  sys::IniReader later;
+  later.Parse("[SearchForm]\n14=\n15=Schluessel\n16=Wert\n");
+  search_->ApplyLanguage(later);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Wert", "", "Schluessel", "Plugin file"}));
+}
+
 }  // namespace
