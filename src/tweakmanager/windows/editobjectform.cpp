@@ -189,6 +189,9 @@ TEditObjectForm::TEditObjectForm(ui::Component* owner, TweakManager& tweakManage
   RadioButton2 = new ui::RadioButton(this, GroupBox11, "RadioButton2");
   RadioButton2->SetCaption("Удалять ключ при выключеном параметре");
   RadioButton2->SetBounds(8, 44, 400, 17);
+  // The value's group until an object that works with its key is loaded (ComboBox6Change).
+  ComboBox6->SetItemIndex(0);
+  GroupBox11->SetVisible(false);
 
   KindOffsets[0] = MakeOffset(box, "", 182);
   CheckBox4 = KindOffsets[0].box;

@@ -1,5 +1,6 @@
 #include "tweakmanager/windows/settform.h"
 
+#include <algorithm>
 #include <array>
 
 #include "sys/text.h"
@@ -414,6 +415,26 @@ void TSettForm::BuildPages() {
   CheckBox7 = ui::Make<ui::CheckBox>(
       this, p, {.name = "CheckBox7", .caption = "Show plugin info", .bounds = {8, 72 + kRow, 380, 17}});
   PageControl1->SetActivePage(TabSheet1);
+}
+
+void TSettForm::PlaceRows() {
+  struct Follower {
+    ui::Control* before;
+    ui::Control* control;
+    int designedLeft;
+  };
+  const Follower rows[] = {
+      {Label18, ComboBox4, 160}, {Label7, ComboBox1, 120},  {ComboBox1, Label6, 280},     {Label6, SpinEdit2, 350},
+      {SpinEdit3, Label9, 316},  {Label1, SpinEdit1, 220},  {CheckBox10, ComboBox2, 220}, {ComboBox2, Label12, 290},
+      {Label13, ComboBox3, 160}, {Label19, SpinEdit4, 220}, {Label20, SpinEdit5, 220},
+  };
+  for (const Follower& row : rows)
+    row.control->SetLeft(
+        std::max(ScaleValue(row.designedLeft), row.before->Left() + row.before->Width() + ScaleValue(6)));
+  // The two pauses' spin edits stand in one column.
+  int column = std::max(SpinEdit4->Left(), SpinEdit5->Left());
+  SpinEdit4->SetLeft(column);
+  SpinEdit5->SetLeft(column);
 }
 
 ui::Label* TSettForm::FontLabel(int index) const {

@@ -232,6 +232,7 @@ void TSettForm::ApplyLanguage(const sys::IniSource& file) {
   };
   for (const auto& [to, from] : copies)
     if (ui::Component* source = MainPart(from)) to->SetCaption(source->Caption());
+  PlaceRows();
 }
 
 }  // namespace tweakmanager

@@ -79,8 +79,12 @@ void ApplyAutoApply(bool autoApply) {
   Tmainform* main = Forms().mainform.IfCreated();
   if (!main) return;
   main->ApplyButton->SetVisible(!autoApply);
-  int button = main->ApplyButton->Height();
-  main->Panel2->SetHeight(autoApply ? button + 8 : button * 2 + 12);
+  // The row of the recommended and default values below the apply button, or in its place.
+  const ui::Control& apply = *main->ApplyButton;
+  int row = autoApply ? apply.Top() : apply.Top() + apply.Height() + main->ScaleValue(5);
+  main->BestSpeed->SetTop(row);
+  main->Default->SetTop(row);
+  main->Panel2->SetHeight(row + main->BestSpeed->Height() + main->ScaleValue(5));
 }
 
 void ShowPluginInfo(bool show) {
