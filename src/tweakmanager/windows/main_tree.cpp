@@ -128,9 +128,9 @@ TreeOptions CurrentTreeOptions(TweakManager& program) {
   return o;
 }
 
-const PluginTree& TreeModel(TweakManager& program) { return program.tree.model; }
+const PluginTree& TreeModel(const TweakManager& program) { return program.tree.model; }
 
-bool TreeLoading(TweakManager& program) { return program.tree.loading; }
+bool TreeLoading(const TweakManager& program) { return program.tree.loading; }
 
 TreeNode* SelectedNode(TweakManager& program) {
   Tmainform* main = MainForm(program);

@@ -20,12 +20,12 @@ void BuildTreeFromList(TweakManager& program, const std::vector<std::string>& pa
 // Selects the node at a backslash path of captions; none when a part is missing.
 void SelectTreePath(TweakManager& program, const std::string& path);
 TreeNode* SelectedNode(TweakManager& program);
-bool TreeLoading(TweakManager& program);  // the tree is being filled
+bool TreeLoading(const TweakManager& program);  // the tree is being filled
 // The main window's caption and the themes bar show the current theme.
 void UpdateThemeCaption(TweakManager& program);
 // The options the tree is built with now: folders, language, filters of the menu, theme, settings.
 TreeOptions CurrentTreeOptions(TweakManager& program);
-const PluginTree& TreeModel(TweakManager& program);
+const PluginTree& TreeModel(const TweakManager& program);
 // Removes the node with its descendants from the view and the model.
 void RemoveTreeNode(TweakManager& program, TreeNode* node);
 void DrawTreeItem(TweakManager& program, ui::TreeItem item, ui::TreeItemDraw& draw);

@@ -121,7 +121,7 @@ void ApplyToolBarIconSize(TweakManager& program, int index) {
   ApplyToolButtonSize(program);
 }
 
-bool ExpertMode(TweakManager& program) { return program.settings.expertMode; }
+bool ExpertMode(const TweakManager& program) { return program.settings.expertMode; }
 
 void LoadToolBarButtons(TweakManager& program, const sys::IniSource& file) {
   TweakSettings& s = program.settings;

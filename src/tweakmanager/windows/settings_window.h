@@ -41,7 +41,7 @@ void LoadToolBarButtons(TweakManager& program);
 void ApplyExpertMode(TweakManager& program, const void* sender);
 void ApplyExpertMode(TweakManager& program, const void* sender, const sys::IniSource& file);
 // True in expert mode (the "PROFY mode" menu item checked).
-bool ExpertMode(TweakManager& program);
+bool ExpertMode(const TweakManager& program);
 
 // The main window's component of that name, null when it has none (or no main window exists).
 ui::Component* MainPart(TweakManager& program, std::string_view name);
