@@ -154,7 +154,7 @@ void TForm8::OptionChanged() {
 void TForm8::ShowHistory() { SeachComboBox->SetItems(program.settings.searchHistory); }
 
 void TForm8::Button1Click() {
-  if (TreeLoading() || SeachComboBox->Caption().empty()) return;
+  if (TreeLoading(program) || SeachComboBox->Caption().empty()) return;
   // The search in progress takes the new request up at its next file.
   if (running_) {
     restart_ = true;
@@ -220,7 +220,7 @@ void TForm8::Button3Click() {
   if (row < 0 || row >= StringGrid1->Count()) return;
   std::string path = StringGrid1->ItemText(row, 3);
   if (path.empty()) return;
-  JumpToFavorite(sys::ExtractFileName(path));
+  JumpToFavorite(program, sys::ExtractFileName(path));
 }
 
 void TForm8::Button4Click() {
@@ -229,7 +229,7 @@ void TForm8::Button4Click() {
     std::string path = StringGrid1->ItemText(row, 3);
     if (!path.empty()) paths.insert(sys::LowerCase(path));
   }
-  BuildTreeFromList(std::vector<std::string>(paths.begin(), paths.end()));
+  BuildTreeFromList(program, std::vector<std::string>(paths.begin(), paths.end()));
 }
 
 void TForm8::SpeedButton1Click() {

@@ -70,13 +70,13 @@ TSettForm::TSettForm(ui::Component* owner, TweakManager& tweakManager)
   BitBtn2->OnClick = [this] { program.forms.ToolBarForm->ShowModal(); };
   BitBtn3->OnClick = [this] { program.forms.Form1->ShowModal(); };
   BitBtn15->OnClick = [this] { program.forms.FavForm->ShowModal(); };
-  BitBtn11->OnClick = [] { ShowToolEditor(0, 0); };
+  BitBtn11->OnClick = [this] { ShowToolEditor(program, 0, 0); };
   BitBtn13->OnClick = [this] {
-    if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex())) ShowToolEditor(1, entry);
+    if (int entry = ToolSectionOfRow(program, StringGrid1->ItemIndex())) ShowToolEditor(program, 1, entry);
   };
   BitBtn12->OnClick = [this] {
-    if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex()); entry && !DeleteTool(entry))
-      ReportFailure(81, "\r\n" + program.toolsFile->FileName());
+    if (int entry = ToolSectionOfRow(program, StringGrid1->ItemIndex()); entry && !DeleteTool(program, entry))
+      ReportFailure(program, 81, "\r\n" + program.toolsFile->FileName());
   };
   OnShow = [this] {
     if (PageControl1->CanFocus()) PageControl1->SetFocus();
@@ -206,7 +206,7 @@ void TSettForm::ShowToolRows(const std::vector<std::pair<std::string, std::strin
 
 void TSettForm::ApplyExpertMode(bool fromMenu) {
   ShowSettings();
-  if (ExpertMode()) {
+  if (ExpertMode(program)) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{rec, support, danger, treeadv, Shutdown, BitBtn8,
                                                               autoapply, confirm_support, confirm_danger, CheckBox3})
       c->SetEnabled(true);
@@ -300,7 +300,7 @@ void TSettForm::BuildPages() {
 
   BitBtn10 = ui::Make<ui::Button>(this, TabSheet5,
                                   {.name = "BitBtn10", .caption = "Change password", .bounds = {8, 8, 150, 25}});
-  BitBtn10->OnClick = ChangePasswordClick;
+  BitBtn10->OnClick = [this] { ChangePasswordClick(program); };
 
   p = TabSheet6;
   y = 8;
@@ -456,7 +456,7 @@ void TSettForm::BitBtn6Click() {
 void TSettForm::BitBtn5Click() { Close(); }
 
 void TSettForm::recClick() {
-  if (!ExpertMode()) return;
+  if (!ExpertMode(program)) return;
   ComboBox1->SetEnabled(rec->Checked());
   Label7->SetEnabled(rec->Checked());
   if (rec->Checked()) {

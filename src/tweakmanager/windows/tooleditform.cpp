@@ -147,28 +147,28 @@ void TTooleditform::BitBtn1Click() {
       savedEntry = shared::SaveToolEntry(*tools, entry, edited) ? entry : 0;
     else
       savedEntry = shared::AddToolEntry(*tools, edited);
-    if (!savedEntry) ReportFailure(81, "\r\n" + tools->FileName());
+    if (!savedEntry) ReportFailure(program, 81, "\r\n" + tools->FileName());
   }
   SetModalResult(savedEntry ? ui::ModalResult::Ok : ui::ModalResult::Cancel);
   Close();
-  LoadTools();
+  LoadTools(program);
 }
 
-int ShowToolEditor(int tag, int entry) {
-  TTooleditform* editor = &*Forms().Tooleditform;
+int ShowToolEditor(TweakManager& program, int tag, int entry) {
+  TTooleditform* editor = &*program.forms.Tooleditform;
   editor->SetTag(tag);
   editor->entry = entry;
-  editor->languages = CurrentLanguage().List().names;
+  editor->languages = program.Language().List().names;
   editor->savedEntry = 0;
   ui::CurrentDialogs().ShowModal(*editor);
   return editor->savedEntry;
 }
 
-bool DeleteTool(int entry) {
-  sys::IniFile* tools = Program().toolsFile.get();
+bool DeleteTool(TweakManager& program, int entry) {
+  sys::IniFile* tools = program.toolsFile.get();
   if (!tools) return false;
   bool deleted = shared::DeleteToolEntry(*tools, entry);
-  LoadTools();
+  LoadTools(program);
   return deleted;
 }
 

@@ -81,7 +81,7 @@ class SearchWindowTest : public ::testing::Test {
     own_.program.LoadLanguage("english");
     own_.program.osCode = "XP";
     Forms().mainform.Get();
-    ReloadPluginsTree();
+    ReloadPluginsTree(Program());
     search_ = &*Forms().Form8;
   }
   ~SearchWindowTest() override { Forms().mainform->Pane().PluginsTreeChange(nullptr); }
@@ -115,8 +115,8 @@ TEST_F(SearchWindowTest, HitsAreListedAndTheHistoryKeepsEachTextOnce) {
   search_->StringGrid1->SetItemIndex(0);
   search_->Button3Click();  // the empty row leads nowhere
   search_->Button4Click();  // nor into the tree
-  EXPECT_TRUE(TreeModel().Empty());
-  ReloadPluginsTree();
+  EXPECT_TRUE(TreeModel(Program()).Empty());
+  ReloadPluginsTree(Program());
   Start("");  // an empty text does nothing
   EXPECT_EQ(search_->Label2->Caption(), "Find: 0");
   search_->Button2Click();
@@ -135,11 +135,11 @@ TEST_F(SearchWindowTest, TheTreeShowsEachPluginOfTheHitsOnce) {
   Start("Plug-in 1");  // Plug-in 1 and 10 to 19
   EXPECT_EQ(Rows(), 11);
   search_->Button4Click();
-  EXPECT_EQ(TreeModel().Roots().size(), 11u);
+  EXPECT_EQ(TreeModel(Program()).Roots().size(), 11u);
   search_->StringGrid1->SetItemIndex(0);
   search_->Button3Click();
-  ASSERT_NE(SelectedNode(), nullptr);
-  EXPECT_TRUE(sys::SameText(SelectedNode()->data.path, search_->StringGrid1->ItemText(0, 3)));
+  ASSERT_NE(SelectedNode(Program()), nullptr);
+  EXPECT_TRUE(sys::SameText(SelectedNode(Program())->data.path, search_->StringGrid1->ItemText(0, 3)));
 }
 
 TEST_F(SearchWindowTest, ARequestDuringASearchRestartsItAndClosingStopsIt) {

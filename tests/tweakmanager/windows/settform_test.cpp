@@ -174,7 +174,7 @@ TEST_F(SettingsDialog, LanguageListSelectsTheCurrentFileAndTextsComeFromIt) {
 }
 
 TEST_F(SettingsDialog, ToolBarDialogShowsAndSizesButtons) {
-  LoadToolBarButtons();
+  LoadToolBarButtons(Program());
   TToolBarForm& bar = *bar_;
   ASSERT_EQ(bar.ListView1->Count(), kToolBarControlCount);
   EXPECT_EQ(bar.ListView1->ItemText(3, 0), "---------------------------------------------");
@@ -194,7 +194,7 @@ TEST_F(SettingsDialog, EachToolBarIconSizeShowsItsWholeSetOfPictures) {
   ui::ImageList* lists[] = {main_->ImageList4, main_->ImageList3, main_->ImageList5};
   for (int index : {2, 0, 1, 2}) {
     SCOPED_TRACE(index);
-    ApplyToolBarIconSize(index);
+    ApplyToolBarIconSize(Program(), index);
     auto shown = reinterpret_cast<HIMAGELIST>(SendMessageW(main_->ToolBar1->Handle(), TB_GETIMAGELIST, 0, 0));
     EXPECT_EQ(shown, lists[index]->Handle());
     EXPECT_EQ(ListView_GetImageList(bar_->ListView1->Handle(), LVSIL_SMALL), shown);
