@@ -234,6 +234,26 @@ class KeptValue {
   std::optional<DWORD> old_;
 };
 
+// An environment variable taken away for as long as this lives, then given back as it was.
+class RemovedVariable {
+ public:
+  explicit RemovedVariable(const wchar_t* name) : name_(name) {
+    wchar_t value[64];
+    DWORD n = GetEnvironmentVariableW(name_, value, 64);
+    if (n > 0 && n < 64) old_ = std::wstring(value, n);
+    SetEnvironmentVariableW(name_, nullptr);
+  }
+  ~RemovedVariable() {
+    if (old_) SetEnvironmentVariableW(name_, old_->c_str());
+  }
+  RemovedVariable(const RemovedVariable&) = delete;
+  RemovedVariable& operator=(const RemovedVariable&) = delete;
+
+ private:
+  const wchar_t* name_;
+  std::optional<std::wstring> old_;
+};
+
 // The current test run again in a new process of this executable at that resolution; its exit code.
 DWORD RunCurrentTestAt(int pixelsPerInch) {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -245,6 +265,10 @@ DWORD RunCurrentTestAt(int pixelsPerInch) {
   wchar_t exe[MAX_PATH];
   GetModuleFileNameW(nullptr, exe, MAX_PATH);
   std::wstring command = L"\"" + std::wstring(exe) + L"\" --gtest_color=no --gtest_filter=" + sys::Widen(filter);
+  // The run is of this one test: a shard of the executable's tests would leave it out in every shard but the
+  // first, and the run would pass with no test.
+  RemovedVariable totalShards(L"GTEST_TOTAL_SHARDS"), shardIndex(L"GTEST_SHARD_INDEX"),
+      shardStatus(L"GTEST_SHARD_STATUS_FILE");
   SetEnvironmentVariableW(kResolutionVariable, std::to_wstring(pixelsPerInch).c_str());
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
