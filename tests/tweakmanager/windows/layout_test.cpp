@@ -74,6 +74,14 @@ class TweakLayoutTest : public ::testing::Test {
     program_.reset();
   }
   TweakForms& Windows() { return program_->forms; }
+  void Tour(const std::vector<testing_support::LayoutView>& views) {
+    testing_support::ExpectLayoutHoldsOnTour({
+        .program = "telquara",
+        .start = [this](std::string_view language) { Start(language); },
+        .views = views,
+        .stop = [this] { Stop(); },
+    });
+  }
 
   // The main window with the page of the shipped plug-in of that file name.
   ui::Form& PluginPage(const std::string& file) {
@@ -101,13 +109,27 @@ class TweakLayoutTest : public ::testing::Test {
   std::optional<ProgramScope> scope_;
 };
 
-TEST_F(TweakLayoutTest, EveryWindowPageAndTabHoldsItsLayoutInEveryLanguageAtBothResolutions) {
+// The tour in four tests, the main window with a third of the plug-in pages, the other two thirds, and the
+// dialogs, so that the test executable's shards share it.
+class TweakPluginLayoutTest : public TweakLayoutTest, public ::testing::WithParamInterface<int> {};
+constexpr int kPluginParts = 3;
+
+TEST_P(TweakPluginLayoutTest, TheMainWindowAndEveryPluginPageHoldTheirLayoutInEveryLanguageAtBothResolutions) {
+  using View = testing_support::LayoutView;
+  std::vector<View> views;
+  if (GetParam() == 0) views.push_back({"main", [this]() -> ui::Form& { return *Windows().mainform; }, true});
+  std::vector<std::string> plugins = ShippedPlugins();
+  for (size_t i = GetParam(); i < plugins.size(); i += kPluginParts)
+    views.push_back(
+        {"plugin_" + plugins[i], [this, plugin = plugins[i]]() -> ui::Form& { return PluginPage(plugin); }, true});
+  Tour(views);
+}
+INSTANTIATE_TEST_SUITE_P(PartOfThePlugins, TweakPluginLayoutTest, ::testing::Range(0, kPluginParts));
+
+TEST_F(TweakLayoutTest, EverySettingsTabAndOtherWindowHoldsItsLayoutInEveryLanguageAtBothResolutions) {
   using View = testing_support::LayoutView;
   auto hide = [](ui::Form& window) { window.Hide(); };
   std::vector<View> views;
-  views.push_back({"main", [this]() -> ui::Form& { return *Windows().mainform; }, true});
-  for (const std::string& plugin : ShippedPlugins())
-    views.push_back({"plugin_" + plugin, [this, plugin]() -> ui::Form& { return PluginPage(plugin); }, true});
   // The settings dialog's tabs the user can choose (the program hides those of features it does not have).
   for (const char* tab :
        {"TabSheet1", "TabSheet2", "TabSheet4", "TabSheet5", "TabSheet6", "TabSheet9", "TabSheet10", "TabSheet11"})
@@ -146,12 +168,7 @@ TEST_F(TweakLayoutTest, EveryWindowPageAndTabHoldsItsLayoutInEveryLanguageAtBoth
   window("SubjForm", &TweakForms::SubjForm);
   window("EditObjectForm", &TweakForms::EditObjectForm);
   window("os_Form", &TweakForms::os_Form);
-  testing_support::ExpectLayoutHoldsOnTour({
-      .program = "telquara",
-      .start = [this](std::string_view language) { Start(language); },
-      .views = views,
-      .stop = [this] { Stop(); },
-  });
+  Tour(views);
 }
 
 }  // namespace
