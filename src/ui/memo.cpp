@@ -28,6 +28,7 @@ DWORD Memo::Style() const {
   if (readOnly_) style |= ES_READONLY;
   if (scrollBars_ == ScrollBars::Horizontal || scrollBars_ == ScrollBars::Both) style |= WS_HSCROLL;
   if (scrollBars_ == ScrollBars::Vertical || scrollBars_ == ScrollBars::Both) style |= WS_VSCROLL;
+  if (scrollBars_ == ScrollBars::VerticalWhenNeeded) style |= GetWindowLongW(Handle(), GWL_STYLE) & WS_VSCROLL;
   return style;
 }
 
@@ -54,6 +55,51 @@ void Memo::AddLine(const std::string& line) {
 void Memo::SetScrollBars(ScrollBars scrollBars) {
   scrollBars_ = scrollBars;
   ChangeStyle(Style() & (WS_HSCROLL | WS_VSCROLL), ~Style() & (WS_HSCROLL | WS_VSCROLL));
+  FitVerticalBar();
+}
+
+bool Memo::TextOverflows() const {
+  // As the edit control counts the lines it shows: whole lines of the font's height in its text rectangle.
+  RECT text{};
+  SendMessageW(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+  HDC dc = GetDC(Handle());
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(Handle(), dc);
+  LRESULT shown = metrics.tmHeight > 0 ? (text.bottom - text.top) / metrics.tmHeight : 0;
+  return SendMessageW(Handle(), EM_GETLINECOUNT, 0, 0) > shown;
+}
+
+void Memo::ShowVerticalBar(bool shown) { ChangeStyle(shown ? WS_VSCROLL : 0, shown ? 0 : WS_VSCROLL); }
+
+void Memo::FitVerticalBar() {
+  if (scrollBars_ != ScrollBars::VerticalWhenNeeded || fitting_) return;
+  // The bar's frame change resizes the text rectangle, which comes back here.
+  fitting_ = true;
+  bool shown = GetWindowLongW(Handle(), GWL_STYLE) & WS_VSCROLL;
+  bool overflows = TextOverflows();
+  // Wrapped text has more lines beside the bar: whether it fits is seen without it.
+  if (shown && overflows && wordWrap_) {
+    ShowVerticalBar(false);
+    shown = false;
+    overflows = TextOverflows();
+  }
+  if (overflows != shown) ShowVerticalBar(overflows);
+  fitting_ = false;
+}
+
+bool Memo::Command(WORD code) {
+  if (code == EN_CHANGE) FitVerticalBar();
+  return Edit::Command(code);
+}
+
+LRESULT Memo::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = Edit::WindowProc(hwnd, message, wParam, lParam);
+  // A multi-line edit reports no change for a text set whole.
+  if (message == WM_SIZE || message == WM_SETTEXT || message == WM_SETFONT) FitVerticalBar();
+  return result;
 }
 
 void Memo::SetWordWrap(bool wordWrap) {
@@ -63,6 +109,7 @@ void Memo::SetWordWrap(bool wordWrap) {
   RecreateHandle(Style());
   SendMessageW(Handle(), EM_SETLIMITTEXT, maxLength_ > 0 ? maxLength_ : 0x7FFFFFFE, 0);
   if (PasswordChar()) SendMessageW(Handle(), EM_SETPASSWORDCHAR, PasswordChar(), 0);
+  FitVerticalBar();
 }
 
 bool Memo::WantsKey(WPARAM key) const { return (key == VK_RETURN && wantReturns_) || (key == VK_TAB && wantTabs_); }

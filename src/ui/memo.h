@@ -8,7 +8,9 @@
 
 namespace ui {
 
-enum class ScrollBars { None, Horizontal, Vertical, Both };
+// VerticalWhenNeeded: a vertical bar only while the text has more lines than the memo shows (checked when
+// the text, the size or the font changes).
+enum class ScrollBars { None, Horizontal, Vertical, Both, VerticalWhenNeeded };
 
 class Memo : public Edit {
  public:
@@ -31,13 +33,21 @@ class Memo : public Edit {
   bool WantsKey(WPARAM key) const override;
   void ScrollToCaret();
 
+ protected:
+  bool Command(WORD code) override;
+  LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+
  private:
   DWORD Style() const;
+  bool TextOverflows() const;
+  void ShowVerticalBar(bool shown);
+  void FitVerticalBar();
 
   ScrollBars scrollBars_ = ScrollBars::None;
   bool wordWrap_ = true;
   bool wantReturns_ = true;
   bool wantTabs_ = false;
+  bool fitting_ = false;
 };
 
 // Splits a text into lines as the memo does.

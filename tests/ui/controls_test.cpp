@@ -176,6 +176,58 @@ TEST_F(ControlsTest, MemoWordWrapAndScrollBarsKeepTheText) {
   EXPECT_FALSE(style & WS_HSCROLL);
 }
 
+// The bar shows while the text has more lines than the memo shows: set, added, typed, wrapped, after a resize.
+TEST_F(ControlsTest, MemoShowsItsVerticalBarOnlyWhileTheTextOverflows) {
+  ui::Memo& memo = form.Memo1;
+  auto bar = [&] { return (GetWindowLongW(memo.Handle(), GWL_STYLE) & WS_VSCROLL) != 0; };
+  auto firstVisibleLine = [&] { return SendMessageW(memo.Handle(), EM_GETFIRSTVISIBLELINE, 0, 0); };
+  const std::vector<std::string> many = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+  memo.SetReadOnly(true);
+  memo.SetLines(many);
+  memo.SetScrollBars(ui::ScrollBars::VerticalWhenNeeded);
+  EXPECT_TRUE(bar());
+  memo.SetLines({"Plugin: Test"});
+  EXPECT_FALSE(bar());
+  memo.SetLines(many);
+  EXPECT_TRUE(bar());
+  // The bar scrolls the text as a permanent one does.
+  SendMessageW(memo.Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(firstVisibleLine(), 1);
+  memo.Clear();
+  EXPECT_FALSE(bar());
+  memo.AddLine("one");
+  EXPECT_FALSE(bar());
+  for (const std::string& line : many) memo.AddLine(line);
+  EXPECT_TRUE(bar());
+
+  // A resize that gives every line room drops the bar, and one that takes it brings it back.
+  memo.SetBounds(8, 40, 150, 280);
+  EXPECT_FALSE(bar());
+  memo.SetBounds(8, 40, 150, 60);
+  EXPECT_TRUE(bar());
+
+  // One long line wraps into more lines than show.
+  memo.SetText("a description that wraps into more lines than a memo of this size shows at once, word by word");
+  EXPECT_EQ(memo.Lines().size(), 1u);
+  EXPECT_TRUE(bar());
+  memo.SetWordWrap(false);
+  EXPECT_FALSE(bar());
+  memo.SetWordWrap(true);
+  EXPECT_TRUE(bar());
+
+  // Typed lines.
+  memo.SetReadOnly(false);
+  memo.Clear();
+  EXPECT_FALSE(bar());
+  memo.SetFocus();
+  PostText(memo.Handle(), L"a\rb\rc\rd\re\rf\rg");
+  Pump();
+  EXPECT_TRUE(bar());
+
+  memo.SetScrollBars(ui::ScrollBars::None);
+  EXPECT_FALSE(bar());
+}
+
 TEST_F(ControlsTest, LabelSizesToItsText) {
   ui::Label label(&form, "Label1");
   label.SetBounds(10, 10, 0, 0);

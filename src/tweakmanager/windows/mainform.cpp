@@ -345,14 +345,14 @@ void Tmainform::BuildParts() {
   plugininfo->SetAlign(ui::Align::Client);
   plugininfo->SetReadOnly(true);
   plugininfo->SetColor(ui::clInfoBk);
-  plugininfo->SetScrollBars(ui::ScrollBars::Vertical);
+  plugininfo->SetScrollBars(ui::ScrollBars::VerticalWhenNeeded);
   Splitter2 = new ui::Splitter(this, ScrollBox1, "Splitter2");
   Splitter2->SetAlign(ui::Align::Right);
   Memo1 = new ui::Memo(this, ScrollBox1, "Memo1");
   Memo1->SetAlign(ui::Align::Right);
   Memo1->SetWidth(280);
   Memo1->SetReadOnly(true);
-  Memo1->SetScrollBars(ui::ScrollBars::Vertical);
+  Memo1->SetScrollBars(ui::ScrollBars::VerticalWhenNeeded);
 
   Splitter3 = new ui::Splitter(this, this, "Splitter3");
   Splitter3->SetAlign(ui::Align::Bottom);
