@@ -80,12 +80,18 @@ fs::path WindowsFolder() {
 
 // Arguments: "once" starts each program a single time (for a trace of one start), a number sets the
 // rounds; file names after it (ralvinto.exe telquara.exe) start only those programs, with regedit.exe as
-// their peer.
+// their peer. A name of another build of a program put into the benchmark's folder ("telquara_main.exe",
+// named after the program it is a build of) starts from the same program folder, alternated with the rest.
 int main(int argc, char** argv) {
   std::string argument = argc > 1 ? argv[1] : "";
   int rounds = argument == "once" ? 1 : argument.empty() ? kRounds : std::max(1, std::atoi(argument.c_str()));
-  std::vector<std::wstring> only;
-  for (int i = 2; i < argc; ++i) only.push_back(sys::Widen(argv[i]));
+  std::vector<std::wstring> only, builds;
+  for (int i = 2; i < argc; ++i) {
+    std::wstring name = sys::Widen(argv[i]);
+    bool suite = std::any_of(std::begin(kSuite), std::end(kSuite),
+                             [&](const wchar_t* exe) { return _wcsicmp(exe, name.c_str()) == 0; });
+    (suite || !fs::exists(BenchFolder() / name) ? only : builds).push_back(name);
+  }
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   fs::path root = fs::path(temp) / ("zarnik_program_start_bench_" + std::to_string(GetCurrentProcessId()));
@@ -101,6 +107,14 @@ int main(int argc, char** argv) {
                                    {suite / "ralvinto.exe", L"", "control center"},
                                    {suite / "gandrupe.exe", L"", "paths manager"},
                                    {suite / "holmestra.exe", L"", "run manager"}};
+  std::vector<std::string> buildLabels;
+  buildLabels.reserve(builds.size());  // the programs keep pointers to the labels
+  for (const std::wstring& name : builds) {
+    fs::copy_file(BenchFolder() / name, suite / name);
+    buildLabels.push_back(sys::Narrow(name));
+    programs.emplace_back(suite / name, L"", buildLabels.back().c_str(), _wcsnicmp(name.c_str(), L"telquara", 8) == 0);
+    only.push_back(name);
+  }
   // regedit.exe stays first: the peer of every ratio.
   auto named = [&](const Program& p) {
     return std::any_of(only.begin(), only.end(),
