@@ -16,6 +16,8 @@ class Memo : public Edit {
  public:
   explicit Memo(Control* parent, std::string name = {});
   Memo(Component* owner, Control* parent, std::string name = {});
+  // Made with those bars: the edit control moves the bars it was made with (others are remade with them).
+  Memo(Component* owner, Control* parent, std::string name, ScrollBars scrollBars);
 
   // Lines end at CR LF, a lone CR or a lone LF; a final line break adds no empty line.
   std::vector<std::string> Lines() const;
@@ -39,11 +41,15 @@ class Memo : public Edit {
 
  private:
   DWORD Style() const;
-  bool TextOverflows() const;
+  // A new edit window of the current style, with the memo's text and settings.
+  void Recreate();
+  // widerBy: as if the text rectangle were that much wider.
+  bool TextOverflows(int widerBy = 0) const;
   void ShowVerticalBar(bool shown);
   void FitVerticalBar();
 
   ScrollBars scrollBars_ = ScrollBars::None;
+  DWORD madeWithBars_ = 0;  // WS_HSCROLL and WS_VSCROLL of the window when made
   bool wordWrap_ = true;
   bool wantReturns_ = true;
   bool wantTabs_ = false;

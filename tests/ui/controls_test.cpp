@@ -193,11 +193,12 @@ TEST_F(ControlsTest, MemoShowsItsVerticalBarOnlyWhileTheTextOverflows) {
   // The bar scrolls the text as a permanent one does.
   SendMessageW(memo.Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
   EXPECT_EQ(firstVisibleLine(), 1);
+  EXPECT_EQ(GetScrollPos(memo.Handle(), SB_VERT), 1);  // its thumb follows
   memo.Clear();
   EXPECT_FALSE(bar());
   memo.AddLine("one");
   EXPECT_FALSE(bar());
-  for (const std::string& line : many) memo.AddLine(line);
+  memo.AddLine("2\r\n3\r\n4\r\n5\r\n6\r\n7");
   EXPECT_TRUE(bar());
 
   // A resize that gives every line room drops the bar, and one that takes it brings it back.
@@ -207,7 +208,9 @@ TEST_F(ControlsTest, MemoShowsItsVerticalBarOnlyWhileTheTextOverflows) {
   EXPECT_TRUE(bar());
 
   // One long line wraps into more lines than show.
-  memo.SetText("a description that wraps into more lines than a memo of this size shows at once, word by word");
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "word ";
+  memo.SetText(words);
   EXPECT_EQ(memo.Lines().size(), 1u);
   EXPECT_TRUE(bar());
   memo.SetWordWrap(false);
@@ -226,6 +229,20 @@ TEST_F(ControlsTest, MemoShowsItsVerticalBarOnlyWhileTheTextOverflows) {
 
   memo.SetScrollBars(ui::ScrollBars::None);
   EXPECT_FALSE(bar());
+  memo.SetLines(many);
+  EXPECT_FALSE(bar());
+
+  // Made with the mode, as the tweak manager's description memos are.
+  ui::Memo made(&form, &form, "Made", ui::ScrollBars::VerticalWhenNeeded);
+  made.SetBounds(170, 140, 150, 60);
+  auto madeBar = [&] { return (GetWindowLongW(made.Handle(), GWL_STYLE) & WS_VSCROLL) != 0; };
+  EXPECT_FALSE(madeBar());
+  made.SetLines(many);
+  EXPECT_TRUE(madeBar());
+  SendMessageW(made.Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(GetScrollPos(made.Handle(), SB_VERT), 1);
+  made.SetLines({"Plugin: Test"});
+  EXPECT_FALSE(madeBar());
 }
 
 TEST_F(ControlsTest, LabelSizesToItsText) {
