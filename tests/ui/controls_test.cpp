@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
 
 #include "sys/text.h"
 #include "ui/application.h"
+#include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/edit.h"
 #include "ui/expanel.h"
 #include "ui/form.h"
+#include "ui/imagelist.h"
 #include "ui/label.h"
 #include "ui/memo.h"
 #include "ui/panel.h"
@@ -243,6 +248,73 @@ TEST_F(ControlsTest, MemoShowsItsVerticalBarOnlyWhileTheTextOverflows) {
   EXPECT_EQ(GetScrollPos(made.Handle(), SB_VERT), 1);
   made.SetLines({"Plugin: Test"});
   EXPECT_FALSE(madeBar());
+}
+
+// An icon of one colour.
+HICON SolidIcon(COLORREF colour) {
+  HDC screen = GetDC(nullptr);
+  HBITMAP image = CreateCompatibleBitmap(screen, 16, 16);
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(dc, image);
+  RECT all{0, 0, 16, 16};
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  std::vector<BYTE> opaque(2 * 16, 0);
+  HBITMAP mask = CreateBitmap(16, 16, 1, 1, opaque.data());
+  ICONINFO info{TRUE, 0, 0, mask, image};
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  DeleteObject(image);
+  return icon;
+}
+
+// The colour in the middle of each picture of the button's own list, one for each of its states.
+std::vector<COLORREF> StateColours(const ui::Button& button) {
+  BUTTON_IMAGELIST shown{};
+  SendMessageW(button.Handle(), BCM_GETIMAGELIST, 0, reinterpret_cast<LPARAM>(&shown));
+  std::vector<COLORREF> colours;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP canvas = CreateCompatibleBitmap(screen, 16, 16);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, canvas);
+  for (int i = 0; shown.himl && i < ImageList_GetImageCount(shown.himl); ++i) {
+    ImageList_Draw(shown.himl, i, dc, 0, 0, ILD_NORMAL);
+    colours.push_back(GetPixel(dc, 8, 8));
+  }
+  SelectObject(dc, old);
+  DeleteObject(canvas);
+  DeleteDC(dc);
+  return colours;
+}
+
+TEST_F(ControlsTest, AButtonShowsItsPictureInEveryStateAndTheDisabledOneWhenDisabled) {
+  const COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), blue = RGB(0, 0, 255);
+  ui::ImageList images(nullptr, "Glyphs");
+  for (COLORREF colour : {red, green, blue}) {
+    HICON icon = SolidIcon(colour);
+    images.AddIcon(icon);
+    DestroyIcon(icon);
+  }
+  ui::Button button(&form, "Button");
+  button.SetImage(images, 1, 2);
+  EXPECT_EQ(StateColours(button), (std::vector<COLORREF>{green, green, green, blue, green, green}));
+  button.SetImage(images, 2);
+  EXPECT_EQ(StateColours(button), std::vector<COLORREF>(6, blue));
+  // A list of fewer pictures than the states.
+  ui::ImageList one(nullptr, "One");
+  HICON icon = SolidIcon(red);
+  one.AddIcon(icon);
+  DestroyIcon(icon);
+  button.SetImage(one, 0, 5);
+  EXPECT_EQ(StateColours(button), std::vector<COLORREF>(6, red));
+  EXPECT_EQ(images.Count(), 3);  // the given list stays as it was
+  button.SetImage(images, -1);
+  EXPECT_TRUE(StateColours(button).empty());
 }
 
 TEST_F(ControlsTest, LabelSizesToItsText) {
