@@ -1,6 +1,7 @@
-# Refuses an empty source file under src/, tests/ and bench/: an empty file left where code used to be is
-# still compiled and hides where the code lives now. Included at configure time; the test source_files
-# runs it again (cmake -DZARNIK_SOURCE_DIR=<checkout> -P), for a file emptied after the configure.
+# Refuses an empty source file (nothing but white space) under src/, tests/ and bench/: an empty file left
+# where code used to be is still compiled and hides where the code lives now. Included at configure time;
+# the test source_files runs it again (cmake -DZARNIK_SOURCE_DIR=<checkout> -P), for a file emptied after
+# the configure.
 if(NOT DEFINED ZARNIK_SOURCE_DIR)
   set(ZARNIK_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 endif()
@@ -9,8 +10,9 @@ file(GLOB_RECURSE zarnik_sources LIST_DIRECTORIES false ${ZARNIK_SOURCE_DIR}/src
 list(FILTER zarnik_sources INCLUDE REGEX "\\.(c|cpp|h|rc|def)$")
 set(zarnik_empty_sources "")
 foreach(file ${zarnik_sources})
-  file(SIZE ${file} size)
-  if(size EQUAL 0)
+  file(READ ${file} content)
+  string(STRIP "${content}" content)
+  if(content STREQUAL "")
     list(APPEND zarnik_empty_sources ${file})
   endif()
 endforeach()

@@ -132,8 +132,8 @@ std::string FreeAsideName(const std::string& path) {
 
 // A registry value written as a string of that type. Unless replacing is allowed (the edited value's
 // own name), a value of that name already there is refused.
-WriteResult WriteRegistryEntry(const AutorunContext& context, AutorunPlace n, std::string_view name,
-                               std::string_view command, DWORD type, bool mayReplace) {
+[[nodiscard]] WriteResult WriteRegistryEntry(const AutorunContext& context, AutorunPlace n, std::string_view name,
+                                             std::string_view command, DWORD type, bool mayReplace) {
   sys::Registry& registry = context.registry;
   registry.SetRoot(RegistryRoot(n));
   WriteResult result = Saved(std::string(name));
@@ -153,8 +153,8 @@ WriteResult WriteRegistryEntry(const AutorunContext& context, AutorunPlace n, st
 // a row of that key that the key still holds, else at the end. A command the key holds besides is
 // refused, and so is a typed one that the list would split; one that win.ini holds already (typed is
 // false) is taken as it stands.
-WriteResult WriteWinIniEntry(const AutorunContext& context, AutorunPlace n, std::string_view command,
-                             const std::string& text, const AutorunRow* own, bool typed = true) {
+[[nodiscard]] WriteResult WriteWinIniEntry(const AutorunContext& context, AutorunPlace n, std::string_view command,
+                                           const std::string& text, const AutorunRow* own, bool typed = true) {
   if (size_t blank = command.find(' '); typed && blank != std::string_view::npos) {
     WriteResult refused = Refusal(context.messages[4], EntryField::kCommand);
     refused.selectStart = static_cast<int>(blank);
@@ -192,9 +192,9 @@ WriteResult WriteWinIniEntry(const AutorunContext& context, AutorunPlace n, std:
 // A shortcut in the Startup folder of place n. A rewrite makes it from the shortcut it replaces
 // (basedOn) and gives it that one's attributes with the state's hidden bit; a new one is hidden alone
 // when disabled, else archive alone.
-WriteResult WriteShortcutEntry(const AutorunContext& context, AutorunPlace n, std::string_view name,
-                               std::string_view command, bool enabled, const std::string& basedOn = {},
-                               std::optional<DWORD> attributes = std::nullopt) {
+[[nodiscard]] WriteResult WriteShortcutEntry(const AutorunContext& context, AutorunPlace n, std::string_view name,
+                                             std::string_view command, bool enabled, const std::string& basedOn = {},
+                                             std::optional<DWORD> attributes = std::nullopt) {
   std::string fileName = sys::ChangeFileExt(name, ".lnk");
   if (IsForbiddenStartupName(name) || IsForbiddenStartupName(fileName)) return WrongStartupName(context, name);
   const std::string& folder = StartupFolder(context, n);
@@ -208,7 +208,7 @@ WriteResult WriteShortcutEntry(const AutorunContext& context, AutorunPlace n, st
   // Without the folder the link would land wherever the current folder is.
   bool written = false, keptTarget = false;
   if (!folder.empty()) {
-    thread_local sys::ShellLink link;
+    sys::ShellLink link;  // a fresh object: nothing of a shortcut read before goes into this one
     sys::ShortcutData data = ShortcutOf(command, "", "", context.folders);
     // A command that starts the target the list shows (only its arguments changed) keeps the target as
     // the shortcut holds it, with its working folder.
@@ -235,8 +235,8 @@ WriteResult WriteShortcutEntry(const AutorunContext& context, AutorunPlace n, st
 
 // A Startup-folder entry that keeps what it is: renamed, moved to the other folder and given its
 // state's hidden bit. A name without extension keeps the entry's; a shortcut stays a ".lnk".
-WriteResult MoveStartupEntry(const AutorunContext& context, const AutorunRow& row, AutorunPlace n,
-                             std::string_view name, bool enabled, DWORD attributes) {
+[[nodiscard]] WriteResult MoveStartupEntry(const AutorunContext& context, const AutorunRow& row, AutorunPlace n,
+                                           std::string_view name, bool enabled, DWORD attributes) {
   if (IsForbiddenStartupName(name)) return WrongStartupName(context, name);
   std::string fileName = sys::ExtractFileExt(name).empty() ? std::string(name) + sys::ExtractFileExt(row.caption)
                          : IsShortcutName(row.caption)     ? sys::ChangeFileExt(name, ".lnk")
@@ -291,8 +291,8 @@ WriteResult RewriteShortcut(const AutorunContext& context, const AutorunRow& row
 
 // An edit that takes the entry to another kind of place, or to another win.ini key: the new entry is
 // written, then the old one goes. A command kept as it was is written as it was.
-WriteResult WriteElsewhere(const AutorunContext& context, const AutorunRow& row, int placement, std::string_view name,
-                           std::string_view command, bool enabled) {
+[[nodiscard]] WriteResult WriteElsewhere(const AutorunContext& context, const AutorunRow& row, int placement,
+                                         std::string_view name, std::string_view command, bool enabled) {
   AutorunPlace n = PlaceOfPlacement(placement, enabled);
   const bool kept = command == row.Command();
   WriteResult result =
@@ -303,8 +303,8 @@ WriteResult WriteElsewhere(const AutorunContext& context, const AutorunRow& row,
   return result;
 }
 
-WriteResult EditStartupEntry(const AutorunContext& context, const AutorunRow& row, int placement, std::string_view name,
-                             std::string_view command, bool enabled) {
+[[nodiscard]] WriteResult EditStartupEntry(const AutorunContext& context, const AutorunRow& row, int placement,
+                                           std::string_view name, std::string_view command, bool enabled) {
   AutorunPlace n = PlaceOfPlacement(placement, enabled);
   std::optional<DWORD> attributes = sys::EntryAttributes(StartupFolder(context, row.Place()) + row.caption);
   const bool kept = command == row.Command(), shortcut = IsShortcutName(row.caption);
@@ -325,9 +325,9 @@ std::string WinIniEntryText(std::string_view command) {
   return n > 0 && n <= MAX_PATH ? sys::Narrow({buffer, n}) : std::string(command);
 }
 
-bool CreateShortcut(std::string_view target, std::string_view linkFile, std::string_view description,
-                    std::string_view arguments, const FolderList& folders) {
-  thread_local sys::ShellLink link;
+[[nodiscard]] bool CreateShortcut(std::string_view target, std::string_view linkFile, std::string_view description,
+                                  std::string_view arguments, const FolderList& folders) {
+  sys::ShellLink link;  // a fresh object: nothing of a shortcut read before goes into this one
   return link.Write(linkFile, ShortcutOf(target, description, arguments, folders));
 }
 

@@ -67,15 +67,16 @@ std::optional<std::pair<std::vector<std::string>, size_t>> CurrentWinIniCommand(
   return std::pair(std::move(commands), at);
 }
 
-bool WriteWinIniKey(const AutorunContext& context, std::string_view key, const std::vector<std::string>& commands) {
+[[nodiscard]] bool WriteWinIniKey(const AutorunContext& context, std::string_view key,
+                                  const std::vector<std::string>& commands) {
   return context.winIni.WriteString(kWinIniSection, key, WinIniValue(commands));
 }
 
 std::string WinIniPositionsKey(AutorunPlace n) { return WinIniKeyWord(n) + "Positions"; }
 
 // A disabled key that loses its last command: gone again when this program made it, else kept empty.
-bool WriteDisabledKey(const AutorunContext& context, AutorunPlace n, const std::vector<std::string>& commands,
-                      detail::WinIniPositions& positions) {
+[[nodiscard]] bool WriteDisabledKey(const AutorunContext& context, AutorunPlace n,
+                                    const std::vector<std::string>& commands, detail::WinIniPositions& positions) {
   if (!commands.empty() || !positions.keyMade) return WriteWinIniKey(context, WinIniKeyWord(n), commands);
   positions.keyMade = false;
   return detail::RemoveWinIniKey(context, WinIniKeyWord(n));
@@ -127,7 +128,8 @@ std::vector<std::string> WinIniKeyCommands(const AutorunContext& context, Autoru
 // Moves the at-th command of a win.ini key to its sibling. A disabled command keeps its place among the
 // enabled key's commands, and enabling it puts it there again; one without a place (disabled by
 // another program) is appended.
-bool ToggleWinIniCommand(const AutorunContext& context, AutorunPlace n, std::vector<std::string> commands, size_t at) {
+[[nodiscard]] bool ToggleWinIniCommand(const AutorunContext& context, AutorunPlace n, std::vector<std::string> commands,
+                                       size_t at) {
   const bool disabling = !IsDisabledPlace(n);
   AutorunPlace disabledPlace = disabling ? SiblingPlace(n) : n;
   std::vector<std::string> sibling = WinIniKeyCommands(context, SiblingPlace(n));
@@ -164,7 +166,8 @@ bool ToggleWinIniCommand(const AutorunContext& context, AutorunPlace n, std::vec
 }
 
 // Removes the at-th command of a win.ini key; the disabled commands' places after it move up.
-bool RemoveWinIniCommand(const AutorunContext& context, AutorunPlace n, std::vector<std::string> commands, size_t at) {
+[[nodiscard]] bool RemoveWinIniCommand(const AutorunContext& context, AutorunPlace n, std::vector<std::string> commands,
+                                       size_t at) {
   const bool disabled = IsDisabledPlace(n);
   AutorunPlace disabledPlace = disabled ? n : SiblingPlace(n);
   detail::WinIniPositions positions = detail::ReadWinIniPositions(
@@ -195,7 +198,7 @@ std::optional<DWORD> CurrentStartupEntry(const AutorunContext& context, const Au
   return attributes;
 }
 
-EntryResult ToggleRegistryEntry(const AutorunContext& context, AutorunRow& row) {
+[[nodiscard]] EntryResult ToggleRegistryEntry(const AutorunContext& context, AutorunRow& row) {
   std::optional<sys::RegistryValue> value = detail::CurrentRegistryValue(context, row);
   if (!value) return Gone();
   sys::Registry& registry = context.registry;

@@ -25,7 +25,7 @@ AutorunPlace SiblingPlace(AutorunPlace n);
 const std::string& StartupFolder(const AutorunContext& context, AutorunPlace n);
 
 // Removes a key of win.ini's [windows]; true also when it is not there.
-bool RemoveWinIniKey(const AutorunContext& context, std::string_view key);
+[[nodiscard]] bool RemoveWinIniKey(const AutorunContext& context, std::string_view key);
 
 // Where the commands of a disabled win.ini key (19 or 21) stood among the enabled key's, kept beside it
 // in the key "Load-Positions" or "Run-Positions" so that enabling puts a command back there, after a
@@ -42,10 +42,11 @@ struct WinIniPositions {
 WinIniPositions ReadWinIniPositions(const AutorunContext& context, AutorunPlace n,
                                     const std::vector<std::string>& disabled);
 // Written; the key goes when nothing is left to keep.
-bool WriteWinIniPositions(const AutorunContext& context, AutorunPlace n, const WinIniPositions& positions);
+[[nodiscard]] bool WriteWinIniPositions(const AutorunContext& context, AutorunPlace n,
+                                        const WinIniPositions& positions);
 // A disabled command rewritten in its key keeps its place.
-bool RenameWinIniPosition(const AutorunContext& context, AutorunPlace n, const std::string& from,
-                          const std::string& to);
+[[nodiscard]] bool RenameWinIniPosition(const AutorunContext& context, AutorunPlace n, const std::string& from,
+                                        const std::string& to);
 
 // The row's registry value as its key holds it now, with the registry's root set and that key open;
 // nullopt when the key or the value is gone or the value is no longer the row's command.

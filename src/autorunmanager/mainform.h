@@ -149,7 +149,7 @@ class TForm1 : public ui::Form {
   // The other places page.
   void LoadOtherPlacesPage();
   // Writes what the page shows; false (the failure shown) when the system refused a write.
-  bool ApplyExecute();
+  [[nodiscard]] bool ApplyExecute();
   // What the page's controls hold.
   OtherPlaces OtherPlacesShown() const;
   // The close asks whether edits of the page that were not applied are to be applied first.

@@ -22,7 +22,7 @@ void TForm1::WirePages() {
   Stopsrv->OnExecute = [this] { StopsrvExecute(); };
   Deletesrv->OnExecute = [this] { DeletesrvExecute(); };
   gotokey->OnExecute = [this] { gotokeyExecute(); };
-  Apply->OnExecute = [this] { ApplyExecute(); };
+  Apply->OnExecute = [this] { (void)ApplyExecute(); };  // it shows a failure; the page keeps what it shows
   for (const BootFile& file : kBootFiles) {
     auto* action = Find<ui::Action>(file.action);
     action->OnExecute = [this, &file] {

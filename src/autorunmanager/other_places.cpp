@@ -24,7 +24,7 @@ std::string Refused(const sys::Registry& registry, HKEY root, std::string_view p
 }
 
 // Removes a value of the open key; one that is not there is removed already.
-bool Removed(sys::Registry& registry, std::string_view name) {
+[[nodiscard]] bool Removed(sys::Registry& registry, std::string_view name) {
   return registry.DeleteValue(name) || registry.LastError() == ERROR_FILE_NOT_FOUND;
 }
 

@@ -48,7 +48,7 @@ void LoadMessages() {
   p.LoadLanguage(p.languageName);
 }
 
-void ReadSettings() {
+void ReadAndShowSettings() {
   AutorunManager& p = Program();
   // Each file parsed once.
   p.settings = ReadAutorunSettings(sys::IniReader(p.settingsFile->FileName()),
@@ -84,7 +84,7 @@ int RunAutorunManager() {
   // The properties dialog is made when first opened.
   program.Form1.Get();
   program.ApplyLanguage();
-  ReadSettings();
+  ReadAndShowSettings();
   app.SetHintHidePause(-1);
   app.Run();
   app.EndProcess(0);

@@ -84,8 +84,9 @@ using OwnProgram = shared::InstalledProgram<AutorunManager>::Own;
 void ReadSystemAndOpenFiles();
 // The language file of get_lang_name's language and the message table.
 void LoadMessages();
-// The settings and the skin into the main window (the page change handler does not run).
-void ReadSettings();
+// The settings read from brosmick.ini and the suite settings, and shown with the skin in the main window (the
+// page change handler does not run).
+void ReadAndShowSettings();
 // Stores the main window into the settings and writes them; the window is left in the normal state.
 // False when brosmick.ini could not be written (GetLastError() tells).
 [[nodiscard]] bool SaveSettings();

@@ -132,7 +132,7 @@ namespace {
 
 // The scheduler group and the Run value, whose failure is told at once; the settings file's error when the
 // group could not be written.
-std::optional<DWORD> WriteSchedulerGroup(CleanManager& p, TForm1& form) {
+[[nodiscard]] std::optional<DWORD> WriteSchedulerGroup(CleanManager& p, TForm1& form) {
   CleanSettings& s = p.settings;
   // The dialog's boxes store their changes at once; an open dialog is read all the same.
   if (TSettForm* dialog = p.forms.SettForm.IfCreated()) dialog->StoreSettings(s.scheduler);

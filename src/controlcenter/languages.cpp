@@ -147,7 +147,7 @@ void LanguageComboChange() {
   p.languageName = form.bsSkinComboBox1->Enabled() ? form.bsSkinComboBox1->Caption() : "english";
   ApplyLanguage();
   BuildLanguageList();
-  // A failure here goes unreported.
+  // The control center tells no failure; SaveSettings writes the language again at close.
   if (p.settingsFile) (void)p.settingsFile->WriteString(kMain, "language", p.languageName);
 }
 
@@ -175,7 +175,7 @@ void Loadskin1Click() {
   options.fileName.clear();
   if (!ui::CurrentDialogs().OpenFile(options)) return;
   if (!form.bsSkinData1->LoadFromFile(options.fileName)) return;
-  // A failure here goes unreported.
+  // The control center tells no failure: the skin is shown for this run, the next start takes the file's.
   if (p.settingsFile) (void)p.settingsFile->WriteString(kMain, "skin", sys::ExtractFileName(options.fileName));
 }
 

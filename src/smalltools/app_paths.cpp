@@ -19,7 +19,7 @@ std::string ReadText(const sys::RegistryKey& key, std::string_view name) {
   return sys::RegistryDataText(value->data);
 }
 
-bool WriteText(const sys::RegistryKey& key, std::string_view name, std::string_view text) {
+[[nodiscard]] bool WriteText(const sys::RegistryKey& key, std::string_view name, std::string_view text) {
   std::wstring wide = sys::Widen(text);
   auto bytes = reinterpret_cast<const uint8_t*>(wide.c_str());
   return key.WriteValue(name, REG_SZ, {bytes, (wide.size() + 1) * sizeof(wchar_t)});

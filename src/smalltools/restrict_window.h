@@ -70,7 +70,7 @@ class RestrictWindow : public ui::Form {
   // one) is appended to the list first, so the rewrite keeps it.
   void SavePolicyList();
   // The checked mode written to the registry: false when the user declined or the list was empty.
-  bool ApplyPolicy();
+  [[nodiscard]] bool ApplyPolicy();
   // The program list's entries.
   std::vector<std::string> Entries() const;
 

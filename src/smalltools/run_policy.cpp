@@ -26,19 +26,19 @@ DWORD ReadDword(const sys::RegistryKey& key, std::string_view name) {
   return number;
 }
 
-bool WriteDword(const sys::RegistryKey& key, std::string_view name, DWORD number) {
+[[nodiscard]] bool WriteDword(const sys::RegistryKey& key, std::string_view name, DWORD number) {
   auto bytes = reinterpret_cast<const uint8_t*>(&number);
   return key.WriteValue(name, REG_DWORD, {bytes, sizeof number});
 }
 
-bool WriteText(const sys::RegistryKey& key, std::string_view name, std::string_view text) {
+[[nodiscard]] bool WriteText(const sys::RegistryKey& key, std::string_view name, std::string_view text) {
   std::wstring wide = sys::Widen(text);
   auto bytes = reinterpret_cast<const uint8_t*>(wide.c_str());
   return key.WriteValue(name, REG_SZ, {bytes, (wide.size() + 1) * sizeof(wchar_t)});
 }
 
 // A value that is already gone counts as deleted.
-bool DeleteValue(const sys::RegistryKey& key, std::string_view name) {
+[[nodiscard]] bool DeleteValue(const sys::RegistryKey& key, std::string_view name) {
   return key.DeleteValue(name) || GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 

@@ -67,18 +67,18 @@ void TweakManager::FormCreated(ui::Form& form) {
     if (settings.logWindowWidth && settings.logWindowLeft && settings.logWindowTop)
       log->SetBounds(*settings.logWindowLeft, *settings.logWindowTop, *settings.logWindowWidth,
                      settings.logWindowHeight);
-    SetLogWindowAlpha(settings.logWindowAlpha);
+    SetLogWindowAlpha(*this, settings.logWindowAlpha);
     if (!logLines.empty()) log->Memo1->SetLines(logLines);
   } else if (auto* themes = dynamic_cast<TForm1*>(&form)) {
-    PlaceThemeChooser(*themes);
+    PlaceThemeChooser(*this, *themes);
   } else if (auto* search = dynamic_cast<TForm8*>(&form)) {
-    PlaceSearchWindow(*search);
+    PlaceSearchWindow(*this, *search);
   } else if (auto* os = dynamic_cast<TOSForm*>(&form)) {
     if (int row = OsCodeRow(osCode); row >= 0) os->RadioGroup1->SetItemIndex(row);
     os->OnSystemChanged = [this] {
       forms.mainform->UpdateRestartCommands();
-      ReloadPluginsTree();
-      LoadTools();
+      ReloadPluginsTree(*this);
+      LoadTools(*this);
     };
   }
 }

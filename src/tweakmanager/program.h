@@ -1,7 +1,7 @@
 // The tweak manager as one object: its state (folders, files, settings, language, the plug-in tree, the
 // plug-in shown, the undo history and the log) and its windows, declared here and made in program.cpp, so
-// that what includes the state includes no window. The program body makes one and installs it for its run;
-// a test makes a fresh one, so nothing of one run reaches the next.
+// that what includes the state includes no window. The program body makes one for its run and
+// hands it to its windows and commands; a test makes a fresh one, so nothing of one run reaches the next.
 #pragma once
 
 #include <windows.h>
@@ -75,7 +75,7 @@ struct TweakForms {
   shared::FormSlot<TEditObjectForm, TweakManager> EditObjectForm;
   shared::FormSlot<TFormTips, TweakManager> FormTips;
   shared::FormSlot<TStatisticForm, TweakManager> StatisticForm;
-  shared::FormSlot<TForm3> Form3;
+  shared::FormSlot<TForm3, TweakManager> Form3;
   shared::FormSlot<TForm7, TweakManager> Form7;
   shared::FormSlot<Taddthemeform, TweakManager> addthemeform;
   shared::FormSlot<TForm8, TweakManager> Form8;
@@ -150,13 +150,13 @@ class TweakManager : public shared::ProgramBase {
   WorkFolders folders_;
 };
 
-// The program installed now (the program body's, or a test's).
+// The program a test installed. The program body installs none: its parts get the program from their callers.
 inline TweakManager& Program() { return shared::InstalledProgram<TweakManager>::Get(); }
 
 using ProgramScope = shared::InstalledProgram<TweakManager>::Scope;
 using OwnProgram = shared::InstalledProgram<TweakManager>::Own;
 
-// Short names for what the parts use most.
+// Short names for what the tests use most.
 inline TweakForms& Forms() { return Program().forms; }
 inline TweakSettings& Settings() { return Program().settings; }
 inline const std::string& Message(int n) { return Program().Message(n); }

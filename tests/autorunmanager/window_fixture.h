@@ -40,7 +40,7 @@ class AutorunWindowTest : public PlacesTest {
     autorun::LoadMessages();
     p.Form1.Get();
     p.ApplyLanguage();
-    autorun::ReadSettings();
+    autorun::ReadAndShowSettings();
     if (show) Form().Show();
     uitest::Pump();
   }

@@ -376,7 +376,7 @@ TEST_F(RestrictWindowTest, TextsComeFromTheLanguageFile) {
   });
   window_->NewPolicyEntry();
   dialogs_.ExpectMessage("Achtung\n", IDNO);  // the question's text is present but empty
-  window_->ApplyPolicy();
+  EXPECT_FALSE(window_->ApplyPolicy());       // declined: every program may run
 }
 
 TEST_F(RestrictWindowTest, TheDialogTakesAFileNameWithoutFolder) {

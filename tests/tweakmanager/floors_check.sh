@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The tweak manager's plug-in pane lies below its windows: no file of plugin_window/ includes a header of
 # windows/, and no file of windows/ names a free function of plugin_window/ (it goes through the pane
-# object). Prints every include and use that breaks this and fails when there is one.
+# object), and no file of windows/ looks the program up through the locator. Prints every include and use that
+# breaks this and fails when there is one.
 # Usage: floors_check.sh <src/tweakmanager folder>
 set -uo pipefail
 root=${1:?the src/tweakmanager folder}
@@ -57,8 +58,30 @@ for name in $names; do
     }' "$windows"/*.h "$windows"/*.cpp)
 done
 
+# The windows get the program from their caller: no file of windows/ looks it up through the locator of
+# program.h (Program(), its short names, or the InstalledProgram behind them). Member calls (x.Message(),
+# this->Message()) and qualified names are not the locator.
+locator=0
+while IFS= read -r use; do
+  echo "use of the program locator: $use"
+  locator=1
+done < <(grep -HnP '(?<![\w.>:])(Program|Forms|Settings|Message|CurrentLanguage)\(|\b(InstalledProgram|ProgramScope|OwnProgram)\b' \
+           "$windows"/*.h "$windows"/*.cpp | grep -vP '^[^:]+:[0-9]+:\s*//' | grep -vP ':[0-9]+:.*\) (const )?override;')
+# The program body installs no locator, so no other file but program.h (which defines it for the tests) calls it.
+while IFS= read -r use; do
+  echo "use of the program locator: $use"
+  locator=1
+done < <(grep -rHnP --include='*.h' --include='*.cpp' '(?<![\w.>:])Program\(|\b(InstalledProgram|ProgramScope|OwnProgram)\b' \
+           "$root" | grep -v "^$root/program.h:" | grep -v "^$windows/" | grep -vP '^[^:]+:[0-9]+:\s*//')
+
 if [ "$found" -ne 0 ]; then
   echo "the plug-in pane and the windows reach each other other than through the pane object"
+fi
+if [ "$locator" -ne 0 ]; then
+  echo "windows/ looks the program up instead of getting it from its caller"
+fi
+if [ "$found" -ne 0 ] || [ "$locator" -ne 0 ]; then
   exit 1
 fi
-echo "plugin_window/ includes nothing of windows/; windows/ reaches plugin_window/ only through the pane"
+echo "plugin_window/ includes nothing of windows/; windows/ reaches plugin_window/ only through the pane;" \
+  "windows/ gets the program from its callers"

@@ -67,7 +67,7 @@ class SettingsFile : public ::testing::Test {
     if (Pref("FirstRun") == "<none>") Write("FirstRun", "0");
     ui::ScriptedDialogs dialogs;
     ui::DialogsScope scope(dialogs);
-    StartWithSettings();
+    StartWithSettings(Program());
     EXPECT_TRUE(dialogs.Failures().empty()) << dialogs.Failures()[0];
   }
 
@@ -87,7 +87,7 @@ TEST_F(SettingsFile, FirstStartRecordsSnapshotAppPathAndFirstRunAtOnce) {
   dialogs.ExpectMessage("Do you want to making system BackUp?", IDNO);
   {
     ui::DialogsScope scope(dialogs);
-    StartWithSettings();
+    StartWithSettings(Program());
   }
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
   // Nothing but the first-run mark is in the settings file.
@@ -106,7 +106,7 @@ TEST_F(SettingsFile, FirstStartRecordsSnapshotAppPathAndFirstRunAtOnce) {
   ui::ScriptedDialogs again;
   {
     ui::DialogsScope scope(again);
-    StartWithSettings();
+    StartWithSettings(Program());
   }
   EXPECT_TRUE(again.Asked().empty()) << again.Asked()[0];
 }
@@ -116,7 +116,7 @@ TEST_F(SettingsFile, FirstStartOnOtherSystemsDoesNotAskAboutRestore) {
   dialogs.ExpectMessage("", IDOK);
   {
     ui::DialogsScope scope(dialogs);
-    StartWithSettings();
+    StartWithSettings(Program());
   }
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
 }
@@ -132,7 +132,7 @@ TEST_F(SettingsFile, RestoreThatCannotStartIsReported) {
   dialogs.ExpectMessage("rstrui.exe", IDOK);
   {
     ui::DialogsScope scope(dialogs);
-    StartWithSettings();
+    StartWithSettings(Program());
   }
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
   ASSERT_EQ(launcher.calls.size(), 1u);
@@ -143,7 +143,7 @@ TEST_F(SettingsFile, CloseWritesEveryDefault) {
   Write("ProfMode", "1");  // nothing forced
   ReadQuietly();
   sett_->TrackBar1->SetPosition(255);
-  SaveSettings();
+  SaveSettings(Program());
   const std::pair<const char*, const char*> defaults[] = {
       {"ShowTips", "1"},
       {"SaveScreenPos", "1"},
@@ -253,7 +253,7 @@ TEST_F(SettingsFile, EveryOptionSurvivesARestart) {
   std::vector<bool> boxes;
   for (ui::Component* c : f.Components())
     if (auto* box = dynamic_cast<ui::CheckBox*>(c)) boxes.push_back(box->Checked());
-  SaveSettings();
+  SaveSettings(Program());
 
   // A fresh start on new windows.
   NewWindows();
@@ -318,7 +318,7 @@ TEST_F(SettingsFile, SimpleModeForcesAndLocksExpertModeFrees) {
   EXPECT_TRUE(main_->ToolButton11->Visible());
 
   main_->Prof->SetChecked(true);
-  ProfClick();
+  ProfClick(Program());
   EXPECT_TRUE(f.rec->Enabled());
   EXPECT_TRUE(f.support->Enabled());
   EXPECT_TRUE(f.autoapply->Enabled());
@@ -403,7 +403,7 @@ TEST_F(SettingsFile, ASettingsFileThatCannotBeWrittenIsTold) {
   dialogs.ExpectMessage("The settings could not be saved:\n" + IniPath(), IDOK);
   {
     ui::DialogsScope scope(dialogs);
-    SaveSettings();
+    SaveSettings(Program());
   }
   CloseHandle(held);
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
@@ -420,7 +420,7 @@ TEST_F(SettingsFile, UnrememberedPlacementIsCentredButTheFileGetsTheCurrentOne) 
   EXPECT_EQ(main_->Width(), d.width);
   EXPECT_EQ(main_->Left(), d.left);
   main_->SetBounds(10, 20, 700, 500);  // above the window's minimum size
-  SaveSettings();
+  SaveSettings(Program());
   EXPECT_EQ(Pref("Width"), "700");
   EXPECT_EQ(Pref("ScreenY"), "20");
   EXPECT_EQ(Pref("SaveScreenPos"), "0");
@@ -430,7 +430,7 @@ TEST_F(SettingsFile, SearchHistoryKeepsOnlyEntriesThatSurviveAsKeyNames) {
   Write("ProfMode", "1");
   ReadQuietly();
   Settings().searchHistory = {"explorer", "a=b", ";comment", "[section]", "Explorer", "desktop", " padded"};
-  SaveSettings();
+  SaveSettings(Program());
   EXPECT_EQ(sys::IniFile(IniPath()).ReadSection("Search_History"), (std::vector<std::string>{"explorer", "desktop"}));
 }
 
@@ -480,7 +480,7 @@ TEST_F(SettingsFile, ForeignSectionsAndKeysSurviveTheSave) {
   folder_.Write("telquara.ini", text);
   ReadQuietly();
   Settings().searchHistory = {"explorer", "desktop"};
-  SaveSettings();
+  SaveSettings(Program());
   sys::IniReader saved(IniPath());
   EXPECT_EQ(saved.ReadSections().size(), 1000u + 4u);  // Preference, Fonts, ToolBarButtons, Search_History
   EXPECT_EQ(saved.ReadString("foreign999", "k", ""), "999");

@@ -92,13 +92,13 @@ bool IsEntryOf(std::string_view path, std::string_view folder) {
 }
 
 // Removes a link (a reparse point) itself, never what it points at.
-bool RemoveLink(std::string_view path, DWORD attributes) {
+[[nodiscard]] bool RemoveLink(std::string_view path, DWORD attributes) {
   std::wstring wide = sys::Widen(path);
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return RemoveDirectoryW(wide.c_str()) || !Exists(path);
   return DeleteFileW(wide.c_str()) || !Exists(path);
 }
 
-bool DeleteListedFile(std::string_view path, std::string_view folder) {
+[[nodiscard]] bool DeleteListedFile(std::string_view path, std::string_view folder) {
   if (!IsEntryOf(path, folder)) return false;
   DWORD attributes = Attributes(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;
@@ -107,17 +107,17 @@ bool DeleteListedFile(std::string_view path, std::string_view folder) {
   return sys::DeleteFile(path) || !Exists(path);
 }
 
-bool DeleteListedFolder(std::string_view path, std::string_view folder, const DeleteFailure& failed) {
+[[nodiscard]] bool DeleteListedFolder(std::string_view path, std::string_view folder, const DeleteFailure& failed) {
   return IsEntryOf(path, folder) && DeleteFolderTree(path, failed);
 }
 
-bool DeleteKeyTree(HKEY root, std::string_view path) {
+[[nodiscard]] bool DeleteKeyTree(HKEY root, std::string_view path) {
   sys::RegistryKey rootKey = sys::RegistryKey::Root(root);
   if (!rootKey.SubKeyExists(path)) return true;
   return rootKey.DeleteTree(path) && !rootKey.SubKeyExists(path);
 }
 
-bool DeleteValue(HKEY root, std::string_view keyPath, std::string_view name) {
+[[nodiscard]] bool DeleteValue(HKEY root, std::string_view keyPath, std::string_view name) {
   if (name.empty()) return false;
   sys::RegistryKey key = sys::RegistryKey::Root(root).Open(keyPath, KEY_QUERY_VALUE | KEY_SET_VALUE);
   return key && key.DeleteValue(name) && !key.ValueExists(name);

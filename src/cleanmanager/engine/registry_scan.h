@@ -54,8 +54,8 @@ class RegistryPlaces {
   static bool KnownRoot(std::string_view rootName);
   sys::RegistryKey Open(std::string_view rootName, std::string_view path, REGSAM access = KEY_READ) const;
   // Deletes a key with all its subkeys; an empty path (the root itself) is refused.
-  bool DeleteKey(std::string_view rootName, std::string_view path) const;
-  bool DeleteValue(std::string_view rootName, std::string_view path, std::string_view valueName) const;
+  [[nodiscard]] bool DeleteKey(std::string_view rootName, std::string_view path) const;
+  [[nodiscard]] bool DeleteValue(std::string_view rootName, std::string_view path, std::string_view valueName) const;
 
  private:
   const sys::RegistryKey& Base(std::string_view rootName) const;

@@ -15,6 +15,8 @@
 #include "tweakmanager/model/plugin_paths.h"
 #include "tweakmanager/plugin_window/plugin_controls.h"
 #include "tweakmanager/plugin_window/plugin_pane.h"
+#include "ui/button.h"
+#include "ui/imagelist.h"
 
 namespace tweakmanager {
 namespace {
@@ -30,7 +32,6 @@ void PluginPane::ReadDllPlugin(const std::string& path) {
   bool logReading = host_.Settings().LogsReading();
   if (logReading) host_.WriteLog("Reading plugin: " + PluginName() + " - " + path);
   ui::ScrollBox& window = Window();
-  buttonIcons_.clear();
   auto px = [&window](int designed) { return window.ScaleValue(designed); };
   window.SetHint(plugin.Ini().ReadString(host_.Language().Name(), plugin_keys::kInfo, ""));
   std::vector<std::string> objects = plugin.Objects();
@@ -42,13 +43,16 @@ void PluginPane::ReadDllPlugin(const std::string& path) {
     button->SetCaption(caption);
     button->SetHint(command);
     button->SetShowHint(true);
-    button->SetBounds(px(8), px(static_cast<int>(i) * 48 + 8), MeasureTextWidth(&window, caption) + px(50), px(40));
-    if (sys::FileExists(command)) {
-      if (sys::UniqueIcon icon = sys::FileIcon(command, sys::IconSize::kLarge)) {
-        SendMessageW(button->Handle(), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon.Get()));
-        buttonIcons_.push_back(std::move(icon));
-      }
+    int width = MeasureTextWidth(&window, caption) + px(50);
+    // The program's picture at the button's left edge, the caption after it and apart from it.
+    if (sys::UniqueIcon icon =
+            sys::FileExists(command) ? sys::FileIcon(command, sys::IconSize::kLarge) : sys::UniqueIcon()) {
+      ui::ImageList picture(nullptr, {}, 32, 32);  // a large icon, at the screen's resolution
+      picture.AddIcon(icon.Get());
+      button->SetImage(picture, 0);
+      width = MeasureTextWidth(&window, caption) + picture.Width() + px(30);
     }
+    button->SetBounds(px(8), px(static_cast<int>(i) * 48 + 8), width, px(40));
     if (sys::LowerCase(sys::ExtractFileExt(command)) == ".dll")
       button->OnClick = [this, command] { RunDllButton(command); };
     else

@@ -164,7 +164,6 @@ class PluginPane {
   PluginPaneParts parts_;
   std::unique_ptr<LoadedPlugin> current_;
   std::vector<std::string> objectNames_;
-  std::vector<sys::UniqueIcon> buttonIcons_;  // the pictures of the dll buttons shown now
 };
 
 }  // namespace tweakmanager

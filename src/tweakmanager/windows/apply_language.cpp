@@ -200,7 +200,7 @@ void TweakManager::ApplyTexts(ui::Form& form, const shared::LanguageApplier& a) 
   if (auto* themes = dynamic_cast<TForm1*>(&form)) {
     a.Captions("Theme Form", *themes, TForm1::kTexts);
     // The button that chooses all themes says what the theme list's last row says.
-    themes->BitBtn6->SetCaption(Message(14));
+    themes->BitBtn6->SetCaption(this->Message(14));
   }
   if (auto* editor = dynamic_cast<Taddthemeform*>(&form)) {
     a.Captions("addthemeform", *editor, Taddthemeform::kTexts);

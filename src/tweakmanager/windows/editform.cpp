@@ -146,7 +146,7 @@ void TEditForm::NewPlugin() {
   createdFile_.clear();
   if (!sys::FileExists(path)) {
     if (!sys::IniFile(path).WriteString("main", "PluginType", "")) {
-      ReportFailure(132, "\r\n" + path);
+      ReportFailure(program, 132, "\r\n" + path);
       return;
     }
     createdFile_ = path;
@@ -162,7 +162,7 @@ void TEditForm::NewPlugin() {
 }
 
 void TEditForm::EditPlugin() {
-  tweakmanager::PluginFile* plugin = ShownPlugin();
+  tweakmanager::PluginFile* plugin = ShownPlugin(program);
   if (!plugin) return;
   isNew_ = false;
   createdFile_.clear();
@@ -194,9 +194,9 @@ void TEditForm::LoadPluginIntoEditor() {
   EditorLoadResult result = LoadPluginFields(*file_, program.Language().Name(), TodayDate(), fields);
   ShowFields(fields);
   if (!result.hasMain)
-    ReportFailure(133, "\r\n" + file_->FileName());
+    ReportFailure(program, 133, "\r\n" + file_->FileName());
   else if (!result.badDate.empty())
-    ReportFailure(134, " \"" + result.badDate + "\"");
+    ReportFailure(program, 134, " \"" + result.badDate + "\"");
 }
 
 void TEditForm::ShowFields(const PluginEditorFields& f) {
@@ -271,7 +271,7 @@ bool TEditForm::SavePluginFromEditor() {
   saved_ = true;
   SetModalResult(ui::ModalResult::Ok);
   Close();
-  if (Tmainform* main = program.forms.mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
+  if (Tmainform* main = program.forms.mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode(program));
   return true;
 }
 

@@ -189,6 +189,9 @@ TEditObjectForm::TEditObjectForm(ui::Component* owner, TweakManager& tweakManage
   RadioButton2 = new ui::RadioButton(this, GroupBox11, "RadioButton2");
   RadioButton2->SetCaption("Удалять ключ при выключеном параметре");
   RadioButton2->SetBounds(8, 44, 400, 17);
+  // The value's group until an object that works with its key is loaded (ComboBox6Change).
+  ComboBox6->SetItemIndex(0);
+  GroupBox11->SetVisible(false);
 
   KindOffsets[0] = MakeOffset(box, "", 182);
   CheckBox4 = KindOffsets[0].box;
@@ -314,13 +317,14 @@ void TEditObjectForm::BitBtn7Click() {
     return;
   std::string section = ListBox3->ItemText(row);
   if (!file_->EraseSection(section)) {
-    ReportFailure(135, "\r\n" + file_->FileName());
+    ReportFailure(program, 135, "\r\n" + file_->FileName());
     return;
   }
   // The name leaves [main] objects too, so the plug-in names no section that is gone.
   std::vector<std::string> objects = shared::SplitToList(file_->ReadString("main", "objects", ""), ',');
   std::erase_if(objects, [&](const std::string& name) { return sys::SameText(sys::Trim(name), section); });
-  if (!file_->WriteString("main", "objects", JoinWithCommas(objects))) ReportFailure(135, "\r\n" + file_->FileName());
+  if (!file_->WriteString("main", "objects", JoinWithCommas(objects)))
+    ReportFailure(program, 135, "\r\n" + file_->FileName());
   ListBox3->DeleteItem(row);
   ClearParameterEditor();
 }

@@ -57,8 +57,8 @@ void TFavForm::SaveFavouritesList() {
   std::vector<std::string> lines;
   for (int i = 0; i < ListView1->Count(); ++i) lines.push_back(ListView1->ItemText(i, 1));
   FavoritesFile(FavoritesFilePath(program.Folder())).Save(lines);
-  ReloadPluginsTree();
-  LoadFavorites();
+  ReloadPluginsTree(program);
+  LoadFavorites(program);
   Close();
 }
 

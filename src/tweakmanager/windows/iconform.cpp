@@ -31,7 +31,7 @@ std::string WithExtension(const std::string& name, const std::string& extension)
 
 }  // namespace
 
-TForm3::TForm3(ui::Component* owner) : ui::Form(owner, "Form3") {
+TForm3::TForm3(ui::Component* owner, TweakManager& tweakManager) : ui::Form(owner, "Form3"), program(tweakManager) {
   SetCaption(kDesignCaption);
   SetBorderStyle(ui::BorderStyle::Dialog);
   SetPosition(ui::FormPosition::MainFormCenter);
@@ -107,7 +107,7 @@ TForm3::TForm3(ui::Component* owner) : ui::Form(owner, "Form3") {
 void TForm3::FileChosen() {
   std::string path = FileListBox1->FileName();
   if (path.empty()) return;
-  if (LoadIcons(path) == 0) ReportFailure(136, "\r\n" + path);
+  if (LoadIcons(path) == 0) ReportFailure(program, 136, "\r\n" + path);
 }
 
 int TForm3::LoadIcons(const std::string& path) {
@@ -156,7 +156,7 @@ void TForm3::SpeedButton3Click() {
   if (!ui::CurrentDialogs().SaveFile(options)) return;
   bool saved = options.filterIndex == 2 ? ui::SaveIconBitmap(icon, WithExtension(options.fileName, ".bmp"))
                                         : ui::SaveIconFile(icon, WithExtension(options.fileName, ".ico"));
-  if (!saved) ReportFailure(137, "\r\n" + options.fileName);
+  if (!saved) ReportFailure(program, 137, "\r\n" + options.fileName);
 }
 
 }  // namespace tweakmanager

@@ -14,9 +14,13 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 class TForm3 : public ui::Form {
  public:
-  explicit TForm3(ui::Component* owner);
+  TForm3(ui::Component* owner, TweakManager& program);
+
+  TweakManager& program;
   static constexpr const char* kDesignCaption = "Выберите иконку";
 
   ui::DriveComboBox* DriveComboBox1;

@@ -55,32 +55,32 @@ Store PendingBox(TweakManager& program, ui::CheckBox* TSettForm::*box) {
 
 void ShowModalForm(ui::Form& form) { ui::CurrentDialogs().ShowModal(form); }
 
-Tmainform& Main() { return *Forms().mainform; }
-
-void ToggleAllUsersMode(bool on) {
-  Tmainform& m = Main();
-  Settings().allUsersMode = on;
+void ToggleAllUsersMode(Tmainform& m, bool on) {
+  TweakManager& program = m.program;
+  program.settings.allUsersMode = on;
   m.AllUsersmode1->SetChecked(on);
   m.ToolButton16->SetDown(on);
-  m.Pane().PluginsTreeChange(SelectedNode());
+  m.Pane().PluginsTreeChange(SelectedNode(program));
 }
 
-void DeleteFromTree() {
-  TreeNode* node = SelectedNode();
+void DeleteFromTree(Tmainform& m) {
+  TweakManager& program = m.program;
+  TreeNode* node = SelectedNode(program);
   if (!node) return;
-  std::string text = Message(19) + " " + Message(25) + "\r\n" + node->text;
-  if (ui::CurrentDialogs().MessageDialog(text, Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-  RemoveTreeNode(node);
+  std::string text = program.Message(19) + " " + program.Message(25) + "\r\n" + node->text;
+  if (ui::CurrentDialogs().MessageDialog(text, program.Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  RemoveTreeNode(program, node);
 }
 
-void DeleteSource() {
-  TreeNode* node = SelectedNode();
+void DeleteSource(Tmainform& m) {
+  TweakManager& program = m.program;
+  TreeNode* node = SelectedNode(program);
   if (!node) return;
-  std::string text = Message(10) + "\r\n" + node->text;
-  if (ui::CurrentDialogs().MessageDialog(text, Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  std::string text = program.Message(10) + "\r\n" + node->text;
+  if (ui::CurrentDialogs().MessageDialog(text, program.Message(9), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   std::string path = node->data.path;
   if (node->data.IsFolder() || !sys::FileExists(path)) return;
-  PluginPane& pane = Main().Pane();
+  PluginPane& pane = m.Pane();
   bool shown = pane.CurrentPlugin() && sys::SameText(pane.CurrentPlugin()->FileName(), path);
   if (shown) pane.DropCurrentPlugin();
   // The node goes with its file only: a file that stays (in use, read-only) would be back at the next reread.
@@ -89,17 +89,18 @@ void DeleteSource() {
     if (shown) pane.PluginsTreeChange(node);
     return;
   }
-  RemoveTreeNode(node);
+  RemoveTreeNode(program, node);
 }
 
 std::string Quoted(const std::string& text) {
   return text.find(' ') == std::string::npos && !text.empty() ? text : "\"" + text + "\"";
 }
 
-void EditSource() {
-  std::string path = SelectedPluginPath();
+void EditSource(Tmainform& m) {
+  TweakManager& program = m.program;
+  std::string path = SelectedPluginPath(program);
   if (path.empty()) return;
-  std::string editor = Settings().externalEditor;
+  std::string editor = program.settings.externalEditor;
   if (editor.empty() || !sys::FileExists(editor)) editor = "notepad.exe";
   // The file's path goes in quotes: Plugins folders often lie under "Program Files".
   sys::CurrentLauncher().Start(Quoted(editor) + " \"" + path + "\"", SW_SHOWMAXIMIZED);
@@ -111,15 +112,15 @@ bool Inside(const ui::Control* control, const ui::Control* container) {
   return false;
 }
 
-void CopyInfo() {
-  Tmainform& m = Main();
+void CopyInfo(Tmainform& m) {
+  TweakManager& program = m.program;
   POINT p{};
   GetCursorPos(&p);
   std::string name;
   if (ui::Control* under = ui::Control::FromWindowOrAncestor(WindowFromPoint(p));
       under && under != m.plugin_window && Inside(under, m.plugin_window))
     name = under->Name();
-  const shared::ProgramLanguage& language = CurrentLanguage();
+  const shared::ProgramLanguage& language = program.Language();
   if (language.Name() == "russian") {
     ui::Font font = m.plugininfo->GetFont();
     font.charset = RUSSIAN_CHARSET;
@@ -128,27 +129,27 @@ void CopyInfo() {
   std::string title;
   if (PluginFile* plugin = m.Pane().CurrentPlugin())
     title = plugin->Ini().ReadString(language.Name(), name + "_title", "");
-  std::string text =
-      m.Memo1->Text() + "\r\n" + Message(56) + ": " + title + "\r\n" + Message(55) + ": " + m.plugininfo->Text();
+  std::string text = m.Memo1->Text() + "\r\n" + program.Message(56) + ": " + title + "\r\n" + program.Message(55) +
+                     ": " + m.plugininfo->Text();
   m.plugininfo->SetText(text);
   m.plugininfo->SelectAll();
   m.plugininfo->CopyToClipboard();
 }
 
-void RefreshallClick() {
-  Tmainform& m = Main();
+void RefreshallClick(Tmainform& m) {
+  TweakManager& program = m.program;
   std::string text = m.Edit1->Text();
   if (!text.empty()) {
-    ui::Form* search = &*Forms().Form8;
+    ui::Form* search = &*program.forms.Form8;
     if (ui::Component* box = search->FindComponent("SeachComboBox")) box->SetCaption(text);
     for (const char* button : {"Button1", "Button4"})
       if (auto* control = search->Find<ui::Control>(button)) control->Click();
     return;
   }
-  ReloadPluginsTree();
+  ReloadPluginsTree(program);
 }
 
-void ToolBarDoubleClick() { ShowModalForm(*Forms().ToolBarForm); }
+void ToolBarDoubleClick(Tmainform& m) { ShowModalForm(*m.program.forms.ToolBarForm); }
 
 const char* RestartCaptionItem(int action) {
   static const char* const kItems[] = {"Logoff2", "ReloadExplorer2", "RestartWindows2", "RebootComputer1",
@@ -156,15 +157,16 @@ const char* RestartCaptionItem(int action) {
   return kItems[action];
 }
 
-void Restart(int action) {
-  Tmainform& m = Main();
-  ExitWindowsAction(action, m.FindComponent(RestartCaptionItem(action))->Caption());
+void Restart(Tmainform& m, int action) {
+  TweakManager& program = m.program;
+  ExitWindowsAction(program, action, m.FindComponent(RestartCaptionItem(action))->Caption());
 }
 
-void AutoApply() {
-  if (!Settings().autoApply) return;
-  TreeNode* node = SelectedNode();
-  PluginPane& pane = Main().Pane();
+void AutoApply(Tmainform& m) {
+  TweakManager& program = m.program;
+  if (!program.settings.autoApply) return;
+  TreeNode* node = SelectedNode(program);
+  PluginPane& pane = m.Pane();
   PluginFile* plugin = pane.CurrentPlugin();
   if (!node || node->data.IsFolder() || !plugin) return;
   std::string type = plugin->Ini().ReadString("main", "plugintype", "");
@@ -185,7 +187,8 @@ std::string HelpTopicFor(const Tmainform& m, const ui::Control* focused) {
 }  // namespace
 
 void WireMainCommands(Tmainform& m) {
-  auto reload = [](bool) { ReloadPluginsTree(); };
+  TweakManager& program = m.program;
+  auto reload = [&program](bool) { ReloadPluginsTree(program); };
   Mirror(m.show_only_support, m.ToolButton10, Option(m.program, &TweakSettings::onlySupported), reload);
   Mirror(m.show_only_favorites, m.ToolButton7, Option(m.program, &TweakSettings::onlyFavorites), reload);
   Mirror(m.show_only_new, m.ToolButton8, Option(m.program, &TweakSettings::onlyNew), reload);
@@ -218,8 +221,8 @@ void WireMainCommands(Tmainform& m) {
   Mirror(m.LogFile1, nullptr, PendingBox(m.program, &TSettForm::CheckBox3),
          [&m](bool) { m.program.settings.logEnabled = m.LogFile1->Checked(); });
 
-  m.AllUsersmode1->OnClick = [&m] { ToggleAllUsersMode(!m.program.settings.allUsersMode); };
-  m.ToolButton16->OnClick = [&m] { ToggleAllUsersMode(m.ToolButton16->Down()); };
+  m.AllUsersmode1->OnClick = [&m] { ToggleAllUsersMode(m, !m.program.settings.allUsersMode); };
+  m.ToolButton16->OnClick = [&m] { ToggleAllUsersMode(m, m.ToolButton16->Down()); };
   m.ToolButton11->OnClick = [&m] { m.N10->Click(); };
   m.N10->OnClick = [&m] { ShowModalForm(*m.program.forms.Form1); };
   m.ToolButton17->OnClick = [&m] { m.Search->Click(); };
@@ -228,18 +231,20 @@ void WireMainCommands(Tmainform& m) {
     ui::HourglassCursor busy;
     ShowModalForm(*m.program.forms.StatisticForm);
   };
-  m.Settings1->OnClick = ToolBarDoubleClick;
-  m.ChangeToolBar->OnClick = ToolBarDoubleClick;
-  m.ToolBar1->OnDblClick = ToolBarDoubleClick;
+  auto toolBar = [&m] { ToolBarDoubleClick(m); };
+  m.Settings1->OnClick = toolBar;
+  m.ChangeToolBar->OnClick = toolBar;
+  m.ToolBar1->OnDblClick = toolBar;
   m.hidebutton->OnClick = [&m] {
     if (ui::ToolButton* button = m.PopupButton()) button->SetVisible(false);
   };
-  m.Refreshall->OnClick = RefreshallClick;
-  m.SpeedButton1->OnClick = RefreshallClick;
-  m.Edit1->OnKeyDown = [](WORD& key, ui::ShiftState) {
+  auto refresh = [&m] { RefreshallClick(m); };
+  m.Refreshall->OnClick = refresh;
+  m.SpeedButton1->OnClick = refresh;
+  m.Edit1->OnKeyDown = [&m](WORD& key, ui::ShiftState) {
     if (key == VK_RETURN) {
       key = 0;
-      RefreshallClick();
+      RefreshallClick(m);
     }
   };
   auto expand = [&m] { m.PluginsTree->Expand(m.PluginsTree->Selected(), true); };
@@ -248,12 +253,15 @@ void WireMainCommands(Tmainform& m) {
   m.N14->OnClick = expand;
   m.N23->OnClick = collapse;
   m.N15->OnClick = collapse;
-  m.N26->OnClick = DeleteFromTree;
-  m.N20->OnClick = DeleteFromTree;
-  m.N27->OnClick = DeleteSource;
-  m.N19->OnClick = DeleteSource;
-  m.N25->OnClick = EditSource;
-  m.N17->OnClick = EditSource;
+  auto deleteFromTree = [&m] { DeleteFromTree(m); };
+  auto deleteSource = [&m] { DeleteSource(m); };
+  auto editSource = [&m] { EditSource(m); };
+  m.N26->OnClick = deleteFromTree;
+  m.N20->OnClick = deleteFromTree;
+  m.N27->OnClick = deleteSource;
+  m.N19->OnClick = deleteSource;
+  m.N25->OnClick = editSource;
+  m.N17->OnClick = editSource;
   m.Addtotheme1->OnClick = [&m] { ShowModalForm(*m.program.forms.addthemeform); };
   m.Addtotheme2->OnClick = [&m] { ShowModalForm(*m.program.forms.addthemeform); };
   m.Changesystem->OnClick = [&m] {
@@ -261,21 +269,22 @@ void WireMainCommands(Tmainform& m) {
     os.Label1->SetCaption(m.program.Message(35));
     ShowModalForm(os);
   };
-  m.addfavorites->OnClick = AddFavoritesClick;
-  m.N1->OnClick = AddFavoritesClick;
-  m.Loadallfavoritiesintree1->OnClick = LoadAllFavoritesInTree;
+  auto addFavorite = [&program] { AddFavoritesClick(program); };
+  m.addfavorites->OnClick = addFavorite;
+  m.N1->OnClick = addFavorite;
+  m.Loadallfavoritiesintree1->OnClick = [&program] { LoadAllFavoritesInTree(program); };
   m.Editfavorities1->OnClick = [&m] { ShowModalForm(*m.program.forms.FavForm); };
   const std::pair<ui::MenuItem*, int> restarts[] = {
       {m.ReloadExplorer1, 1}, {m.Logoff1, 0}, {m.RebootComputer2, 3}, {m.RestartWindows1, 2}, {m.ShutdownComputer2, 4},
       {m.ReloadExplorer2, 1}, {m.Logoff2, 0}, {m.RebootComputer1, 3}, {m.RestartWindows2, 2}, {m.ShutdownComputer1, 4}};
-  for (auto [item, action] : restarts) item->OnClick = [action] { Restart(action); };
-  m.ToolButton2->OnClick = [] { Restart(1); };
+  for (auto [item, action] : restarts) item->OnClick = [&m, action] { Restart(m, action); };
+  m.ToolButton2->OnClick = [&m] { Restart(m, 1); };
   m.Tips1->OnClick = [&m] { m.program.forms.FormTips->Show(); };
   auto about = [&m] { ShowAboutForm(m.program.ExecutablePath().c_str()); };
   m.About1->OnClick = about;
   m.ToolButton6->OnClick = about;
   m.N3->OnClick = [] { ui::App().HelpTopic("about.htm"); };
-  m.CopyInfotoclipboard1->OnClick = CopyInfo;
+  m.CopyInfotoclipboard1->OnClick = [&m] { CopyInfo(m); };
   m.OnKeyDown = [&m](WORD& key, ui::ShiftState) {
     if (key != VK_F1) return;
     key = 0;
@@ -283,12 +292,12 @@ void WireMainCommands(Tmainform& m) {
   };
 
   ui::TreeView& tree = *m.PluginsTree;
-  tree.OnChanging = [](ui::TreeItem, bool&) { AutoApply(); };
-  tree.OnSelect = [](ui::TreeItem item) {
-    if (!TreeLoading()) Main().Pane().PluginsTreeChange(static_cast<TreeNode*>(Main().PluginsTree->ItemData(item)));
+  tree.OnChanging = [&m](ui::TreeItem, bool&) { AutoApply(m); };
+  tree.OnSelect = [&m](ui::TreeItem item) {
+    if (!TreeLoading(m.program)) m.Pane().PluginsTreeChange(static_cast<TreeNode*>(m.PluginsTree->ItemData(item)));
   };
-  tree.OnCustomDrawItem = DrawTreeItem;
-  tree.OnExpanded = PluginsTreeExpanded;
+  tree.OnCustomDrawItem = [&program](ui::TreeItem item, ui::TreeItemDraw& draw) { DrawTreeItem(program, item, draw); };
+  tree.OnExpanded = [&program](ui::TreeItem item) { PluginsTreeExpanded(program, item); };
   tree.OnKeyDown = [&tree](WORD& key, ui::ShiftState) {
     if (key == VK_ADD) tree.Expand(tree.Selected(), true);
   };
@@ -297,22 +306,22 @@ void WireMainCommands(Tmainform& m) {
   };
 }
 
-void recClick() {
-  Tmainform* m = Forms().mainform.IfCreated();
+void recClick(TweakManager& program) {
+  Tmainform* m = program.forms.mainform.IfCreated();
   if (!m) return;
-  bool on = m->program.settings.recordMode;
+  bool on = program.settings.recordMode;
   m->Rec->SetChecked(on);
   m->recbutton->SetDown(on);
-  PendingBox(m->program, &TSettForm::rec)(on);
+  PendingBox(program, &TSettForm::rec)(on);
 }
 
-void ExitWindowsAction(int action, const std::string& caption) {
-  if (Settings().confirmShutdown &&
-      ui::CurrentDialogs().MessageDialog(Message(19) + " " + caption + " ?", "", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+void ExitWindowsAction(TweakManager& program, int action, const std::string& caption) {
+  if (program.settings.confirmShutdown && ui::CurrentDialogs().MessageDialog(program.Message(19) + " " + caption + " ?",
+                                                                             "", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
     return;
-  SaveSettings();
+  SaveSettings(program);
   sys::Launcher& launcher = sys::CurrentLauncher();
-  const std::string& os = Program().osCode;
+  const std::string& os = program.osCode;
   switch (action) {
     case 0:
       launcher.ExitWindows(EWX_LOGOFF);

@@ -7,12 +7,13 @@
 namespace tweakmanager {
 
 class Tmainform;
+class TweakManager;
 
 // Connects the commands when the main window is built.
 void WireMainCommands(Tmainform& form);
 // The record-mode switches follow RecordMode.
-void recClick();
+void recClick(TweakManager& program);
 // 0 log off, 1 forced log off, 2 restart Windows, 3 reboot, 4 shut down; caption names it in the question.
-void ExitWindowsAction(int action, const std::string& caption);
+void ExitWindowsAction(TweakManager& program, int action, const std::string& caption);
 
 }  // namespace tweakmanager

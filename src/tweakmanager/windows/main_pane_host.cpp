@@ -30,12 +30,12 @@ sys::Registry& MainPaneHost::Registry() {
 
 UndoHistory* MainPaneHost::History() { return program_.history.get(); }
 
-void MainPaneHost::LimitHistory() { LimitUndoHistory(); }
+void MainPaneHost::LimitHistory() { LimitUndoHistory(program_); }
 
-void MainPaneHost::WriteLog(const std::string& line) { tweakmanager::WriteLog(line); }
+void MainPaneHost::WriteLog(const std::string& line) { tweakmanager::WriteLog(program_, line); }
 
 void MainPaneHost::ReportFailure(int message, const std::string& detail) {
-  tweakmanager::ReportFailure(message, detail);
+  tweakmanager::ReportFailure(program_, message, detail);
 }
 
 std::string MainPaneHost::ChooseIcon() {

@@ -13,6 +13,19 @@
 #include "ui/application.h"
 
 namespace tweakmanager {
+namespace {
+
+// The application's hint handlers, which go to one main window's pane.
+struct DescribeHint {
+  Tmainform* main;
+  void operator()() const { main->Pane().DescribeHint(); }
+};
+struct FormatHint {
+  Tmainform* main;
+  void operator()(ui::HintInfo& info) const { main->Pane().FormatHint(info); }
+};
+
+}  // namespace
 
 Tmainform::Tmainform(ui::Component* owner, TweakManager& tweakManager)
     : ui::Form(owner, "mainform"), program(tweakManager) {
@@ -32,13 +45,9 @@ Tmainform::Tmainform(ui::Component* owner, TweakManager& tweakManager)
   WireMainCommands(*this);
   paneHost_ = std::make_unique<MainPaneHost>(program);
   pane_ = std::make_unique<PluginPane>(*paneHost_, PaneParts());
-  // The application's hint handlers; they ask for the main window when they run.
-  ui::App().OnHint = [] {
-    if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().DescribeHint();
-  };
-  ui::App().OnShowHint = [](ui::HintInfo& info) {
-    if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().FormatHint(info);
-  };
+  // The application keeps the hint handlers; the destructor takes back those still this window's.
+  ui::App().OnHint = DescribeHint{this};
+  ui::App().OnShowHint = FormatHint{this};
   WireUndoCommands(*this);
   WireSettingsCommands(*this);
   WireEditorCommands(*this);
@@ -49,6 +58,9 @@ Tmainform::Tmainform(ui::Component* owner, TweakManager& tweakManager)
 }
 
 Tmainform::~Tmainform() {
+  ui::Application& app = ui::App();
+  if (const auto* hint = app.OnHint.target<DescribeHint>(); hint && hint->main == this) app.OnHint = nullptr;
+  if (const auto* hint = app.OnShowHint.target<FormatHint>(); hint && hint->main == this) app.OnShowHint = nullptr;
   // The plug-in window's controls call into the pane: they go while it lives.
   pane_->ClearPluginWindow();
 }
@@ -447,8 +459,8 @@ void Tmainform::UpdateRestartCommands() {
   RestartWindows2->SetVisible(visible);
 }
 
-PluginFile* ShownPlugin() {
-  Tmainform* main = Forms().mainform.IfCreated();
+PluginFile* ShownPlugin(TweakManager& program) {
+  Tmainform* main = program.forms.mainform.IfCreated();
   return main ? main->Pane().CurrentPlugin() : nullptr;
 }
 

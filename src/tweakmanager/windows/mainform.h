@@ -146,6 +146,6 @@ class Tmainform : public ui::Form {
 };
 
 // The plug-in the main window's pane shows; null when none is (or no main window exists).
-PluginFile* ShownPlugin();
+PluginFile* ShownPlugin(TweakManager& program);
 
 }  // namespace tweakmanager

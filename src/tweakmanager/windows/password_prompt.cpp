@@ -23,15 +23,16 @@ void Wipe(std::string& text) {
 
 }  // namespace
 
-void LoadPassword() { Program().lockPassword = ReadStoredPassword(); }
+void LoadPassword(TweakManager& program) { program.lockPassword = ReadStoredPassword(); }
 
-void SavePassword() {
-  std::string& stored = Program().lockPassword;
+void SavePassword(TweakManager& program) {
+  std::string& stored = program.lockPassword;
   // The scrambled form of an earlier version becomes a hash of the same password.
   if (!stored.empty() && !IsPasswordHash(stored))
-    stored = HashPassword(UnscramblePassword(stored), Program().Language().Messages());
+    stored = HashPassword(UnscramblePassword(stored), program.Language().Messages());
   if (!WriteStoredPassword(stored))
-    ReportFailure(74, std::string("\nHKEY_CURRENT_USER") + kPasswordKey + ": " + sys::ErrorText(GetLastError()));
+    ReportFailure(program, 74,
+                  std::string("\nHKEY_CURRENT_USER") + kPasswordKey + ": " + sys::ErrorText(GetLastError()));
 }
 
 bool AskPassword(const std::string& prompt, std::string& text) {
@@ -63,38 +64,38 @@ bool AskPassword(const std::string& prompt, std::string& text) {
   return accepted;
 }
 
-bool CheckStartupPassword() {
-  const std::string& stored = Program().lockPassword;
+bool CheckStartupPassword(const TweakManager& program) {
+  const std::string& stored = program.lockPassword;
   if (stored.empty()) return true;
   std::string entry;
   for (;;) {
-    if (!AskPassword(Message(21), entry)) {
+    if (!AskPassword(program.Message(21), entry)) {
       Wipe(entry);
       return false;
     }
-    if (PasswordMatches(stored, entry, Program().Language().Messages())) {
+    if (PasswordMatches(stored, entry, program.Language().Messages())) {
       Wipe(entry);
       return true;
     }
-    if (ui::CurrentDialogs().MessageDialog(Message(22), "", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (ui::CurrentDialogs().MessageDialog(program.Message(22), "", MB_YESNO | MB_ICONQUESTION) != IDYES) {
       Wipe(entry);
       return false;
     }
   }
 }
 
-void ChangePasswordClick() {
+void ChangePasswordClick(TweakManager& program) {
   std::string entry;
-  while (!Program().lockPassword.empty()) {
-    if (!AskPassword(Message(24), entry)) {
+  while (!program.lockPassword.empty()) {
+    if (!AskPassword(program.Message(24), entry)) {
       Wipe(entry);
       return;
     }
-    if (PasswordMatches(Program().lockPassword, entry, Program().Language().Messages())) break;
-    ui::ShowMessage(Message(22));
+    if (PasswordMatches(program.lockPassword, entry, program.Language().Messages())) break;
+    ui::ShowMessage(program.Message(22));
   }
   Wipe(entry);
-  ui::CurrentDialogs().ShowModal(*Forms().Form7);
+  ui::CurrentDialogs().ShowModal(*program.forms.Form7);
 }
 
 }  // namespace tweakmanager

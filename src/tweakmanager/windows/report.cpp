@@ -10,14 +10,13 @@
 namespace tweakmanager {
 namespace {
 
-shared::LogFile& Log() {
-  TweakManager& p = Program();
+shared::LogFile& Log(TweakManager& p) {
   const std::string& folder = p.Folders().logsFolder;
   if (!p.log || p.log->FileName() != folder + "\\telquara.log") {
     p.log = std::make_unique<shared::LogFile>(folder, shared::LogNames{"telquara", kApplicationTitle});
-    p.log->SetSink([](const std::string& text) {
-      Program().logLines.push_back(text);
-      if (TLogForm* form = Forms().LogForm.IfCreated()) form->Memo1->AddLine(text);
+    p.log->SetSink([&p](const std::string& text) {
+      p.logLines.push_back(text);
+      if (TLogForm* form = p.forms.LogForm.IfCreated()) form->Memo1->AddLine(text);
     });
   }
   p.log->SetLimit({p.settings.restrictLogSize, p.settings.logSize});
@@ -26,10 +25,12 @@ shared::LogFile& Log() {
 
 }  // namespace
 
-void WriteLog(const std::string& line) { Log().WriteLog(line); }
+void WriteLog(TweakManager& program, const std::string& line) { Log(program).WriteLog(line); }
 
-void ReportFailure(int message, const std::string& detail) { ui::ShowMessage(Message(message) + detail); }
+void ReportFailure(const TweakManager& program, int message, const std::string& detail) {
+  ui::ShowMessage(program.Message(message) + detail);
+}
 
-void WriteStartLine() { Log().WriteStartLine(); }
+void WriteStartLine(TweakManager& program) { Log(program).WriteStartLine(); }
 
 }  // namespace tweakmanager

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "shared/language_applier.h"
 #include "sys/files.h"
 #include "sys/text.h"
 #include "tweakmanager/windows/main_tree.h"
@@ -127,8 +128,9 @@ TForm8::TForm8(ui::Component* owner, TweakManager& tweakManager) : ui::Form(owne
 }
 
 void TForm8::ApplyLanguage(const sys::IniSource& file) {
-  for (int i = 0; i < kColumns; ++i)
-    StringGrid1->SetColumnCaption(i, file.ReadString("SearchForm", std::to_string(kColumnTitleKeys[i]), ""));
+  // The titles have no built-in text; their keys run against the columns' order.
+  shared::LanguageApplier texts(file);
+  for (int i = 0; i < kColumns; ++i) texts.Columns("SearchForm", kColumnTitleKeys[i], StringGrid1, i, 1);
 }
 
 SearchOptions TForm8::Options() const {
@@ -152,7 +154,7 @@ void TForm8::OptionChanged() {
 void TForm8::ShowHistory() { SeachComboBox->SetItems(program.settings.searchHistory); }
 
 void TForm8::Button1Click() {
-  if (TreeLoading() || SeachComboBox->Caption().empty()) return;
+  if (TreeLoading(program) || SeachComboBox->Caption().empty()) return;
   // The search in progress takes the new request up at its next file.
   if (running_) {
     restart_ = true;
@@ -218,7 +220,7 @@ void TForm8::Button3Click() {
   if (row < 0 || row >= StringGrid1->Count()) return;
   std::string path = StringGrid1->ItemText(row, 3);
   if (path.empty()) return;
-  JumpToFavorite(sys::ExtractFileName(path));
+  JumpToFavorite(program, sys::ExtractFileName(path));
 }
 
 void TForm8::Button4Click() {
@@ -227,7 +229,7 @@ void TForm8::Button4Click() {
     std::string path = StringGrid1->ItemText(row, 3);
     if (!path.empty()) paths.insert(sys::LowerCase(path));
   }
-  BuildTreeFromList(std::vector<std::string>(paths.begin(), paths.end()));
+  BuildTreeFromList(program, std::vector<std::string>(paths.begin(), paths.end()));
 }
 
 void TForm8::SpeedButton1Click() {

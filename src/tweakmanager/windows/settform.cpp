@@ -1,5 +1,6 @@
 #include "tweakmanager/windows/settform.h"
 
+#include <algorithm>
 #include <array>
 
 #include "sys/text.h"
@@ -69,13 +70,13 @@ TSettForm::TSettForm(ui::Component* owner, TweakManager& tweakManager)
   BitBtn2->OnClick = [this] { program.forms.ToolBarForm->ShowModal(); };
   BitBtn3->OnClick = [this] { program.forms.Form1->ShowModal(); };
   BitBtn15->OnClick = [this] { program.forms.FavForm->ShowModal(); };
-  BitBtn11->OnClick = [] { ShowToolEditor(0, 0); };
+  BitBtn11->OnClick = [this] { ShowToolEditor(program, 0, 0); };
   BitBtn13->OnClick = [this] {
-    if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex())) ShowToolEditor(1, entry);
+    if (int entry = ToolSectionOfRow(program, StringGrid1->ItemIndex())) ShowToolEditor(program, 1, entry);
   };
   BitBtn12->OnClick = [this] {
-    if (int entry = ToolSectionOfRow(StringGrid1->ItemIndex()); entry && !DeleteTool(entry))
-      ReportFailure(81, "\r\n" + program.toolsFile->FileName());
+    if (int entry = ToolSectionOfRow(program, StringGrid1->ItemIndex()); entry && !DeleteTool(program, entry))
+      ReportFailure(program, 81, "\r\n" + program.toolsFile->FileName());
   };
   OnShow = [this] {
     if (PageControl1->CanFocus()) PageControl1->SetFocus();
@@ -205,7 +206,7 @@ void TSettForm::ShowToolRows(const std::vector<std::pair<std::string, std::strin
 
 void TSettForm::ApplyExpertMode(bool fromMenu) {
   ShowSettings();
-  if (ExpertMode()) {
+  if (ExpertMode(program)) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{rec, support, danger, treeadv, Shutdown, BitBtn8,
                                                               autoapply, confirm_support, confirm_danger, CheckBox3})
       c->SetEnabled(true);
@@ -299,7 +300,7 @@ void TSettForm::BuildPages() {
 
   BitBtn10 = ui::Make<ui::Button>(this, TabSheet5,
                                   {.name = "BitBtn10", .caption = "Change password", .bounds = {8, 8, 150, 25}});
-  BitBtn10->OnClick = ChangePasswordClick;
+  BitBtn10->OnClick = [this] { ChangePasswordClick(program); };
 
   p = TabSheet6;
   y = 8;
@@ -416,6 +417,26 @@ void TSettForm::BuildPages() {
   PageControl1->SetActivePage(TabSheet1);
 }
 
+void TSettForm::PlaceRows() {
+  struct Follower {
+    ui::Control* before;
+    ui::Control* control;
+    int designedLeft;
+  };
+  const Follower rows[] = {
+      {Label18, ComboBox4, 160}, {Label7, ComboBox1, 120},  {ComboBox1, Label6, 280},     {Label6, SpinEdit2, 350},
+      {SpinEdit3, Label9, 316},  {Label1, SpinEdit1, 220},  {CheckBox10, ComboBox2, 220}, {ComboBox2, Label12, 290},
+      {Label13, ComboBox3, 160}, {Label19, SpinEdit4, 220}, {Label20, SpinEdit5, 220},
+  };
+  for (const Follower& row : rows)
+    row.control->SetLeft(
+        std::max(ScaleValue(row.designedLeft), row.before->Left() + row.before->Width() + ScaleValue(6)));
+  // The two pauses' spin edits stand in one column.
+  int column = std::max(SpinEdit4->Left(), SpinEdit5->Left());
+  SpinEdit4->SetLeft(column);
+  SpinEdit5->SetLeft(column);
+}
+
 ui::Label* TSettForm::FontLabel(int index) const {
   const std::array<ui::Label*, 4> labels = {Label3, Label14, Label15, Label16};
   return index >= 0 && index < 4 ? labels[index] : nullptr;
@@ -435,7 +456,7 @@ void TSettForm::BitBtn6Click() {
 void TSettForm::BitBtn5Click() { Close(); }
 
 void TSettForm::recClick() {
-  if (!ExpertMode()) return;
+  if (!ExpertMode(program)) return;
   ComboBox1->SetEnabled(rec->Checked());
   Label7->SetEnabled(rec->Checked());
   if (rec->Checked()) {

@@ -130,6 +130,9 @@ class TSettForm : public ui::Form {
 
  private:
   void BuildPages();
+  // The controls that follow a text on its row (a combo box after its title): each at its designed place,
+  // or after the text before it where that text reaches there in the language shown.
+  void PlaceRows();
   void BindSettings();
   void FormKeyDown(WORD& key, ui::ShiftState shift);
 };

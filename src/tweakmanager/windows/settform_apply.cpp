@@ -22,10 +22,10 @@
 namespace tweakmanager {
 namespace {
 
-void ShowLogWindow(bool show) {
+void ShowLogWindow(TweakManager& program, bool show) {
   if (show)
-    Forms().LogForm->Show();
-  else if (TLogForm* log = Forms().LogForm.IfCreated())
+    program.forms.LogForm->Show();
+  else if (TLogForm* log = program.forms.LogForm.IfCreated())
     log->Hide();
 }
 
@@ -37,7 +37,7 @@ void TSettForm::BitBtn4Click() {
   Tmainform* main = program.forms.mainform.IfCreated();
   // Fonts.
   if (main) {
-    auto* pluginPanel = dynamic_cast<ui::Control*>(MainPart("Panel1"));
+    auto* pluginPanel = dynamic_cast<ui::Control*>(MainPart(program, "Panel1"));
     (pluginPanel ? pluginPanel : main->plugin_window)->SetFont(Label3->GetFont());
     main->PluginsTree->SetFont(Label14->GetFont());
     main->ScrollBox1->SetFont(Label15->GetFont());
@@ -45,33 +45,34 @@ void TSettForm::BitBtn4Click() {
     main->ToolBar2->SetFont(Label16->GetFont());
   }
   // Filters and the description.
-  SetMirror("show_only_support", "ToolButton10", s.onlySupported);
-  SetMirror("ShowInfo", "ToolButton3", s.showInfo);
+  SetMirror(program, "show_only_support", "ToolButton10", s.onlySupported);
+  SetMirror(program, "ShowInfo", "ToolButton3", s.showInfo);
   if (main) main->ScrollBox1->SetVisible(s.showInfo);
-  SetMirror("show_only_new", "ToolButton8", s.onlyNew);
-  SetMirror("show_only_favorites", "ToolButton7", s.onlyFavorites);
-  SetMirror("show_only_danger", "ToolButton9", s.hideDanger);
-  SetMirror("notpath", "ToolButton12", s.noPaths);
+  SetMirror(program, "show_only_new", "ToolButton8", s.onlyNew);
+  SetMirror(program, "show_only_favorites", "ToolButton7", s.onlyFavorites);
+  SetMirror(program, "show_only_danger", "ToolButton9", s.hideDanger);
+  SetMirror(program, "notpath", "ToolButton12", s.noPaths);
   // Log.
-  SetMirror("LogFile1", "", CheckBox3->Checked());
+  SetMirror(program, "LogFile1", "", CheckBox3->Checked());
   s.logEnabled = CheckBox3->Checked();
   s.logWriting = CheckBox9->Checked();
   s.logReading = CheckBox8->Checked();
-  SetMirror("Showlogwindow1", "", s.showLogWindow);
-  ShowLogWindow(s.showLogWindow);
+  SetMirror(program, "Showlogwindow1", "", s.showLogWindow);
+  ShowLogWindow(program, s.showLogWindow);
   // Record mode and the undo commands.
-  SetMirror("Rec", "recbutton", rec->Checked());
+  SetMirror(program, "Rec", "recbutton", rec->Checked());
   s.recordMode = rec->Checked();
-  auto* cancel = dynamic_cast<ui::ToolButton*>(MainPart("ToolButton14"));
+  auto* cancel = dynamic_cast<ui::ToolButton*>(MainPart(program, "ToolButton14"));
   bool undoItems = cancel && cancel->Enabled();
-  for (const char* item : {"Cancellastchange1", "Cancelchange1", "ClearUndohistory1"}) EnablePart(item, undoItems);
+  for (const char* item : {"Cancellastchange1", "Cancelchange1", "ClearUndohistory1"})
+    EnablePart(program, item, undoItems);
   // Tool bars.
   if (main) {
     main->ToolBar1->SetVisible(s.showToolbar);
     main->ToolBar2->SetVisible(s.showThemesPanel);
   }
-  SetMirror("ShowToolbar1", "", s.showToolbar);
-  SetMirror("ShowThemesPanel1", "", s.showThemesPanel);
+  SetMirror(program, "ShowToolbar1", "", s.showToolbar);
+  SetMirror(program, "ShowThemesPanel1", "", s.showThemesPanel);
   // Language.
   const shared::ProgramLanguage& language = program.Language();
   std::string languageBefore = language.Name();
@@ -85,22 +86,22 @@ void TSettForm::BitBtn4Click() {
       program.LoadLanguage(program.queryLanguage ? program.queryLanguage() : language.Name(),
                            [] { ui::App().ProcessMessages(); });
       tweakmanager::ApplyLanguage(program);
-      LoadToolBarButtons();
-      LoadThemeList();
+      LoadToolBarButtons(program);
+      LoadThemeList(program);
       if (program.Language().Name() != languageBefore) {
         program.currentTheme.clear();
-        UpdateThemeCaption();
+        UpdateThemeCaption(program);
       }
     }
   }
   temaEdit->SetCaption(program.currentTheme);
   // Tree, tools and favourites.
-  ReloadPluginsTree();
-  LoadTools();
-  LoadFavorites();
-  ApplyAutoApply(s.autoApply);
-  ShowPluginInfo(s.showPluginInfo);
-  SetMirror("Showseachbar1", "", s.showSearchBar);
+  ReloadPluginsTree(program);
+  LoadTools(program);
+  LoadFavorites(program);
+  ApplyAutoApply(program, s.autoApply);
+  ShowPluginInfo(program, s.showPluginInfo);
+  SetMirror(program, "Showseachbar1", "", s.showSearchBar);
   if (main) main->Panel4->SetVisible(s.showSearchBar);
   ShowSettings();
   ui::App().SetHintPause(s.hintPause);
@@ -145,7 +146,7 @@ void TSettForm::BitBtn1Click() {
   s.checkNewVersionDays = 4;
   s.rememberTheme = true;
   program.currentTheme.clear();
-  UpdateThemeCaption();
+  UpdateThemeCaption(program);
   s.themesBarPos = 2;
   ComboBox3Change();
   s.themesBarFlatButtons = true;
@@ -160,24 +161,24 @@ void TSettForm::BitBtn1Click() {
   ComboBox1Change();
   CheckBox3Click();
   s.toolBarButtons.fill(true);
-  for (int i = 0; i < kToolBarControlCount; ++i) ShowToolBarButton(i, true);
+  for (int i = 0; i < kToolBarControlCount; ++i) ShowToolBarButton(program, i, true);
   s.toolBarIconSize = 2;
   if (TToolBarForm* bar = program.forms.ToolBarForm.IfCreated()) {
     bar->ShowSettings();
     bar->ComboBox1Change();
   } else {
-    ApplyToolBarIconSize(s.toolBarIconSize);
+    ApplyToolBarIconSize(program, s.toolBarIconSize);
   }
   BitBtn4Click();
 }
 
-void TSettForm::TrackBar1Change() { SetLogWindowAlpha(program.settings.logWindowAlpha); }
+void TSettForm::TrackBar1Change() { SetLogWindowAlpha(program, program.settings.logWindowAlpha); }
 
-void TSettForm::ComboBox3Change() { AlignThemesPanel(program.settings.themesBarPos); }
+void TSettForm::ComboBox3Change() { AlignThemesPanel(program, program.settings.themesBarPos); }
 
-void TSettForm::CheckBox11Click() { ApplyThemesBarFlat(program.settings.themesBarFlatButtons); }
+void TSettForm::CheckBox11Click() { ApplyThemesBarFlat(program, program.settings.themesBarFlatButtons); }
 
-void TSettForm::ComboBox4Change() { AlignPluginsTree(program.settings.treePosition); }
+void TSettForm::ComboBox4Change() { AlignPluginsTree(program, program.settings.treePosition); }
 
 void TSettForm::ApplyLanguage(const sys::IniSource& file) {
   struct Key {
@@ -231,7 +232,8 @@ void TSettForm::ApplyLanguage(const sys::IniSource& file) {
       {BitBtn15, "Editfavorities1"},
   };
   for (const auto& [to, from] : copies)
-    if (ui::Component* source = MainPart(from)) to->SetCaption(source->Caption());
+    if (ui::Component* source = MainPart(program, from)) to->SetCaption(source->Caption());
+  PlaceRows();
 }
 
 }  // namespace tweakmanager

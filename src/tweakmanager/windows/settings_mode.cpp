@@ -17,17 +17,19 @@ namespace {
 // Rows of the record, all-users, show-only-supported and hide-danger buttons: hidden in simple mode.
 constexpr int kExpertRows[] = {1, 2, 6, 8};
 
-void SetItem(std::string_view name, bool checked, bool enabled) {
-  if (auto* item = dynamic_cast<ui::MenuItem*>(MainPart(name))) {
+void SetItem(TweakManager& program, std::string_view name, bool checked, bool enabled) {
+  if (auto* item = dynamic_cast<ui::MenuItem*>(MainPart(program, name))) {
     item->SetChecked(checked);
     item->SetEnabled(enabled);
   }
 }
 
-ui::ToolButton* MainButton(std::string_view name) { return dynamic_cast<ui::ToolButton*>(MainPart(name)); }
+ui::ToolButton* MainButton(TweakManager& program, std::string_view name) {
+  return dynamic_cast<ui::ToolButton*>(MainPart(program, name));
+}
 
-void ToolButton(std::string_view name, bool down, bool enabled) {
-  if (ui::ToolButton* button = MainButton(name)) {
+void ToolButton(TweakManager& program, std::string_view name, bool down, bool enabled) {
+  if (ui::ToolButton* button = MainButton(program, name)) {
     button->SetDown(down);
     button->SetEnabled(enabled);
   }
@@ -35,25 +37,25 @@ void ToolButton(std::string_view name, bool down, bool enabled) {
 
 }  // namespace
 
-ui::Component* MainPart(std::string_view name) {
-  Tmainform* main = Forms().mainform.IfCreated();
+ui::Component* MainPart(TweakManager& program, std::string_view name) {
+  Tmainform* main = program.forms.mainform.IfCreated();
   return main ? main->FindComponent(name) : nullptr;
 }
 
-void SetMirror(std::string_view menuItem, std::string_view toolButton, bool checked) {
-  if (auto* item = dynamic_cast<ui::MenuItem*>(MainPart(menuItem))) item->SetChecked(checked);
-  if (ui::ToolButton* button = toolButton.empty() ? nullptr : MainButton(toolButton)) button->SetDown(checked);
+void SetMirror(TweakManager& program, std::string_view menuItem, std::string_view toolButton, bool checked) {
+  if (auto* item = dynamic_cast<ui::MenuItem*>(MainPart(program, menuItem))) item->SetChecked(checked);
+  if (ui::ToolButton* button = toolButton.empty() ? nullptr : MainButton(program, toolButton)) button->SetDown(checked);
 }
 
-void EnablePart(std::string_view name, bool enabled) {
-  ui::Component* part = MainPart(name);
+void EnablePart(TweakManager& program, std::string_view name, bool enabled) {
+  ui::Component* part = MainPart(program, name);
   if (auto* item = dynamic_cast<ui::MenuItem*>(part)) item->SetEnabled(enabled);
   if (auto* control = dynamic_cast<ui::Control*>(part)) control->SetEnabled(enabled);
   if (auto* button = dynamic_cast<ui::ToolButton*>(part)) button->SetEnabled(enabled);
 }
 
-void AlignPluginsTree(int side) {
-  Tmainform* main = Forms().mainform.IfCreated();
+void AlignPluginsTree(TweakManager& program, int side) {
+  Tmainform* main = program.forms.mainform.IfCreated();
   if (!main || side < 0 || side > 1) return;
   ui::Align align = side == 0 ? ui::Align::Left : ui::Align::Right;
   main->PluginsTree->SetAlign(align);
@@ -65,103 +67,106 @@ void AlignPluginsTree(int side) {
     main->Splitter1->SetLeft(main->PluginsTree->Left() - main->Splitter1->Width());
 }
 
-void AlignThemesPanel(int side) {
-  Tmainform* main = Forms().mainform.IfCreated();
+void AlignThemesPanel(TweakManager& program, int side) {
+  Tmainform* main = program.forms.mainform.IfCreated();
   static constexpr ui::Align kSides[] = {ui::Align::Top, ui::Align::Bottom, ui::Align::Left, ui::Align::Right};
   if (main && side >= 0 && side < 4) main->ToolBar2->SetAlign(kSides[side]);
 }
 
-void ApplyThemesBarFlat(bool notFlat) {
-  if (Tmainform* main = Forms().mainform.IfCreated()) main->ToolBar2->SetFlat(!notFlat);
+void ApplyThemesBarFlat(TweakManager& program, bool notFlat) {
+  if (Tmainform* main = program.forms.mainform.IfCreated()) main->ToolBar2->SetFlat(!notFlat);
 }
 
-void ApplyAutoApply(bool autoApply) {
-  Tmainform* main = Forms().mainform.IfCreated();
+void ApplyAutoApply(TweakManager& program, bool autoApply) {
+  Tmainform* main = program.forms.mainform.IfCreated();
   if (!main) return;
   main->ApplyButton->SetVisible(!autoApply);
-  int button = main->ApplyButton->Height();
-  main->Panel2->SetHeight(autoApply ? button + 8 : button * 2 + 12);
+  // The row of the recommended and default values below the apply button, or in its place.
+  const ui::Control& apply = *main->ApplyButton;
+  int row = autoApply ? apply.Top() : apply.Top() + apply.Height() + main->ScaleValue(5);
+  main->BestSpeed->SetTop(row);
+  main->Default->SetTop(row);
+  main->Panel2->SetHeight(row + main->BestSpeed->Height() + main->ScaleValue(5));
 }
 
-void ShowPluginInfo(bool show) {
-  Tmainform* main = Forms().mainform.IfCreated();
+void ShowPluginInfo(TweakManager& program, bool show) {
+  Tmainform* main = program.forms.mainform.IfCreated();
   if (!main) return;
   main->Showplugininfo1->SetChecked(show);
   main->Memo1->SetVisible(show);
   main->Splitter2->SetVisible(show);
 }
 
-void SetLogWindowAlpha(int alpha) {
-  TLogForm* log = Forms().LogForm.IfCreated();
+void SetLogWindowAlpha(TweakManager& program, int alpha) {
+  TLogForm* log = program.forms.LogForm.IfCreated();
   if (!log) return;
   log->SetOpacity(alpha);
 }
 
-void ShowToolBarButton(int index, bool show) {
+void ShowToolBarButton(TweakManager& program, int index, bool show) {
   if (index < 0 || index >= kToolBarControlCount || !kToolBarControls[index]) return;
-  if (ui::ToolButton* button = MainButton(kToolBarControls[index])) button->SetVisible(show);
+  if (ui::ToolButton* button = MainButton(program, kToolBarControls[index])) button->SetVisible(show);
 }
 
-void ApplyToolButtonSize() {
-  SIZE size = Program().toolButtonSize;
-  Tmainform* main = Forms().mainform.IfCreated();
+void ApplyToolButtonSize(TweakManager& program) {
+  SIZE size = program.toolButtonSize;
+  Tmainform* main = program.forms.mainform.IfCreated();
   if (!main) return;
   // Pictures of the size that fits the buttons, in the tool bar and the row list alike.
   ui::ImageList* images = main->ToolImages(size.cx);
   main->ToolBar1->SetImages(images);
   main->ToolBar1->SetButtonSize(main->ScaleValue(size.cx), main->ScaleValue(size.cy));
-  if (TToolBarForm* bar = Forms().ToolBarForm.IfCreated()) bar->ListView1->SetSmallImages(images);
+  if (TToolBarForm* bar = program.forms.ToolBarForm.IfCreated()) bar->ListView1->SetSmallImages(images);
 }
 
-void ApplyToolBarIconSize(int index) {
+void ApplyToolBarIconSize(TweakManager& program, int index) {
   static constexpr int kSizes[] = {18, 26, 34};
-  if (index >= 0 && index < 3) Program().toolButtonSize = {kSizes[index], kSizes[index]};
-  ApplyToolButtonSize();
+  if (index >= 0 && index < 3) program.toolButtonSize = {kSizes[index], kSizes[index]};
+  ApplyToolButtonSize(program);
 }
 
-bool ExpertMode() { return Settings().expertMode; }
+bool ExpertMode(const TweakManager& program) { return program.settings.expertMode; }
 
-void LoadToolBarButtons(const sys::IniSource& file) {
-  TweakSettings& s = Settings();
+void LoadToolBarButtons(TweakManager& program, const sys::IniSource& file) {
+  TweakSettings& s = program.settings;
   for (int i = 0; i < kToolBarControlCount; ++i) {
     bool shown = file.ReadBool("ToolBarButtons", std::to_string(i), true);
-    if (!ExpertMode())
+    if (!ExpertMode(program))
       for (int row : kExpertRows) shown = shown && row != i;
     s.toolBarButtons[i] = shown;
-    ShowToolBarButton(i, shown);
+    ShowToolBarButton(program, i, shown);
   }
-  if (TToolBarForm* bar = Forms().ToolBarForm.IfCreated()) {
+  if (TToolBarForm* bar = program.forms.ToolBarForm.IfCreated()) {
     bar->FillRows();
     bar->ComboBox1Change();
   } else {
-    ApplyToolBarIconSize(s.toolBarIconSize);
+    ApplyToolBarIconSize(program, s.toolBarIconSize);
   }
 }
 
-void LoadToolBarButtons() {
-  const sys::IniFile* file = Program().settingsFile.get();
-  LoadToolBarButtons(sys::IniReader(file ? file->FileName() : std::string()));
+void LoadToolBarButtons(TweakManager& program) {
+  const sys::IniFile* file = program.settingsFile.get();
+  LoadToolBarButtons(program, sys::IniReader(file ? file->FileName() : std::string()));
 }
 
-void ApplyExpertMode(const void* sender) {
-  const sys::IniFile* file = Program().settingsFile.get();
-  ApplyExpertMode(sender, sys::IniReader(file ? file->FileName() : std::string()));
+void ApplyExpertMode(TweakManager& program, const void* sender) {
+  const sys::IniFile* file = program.settingsFile.get();
+  ApplyExpertMode(program, sender, sys::IniReader(file ? file->FileName() : std::string()));
 }
 
-void ApplyExpertMode(const void* sender, const sys::IniSource& file) {
-  TweakManager& p = Program();
-  Tmainform* main = p.forms.mainform.IfCreated();
+void ApplyExpertMode(TweakManager& program, const void* sender, const sys::IniSource& file) {
+  Tmainform* main = program.forms.mainform.IfCreated();
   if (!main) return;
-  TweakSettings& s = p.settings;
-  TSettForm* dialog = p.forms.SettForm.IfCreated();
+  TweakSettings& s = program.settings;
+  TSettForm* dialog = program.forms.SettForm.IfCreated();
   bool fromMenu = sender == main->Prof;
   const char* themeItems[] = {"Addtotheme1", "Addtotheme2"};
-  if (ExpertMode()) {
+  if (ExpertMode(program)) {
     for (const char* name :
          {"recbutton", "Rec", "ToolButton10", "ToolButton16", "show_only_support", "show_only_danger", "ToolButton9",
           "N25", "N17", "N27", "AllUsersmode1", "Changesystem", "LogFile1", "Showlogwindow1"})
-      EnablePart(name, true);
-    for (const char* name : themeItems) EnablePart(name, true);
+      EnablePart(program, name, true);
+    for (const char* name : themeItems) EnablePart(program, name, true);
     // The plug-in editor's commands come back with the mode that took them away.
     main->newplugin->SetEnabled(true);
     main->newplugin->SetShortCut("F7");
@@ -169,24 +174,25 @@ void ApplyExpertMode(const void* sender, const sys::IniSource& file) {
     if (fromMenu) {
       s.advancedTree = true;
       s.showPluginInfo = true;
-      ShowPluginInfo(true);
+      ShowPluginInfo(program, true);
       main->Showplugininfo1->SetEnabled(true);
     }
   } else {
     s.recordMode = true;
-    ToolButton("recbutton", true, false);
-    SetItem("Rec", true, false);
+    ToolButton(program, "recbutton", true, false);
+    SetItem(program, "Rec", true, false);
     s.allUsersMode = false;
-    ToolButton("ToolButton16", false, false);
-    SetItem("AllUsersmode1", false, false);
-    ToolButton("ToolButton10", true, false);
-    ToolButton("ToolButton9", true, false);
+    ToolButton(program, "ToolButton16", false, false);
+    SetItem(program, "AllUsersmode1", false, false);
+    ToolButton(program, "ToolButton10", true, false);
+    ToolButton(program, "ToolButton9", true, false);
     s.onlySupported = true;
     s.hideDanger = true;
-    SetItem("show_only_support", true, false);
-    SetItem("show_only_danger", true, false);
-    for (const char* name : {"N25", "N17", "N27", "newplugin", "Editplugin", "Changesystem"}) EnablePart(name, false);
-    for (const char* name : themeItems) EnablePart(name, false);
+    SetItem(program, "show_only_support", true, false);
+    SetItem(program, "show_only_danger", true, false);
+    for (const char* name : {"N25", "N17", "N27", "newplugin", "Editplugin", "Changesystem"})
+      EnablePart(program, name, false);
+    for (const char* name : themeItems) EnablePart(program, name, false);
     main->newplugin->SetShortCut("");
     main->Editplugin->SetShortCut("");
     s.advancedTree = false;
@@ -196,32 +202,31 @@ void ApplyExpertMode(const void* sender, const sys::IniSource& file) {
     s.confirmDanger = true;
     s.limitUndo = 1;
     s.limitCount = 30;
-    SetItem("LogFile1", true, false);
+    SetItem(program, "LogFile1", true, false);
     s.logEnabled = s.logReading = s.logWriting = true;
     s.showLogWindow = false;
-    SetItem("Showlogwindow1", false, false);
-    if (TLogForm* log = p.forms.LogForm.IfCreated()) log->Hide();
+    SetItem(program, "Showlogwindow1", false, false);
+    if (TLogForm* log = program.forms.LogForm.IfCreated()) log->Hide();
     s.logWindowAlpha = 255;
-    SetLogWindowAlpha(255);
+    SetLogWindowAlpha(program, 255);
     s.restrictLogSize = true;
     s.logSize = 500;
     s.showPluginInfo = false;
-    ShowPluginInfo(false);
+    ShowPluginInfo(program, false);
     main->Showplugininfo1->SetEnabled(false);
   }
   if (dialog) dialog->ApplyExpertMode(fromMenu);
-  if (!p.readingSettings) ReloadPluginsTree();
-  LoadToolBarButtons(file);
+  if (!program.readingSettings) ReloadPluginsTree(program);
+  LoadToolBarButtons(program, file);
 }
 
-void ProfClick() {
-  TweakManager& p = Program();
-  if (sys::IniFile* file = p.settingsFile.get())
+void ProfClick(TweakManager& program) {
+  if (sys::IniFile* file = program.settingsFile.get())
     // SaveSettings writes the section again at close and tells of a failure then.
     for (int i = 0; i < kToolBarControlCount; ++i) (void)file->WriteBool("ToolBarButtons", std::to_string(i), true);
-  Tmainform* main = p.forms.mainform.IfCreated();
-  p.settings.expertMode = main && main->Prof->Checked();
-  ApplyExpertMode(main ? main->Prof : nullptr);
+  Tmainform* main = program.forms.mainform.IfCreated();
+  program.settings.expertMode = main && main->Prof->Checked();
+  ApplyExpertMode(program, main ? main->Prof : nullptr);
 }
 
 void WireSettingsCommands(Tmainform& form) {
@@ -232,7 +237,7 @@ void WireSettingsCommands(Tmainform& form) {
     f.PageControl1->SetActivePageIndex(2);
     f.Show();
   };
-  form.Prof->OnClick = [] { ProfClick(); };
+  form.Prof->OnClick = [&form] { ProfClick(form.program); };
   auto toolBar = [&forms] { forms.ToolBarForm->ShowModal(); };
   form.Settings1->OnClick = toolBar;
   form.ChangeToolBar->OnClick = toolBar;

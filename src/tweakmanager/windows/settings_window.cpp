@@ -27,32 +27,32 @@ using shared::OnScreen;
 
 namespace {
 
-void RegisterAppPath() {
-  const TweakManager& p = Program();
-  sys::Registry registry(p.appPathsRoot);
+void RegisterAppPath(TweakManager& program) {
+  sys::Registry registry(program.appPathsRoot);
   // Appended in place: GCC 12 warns falsely (-Wrestrict) on a literal + a temporary string here.
   std::string quoted = "\"";
-  quoted += Program().ExecutablePath();
+  quoted += program.ExecutablePath();
   quoted += '"';
   // Convenience only: without the right to write the key the program runs as well.
-  if (registry.OpenKey(p.appPathsKey, true)) (void)registry.WriteString("", quoted);
+  if (registry.OpenKey(program.appPathsKey, true)) (void)registry.WriteString("", quoted);
 }
 
 // The first start's actions: the snapshot of every plug-in, the application path, System Restore offered on
 // XP, FirstRun recorded.
-void RunFirstRunActions(TweakManager& p) {
-  if (TSplash* splash = p.splash) splash->Progress(Message(64));
+void RunFirstRunActions(TweakManager& program) {
+  if (TSplash* splash = program.splash) splash->Progress(program.Message(64));
   ui::App().ProcessMessages();
-  WriteFirstUndo();
-  RegisterAppPath();
-  if (p.osCode == "XP" &&
-      ui::CurrentDialogs().MessageDialog(Message(52), Message(9), MB_ICONQUESTION | MB_YESNO) == IDYES) {
+  WriteFirstUndo(program);
+  RegisterAppPath(program);
+  if (program.osCode == "XP" && ui::CurrentDialogs().MessageDialog(program.Message(52), program.Message(9),
+                                                                   MB_ICONQUESTION | MB_YESNO) == IDYES) {
     std::string restore = shared::ExpandEnvVars("%windir%\\system32\\restore\\rstrui.exe");
-    if (!sys::CurrentLauncher().ShellExecute("", restore, "", "", SW_SHOWNORMAL)) ReportFailure(78, "\n" + restore);
+    if (!sys::CurrentLauncher().ShellExecute("", restore, "", "", SW_SHOWNORMAL))
+      ReportFailure(program, 78, "\n" + restore);
   }
   // Recorded at once: a run that ends without SaveSettings must not take the snapshot again. SaveSettings
   // writes it again at close and tells of a failure then.
-  (void)p.settingsFile->WriteBool(kPreference, "FirstRun", false);
+  (void)program.settingsFile->WriteBool(kPreference, "FirstRun", false);
 }
 
 int InRange(const std::optional<int>& value, int fallback, int minimum, int maximum) {
@@ -77,8 +77,8 @@ void PlaceLogWindow(TweakSettings& s, const Tmainform& main) {
   }
 }
 
-void ApplyMainFonts(Tmainform& main, const std::array<ui::Font, 4>& fonts) {
-  auto* pluginPanel = dynamic_cast<ui::Control*>(MainPart("Panel1"));
+void ApplyMainFonts(TweakManager& program, Tmainform& main, const std::array<ui::Font, 4>& fonts) {
+  auto* pluginPanel = dynamic_cast<ui::Control*>(MainPart(program, "Panel1"));
   (pluginPanel ? pluginPanel : main.plugin_window)->SetFont(fonts[0]);
   main.PluginsTree->SetFont(fonts[1]);
   main.ScrollBox1->SetFont(fonts[2]);
@@ -87,36 +87,30 @@ void ApplyMainFonts(Tmainform& main, const std::array<ui::Font, 4>& fonts) {
 }
 
 // What the windows hold that the file keeps: the placements, the tree's path and the panel sizes.
-void GatherWindowState(TweakManager& p, Tmainform& main) {
-  TweakSettings& s = p.settings;
-  bool maximized = false;
-  RECT r = NormalRect(main, &maximized);
-  s.placement = {.height = r.bottom - r.top,
-                 .width = r.right - r.left,
-                 .screenX = r.left,
-                 .screenY = r.top,
-                 .windowState = maximized ? 1 : 0};
+void GatherWindowState(TweakManager& program, Tmainform& main) {
+  TweakSettings& s = program.settings;
+  s.placement = shared::CurrentPlacement(main);
   s.splitPos = main.PluginsTree->Width();
   // A window never opened keeps the place it would have had; one without a remembered place is made to tell.
   bool searchKnown = s.searchFormHeight && s.searchFormWidth && s.searchFormLeft && s.searchFormTop;
-  if (p.forms.Form8.IfCreated() || !searchKnown) {
-    RECT sr = NormalRect(*p.forms.Form8);
+  if (program.forms.Form8.IfCreated() || !searchKnown) {
+    RECT sr = NormalRect(*program.forms.Form8);
     s.searchFormHeight = sr.bottom - sr.top;
     s.searchFormWidth = sr.right - sr.left;
     s.searchFormLeft = sr.left;
     s.searchFormTop = sr.top;
   }
-  if (p.forms.Form1.IfCreated() || !s.subjFormHeight || !s.subjFormWidth) {
-    s.subjFormHeight = p.forms.Form1->Height();
-    s.subjFormWidth = p.forms.Form1->Width();
+  if (program.forms.Form1.IfCreated() || !s.subjFormHeight || !s.subjFormWidth) {
+    s.subjFormHeight = program.forms.Form1->Height();
+    s.subjFormWidth = program.forms.Form1->Width();
   }
-  s.subject = p.currentTheme;
-  std::string path = GetTreePath(p.tree.model, SelectedNode());
+  s.subject = program.currentTheme;
+  std::string path = GetTreePath(program.tree.model, SelectedNode(program));
   if (!path.empty()) s.lastPosition = path;
-  s.languageFile = sys::ExtractFileName(CurrentLanguage().File().FileName());
+  s.languageFile = sys::ExtractFileName(program.Language().File().FileName());
   bool logKnown = s.logWindowWidth && s.logWindowLeft && s.logWindowTop;
-  if (p.forms.LogForm.IfCreated() || !logKnown) {
-    TLogForm& log = *p.forms.LogForm;
+  if (program.forms.LogForm.IfCreated() || !logKnown) {
+    TLogForm& log = *program.forms.LogForm;
     s.logWindowHeight = log.Height();
     s.logWindowWidth = log.Width();
     s.logWindowLeft = log.Left();
@@ -128,16 +122,16 @@ void GatherWindowState(TweakManager& p, Tmainform& main) {
 
 // The settings into the windows, in the order the start gives them: the settings dialog when it exists,
 // fonts, placements, filters, theme, record and log switches, the log window.
-void ShowWindowSettings(TweakManager& p, Tmainform& main) {
-  TweakSettings& s = p.settings;
-  TSettForm* dialog = p.forms.SettForm.IfCreated();
+void ShowWindowSettings(TweakManager& program, Tmainform& main) {
+  TweakSettings& s = program.settings;
+  TSettForm* dialog = program.forms.SettForm.IfCreated();
   if (dialog) dialog->LoadSettings();
 
-  ApplyMainFonts(main,
+  ApplyMainFonts(program, main,
                  {FontOfText(s.fonts[0]), FontOfText(s.fonts[1]), FontOfText(s.fonts[2]), FontOfText(s.fonts[3])});
   PlaceMainWindow(s, main);
-  if (TForm1* themes = p.forms.Form1.IfCreated()) PlaceThemeChooser(*themes);
-  if (TForm8* search = p.forms.Form8.IfCreated()) PlaceSearchWindow(*search);
+  if (TForm1* themes = program.forms.Form1.IfCreated()) PlaceThemeChooser(program, *themes);
+  if (TForm8* search = program.forms.Form8.IfCreated()) PlaceSearchWindow(program, *search);
 
   struct Filter {
     bool value;
@@ -152,104 +146,102 @@ void ShowWindowSettings(TweakManager& p, Tmainform& main) {
       {s.hideDanger, "show_only_danger", "ToolButton9"},
       {s.noPaths, "notpath", "ToolButton12"},
   };
-  for (const Filter& filter : filters) SetMirror(filter.menu, filter.button, filter.value);
+  for (const Filter& filter : filters) SetMirror(program, filter.menu, filter.button, filter.value);
   main.ScrollBox1->SetVisible(s.showInfo);
 
-  p.currentTheme = s.rememberTheme ? s.subject : "";
-  if (dialog) dialog->temaEdit->SetCaption(p.currentTheme);
-  UpdateThemeCaption();
+  program.currentTheme = s.rememberTheme ? s.subject : "";
+  if (dialog) dialog->temaEdit->SetCaption(program.currentTheme);
+  UpdateThemeCaption(program);
 
-  SetMirror("Rec", "recbutton", s.recordMode);
+  SetMirror(program, "Rec", "recbutton", s.recordMode);
   if (dialog) dialog->recClick();
 
-  SetMirror("LogFile1", "", s.logEnabled);
+  SetMirror(program, "LogFile1", "", s.logEnabled);
   if (dialog) dialog->CheckBox3Click();
-  if (s.logEnabled) WriteStartLine();
+  if (s.logEnabled) WriteStartLine(program);
 
-  SetMirror("Showlogwindow1", "", s.showLogWindow);
+  SetMirror(program, "Showlogwindow1", "", s.showLogWindow);
   PlaceLogWindow(s, main);
-  if (TLogForm* log = s.showLogWindow ? &*p.forms.LogForm : p.forms.LogForm.IfCreated()) {
+  if (TLogForm* log = s.showLogWindow ? &*program.forms.LogForm : program.forms.LogForm.IfCreated()) {
     log->SetBounds(*s.logWindowLeft, *s.logWindowTop, *s.logWindowWidth, s.logWindowHeight);
     if (s.showLogWindow) log->Show();
   }
-  SetLogWindowAlpha(s.logWindowAlpha);
+  SetLogWindowAlpha(program, s.logWindowAlpha);
 }
 
 // The rest of the settings into the main window: the panels, tool bars, search bar, themes bar, hint
 // pauses, the tree's side and the expert mode (with the tool-bar choice of the file).
-void ShowPanelSettings(TweakManager& p, Tmainform& main, const sys::IniSource& file) {
-  const TweakSettings& s = p.settings;
-  ShowPluginInfo(s.showPluginInfo);
+void ShowPanelSettings(TweakManager& program, Tmainform& main, const sys::IniSource& file) {
+  const TweakSettings& s = program.settings;
+  ShowPluginInfo(program, s.showPluginInfo);
   main.Memo1->SetHeight(InRange(s.pluginInfoHeight, main.Memo1->Height(), 0, 10000));
-  SetMirror("ShowToolbar1", "", s.showToolbar);
+  SetMirror(program, "ShowToolbar1", "", s.showToolbar);
   main.ToolBar1->SetVisible(s.showToolbar);
-  SetMirror("ShowThemesPanel1", "", s.showThemesPanel);
+  SetMirror(program, "ShowThemesPanel1", "", s.showThemesPanel);
   main.ToolBar2->SetVisible(s.showThemesPanel);
-  SetMirror("AllUsersmode1", "ToolButton16", s.allUsersMode);
-  ApplyAutoApply(s.autoApply);
-  SetMirror("Showseachbar1", "", s.showSearchBar);
+  SetMirror(program, "AllUsersmode1", "ToolButton16", s.allUsersMode);
+  ApplyAutoApply(program, s.autoApply);
+  SetMirror(program, "Showseachbar1", "", s.showSearchBar);
   main.Panel4->SetVisible(s.showSearchBar);
-  ApplyThemesBarFlat(s.themesBarFlatButtons);
-  AlignThemesPanel(s.themesBarPos);
+  ApplyThemesBarFlat(program, s.themesBarFlatButtons);
+  AlignThemesPanel(program, s.themesBarPos);
   main.ScrollBox1->SetHeight(s.infoSplitterPos);
   ui::App().SetHintHidePause(s.hintHidePause);
   ui::App().SetHintPause(s.hintPause);
-  AlignPluginsTree(s.treePosition);
+  AlignPluginsTree(program, s.treePosition);
 
-  ApplyExpertMode(nullptr, file);
+  ApplyExpertMode(program, nullptr, file);
 }
 
 }  // namespace
 
-void StartWithSettings() {
-  TweakManager& p = Program();
-  Tmainform* main = p.forms.mainform.IfCreated();
-  if (!p.settingsFile || !main) return;
+void StartWithSettings(TweakManager& program) {
+  Tmainform* main = program.forms.mainform.IfCreated();
+  if (!program.settingsFile || !main) return;
   // The file parsed once: some eighty keys through the profile functions would cost ~20 ms here.
-  const sys::IniReader file(p.settingsFile->FileName());
-  TweakSettings& s = p.settings;
+  const sys::IniReader file(program.settingsFile->FileName());
+  TweakSettings& s = program.settings;
   s = TweakSettings{};
   ReadSettingsFile(file, s);
-  p.readingSettings = true;
-  ShowWindowSettings(p, *main);
-  if (s.firstRun) RunFirstRunActions(p);
-  std::string firstUndo = p.undoIndex ? p.undoIndex->ReadString("main", "First_Undo", "") : "";
+  program.readingSettings = true;
+  ShowWindowSettings(program, *main);
+  if (s.firstRun) RunFirstRunActions(program);
+  std::string firstUndo = program.undoIndex ? program.undoIndex->ReadString("main", "First_Undo", "") : "";
   main->Fisrt1->SetEnabled(!firstUndo.empty() && sys::FileExists(firstUndo));
   main->Prof->SetChecked(s.expertMode);
-  if (s.showThemeSelector) p.forms.Form1->ShowModal();
-  ShowPanelSettings(p, *main, file);
-  p.readingSettings = false;
-  p.settingsRead = true;
+  if (s.showThemeSelector) program.forms.Form1->ShowModal();
+  ShowPanelSettings(program, *main, file);
+  program.readingSettings = false;
+  program.settingsRead = true;
 }
 
-void SaveSettings() {
-  TweakManager& p = Program();
-  Tmainform* main = p.forms.mainform.IfCreated();
+void SaveSettings(TweakManager& program) {
+  Tmainform* main = program.forms.mainform.IfCreated();
   // A start-up that failed before the settings were read would write blank values over the file.
-  if (!p.settingsFile || !main || !p.settingsRead) return;
-  SavePassword();
-  GatherWindowState(p, *main);
-  p.settings.firstRun = false;
-  const sys::IniReader current(p.settingsFile->FileName());
-  if (!WriteSettingsFile(*p.settingsFile, current, p.settings))
-    ReportFailure(74, "\n" + p.settingsFile->FileName() + ": " + sys::ErrorText(GetLastError()));
+  if (!program.settingsFile || !main || !program.settingsRead) return;
+  SavePassword(program);
+  GatherWindowState(program, *main);
+  program.settings.firstRun = false;
+  const sys::IniReader current(program.settingsFile->FileName());
+  if (!WriteSettingsFile(*program.settingsFile, current, program.settings))
+    ReportFailure(program, 74, "\n" + program.settingsFile->FileName() + ": " + sys::ErrorText(GetLastError()));
 }
 
-void SelectLastPosition() {
-  const TweakManager& p = Program();
-  std::string path = p.settingsFile ? p.settingsFile->ReadString(kPreference, "LastPosition", p.settings.lastPosition)
-                                    : p.settings.lastPosition;
-  SelectTreePath(path);
+void SelectLastPosition(TweakManager& program) {
+  std::string path = program.settingsFile
+                         ? program.settingsFile->ReadString(kPreference, "LastPosition", program.settings.lastPosition)
+                         : program.settings.lastPosition;
+  SelectTreePath(program, path);
 }
 
-void PlaceThemeChooser(TForm1& form) {
-  const TweakSettings& s = Settings();
+void PlaceThemeChooser(TweakManager& program, TForm1& form) {
+  const TweakSettings& s = program.settings;
   form.SetBounds(form.Left(), form.Top(), s.subjFormWidth.value_or(form.Width()),
                  s.subjFormHeight.value_or(form.Height()));
 }
 
-void PlaceSearchWindow(TForm8& form) {
-  const TweakSettings& s = Settings();
+void PlaceSearchWindow(TweakManager& program, TForm8& form) {
+  const TweakSettings& s = program.settings;
   form.SetBounds(s.searchFormLeft.value_or(form.Left()), s.searchFormTop.value_or(form.Top()),
                  s.searchFormWidth.value_or(form.Width()), s.searchFormHeight.value_or(form.Height()));
 }

@@ -47,19 +47,19 @@ void StartUpSteps(Tmainform& form) {
   if (TOSForm* os = p.forms.OSForm.IfCreated(); os && row >= 0) os->RadioGroup1->SetItemIndex(row);
   form.UpdateRestartCommands();
   p.undoIndex = std::make_unique<sys::IniFile>(folders.undoFolder + "\\telquara_undo.ini");
-  LoadUndoHistory();
+  LoadUndoHistory(p);
   Progress(p, 60);
-  LoadTools();
+  LoadTools(p);
   Progress(p, 61);
-  LoadFavorites();
+  LoadFavorites(p);
   Progress(p, 62);
-  StartWithSettings();
-  LoadThemeList();
+  StartWithSettings(p);
+  LoadThemeList(p);
   form.Pane().DropCurrentPlugin();
   Progress(p, 63);
-  ReloadPluginsTree();
-  SelectLastPosition();
-  recClick();
+  ReloadPluginsTree(p);
+  SelectLastPosition(p);
+  recClick(p);
 }
 
 }  // namespace
@@ -82,7 +82,6 @@ void CreateForms(TweakManager& p) { p.forms.mainform.Get(); }
 
 int RunTweakManager() {
   TweakManager program;
-  ProgramScope scope(program);
   program.startTick = GetTickCount();
   ui::Application& app = ui::App();
   app.SetTitle(kApplicationTitle);
@@ -106,8 +105,8 @@ int RunTweakManager() {
 void MainFormCreate(Tmainform& form) {
   TweakManager& p = form.program;
   p.registry = std::make_unique<sys::Registry>();
-  LoadPassword();
-  if (!CheckStartupPassword()) p.startRefused = true;
+  LoadPassword(p);
+  if (!CheckStartupPassword(p)) p.startRefused = true;
 }
 
 void MainFormShow(Tmainform& form) {
@@ -129,9 +128,9 @@ void MainFormShow(Tmainform& form) {
 
 void MainFormClose(Tmainform& form) {
   TweakManager& p = form.program;
-  TreeNode* node = SelectedNode();
+  TreeNode* node = SelectedNode(p);
   if (p.settings.autoApply && node && !node->data.IsFolder()) form.Pane().ApplyClick();
-  SaveSettings();
+  SaveSettings(p);
   p.undoIndex.reset();
   p.settingsFile.reset();
   form.Pane().DropCurrentPlugin();

@@ -22,56 +22,54 @@
 namespace tweakmanager {
 namespace {
 
-std::vector<std::string>& ThemeList() { return Program().themeList; }
-
-void ShowCurrentTheme() {
-  UpdateThemeCaption();
-  if (TSettForm* dialog = Forms().SettForm.IfCreated()) dialog->temaEdit->SetCaption(CurrentTheme());
+void ShowCurrentTheme(TweakManager& program) {
+  UpdateThemeCaption(program);
+  if (TSettForm* dialog = program.forms.SettForm.IfCreated()) dialog->temaEdit->SetCaption(program.currentTheme);
 }
 
 std::vector<std::string> WithoutLastRow(const std::vector<std::string>& rows) {
   return rows.empty() ? rows : std::vector<std::string>(rows.begin(), rows.end() - 1);
 }
 
-void FillThemesPanel() {
-  Tmainform* main = Forms().mainform.IfCreated();
+void FillThemesPanel(TweakManager& program) {
+  Tmainform* main = program.forms.mainform.IfCreated();
   if (!main) return;
   ui::ToolBar& bar = *main->ToolBar2;
   bar.ClearButtons();
-  const std::vector<std::string>& rows = ThemeList();
+  const std::vector<std::string>& rows = program.themeList;
   for (size_t i = 0; i < rows.size(); ++i) {
     auto* button = new ui::ToolButton(main, &bar, {}, ui::ToolButtonStyle::CheckGroup, 0);
     std::string caption = rows[i];
     button->SetCaption(caption);
-    button->OnClick = [caption] { ThemeButtonClick(caption); };
-    if (caption == Message(14)) button->SetDown(true);
+    button->OnClick = [&program, caption] { ThemeButtonClick(program, caption); };
+    if (caption == program.Message(14)) button->SetDown(true);
   }
-  UpdateThemeCaption();
+  UpdateThemeCaption(program);
 }
 
 }  // namespace
 
-std::string ThemesFile() {
-  const TweakManager& p = Program();
-  return p.Folder() + "Language\\" + CurrentLanguage().Prefix() + CurrentLanguage().Name() + ".lng";
+std::string ThemesFile(const TweakManager& program) {
+  const shared::ProgramLanguage& language = program.Language();
+  return program.Folder() + "Language\\" + language.Prefix() + language.Name() + ".lng";
 }
 
-void LoadThemeList() {
-  std::vector<std::string>& rows = ThemeList();
-  rows = ReadThemesSection(CurrentLanguage().File());
-  rows.push_back(Message(14));
-  FillThemesPanel();
-  if (TForm1* chooser = Forms().Form1.IfCreated()) chooser->ShowThemeList();
+void LoadThemeList(TweakManager& program) {
+  std::vector<std::string>& rows = program.themeList;
+  rows = ReadThemesSection(program.Language().File());
+  rows.push_back(program.Message(14));
+  FillThemesPanel(program);
+  if (TForm1* chooser = program.forms.Form1.IfCreated()) chooser->ShowThemeList();
 }
 
-bool WriteThemeList(const std::vector<std::string>& themes) {
-  sys::IniFile file(ThemesFile());
+bool WriteThemeList(TweakManager& program, const std::vector<std::string>& themes) {
+  sys::IniFile file(ThemesFile(program));
   bool written = WriteThemesSection(file, themes);
-  if (!written) ReportFailure(79, "\r\n" + file.FileName());
-  std::vector<std::string>& rows = ThemeList();
+  if (!written) ReportFailure(program, 79, "\r\n" + file.FileName());
+  std::vector<std::string>& rows = program.themeList;
   rows = themes;
-  rows.push_back(Message(14));
-  FillThemesPanel();
+  rows.push_back(program.Message(14));
+  FillThemesPanel(program);
   return written;
 }
 
@@ -221,18 +219,18 @@ TForm1::TForm1(ui::Component* owner, TweakManager& tweakManager) : ui::Form(owne
         break;
     }
   };
-  if (ThemeList().empty()) LoadThemeList();
+  if (program.themeList.empty()) LoadThemeList(program);
   ShowThemeList();
 }
 
-void TForm1::ShowThemeList() { SubjList->SetItems(ThemeList()); }
+void TForm1::ShowThemeList() { SubjList->SetItems(program.themeList); }
 
 void TForm1::FormShow() {
   // The window ends 18 pixels after the New button (its edge in the window, not in the side box).
   SetWidth(Panel1->Left() + BitBtn3->Left() + BitBtn3->Width() + ScaleValue(18));
   ShowThemeList();
   if (SubjList->CanFocus()) SubjList->SetFocus();
-  const std::string& theme = CurrentTheme();
+  const std::string& theme = program.currentTheme;
   int row = -1;
   if (theme.empty()) {
     row = SubjList->Count() - 1;
@@ -247,9 +245,9 @@ void TForm1::FormShow() {
 void TForm1::BitBtn5Click() {
   int row = SubjList->ItemIndex();
   if (row < 0) return;
-  CurrentTheme() = row == SubjList->Count() - 1 ? std::string() : SubjList->ItemText(row);
-  ShowCurrentTheme();
-  ReloadPluginsTree();
+  program.currentTheme = row == SubjList->Count() - 1 ? std::string() : SubjList->ItemText(row);
+  ShowCurrentTheme(program);
+  ReloadPluginsTree(program);
 }
 
 void TForm1::BitBtn1Click() {
@@ -258,10 +256,10 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::BitBtn6Click() {
-  CurrentTheme().clear();
-  ShowCurrentTheme();
+  program.currentTheme.clear();
+  ShowCurrentTheme(program);
   Close();
-  ReloadPluginsTree();
+  ReloadPluginsTree(program);
 }
 
 void TForm1::BitBtn3Click() {
@@ -269,7 +267,7 @@ void TForm1::BitBtn3Click() {
   if (name.empty()) return;
   std::vector<std::string> themes = WithoutLastRow(SubjList->Items());
   themes.push_back(name);
-  (void)WriteThemeList(themes);  // it tells of a failure
+  (void)WriteThemeList(program, themes);  // it tells of a failure
   ShowThemeList();
   SubjList->SetItemIndex(static_cast<int>(themes.size()) - 1);
   if (SubjList->CanFocus()) SubjList->SetFocus();
@@ -283,7 +281,7 @@ void TForm1::BitBtn4Click() {
     return;
   std::vector<std::string> themes = WithoutLastRow(SubjList->Items());
   themes.erase(themes.begin() + row);
-  (void)WriteThemeList(themes);  // it tells of a failure
+  (void)WriteThemeList(program, themes);  // it tells of a failure
   ShowThemeList();
 }
 
@@ -357,10 +355,10 @@ void Taddthemeform::ListBox2DragDrop(const ui::ListBox& source, int y) {
 }
 
 void Taddthemeform::FormShow() {
-  if (ThemeList().empty()) LoadThemeList();
-  ListBox1->SetItems(WithoutLastRow(ThemeList()));
+  if (program.themeList.empty()) LoadThemeList(program);
+  ListBox1->SetItems(WithoutLastRow(program.themeList));
   std::vector<std::string> own;
-  if (PluginFile* plugin = ShownPlugin())
+  if (PluginFile* plugin = ShownPlugin(program))
     own = ReadPluginThemes(sys::IniFile(plugin->FileName()), program.Language().Name());
   ListBox2->SetItems(own);
 }
@@ -384,21 +382,21 @@ void Taddthemeform::BitBtn4Click() {
   int row = ListBox2->ItemIndex();
   if (row < 0 || !ListBox2->Selected(row)) return;
   ListBox1->AddItem(ListBox2->ItemText(row));
-  (void)WriteThemeList(ListBox1->Items());  // it tells of a failure
+  (void)WriteThemeList(program, ListBox1->Items());  // it tells of a failure
   if (TForm1* chooser = program.forms.Form1.IfCreated()) chooser->ShowThemeList();
 }
 
 void Taddthemeform::BitBtn5Click() {
-  PluginFile* plugin = ShownPlugin();
+  PluginFile* plugin = ShownPlugin(program);
   if (!plugin) {
     SetModalResult(ui::ModalResult::Ok);
     return;
   }
   std::string path = plugin->FileName();
   sys::IniFile file(path);
-  if (!WritePluginThemes(file, program.Language().Name(), ListBox2->Items())) ReportFailure(80, "\r\n" + path);
+  if (!WritePluginThemes(file, program.Language().Name(), ListBox2->Items())) ReportFailure(program, 80, "\r\n" + path);
   SetModalResult(ui::ModalResult::Ok);
-  if (Tmainform* main = program.forms.mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
+  if (Tmainform* main = program.forms.mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode(program));
 }
 
 }  // namespace tweakmanager

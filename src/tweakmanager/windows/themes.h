@@ -92,11 +92,11 @@ class Taddthemeform : public ui::Form {
 };
 
 // The language file that holds the section "themes".
-std::string ThemesFile();
+std::string ThemesFile(const TweakManager& program);
 // Reads the theme list (themes in key order, empty values skipped, then "All Themes") and rebuilds the
 // themes panel.
-void LoadThemeList();
+void LoadThemeList(TweakManager& program);
 // Writes the themes (the list without its last row) as keys "0" to n-1 of "themes", replacing the section.
-[[nodiscard]] bool WriteThemeList(const std::vector<std::string>& themes);
+[[nodiscard]] bool WriteThemeList(TweakManager& program, const std::vector<std::string>& themes);
 
 }  // namespace tweakmanager

@@ -68,14 +68,14 @@ void TToolBarForm::ShowSettings() {
 }
 
 void TToolBarForm::ComboBox1Change() {
-  ApplyToolBarIconSize(ComboBox1->ItemIndex());
+  ApplyToolBarIconSize(program, ComboBox1->ItemIndex());
   if (ListView1->CanFocus()) ListView1->SetFocus();
   ListView1->SetItemIndex(ListView1->Count() > 0 ? 0 : -1);
 }
 
 void TToolBarForm::ListView1Change(int row) {
   if (row >= 0 && row < kToolBarControlCount) program.settings.toolBarButtons[row] = ListView1->Checked(row);
-  ShowToolBarButton(row, ListView1->Checked(row));
+  ShowToolBarButton(program, row, ListView1->Checked(row));
 }
 
 void TToolBarForm::BitBtn1Click() {
@@ -83,7 +83,7 @@ void TToolBarForm::BitBtn1Click() {
   ComboBox1->SetItemIndex(2);
   ComboBox1Change();
   program.toolButtonSize.cx = 32;
-  ApplyToolButtonSize();
+  ApplyToolButtonSize(program);
   for (int i = 0; i < ListView1->Count(); ++i) {
     ListView1->SetChecked(i, true);
     ListView1Change(i);

@@ -63,30 +63,32 @@ TTooleditform::TTooleditform(ui::Component* owner, TweakManager& tweakManager)
 }
 
 void TTooleditform::Layout() {
-  constexpr int kWidth = 480;
-  CheckBox2->SetBounds(8, 8, 120, 20);
-  CheckBox1->SetBounds(140, 8, 120, 20);
-  Label1->SetBounds(8, 36, 200, 16);
-  int gridHeight = NameRows() * kRowHeight + 4;
-  StringGrid1->SetBounds(8, 54, kWidth - 16, gridHeight);
-  int top = 54 + gridHeight + 8;
-  Label3->SetBounds(8, top, 200, 16);
-  Edit1->SetBounds(8, top + 18, kWidth - 16, 21);
-  top += 48;
-  Label2->SetBounds(8, top, 200, 16);
+  // In designed pixels, at the resolution the window is laid out for (the rows change after it was scaled).
+  auto px = [this](int designed) { return ScaleValue(designed); };
+  const int kWidth = px(480), row = px(kRowHeight);
+  CheckBox2->SetBounds(px(8), px(8), px(120), px(20));
+  CheckBox1->SetBounds(px(140), px(8), px(120), px(20));
+  Label1->SetBounds(px(8), px(36), px(200), px(16));
+  int gridHeight = NameRows() * row + px(4);
+  StringGrid1->SetBounds(px(8), px(54), kWidth - px(16), gridHeight);
+  int top = px(54) + gridHeight + px(8);
+  Label3->SetBounds(px(8), top, px(200), px(16));
+  Edit1->SetBounds(px(8), top + px(18), kWidth - px(16), px(21));
+  top += px(48);
+  Label2->SetBounds(px(8), top, px(200), px(16));
   for (size_t i = 0; i < SystemBoxes.size(); ++i)
-    SystemBoxes[i]->SetBounds(8 + static_cast<int>(i) * 66, top + 18, 62, 20);
-  top += 46;
-  Label4->SetBounds(8, top, 200, 16);
-  top += 20;
-  for (size_t i = 0; i < SystemEdits.size(); ++i, top += kRowHeight) {
-    SystemLabels[i]->SetBounds(8, top + 3, 130, 16);
-    SystemEdits[i]->SetBounds(140, top, kWidth - 148, 21);
+    SystemBoxes[i]->SetBounds(px(8 + static_cast<int>(i) * 66), top + px(18), px(62), px(20));
+  top += px(46);
+  Label4->SetBounds(px(8), top, px(200), px(16));
+  top += px(20);
+  for (size_t i = 0; i < SystemEdits.size(); ++i, top += row) {
+    SystemLabels[i]->SetBounds(px(8), top + px(3), px(130), px(16));
+    SystemEdits[i]->SetBounds(px(140), top, kWidth - px(148), px(21));
   }
-  top += 8;
-  BitBtn1->SetBounds(kWidth - 168, top, 75, 25);
-  BitBtn2->SetBounds(kWidth - 83, top, 75, 25);
-  SetClientSize(kWidth, top + 33);
+  top += px(8);
+  BitBtn1->SetBounds(kWidth - px(168), top, px(75), px(25));
+  BitBtn2->SetBounds(kWidth - px(83), top, px(75), px(25));
+  SetClientSize(kWidth, top + px(33));
 }
 
 void TTooleditform::SetNameRows(const std::vector<std::pair<std::string, std::string>>& names) {
@@ -94,20 +96,21 @@ void TTooleditform::SetNameRows(const std::vector<std::pair<std::string, std::st
   for (ui::Edit* edit : nameEdits_) delete edit;
   nameLabels_.clear();
   nameEdits_.clear();
-  int top = 2;
+  auto px = [this](int designed) { return ScaleValue(designed); };
+  int top = px(2);
   for (const auto& [language, caption] : names) {
     auto* label = new ui::Label(StringGrid1);
     label->SetCaption(language);
-    label->SetBounds(4, top + 3, 150, 16);
+    label->SetBounds(px(4), top + px(3), px(150), px(16));
     auto* edit = new ui::Edit(StringGrid1);
     edit->SetText(caption);
-    edit->SetBounds(158, top, StringGrid1->Width() - 162, 21);
+    edit->SetBounds(px(158), top, StringGrid1->Width() - px(162), px(21));
     nameLabels_.push_back(label);
     nameEdits_.push_back(edit);
-    top += kRowHeight;
+    top += px(kRowHeight);
   }
   Layout();
-  for (ui::Edit* edit : nameEdits_) edit->SetWidth(StringGrid1->Width() - 162);
+  for (ui::Edit* edit : nameEdits_) edit->SetWidth(StringGrid1->Width() - px(162));
 }
 
 void TTooleditform::LoadToolEntry(const sys::IniSource& file) {
@@ -144,28 +147,28 @@ void TTooleditform::BitBtn1Click() {
       savedEntry = shared::SaveToolEntry(*tools, entry, edited) ? entry : 0;
     else
       savedEntry = shared::AddToolEntry(*tools, edited);
-    if (!savedEntry) ReportFailure(81, "\r\n" + tools->FileName());
+    if (!savedEntry) ReportFailure(program, 81, "\r\n" + tools->FileName());
   }
   SetModalResult(savedEntry ? ui::ModalResult::Ok : ui::ModalResult::Cancel);
   Close();
-  LoadTools();
+  LoadTools(program);
 }
 
-int ShowToolEditor(int tag, int entry) {
-  TTooleditform* editor = &*Forms().Tooleditform;
+int ShowToolEditor(TweakManager& program, int tag, int entry) {
+  TTooleditform* editor = &*program.forms.Tooleditform;
   editor->SetTag(tag);
   editor->entry = entry;
-  editor->languages = CurrentLanguage().List().names;
+  editor->languages = program.Language().List().names;
   editor->savedEntry = 0;
   ui::CurrentDialogs().ShowModal(*editor);
   return editor->savedEntry;
 }
 
-bool DeleteTool(int entry) {
-  sys::IniFile* tools = Program().toolsFile.get();
+bool DeleteTool(TweakManager& program, int entry) {
+  sys::IniFile* tools = program.toolsFile.get();
   if (!tools) return false;
   bool deleted = shared::DeleteToolEntry(*tools, entry);
-  LoadTools();
+  LoadTools(program);
   return deleted;
 }
 

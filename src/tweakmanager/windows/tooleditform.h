@@ -66,8 +66,8 @@ class TTooleditform : public ui::Form {
 
 // The tool editor for entry (1-based grid row) when editing (tag 1), for a new entry when adding (tag 0).
 // Returns the entry number saved, 0 when cancelled or the write failed (told).
-int ShowToolEditor(int tag, int entry);
+int ShowToolEditor(TweakManager& program, int tag, int entry);
 // Removes entry n from the tools file (the later entries move up) and reloads the tools.
-[[nodiscard]] bool DeleteTool(int entry);
+[[nodiscard]] bool DeleteTool(TweakManager& program, int entry);
 
 }  // namespace tweakmanager

@@ -30,20 +30,19 @@ ToolGridRows FillToolsMenu(ui::MenuItem& menu, const std::vector<shared::ToolEnt
   return rows;
 }
 
-int ToolSectionOfRow(int row) {
-  const std::vector<int>& numbers = Program().toolNumbers;
+int ToolSectionOfRow(const TweakManager& program, int row) {
+  const std::vector<int>& numbers = program.toolNumbers;
   return row >= 0 && row < static_cast<int>(numbers.size()) ? numbers[row] : 0;
 }
 
 void RunCommandLine(const ui::MenuItem& item) { shared::RunCommandLine(item.Hint()); }
 
-void LoadTools() {
-  TweakManager& p = Program();
+void LoadTools(TweakManager& p) {
   Tmainform* main = p.forms.mainform.IfCreated();
   if (!p.toolsFile || !main) return;
   // Read once: thousands of sections through the profile functions take seconds.
   std::vector<shared::ToolEntry> entries = shared::ReadToolListFile(p.toolsFile->FileName());
-  p.toolRows = FillToolsMenu(*main->Tools1, entries, CurrentLanguage().Name(), p.osCode);
+  p.toolRows = FillToolsMenu(*main->Tools1, entries, p.Language().Name(), p.osCode);
   p.toolNumbers.clear();
   for (const shared::ToolEntry& entry : entries) p.toolNumbers.push_back(entry.number);
   if (TSettForm* dialog = p.forms.SettForm.IfCreated()) dialog->ShowToolRows(p.toolRows);

@@ -10,6 +10,8 @@
 
 namespace tweakmanager {
 
+class TweakManager;
+
 using ToolGridRows = std::vector<std::pair<std::string, std::string>>;  // caption or "-", command (program.h)
 
 // Replaces the items of menu by one item per entry offered on osCode (caption for languageName, hint and
@@ -18,10 +20,10 @@ ToolGridRows FillToolsMenu(ui::MenuItem& menu, const std::vector<shared::ToolEnt
                            const std::string& languageName, const std::string& osCode);
 
 // The section of the tools file that a row of the grid shows; 0 for no row.
-int ToolSectionOfRow(int row);
+int ToolSectionOfRow(const TweakManager& program, int row);
 
 // The Tools menu and the program's grid rows from the tools file.
-void LoadTools();
+void LoadTools(TweakManager& program);
 
 // A tool item's click: starts the command in its hint.
 void RunCommandLine(const ui::MenuItem& item);

@@ -23,8 +23,8 @@
 namespace tweakmanager {
 namespace {
 
-void EnableUndoCommands(bool enabled) {
-  Tmainform* main = Forms().mainform.IfCreated();
+void EnableUndoCommands(TweakManager& program, bool enabled) {
+  Tmainform* main = program.forms.mainform.IfCreated();
   if (!main) return;
   for (ui::MenuItem* item : {main->Cancellastchange1, main->Cancelchange1, main->ClearUndohistory1})
     if (item) item->SetEnabled(enabled);
@@ -65,92 +65,94 @@ void UndoMenu::Restored() {
 }
 
 bool UndoMenu::ConfirmClear() {
-  return ui::CurrentDialogs().MessageDialog(Message(17), Message(9), MB_ICONQUESTION | MB_YESNO) == IDYES;
+  return ui::CurrentDialogs().MessageDialog(program_.Message(17), program_.Message(9), MB_ICONQUESTION | MB_YESNO) ==
+         IDYES;
 }
 
 void UndoMenu::Failed(UndoFailure failure, const std::string& detail) {
   switch (failure) {
     case UndoFailure::kRecordNotWritten:
-      return ReportFailure(87, "\n" + detail + "\n" + Message(88));
+      return ReportFailure(program_, 87, "\n" + detail + "\n" + program_.Message(88));
     case UndoFailure::kCopyNotWritten:
-      return ReportFailure(89, "\n" + detail);
+      return ReportFailure(program_, 89, "\n" + detail);
     case UndoFailure::kRecordDropped:
-      return ReportFailure(121, " " + detail);
+      return ReportFailure(program_, 121, " " + detail);
     case UndoFailure::kEditorNotStarted:
-      return ReportFailure(122, "\n" + Message(124) + " " + detail);
+      return ReportFailure(program_, 122, "\n" + program_.Message(124) + " " + detail);
     case UndoFailure::kIniNotRestored:
-      return ReportFailure(123, "\n" + Message(124) + " " + detail);
+      return ReportFailure(program_, 123, "\n" + program_.Message(124) + " " + detail);
   }
 }
 
-UndoHistory* History() { return Program().history.get(); }
-
-void InstallUndoHistory(sys::IniFile& index, const std::string& undoFolder, ui::PopupMenu& menu) {
-  TweakManager& p = Program();
-  p.history.reset();
-  auto user = std::make_unique<UndoMenu>(menu);
-  user->onEnable = EnableUndoCommands;
-  user->onRestored = [] {
-    if (Tmainform* main = Forms().mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode());
+void InstallUndoHistory(TweakManager& program, sys::IniFile& index, const std::string& undoFolder,
+                        ui::PopupMenu& menu) {
+  program.history.reset();
+  auto user = std::make_unique<UndoMenu>(menu, program);
+  user->onEnable = [&program](bool enabled) { EnableUndoCommands(program, enabled); };
+  user->onRestored = [&program] {
+    if (Tmainform* main = program.forms.mainform.IfCreated()) main->Pane().PluginsTreeChange(SelectedNode(program));
   };
-  p.history = std::make_unique<UndoHistory>(index, undoFolder, *user, p.Places(), p.osCode);
-  p.undoUser = std::move(user);
+  program.history = std::make_unique<UndoHistory>(index, undoFolder, *user, program.Places(), program.osCode);
+  program.undoUser = std::move(user);
 }
 
-void LimitUndoHistory() {
-  if (UndoHistory* history = History()) history->Limit(Settings().limitUndo == 1, Settings().limitCount);
+void LimitUndoHistory(TweakManager& program) {
+  if (UndoHistory* history = program.history.get())
+    history->Limit(program.settings.limitUndo == 1, program.settings.limitCount);
 }
 
-UndoLog WritingLog() {
-  if (!Settings().LogsWriting()) return {};
-  return [](const std::string& line) { WriteLog(line); };
+UndoLog WritingLog(TweakManager& program) {
+  if (!program.settings.LogsWriting()) return {};
+  return [&program](const std::string& line) { WriteLog(program, line); };
 }
 
-ExportSource ProgramExportSource() {
-  const TweakManager& p = Program();
-  return {.languageName = p.Language().Name(), .osCode = p.osCode, .places = p.Places(), .log = WritingLog()};
+ExportSource ProgramExportSource(TweakManager& program) {
+  return {.languageName = program.Language().Name(),
+          .osCode = program.osCode,
+          .places = program.Places(),
+          .log = WritingLog(program)};
 }
 
-void LoadUndoHistory() {
-  TweakManager& p = Program();
-  Tmainform* main = p.forms.mainform.IfCreated();
-  if (!p.undoIndex || !main) return;
-  InstallUndoHistory(*p.undoIndex, p.Folders().undoFolder, *main->PopupMenu2);
-  History()->log = WritingLog();
-  History()->Load();
+void LoadUndoHistory(TweakManager& program) {
+  Tmainform* main = program.forms.mainform.IfCreated();
+  if (!program.undoIndex || !main) return;
+  InstallUndoHistory(program, *program.undoIndex, program.Folders().undoFolder, *main->PopupMenu2);
+  program.history->log = WritingLog(program);
+  program.history->Load();
 }
 
-void ToolButton14Click() {
+void ToolButton14Click(TweakManager& program) {
   // The history tells its user of a failure.
-  if (UndoHistory* history = History()) (void)history->UndoLast();
+  if (UndoHistory* history = program.history.get()) (void)history->UndoLast();
 }
 
-void Cancelchange1Click() {
-  Tmainform* main = Forms().mainform.IfCreated();
-  if (!main || !History() || History()->Sections().empty()) return;
+void Cancelchange1Click(TweakManager& program) {
+  Tmainform* main = program.forms.mainform.IfCreated();
+  if (!main || !program.history || program.history->Sections().empty()) return;
   POINT at;
   GetCursorPos(&at);
   main->PopupMenu2->Popup(at.x, at.y);
 }
 
-void ClearUndohistory1Click() {
-  if (UndoHistory* history = History()) history->Clear();
+void ClearUndohistory1Click(TweakManager& program) {
+  if (UndoHistory* history = program.history.get()) history->Clear();
 }
 
-void Savecurrentsystemstate1Click() {
+void Savecurrentsystemstate1Click(TweakManager& program) {
   ui::FileDialogOptions options;
   options.filter = "*.reg|*.reg|*.*|*.*";
   options.defaultExt = "reg";
-  options.fileName = Message(85);
+  options.fileName = program.Message(85);
   options.overwritePrompt = true;
   if (!ui::CurrentDialogs().SaveFile(options)) return;
   std::string error;
-  if (!ExportTreeToReg(options.fileName, TreeModel(), Settings().allUsersMode, ProgramExportSource(), &error))
-    ReportFailure(73, "\n" + error);
+  if (!ExportTreeToReg(options.fileName, TreeModel(program), program.settings.allUsersMode,
+                       ProgramExportSource(program), &error))
+    ReportFailure(program, 73, "\n" + error);
 }
 
-void Savesettingstofile1Click() {
-  TreeNode* node = SelectedNode();
+void Savesettingstofile1Click(TweakManager& program) {
+  TreeNode* node = SelectedNode(program);
   if (!node || node->data.IsFolder()) return;
   bool registry = node->data.kind == "registry";
   ui::FileDialogOptions options;
@@ -158,31 +160,31 @@ void Savesettingstofile1Click() {
   options.defaultExt = registry ? "reg" : "ini";
   options.fileName = node->text + (registry ? ".reg" : ".ini");
   if (!ui::CurrentDialogs().SaveFile(options)) return;
-  ExportSource source = ProgramExportSource();
+  ExportSource source = ProgramExportSource(program);
   std::string error;
   if (!registry) {
     sys::IniReader ini(node->data.path);
     if (!ExportIniCopy(options.fileName, PluginFile(ini, source.languageName, source.osCode), source, &error))
-      ReportFailure(74, "\n" + error);
+      ReportFailure(program, 74, "\n" + error);
     return;
   }
-  if (!ExportNode(options.fileName, *node, Settings().allUsersMode, source, &error)) ReportFailure(74, "\n" + error);
+  if (!ExportNode(options.fileName, *node, program.settings.allUsersMode, source, &error))
+    ReportFailure(program, 74, "\n" + error);
 }
 
-bool WriteFirstUndo(const std::string& snapshot) {
-  TweakManager& p = Program();
-  const WorkFolders& folders = p.Folders();
+bool WriteFirstUndo(TweakManager& program, const std::string& snapshot) {
+  const WorkFolders& folders = program.Folders();
   if (!sys::DirectoryExists(folders.pluginsFolder)) return false;
-  auto indexFailure = [&p] { return p.undoIndex->FileName() + ": " + sys::ErrorText(GetLastError()); };
+  auto indexFailure = [&program] { return program.undoIndex->FileName() + ": " + sys::ErrorText(GetLastError()); };
   // A snapshot the index does not name could not be restored.
-  if (p.undoIndex && !p.undoIndex->WriteString("main", "First_Undo", snapshot)) {
+  if (program.undoIndex && !program.undoIndex->WriteString("main", "First_Undo", snapshot)) {
     std::string reason = indexFailure();
-    ReportFailure(82, "\n" + reason);
+    ReportFailure(program, 82, "\n" + reason);
     return false;
   }
   // The snapshot is written anew below; an old one may be absent.
   (void)sys::DeleteFile(snapshot);
-  ExportSource source = ProgramExportSource();
+  ExportSource source = ProgramExportSource(program);
   std::string failed;
   int copies = 0;
   for (const sys::FolderEntry& entry : sys::ListFolder(folders.pluginsFolder)) {
@@ -193,8 +195,8 @@ bool WriteFirstUndo(const std::string& snapshot) {
     if (plugin.PluginType() == "ini") {
       IniCopy made;
       if (!ExportIniCopy(snapshot, plugin, source, &failed, &made)) break;
-      if (!made.copy.empty() && p.undoIndex &&
-          !p.undoIndex->WriteString("First_undo_list", std::to_string(copies++), made.copy + "," + made.target)) {
+      if (!made.copy.empty() && program.undoIndex &&
+          !program.undoIndex->WriteString("First_undo_list", std::to_string(copies++), made.copy + "," + made.target)) {
         failed = indexFailure();
         break;
       }
@@ -206,51 +208,54 @@ bool WriteFirstUndo(const std::string& snapshot) {
       break;
   }
   if (failed.empty())
-    ui::ShowMessage(Message(26));
+    ui::ShowMessage(program.Message(26));
   else
-    ReportFailure(82, "\n" + failed);
+    ReportFailure(program, 82, "\n" + failed);
   return failed.empty();
 }
 
-void WriteFirstUndo() {
-  (void)WriteFirstUndo(Program().Folders().undoFolder + "\\first_undo.reg");  // it tells how it went
+void WriteFirstUndo(TweakManager& program) {
+  (void)WriteFirstUndo(program, program.Folders().undoFolder + "\\first_undo.reg");  // it tells how it went
 }
 
-bool RestoreFirstRun() {
-  TweakManager& p = Program();
-  if (!p.undoIndex) return false;
-  std::string snapshot = p.undoIndex->ReadString("main", "First_Undo", "");
+bool RestoreFirstRun(TweakManager& program) {
+  if (!program.undoIndex) return false;
+  std::string snapshot = program.undoIndex->ReadString("main", "First_Undo", "");
   if (!sys::FileExists(snapshot)) return false;
-  if (ui::CurrentDialogs().MessageDialog(Message(16), Message(9), MB_ICONQUESTION | MB_YESNO) != IDYES) return false;
+  if (ui::CurrentDialogs().MessageDialog(program.Message(16), program.Message(9), MB_ICONQUESTION | MB_YESNO) != IDYES)
+    return false;
   if (!sys::CurrentLauncher().StartAndWait("regedit /s \"" + snapshot + "\"", SW_SHOWNORMAL)) {
-    ReportFailure(83, "\n" + Message(84) + " " + snapshot);
+    ReportFailure(program, 83, "\n" + program.Message(84) + " " + snapshot);
     return false;
   }
-  for (const auto& [key, value] : p.undoIndex->ReadSectionValues("First_undo_list")) {
+  for (const auto& [key, value] : program.undoIndex->ReadSectionValues("First_undo_list")) {
     // The backup's folder may hold a comma; the target follows the last one.
     size_t comma = value.rfind(',');
     if (comma == std::string::npos) continue;
     std::string backup = value.substr(0, comma);
     if (!CopyOverKeepingAttributes(backup, value.substr(comma + 1)))
-      ReportFailure(123, "\n" + Message(124) + " " + backup);
+      ReportFailure(program, 123, "\n" + program.Message(124) + " " + backup);
   }
-  if (ui::CurrentDialogs().MessageDialog(Message(27), Message(9), MB_ICONQUESTION | MB_YESNO) == IDYES) {
-    if (Tmainform* main = p.forms.mainform.IfCreated()) main->RebootComputer1->Click();
+  if (ui::CurrentDialogs().MessageDialog(program.Message(27), program.Message(9), MB_ICONQUESTION | MB_YESNO) ==
+      IDYES) {
+    if (Tmainform* main = program.forms.mainform.IfCreated()) main->RebootComputer1->Click();
   }
   return true;
 }
 
 void WireUndoCommands(Tmainform& form) {
-  form.Cancellastchange1->OnClick = ToolButton14Click;
-  form.Cancelchange1->OnClick = Cancelchange1Click;
-  form.ClearUndohistory1->OnClick = ClearUndohistory1Click;
-  form.Fisrt1->OnClick = [] { (void)RestoreFirstRun(); };  // it tells how it went
-  if (auto* button = dynamic_cast<ui::Control*>(form.FindComponent("ToolButton14")))
-    button->OnClick = ToolButton14Click;
-  form.Savecurrentsystemstate1->OnClick = Savecurrentsystemstate1Click;
-  form.Savesettingtofile1->OnClick = Savesettingstofile1Click;
-  form.Savesettingstofile1->OnClick = Savesettingstofile1Click;
-  EnableUndoCommands(false);
+  TweakManager& program = form.program;
+  auto undoLast = [&program] { ToolButton14Click(program); };
+  auto exportNode = [&program] { Savesettingstofile1Click(program); };
+  form.Cancellastchange1->OnClick = undoLast;
+  form.Cancelchange1->OnClick = [&program] { Cancelchange1Click(program); };
+  form.ClearUndohistory1->OnClick = [&program] { ClearUndohistory1Click(program); };
+  form.Fisrt1->OnClick = [&program] { (void)RestoreFirstRun(program); };  // it tells how it went
+  if (auto* button = dynamic_cast<ui::Control*>(form.FindComponent("ToolButton14"))) button->OnClick = undoLast;
+  form.Savecurrentsystemstate1->OnClick = [&program] { Savecurrentsystemstate1Click(program); };
+  form.Savesettingtofile1->OnClick = exportNode;
+  form.Savesettingstofile1->OnClick = exportNode;
+  EnableUndoCommands(program, false);
 }
 
 }  // namespace tweakmanager

@@ -152,6 +152,13 @@ TEST(ClearFolderContents, AFolderSpelledWithShortNamesIsClearedAsItsLongForm) {
   ASSERT_FALSE(shortFolder.empty()) << longFolder;
   ProtectedFolders protectedFolders = ProtectedFolders::OfSystem("C:\\users");
   EXPECT_EQ(CheckClearTarget(shortFolder, protectedFolders), ClearRefusal::kNone) << shortFolder;
+  // A protected folder is refused however either side spells it.
+  ProtectedFolders longProfile = protectedFolders, shortProfile = protectedFolders;
+  longProfile.userProfile = longFolder;
+  shortProfile.userProfile = shortFolder;
+  for (const std::string& spelling : {shortFolder, "\\\\?\\" + shortFolder, sys::UpperCase(shortFolder) + "\\"})
+    EXPECT_EQ(CheckClearTarget(spelling, longProfile), ClearRefusal::kUserProfile) << spelling;
+  EXPECT_EQ(CheckClearTarget(longFolder, shortProfile), ClearRefusal::kUserProfile);
 
   // As the temporary path, too.
   wchar_t saved[MAX_PATH + 1];

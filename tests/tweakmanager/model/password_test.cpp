@@ -108,14 +108,14 @@ TEST(PasswordFormTest, BrokenStoredHashesUnlockNothing) {
 TEST_F(PasswordTest, NoStoredValueStartsWithoutAPrompt) {
   ui::ScriptedDialogs dialogs;
   ui::DialogsScope scope(dialogs);
-  LoadPassword();
-  EXPECT_TRUE(CheckStartupPassword());
+  LoadPassword(Program());
+  EXPECT_TRUE(CheckStartupPassword(Program()));
   EXPECT_TRUE(dialogs.Satisfied());
 }
 
 TEST_F(PasswordTest, WrongEntriesRetriedThenTheRightOneStarts) {
   Store(sys::Widen(HashPassword("secret")));
-  LoadPassword();
+  LoadPassword(Program());
   ui::ScriptedDialogs dialogs;
   for (const char* wrong : {"one", "two", "three"}) {
     dialogs.ExpectModal("Enter password", Enter(wrong));
@@ -126,31 +126,31 @@ TEST_F(PasswordTest, WrongEntriesRetriedThenTheRightOneStarts) {
     return Enter("secret")(form);
   });
   ui::DialogsScope scope(dialogs);
-  EXPECT_TRUE(CheckStartupPassword());
+  EXPECT_TRUE(CheckStartupPassword(Program()));
   EXPECT_TRUE(dialogs.Satisfied()) << dialogs.Failures().size();
 }
 
 TEST_F(PasswordTest, CancelOrNoEndsTheProgram) {
   Store(sys::Widen(HashPassword("secret")));
-  LoadPassword();
+  LoadPassword(Program());
   ui::ScriptedDialogs dialogs;
   dialogs.ExpectModal("Enter password", Enter("secret", false));
   dialogs.ExpectModal("Enter password", Enter("wrong"));
   dialogs.ExpectMessage("Password incorrect!", IDNO);
   ui::DialogsScope scope(dialogs);
-  EXPECT_FALSE(CheckStartupPassword());
-  EXPECT_FALSE(CheckStartupPassword());
+  EXPECT_FALSE(CheckStartupPassword(Program()));
+  EXPECT_FALSE(CheckStartupPassword(Program()));
   EXPECT_TRUE(dialogs.Satisfied());
 }
 
 TEST_F(PasswordTest, AScrambledValueUnlocksAndIsReplacedByAHash) {
   Store(ScrambledValue("legacy"));
-  LoadPassword();
+  LoadPassword(Program());
   ui::ScriptedDialogs dialogs;
   dialogs.ExpectModal("Enter password", Enter("legacy"));
   ui::DialogsScope scope(dialogs);
-  EXPECT_TRUE(CheckStartupPassword());
-  SavePassword();
+  EXPECT_TRUE(CheckStartupPassword(Program()));
+  SavePassword(Program());
   std::string stored = sys::Narrow(StoredValue().value_or(L""));
   EXPECT_TRUE(IsPasswordHash(stored)) << stored;
   EXPECT_TRUE(PasswordMatches(stored, "legacy"));
@@ -175,18 +175,18 @@ TEST_F(PasswordTest, TheSettingsDialogSetsChangesAndRemovesThePassword) {
   });
   dialogs.ExpectMessage("Password not right!", IDOK);
   ui::DialogsScope scope(dialogs);
-  ChangePasswordClick();
+  ChangePasswordClick(Program());
   ASSERT_TRUE(dialogs.Satisfied()) << dialogs.Failures().size();
   EXPECT_TRUE(PasswordMatches(Program().lockPassword, "new"));
   EXPECT_EQ(Forms().Form7->Edit2->Text(), "");  // the edits are cleared after use
-  SavePassword();
+  SavePassword(Program());
   std::wstring stored = StoredValue().value_or(L"");
   EXPECT_TRUE(IsPasswordHash(sys::Narrow(stored)));
   EXPECT_EQ(stored.find(L"new"), std::wstring::npos);
 
   // The old password first: a cancelled prompt changes nothing; a wrong one is told and asked again.
   dialogs.ExpectModal("Enter old password", Enter("x", false));
-  ChangePasswordClick();
+  ChangePasswordClick(Program());
   dialogs.ExpectModal("Enter old password", Enter("wrong"));
   dialogs.ExpectMessage("Password incorrect!", IDOK);
   dialogs.ExpectModal("Enter old password", Enter("new"));
@@ -194,10 +194,10 @@ TEST_F(PasswordTest, TheSettingsDialogSetsChangesAndRemovesThePassword) {
     static_cast<TForm7&>(form).Button3->Click();
     return form.GetModalResult();
   });
-  ChangePasswordClick();
+  ChangePasswordClick(Program());
   EXPECT_TRUE(dialogs.Satisfied()) << dialogs.Failures().size();
   EXPECT_EQ(Program().lockPassword, "");
-  SavePassword();
+  SavePassword(Program());
   EXPECT_EQ(StoredValue().value_or(L"?"), L"");
 }
 

@@ -108,7 +108,7 @@ class IniPluginTest : public ::testing::Test {
     Settings() = TweakSettings{};
     Settings().logEnabled = false;
     Program().undoIndex = std::make_unique<sys::IniFile>(folders.undoFolder + "\\telquara_undo.ini");
-    InstallUndoHistory(*Program().undoIndex, folders.undoFolder, *form_->PopupMenu2);
+    InstallUndoHistory(Program(), *Program().undoIndex, folders.undoFolder, *form_->PopupMenu2);
     target_ = folder_.Path() + "\\target.ini";
   }
   ~IniPluginTest() override {
@@ -202,10 +202,10 @@ TEST_F(IniPluginTest, RecordModeKeepsACopyThatUndoRestores) {
   EXPECT_EQ(Program().undoIndex->ReadString("0", "UndoFile", ""), undoFile);
   ASSERT_TRUE(sys::FileExists(undoFile));
 
-  ToolButton14Click();
+  ToolButton14Click(Program());
   EXPECT_EQ(Value("TextXP"), "before");
   EXPECT_FALSE(sys::FileExists(undoFile));
-  EXPECT_TRUE(History()->Sections().empty());
+  EXPECT_TRUE(Program().history->Sections().empty());
   EXPECT_TRUE(GetFileAttributesW(sys::Widen(target_).c_str()) & FILE_ATTRIBUTE_READONLY);
   Select(node_.data.path);
   ASSERT_NE(Control<ui::Edit>("text"), nullptr);
@@ -216,7 +216,7 @@ TEST_F(IniPluginTest, NoRecordWithoutATargetToCopy) {
   Select(WritePlugin(kPlugin, folder_.Path() + "\\absent.ini"));
   Settings().recordMode = true;
   form_->Pane().ApplyClick();
-  EXPECT_TRUE(History()->Sections().empty());
+  EXPECT_TRUE(Program().history->Sections().empty());
   EXPECT_EQ(Program().undoIndex->ReadString("main", "count", "none"), "none");
   (void)sys::DeleteFile(folder_.Path() + "\\absent.ini");
 }
@@ -234,7 +234,7 @@ TEST_F(IniPluginTest, CopiesAreNamedAfterTheFileNamePartOnly) {
   options.osCode = "XP";
   PluginTree tree = tweakmanager::BuildTreeOfFiles({sys::LowerCase(plugin.FileName())}, options, {});
   std::string exported = folder_.Path() + "\\saved.reg";
-  ASSERT_TRUE(ExportTreeToReg(exported, tree, false, ProgramExportSource()));
+  ASSERT_TRUE(ExportTreeToReg(exported, tree, false, ProgramExportSource(Program())));
   EXPECT_EQ(sys::IniFile(folder_.Path() + "\\saved - target.ini").ReadString("opts", "TextXP", ""), "kept");
 }
 
@@ -249,7 +249,7 @@ TEST_F(IniPluginTest, TheFirstRunSnapshotListsCopiesAndRestoresThem) {
   ui::ScriptedDialogs dialogs;
   dialogs.ExpectMessage("The system state successfully recorded!", IDOK);
   ui::DialogsScope scope(dialogs);
-  ASSERT_TRUE(WriteFirstUndo(snapshot));
+  ASSERT_TRUE(WriteFirstUndo(Program(), snapshot));
   std::string copy = folders.undoFolder + "\\first_undo - target.ini";
   EXPECT_EQ(Program().undoIndex->ReadString("First_undo_list", "0", ""), copy + "," + target_);
   EXPECT_TRUE(sys::FileExists(copy));
@@ -263,7 +263,7 @@ TEST_F(IniPluginTest, FirstRunCopiesThatFailAreTold) {
   ui::ScriptedDialogs dialogs;
   ui::DialogsScope scope(dialogs);
   dialogs.ExpectMessage("could not be recorded", IDOK);
-  EXPECT_FALSE(WriteFirstUndo(folder_.Path() + "\\missing\\first_undo.reg"));
+  EXPECT_FALSE(WriteFirstUndo(Program(), folder_.Path() + "\\missing\\first_undo.reg"));
 
   std::string snapshot = folder_.Write("first_undo.reg", "REGEDIT4\r\n");
   ASSERT_TRUE(Program().undoIndex->WriteString("main", "First_Undo", snapshot));
@@ -274,7 +274,7 @@ TEST_F(IniPluginTest, FirstRunCopiesThatFailAreTold) {
   dialogs.ExpectMessage("Do you really want to restore condition", IDYES);
   dialogs.ExpectMessage("The INI file could not be restored", IDOK);
   dialogs.ExpectMessage("Restored succesfully!!!", IDNO);
-  EXPECT_TRUE(RestoreFirstRun());
+  EXPECT_TRUE(RestoreFirstRun(Program()));
   EXPECT_EQ(Value("TextXP"), "first");
   EXPECT_TRUE(dialogs.Satisfied()) << (dialogs.Failures().empty() ? "pending" : dialogs.Failures()[0]);
 }
@@ -323,7 +323,7 @@ TEST_F(DllPluginTest, ButtonsCallStartPlaginOrStartTheirPrograms) {
   EXPECT_EQ(launcher.calls[1].parameters, "english \"" + undoFile + "\"");
   EXPECT_EQ(Program().undoIndex->ReadString("0", "Type", ""), "registry");
   EXPECT_EQ(Program().undoIndex->ReadString("0", "UndoFile", ""), undoFile);
-  EXPECT_EQ(History()->Sections(), std::vector<std::string>{"0"});
+  EXPECT_EQ(Program().history->Sections(), std::vector<std::string>{"0"});
 }
 
 TEST_F(DllPluginTest, LibrariesThatFailAreToldWithoutACrash) {
@@ -436,7 +436,7 @@ TEST_F(IniPluginTest, UndoRestoresKeysTheSystemKeepsInTheRegistry) {
   Control<ui::SpinEdit>("delay")->SetValue(before == "123" ? 124 : 123);
   form_->Pane().ApplyClick();
   EXPECT_NE(menuDelay(), before);
-  ToolButton14Click();
+  ToolButton14Click(Program());
   EXPECT_EQ(menuDelay(), before);
   std::wstring value = sys::Widen(before);
   RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"MenuShowDelay", REG_SZ, value.c_str(),
@@ -462,7 +462,7 @@ TEST_F(IniPluginTest, ANameWithoutFolderIsTheWindowsFoldersAndNoNameWritesNothin
   Settings().recordMode = true;
   form_->Pane().ApplyClick();
   EXPECT_TRUE(dialogs.Satisfied());
-  EXPECT_TRUE(History()->Sections().empty());
+  EXPECT_TRUE(Program().history->Sections().empty());
   EXPECT_EQ(sys::ReadFileBytes(Program().systemFolders[kWindowsFolder] + "\\win.ini").value_or(""), winIni);
 }
 
@@ -480,7 +480,7 @@ TEST_F(IniPluginTest, ARecordThatCannotBeWrittenKeepsTheChangeFromBeingMade) {
     SCOPED_TRACE(c.message);
     folder_.Write("target.ini", "[opts]\nTextXP=kept\n");
     Select(WritePlugin(kPlugin, target_));
-    InstallUndoHistory(*c.index, c.undoFolder, *form_->PopupMenu2);
+    InstallUndoHistory(Program(), *c.index, c.undoFolder, *form_->PopupMenu2);
     Settings().recordMode = true;
     Control<ui::Edit>("text")->SetText("changed");
     ui::ScriptedDialogs dialogs;
@@ -489,7 +489,7 @@ TEST_F(IniPluginTest, ARecordThatCannotBeWrittenKeepsTheChangeFromBeingMade) {
     form_->Pane().ApplyClick();
     EXPECT_TRUE(dialogs.Satisfied());
     EXPECT_EQ(Value("TextXP"), "kept");
-    EXPECT_TRUE(History()->Sections().empty());
+    EXPECT_TRUE(Program().history->Sections().empty());
     EXPECT_FALSE(sys::FileExists(undoFolder + "\\0.ini")) << "no copy without its record";
   }
   Program().history.reset();

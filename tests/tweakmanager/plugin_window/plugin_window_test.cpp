@@ -346,11 +346,11 @@ TEST_F(PluginWindowTest, TheThemeButtonsHintTellsTheCurrentTheme) {
   info.control = form_->ToolBar1;
   info.part = form_->ToolButton11;
   info.text = "Choose theme...";
-  std::string saved = CurrentTheme();
-  CurrentTheme().clear();
+  std::string saved = Program().currentTheme;
+  Program().currentTheme.clear();
   form_->Pane().FormatHint(info);
   EXPECT_EQ(info.text, "Choose theme...\r\n" + Message(20) + " " + Message(14));
-  CurrentTheme() = "Desktop\\Appearance";
+  Program().currentTheme = "Desktop\\Appearance";
   info.text = "Choose theme...";
   form_->Pane().FormatHint(info);
   EXPECT_EQ(info.text, "Choose theme...\r\n" + Message(20) + " Desktop\\Appearance");
@@ -358,13 +358,13 @@ TEST_F(PluginWindowTest, TheThemeButtonsHintTellsTheCurrentTheme) {
   info.text = "Search...";
   form_->Pane().FormatHint(info);
   EXPECT_EQ(info.text, "Search...");
-  CurrentTheme() = saved;
+  Program().currentTheme = saved;
 }
 
 // In record mode a change whose undo record would not restore exactly is not made; without it, it is.
 TEST_F(PluginWindowTest, ARecordThatCannotBeWrittenStopsTheApplyInRecordMode) {
   sys::IniFile index(sys::Narrow((folder_ / "telquara_undo.ini").wstring()));
-  InstallUndoHistory(index, sys::Narrow(folder_.wstring()), *form_->PopupMenu2);
+  InstallUndoHistory(Program(), index, sys::Narrow(folder_.wstring()), *form_->PopupMenu2);
   std::string hostile = "x\r\n[-HKEY_CURRENT_USER\\Software\\Victim]\r\ny";
   DWORD one = 1;
   RegSetKeyValueW(HKEY_CURRENT_USER, sys::Widen(key_ + "\\Sub").c_str(), sys::Widen(hostile).c_str(), REG_DWORD, &one,

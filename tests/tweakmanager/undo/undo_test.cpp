@@ -49,7 +49,7 @@ class UndoTest : public testing_support::RegistryObjectFixture {
       : undoFolder_(folder_.Path() + "\\Undo\\Telquara"),
         index_(((void)sys::ForceDirectories(undoFolder_), undoFolder_ + "\\telquara_undo.ini")),
         menu_(nullptr, "PopupMenu2"),
-        user_(menu_),
+        user_(menu_, Program()),
         history_(index_, undoFolder_, user_, Program().Places(), Program().osCode) {
     user_.onEnable = [this](bool enabled) { enabled_ = enabled; };
     user_.onRestored = [this] { ++restored_; };
@@ -251,10 +251,10 @@ TEST_F(UndoTest, ExportingTwiceAppendsWithoutASecondHeader) {
   options.osCode = "XP";
   PluginTree tree = BuildTreeOfFiles({plugin_->FileName(), second}, options, {});
   std::string file = folder_.Path() + "\\Tweak Manager export.reg";
-  ASSERT_TRUE(ExportTreeToReg(file, tree, false, ProgramExportSource()));
+  ASSERT_TRUE(ExportTreeToReg(file, tree, false, ProgramExportSource(Program())));
   std::string once = FileText(file);
   EXPECT_EQ(Occurrences(once, "\"Text\"=\"orig\""), 2u);  // both plug-ins
-  ASSERT_TRUE(ExportTreeToReg(file, tree, false, ProgramExportSource()));
+  ASSERT_TRUE(ExportTreeToReg(file, tree, false, ProgramExportSource(Program())));
   std::string twice = FileText(file);
   EXPECT_EQ(Occurrences(twice, "REGEDIT4"), 1u);
   ASSERT_EQ(once.rfind(RegSnapshotHeader(), 0), 0u);
@@ -284,7 +284,7 @@ TEST_F(FirstRunTest, SnapshotOfEveryPluginRestoresThroughRegedit) {
   ui::ScriptedDialogs dialogs;
   ui::DialogsScope dialogsScope(dialogs);
   dialogs.ExpectMessage("The system state successfully recorded!", IDOK);
-  ASSERT_TRUE(WriteFirstUndo(snapshot));
+  ASSERT_TRUE(WriteFirstUndo(Program(), snapshot));
   EXPECT_EQ(Program().undoIndex->ReadString("main", "First_Undo", ""), snapshot);
   std::string text = FileText(snapshot);
   EXPECT_EQ(text.rfind("REGEDIT4", 0), 0u);
@@ -293,7 +293,7 @@ TEST_F(FirstRunTest, SnapshotOfEveryPluginRestoresThroughRegedit) {
   ApplyAll();
   dialogs.ExpectMessage("Do you really want to restore condition", IDYES);
   dialogs.ExpectMessage("Restored succesfully!!!", IDNO);
-  EXPECT_TRUE(RestoreFirstRun());
+  EXPECT_TRUE(RestoreFirstRun(Program()));
   EXPECT_EQ(GetDword("", "Flag"), 1u);
   EXPECT_EQ(GetString("", "Text"), "orig");
   EXPECT_FALSE(KeyExists("New"));
@@ -308,7 +308,7 @@ TEST_F(FirstRunTest, FailuresAreReportedInsteadOfSuccess) {
   ui::DialogsScope dialogsScope(dialogs);
   // A snapshot that cannot be written.
   dialogs.ExpectMessage("could not be recorded", IDOK);
-  EXPECT_FALSE(WriteFirstUndo(folder_.Path() + "\\missing\\first_undo.reg"));
+  EXPECT_FALSE(WriteFirstUndo(Program(), folder_.Path() + "\\missing\\first_undo.reg"));
 
   // An editor that cannot start: no restart question.
   std::string snapshot = folder_.Write("Undo\\Telquara\\first_undo.reg", "REGEDIT4\r\n");
@@ -318,7 +318,7 @@ TEST_F(FirstRunTest, FailuresAreReportedInsteadOfSuccess) {
   sys::LauncherScope scope(launcher);
   dialogs.ExpectMessage("Do you really want to restore condition", IDYES);
   dialogs.ExpectMessage("could not be started", IDOK);
-  EXPECT_FALSE(RestoreFirstRun());
+  EXPECT_FALSE(RestoreFirstRun(Program()));
   ASSERT_EQ(launcher.calls.size(), 1u);
   EXPECT_EQ(launcher.calls[0].file, "regedit /s \"" + snapshot + "\"");
   EXPECT_EQ(launcher.calls[0].showCommand, SW_SHOWNORMAL);
@@ -326,7 +326,7 @@ TEST_F(FirstRunTest, FailuresAreReportedInsteadOfSuccess) {
 
   // No snapshot: nothing is asked.
   EXPECT_TRUE(sys::DeleteFile(snapshot));
-  EXPECT_FALSE(RestoreFirstRun());
+  EXPECT_FALSE(RestoreFirstRun(Program()));
 }
 
 }  // namespace

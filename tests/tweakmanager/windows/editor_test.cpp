@@ -62,7 +62,7 @@ class EditorTest : public ::testing::Test {
   }
   // Opens the plug-in in the main window, as selecting it in the tree does.
   void OpenInMainWindow(const std::string& path) {
-    ReloadPluginsTree();
+    ReloadPluginsTree(Program());
     TreeNode* found = nullptr;
     std::function<void(const PluginTree::Nodes&)> find = [&](const PluginTree::Nodes& nodes) {
       for (const auto& node : nodes) {
@@ -70,9 +70,9 @@ class EditorTest : public ::testing::Test {
         find(node->children);
       }
     };
-    find(TreeModel().Roots());
+    find(TreeModel(Program()).Roots());
     ASSERT_NE(found, nullptr);
-    SelectTreePath(GetTreePath(TreeModel(), found));
+    SelectTreePath(Program(), GetTreePath(TreeModel(Program()), found));
     ASSERT_NE(Forms().mainform->Pane().CurrentPlugin(), nullptr);
   }
   static TEditForm& Editor() { return *Forms().EditForm; }
@@ -115,8 +115,8 @@ TEST_F(EditorTest, NewPluginIsSavedWithOneLineFieldsAndAppearsInTheTree) {
   EXPECT_EQ(Read(path).find("\r\n="), std::string::npos);
 
   // The plug-in is listed with its theme and date once the tree is read again.
-  ReloadPluginsTree();
-  TreeNode* node = TreeModel().FindPath("System\\Speed\\New tweak  [main]");
+  ReloadPluginsTree(Program());
+  TreeNode* node = TreeModel(Program()).FindPath("System\\Speed\\New tweak  [main]");
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->data.date, "09.02.2024");
 }
@@ -151,12 +151,12 @@ TEST_F(EditorTest, NewPluginLeavesAnExistingTempFileAloneWhenCancelled) {
 TEST_F(EditorTest, ProfyModeTakesTheEditorCommandsAndGivesThemBack) {
   Tmainform& m = *Forms().mainform;
   m.Prof->SetChecked(false);
-  ProfClick();
+  ProfClick(Program());
   EXPECT_FALSE(m.newplugin->Enabled());
   EXPECT_EQ(m.newplugin->ShortCutText(), "");
   EXPECT_EQ(m.Editplugin->ShortCutText(), "");
   m.Prof->SetChecked(true);
-  ProfClick();
+  ProfClick(Program());
   EXPECT_TRUE(m.newplugin->Enabled());
   EXPECT_EQ(m.newplugin->ShortCutText(), "F7");
   EXPECT_EQ(m.Editplugin->ShortCutText(), "F4");
@@ -251,7 +251,7 @@ TEST_F(EditorTest, EditingAnUnchangedPluginLeavesTheFileAsItWas) {
 
 TEST_F(EditorTest, ThemeChooserAddsTheSelectedNodesPath) {
   WritePlugin("menus.plg", kPlugin);
-  ReloadPluginsTree();
+  ReloadPluginsTree(Program());
   dialogs_.ExpectModal("SubjForm", [&](ui::Form& form) {
     TSubjForm& chooser = static_cast<TSubjForm&>(form);
     ui::TreeView& tree = *chooser.TreeView1;

@@ -81,7 +81,7 @@ class SearchWindowTest : public ::testing::Test {
     own_.program.LoadLanguage("english");
     own_.program.osCode = "XP";
     Forms().mainform.Get();
-    ReloadPluginsTree();
+    ReloadPluginsTree(Program());
     search_ = &*Forms().Form8;
   }
   ~SearchWindowTest() override { Forms().mainform->Pane().PluginsTreeChange(nullptr); }
@@ -115,8 +115,8 @@ TEST_F(SearchWindowTest, HitsAreListedAndTheHistoryKeepsEachTextOnce) {
   search_->StringGrid1->SetItemIndex(0);
   search_->Button3Click();  // the empty row leads nowhere
   search_->Button4Click();  // nor into the tree
-  EXPECT_TRUE(TreeModel().Empty());
-  ReloadPluginsTree();
+  EXPECT_TRUE(TreeModel(Program()).Empty());
+  ReloadPluginsTree(Program());
   Start("");  // an empty text does nothing
   EXPECT_EQ(search_->Label2->Caption(), "Find: 0");
   search_->Button2Click();
@@ -135,11 +135,11 @@ TEST_F(SearchWindowTest, TheTreeShowsEachPluginOfTheHitsOnce) {
   Start("Plug-in 1");  // Plug-in 1 and 10 to 19
   EXPECT_EQ(Rows(), 11);
   search_->Button4Click();
-  EXPECT_EQ(TreeModel().Roots().size(), 11u);
+  EXPECT_EQ(TreeModel(Program()).Roots().size(), 11u);
   search_->StringGrid1->SetItemIndex(0);
   search_->Button3Click();
-  ASSERT_NE(SelectedNode(), nullptr);
-  EXPECT_TRUE(sys::SameText(SelectedNode()->data.path, search_->StringGrid1->ItemText(0, 3)));
+  ASSERT_NE(SelectedNode(Program()), nullptr);
+  EXPECT_TRUE(sys::SameText(SelectedNode(Program())->data.path, search_->StringGrid1->ItemText(0, 3)));
 }
 
 TEST_F(SearchWindowTest, ARequestDuringASearchRestartsItAndClosingStopsIt) {
@@ -157,6 +157,23 @@ TEST_F(SearchWindowTest, ARequestDuringASearchRestartsItAndClosingStopsIt) {
   EXPECT_FALSE(search_->Searching());
   EXPECT_EQ(search_->Label2->Caption(), "Searching...");
   EXPECT_FALSE(search_->Visible());
+}
+
+TEST_F(SearchWindowTest, TheGridTitlesComeFromTheirLanguageKeys) {
+  auto titles = [this] {
+    std::vector<std::string> shown;
+    for (int column = 0; column < 4; ++column) shown.push_back(search_->StringGrid1->ColumnCaption(column));
+    return shown;
+  };
+  sys::IniReader english;
+  english.Parse("[SearchForm]\n13=Plugin file\n14=Section\n15=Key\n16=Value\n");
+  search_->ApplyLanguage(english);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Value", "Section", "Key", "Plugin file"}));
+  // A later language without a key keeps that title; a key present but empty empties it.
+  sys::IniReader later;
+  later.Parse("[SearchForm]\n14=\n15=Schluessel\n16=Wert\n");
+  search_->ApplyLanguage(later);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Wert", "", "Schluessel", "Plugin file"}));
 }
 
 }  // namespace

@@ -142,7 +142,10 @@ TEST_F(SettingsDialog, ApplyCarriesTheBoxesIntoTheMainWindow) {
   EXPECT_FALSE(main_->ToolBar1->Visible());
   EXPECT_FALSE(main_->ShowToolbar1->Checked());
   EXPECT_FALSE(main_->ApplyButton->Visible());
-  EXPECT_EQ(main_->Panel2->Height(), main_->ApplyButton->Height() + 8);
+  // The row of the recommended and default values takes the apply button's place, whole in the panel.
+  EXPECT_EQ(main_->BestSpeed->Top(), main_->ApplyButton->Top());
+  EXPECT_EQ(main_->Default->Top(), main_->ApplyButton->Top());
+  EXPECT_EQ(main_->Panel2->Height(), main_->BestSpeed->Top() + main_->BestSpeed->Height() + 5);
   EXPECT_FALSE(Settings().recordMode);
   EXPECT_FALSE(Settings().logWriting);
   EXPECT_EQ(ui::App().HintPause(), 750);
@@ -171,7 +174,7 @@ TEST_F(SettingsDialog, LanguageListSelectsTheCurrentFileAndTextsComeFromIt) {
 }
 
 TEST_F(SettingsDialog, ToolBarDialogShowsAndSizesButtons) {
-  LoadToolBarButtons();
+  LoadToolBarButtons(Program());
   TToolBarForm& bar = *bar_;
   ASSERT_EQ(bar.ListView1->Count(), kToolBarControlCount);
   EXPECT_EQ(bar.ListView1->ItemText(3, 0), "---------------------------------------------");
@@ -191,7 +194,7 @@ TEST_F(SettingsDialog, EachToolBarIconSizeShowsItsWholeSetOfPictures) {
   ui::ImageList* lists[] = {main_->ImageList4, main_->ImageList3, main_->ImageList5};
   for (int index : {2, 0, 1, 2}) {
     SCOPED_TRACE(index);
-    ApplyToolBarIconSize(index);
+    ApplyToolBarIconSize(Program(), index);
     auto shown = reinterpret_cast<HIMAGELIST>(SendMessageW(main_->ToolBar1->Handle(), TB_GETIMAGELIST, 0, 0));
     EXPECT_EQ(shown, lists[index]->Handle());
     EXPECT_EQ(ListView_GetImageList(bar_->ListView1->Handle(), LVSIL_SMALL), shown);
@@ -210,6 +213,35 @@ TEST_F(SettingsDialog, OpacityAtFullSwitchesLayeringOff) {
 }
 
 }  // namespace
+
+TEST_F(SettingsDialog, ControlsAfterATitleFollowItsText) {
+  TSettForm& f = *sett_;
+  // Titles longer than the room their rows were designed with, and the designed texts again.
+  folder_.Write("Language\\telquara_german.lng",
+                "[main]\r\nDisplayname=Deutsch\r\nname=german\r\n[Settings Form]\r\n"
+                "27=Begrenzung des Rueckgaengig-Verlaufs\r\n28=Anzahl der Eintraege\r\n"
+                "47=Position der Themenleiste im Fenster\r\n61=Verzoegerung der Hinweise\r\n"
+                "62=Anzeigedauer der Hinweise in Millisekunden\r\n64=Position des Baums der Plug-ins\r\n");
+  Program().LoadLanguage("german");
+  f.ApplyLanguage(CurrentLanguage().File());
+  struct Row {
+    ui::Control* title;
+    ui::Control* control;
+  };
+  const int gap = f.ScaleValue(6);
+  for (Row row :
+       {Row{f.Label18, f.ComboBox4}, Row{f.Label7, f.ComboBox1}, Row{f.ComboBox1, f.Label6}, Row{f.Label6, f.SpinEdit2},
+        Row{f.Label13, f.ComboBox3}, Row{f.Label19, f.SpinEdit4}, Row{f.Label20, f.SpinEdit5}})
+    EXPECT_GE(row.control->Left(), row.title->Left() + row.title->Width() + gap) << row.control->Name();
+  EXPECT_EQ(f.SpinEdit4->Left(), f.SpinEdit5->Left());
+  // Short titles leave the controls at their designed places.
+  folder_.Write("Language\\telquara_german.lng",
+                "[main]\r\nDisplayname=Deutsch\r\nname=german\r\n[Settings Form]\r\n27=Undo\r\n64=Baum\r\n");
+  Program().LoadLanguage("german");
+  f.ApplyLanguage(CurrentLanguage().File());
+  EXPECT_EQ(f.ComboBox4->Left(), f.ScaleValue(160));
+  EXPECT_EQ(f.ComboBox1->Left(), f.ScaleValue(120));
+}
 
 TEST_F(SettingsDialog, EveryPageHoldsItsControlsWhole) {
   TSettForm& f = *sett_;

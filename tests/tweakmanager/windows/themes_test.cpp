@@ -39,8 +39,8 @@ class ThemesTest : public ::testing::Test {
     own_.program.LoadLanguage("english");
     own_.program.osCode = "XP";
     main_ = &*Forms().mainform;
-    LoadThemeList();
-    ReloadPluginsTree();
+    LoadThemeList(Program());
+    ReloadPluginsTree(Program());
   }
   ~ThemesTest() override { main_->Pane().PluginsTreeChange(nullptr); }
 
@@ -50,7 +50,7 @@ class ThemesTest : public ::testing::Test {
     return captions;
   }
   std::vector<std::string> StoredThemes() {
-    sys::IniFile file(ThemesFile());
+    sys::IniFile file(ThemesFile(Program()));
     std::vector<std::string> themes;
     for (const auto& [key, value] : file.ReadSectionValues("themes")) themes.push_back(key + "=" + value);
     return themes;
@@ -79,15 +79,15 @@ TEST_F(EmptyThemesTest, AnEmptySectionGivesOnlyAllThemes) {
 
 TEST_F(ThemesTest, ThePanelHasOneButtonPerRowAndFiltersTheTree) {
   EXPECT_EQ(PanelCaptions(), (std::vector<std::string>{"System", "Explorer\\Start-up", "All Themes"}));
-  EXPECT_EQ(PluginNodes(TreeModel().Roots()), 2u);
+  EXPECT_EQ(PluginNodes(TreeModel(Program()).Roots()), 2u);
   main_->ToolBar2->Buttons()[0]->Click();
-  EXPECT_EQ(CurrentTheme(), "System");
+  EXPECT_EQ(Program().currentTheme, "System");
   EXPECT_EQ(main_->Caption(), "Tweak Manager - System");
-  EXPECT_EQ(PluginNodes(TreeModel().Roots()), 1u);
+  EXPECT_EQ(PluginNodes(TreeModel(Program()).Roots()), 1u);
   EXPECT_TRUE(main_->ToolBar2->Buttons()[0]->Down());
   main_->ToolBar2->Buttons()[2]->Click();
-  EXPECT_EQ(CurrentTheme(), "");
-  EXPECT_EQ(PluginNodes(TreeModel().Roots()), 2u);
+  EXPECT_EQ(Program().currentTheme, "");
+  EXPECT_EQ(PluginNodes(TreeModel(Program()).Roots()), 2u);
 }
 
 TEST_F(ThemesTest, TheChooserSetsTheThemeAddsAndDeletesThemes) {
@@ -105,9 +105,9 @@ TEST_F(ThemesTest, TheChooserSetsTheThemeAddsAndDeletesThemes) {
   dialogs.ExpectMessage("System", IDYES);
   ui::DialogsScope scope(dialogs);
   main_->N10->Click();
-  EXPECT_EQ(CurrentTheme(), "Explorer\\Start-up");
+  EXPECT_EQ(Program().currentTheme, "Explorer\\Start-up");
   EXPECT_EQ(main_->Caption(), "Tweak Manager - Explorer\\Start-up");
-  EXPECT_EQ(PluginNodes(TreeModel().Roots()), 1u);
+  EXPECT_EQ(PluginNodes(TreeModel(Program()).Roots()), 1u);
 
   TForm1& chooser = *Forms().Form1;
   chooser.BitBtn3Click();
@@ -144,7 +144,7 @@ TEST_F(ThemesTest, TheChooserFitsItsWidthToItsButtonsAtEveryShowing) {
 }
 
 TEST_F(ThemesTest, TheEditorRewritesThePluginsOwnThemes) {
-  TreeNode* node = TreeModel().FindPath("System\\One");
+  TreeNode* node = TreeModel(Program()).FindPath("System\\One");
   ASSERT_NE(node, nullptr);
   main_->Pane().PluginsTreeChange(node);
   ASSERT_NE(main_->Pane().CurrentPlugin(), nullptr);
@@ -184,7 +184,7 @@ TEST_F(ThemesTest, TheEditorWithoutAPluginJustCloses) {
 }
 
 TEST_F(ThemesTest, RowsAreDraggedIntoThePluginsListAndWithinIt) {
-  TreeNode* node = TreeModel().FindPath("System\\One");
+  TreeNode* node = TreeModel(Program()).FindPath("System\\One");
   ASSERT_NE(node, nullptr);
   main_->Pane().PluginsTreeChange(node);
   ui::ScriptedDialogs dialogs;

@@ -169,7 +169,7 @@ void UseToolsFile(const testing_support::TempFolder& folder, const std::string& 
   Program().toolsFile =
       std::make_unique<sys::IniFile>(folder.Write("telquara_tools.ini", testing_support::Fixture(fixture)));
   Forms().mainform.Get();
-  LoadTools();
+  LoadTools(Program());
 }
 
 }  // namespace
@@ -179,11 +179,11 @@ TEST(ToolsFileFaults, AfterAGapEveryToolShowsAndAnAddedOneToo) {
   UseToolsFile(folder, "tools_gap.ini");
   ASSERT_EQ(Program().toolRows.size(), 2u);
   EXPECT_EQ(Program().toolRows[1].first, "c");
-  EXPECT_EQ(ToolSectionOfRow(1), 3);
+  EXPECT_EQ(ToolSectionOfRow(Program(), 1), 3);
   shared::ToolEntryEdit added;
   added.names = {{"english", "new"}};
   ASSERT_EQ(shared::AddToolEntry(*Program().toolsFile, added), 4);
-  LoadTools();
+  LoadTools(Program());
   ASSERT_EQ(Program().toolRows.size(), 3u);
   EXPECT_EQ(Program().toolRows[2].first, "new");
 }
@@ -204,7 +204,7 @@ TEST(ToolsFileFaults, DeletingBesideAKeylessSectionKeepsEveryOtherTool) {
     Program().osCode = "XP";
     UseToolsFile(folder, c.fixture);
     EXPECT_EQ(GridRows(), c.before);
-    ASSERT_TRUE(DeleteTool(ToolSectionOfRow(0)));
+    ASSERT_TRUE(DeleteTool(Program(), ToolSectionOfRow(Program(), 0)));
     EXPECT_EQ(GridRows(), c.after);
   }
 }

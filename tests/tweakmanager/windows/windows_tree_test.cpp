@@ -96,7 +96,7 @@ class MainWindow : public ::testing::Test {
     item->Click();
   }
   ui::TreeItem Find(const std::string& caption) {
-    SelectTreePath(caption);
+    SelectTreePath(Program(), caption);
     return Main().PluginsTree->Selected();
   }
 
@@ -104,8 +104,8 @@ class MainWindow : public ::testing::Test {
 };
 
 TEST_F(MainWindow, FiltersAndWithoutPathsGiveTheirTrees) {
-  ReloadPluginsTree();
-  EXPECT_FALSE(TreeLoading());
+  ReloadPluginsTree(Program());
+  EXPECT_FALSE(TreeLoading(Program()));
   EXPECT_FALSE(ui::App().BusyCursor());
   // Plug-ins rank by their paths against the word "Folder" of the folders.
   EXPECT_EQ(Tree(), "Root one\nExplorer\n  Icons\n    Danger one\nSystem\n  Bad date\n  Old one\n");
@@ -135,7 +135,7 @@ TEST_F(MainWindow, FiltersAndWithoutPathsGiveTheirTrees) {
 TEST_F(MainWindow, ExpandingANodeSortsTheLevelsBelowItByCaption) {
   Write("a.plg", Plugin("Zed", "XP", "", "", "Theme\\Sub"));
   Write("b.plg", Plugin("Alpha", "XP", "", "", "Theme\\Sub"));
-  ReloadPluginsTree();
+  ReloadPluginsTree(Program());
   // Built: by path at every level.
   const std::string built =
       "Root one\nExplorer\n  Icons\n    Danger one\nSystem\n  Bad date\n  Old one\nTheme\n  Sub\n";
@@ -147,20 +147,20 @@ TEST_F(MainWindow, ExpandingANodeSortsTheLevelsBelowItByCaption) {
   SendMessageW(tree.Handle(), WM_KEYDOWN, VK_RIGHT, 0);
   ASSERT_TRUE(tree.Expanded(Find("Theme")));
   EXPECT_EQ(Tree(), built + "    Alpha\n    Zed\n");
-  const TreeNode* sub = TreeModel().FindPath("Theme\\Sub");
+  const TreeNode* sub = TreeModel(Program()).FindPath("Theme\\Sub");
   ASSERT_NE(sub, nullptr);
   ASSERT_EQ(sub->children.size(), 2u);
   EXPECT_EQ(sub->children[0]->text, "Alpha");
   // The view's items still lead to their nodes.
-  SelectTreePath("Theme\\Sub\\Zed");
-  ASSERT_NE(SelectedNode(), nullptr);
-  EXPECT_EQ(SelectedNode()->text, "Zed");
+  SelectTreePath(Program(), "Theme\\Sub\\Zed");
+  ASSERT_NE(SelectedNode(Program()), nullptr);
+  EXPECT_EQ(SelectedNode(Program())->text, "Zed");
 }
 
 TEST_F(MainWindow, EmptyFolderDisablesNodeCommands) {
   fs::remove_all(folder_ / "Plugins");
   fs::create_directories(folder_ / "Plugins");
-  ReloadPluginsTree();
+  ReloadPluginsTree(Program());
   EXPECT_EQ(Main().PluginsTree->Count(), 0);
   EXPECT_FALSE(Main().N26->Enabled());
   EXPECT_FALSE(Main().ApplyButton->Enabled());
@@ -168,12 +168,12 @@ TEST_F(MainWindow, EmptyFolderDisablesNodeCommands) {
 }
 
 TEST_F(MainWindow, FavouritesSurviveInTheFileAndTheMenu) {
-  ReloadPluginsTree();
+  ReloadPluginsTree(Program());
   ASSERT_NE(Find("System\\Old one"), nullptr);
   Main().addfavorites->SetTag(0);
   Main().addfavorites->Click();
   EXPECT_EQ(ReadFile(folder_ / "telquara_favorities.ini"), "old.plg\r\n");
-  EXPECT_TRUE(SelectedNode()->data.favorite);
+  EXPECT_TRUE(SelectedNode(Program())->data.favorite);
   auto hints = [] {
     std::vector<std::string> out;
     for (ui::MenuItem* item : Main().Favorities1->Items())
@@ -187,16 +187,16 @@ TEST_F(MainWindow, FavouritesSurviveInTheFileAndTheMenu) {
   EXPECT_EQ(Tree(), "System\n  Old one\n");
   Main().show_only_favorites->Click();
   // The jump uses the scan's theme path, also when the theme is set elsewhere.
-  CurrentTheme() = "Explorer";
-  ReloadPluginsTree();
+  Program().currentTheme = "Explorer";
+  ReloadPluginsTree(Program());
   ui::ScriptedDialogs dialogs;
   ui::DialogsScope scope(dialogs);
   dialogs.ExpectMessage(Message(33), IDYES);
   Main().Favorities1->Items().back()->Click();
   EXPECT_TRUE(dialogs.Satisfied());
-  EXPECT_EQ(CurrentTheme(), "");
-  ASSERT_NE(SelectedNode(), nullptr);
-  EXPECT_EQ(SelectedNode()->text, "Old one");
+  EXPECT_EQ(Program().currentTheme, "");
+  ASSERT_NE(SelectedNode(Program()), nullptr);
+  EXPECT_EQ(SelectedNode(Program())->text, "Old one");
   Main().addfavorites->SetTag(1);
   Main().addfavorites->Click();
   EXPECT_EQ(ReadFile(folder_ / "telquara_favorities.ini"), "");
@@ -204,7 +204,7 @@ TEST_F(MainWindow, FavouritesSurviveInTheFileAndTheMenu) {
 }
 
 TEST_F(MainWindow, DeleteFromTreeAndDeleteSourceAskFirst) {
-  ReloadPluginsTree();
+  ReloadPluginsTree(Program());
   ui::ScriptedDialogs dialogs;
   ui::DialogsScope scope(dialogs);
   dialogs.ExpectMessage("Root one", IDNO).ExpectMessage("Root one", IDYES);
@@ -215,7 +215,7 @@ TEST_F(MainWindow, DeleteFromTreeAndDeleteSourceAskFirst) {
   Choose(Main().N20);
   EXPECT_EQ(Tree().find("Root one"), std::string::npos);
   EXPECT_TRUE(fs::exists(folder_ / "Plugins" / "root.plg"));
-  ReloadPluginsTree();  // back with the next reread
+  ReloadPluginsTree(Program());  // back with the next reread
   EXPECT_NE(Tree().find("Root one"), std::string::npos);
 
   // A file that cannot go keeps its node and is told.
@@ -260,7 +260,7 @@ TEST_F(MainWindow, ShortcutsMirrorsAndEditSource) {
   Main().AllUsersmode1->Click();
 
   fs::create_directories(folder_ / "Plugins" / "with space");
-  ReloadPluginsTree();
+  ReloadPluginsTree(Program());
   Find("Root one");
   sys::RecordingLauncher launcher;
   {
@@ -273,14 +273,14 @@ TEST_F(MainWindow, ShortcutsMirrorsAndEditSource) {
 }
 
 TEST_F(MainWindow, LogGoesToFileAndWindowAndRotates) {
-  WriteLog("first line");
+  WriteLog(Program(), "first line");
   fs::path log = folder_ / "Logs" / "telquara.log";
   EXPECT_EQ(ReadFile(log), "first line\r\n");
   EXPECT_EQ(Forms().LogForm->Memo1->Lines().back(), "first line");
   Settings().restrictLogSize = true;
   int limit = Settings().logSize;
   std::ofstream(log, std::ios::binary) << std::string(limit * 1024, 'x');
-  WriteLog("after rotation");
+  WriteLog(Program(), "after rotation");
   std::string fresh = ReadFile(log);
   EXPECT_EQ(fresh.rfind("----------- Tweak Manager started at ", 0), 0u);
   EXPECT_TRUE(sys::EndsText("\r\nafter rotation\r\n", fresh));
@@ -302,7 +302,7 @@ TEST_F(MainWindow, RestartActionsAskAndGoThroughTheLauncher) {
   Main().ShutdownComputer2->Click();
   dialogs.ExpectMessage("Reload Explorer", IDOK).ExpectMessage("Restart Windows", IDOK);
   Main().ToolButton2->Click();
-  ExitWindowsAction(2, "Restart Windows");  // nothing on the NT family
+  ExitWindowsAction(Program(), 2, "Restart Windows");  // nothing on the NT family
   EXPECT_TRUE(dialogs.Satisfied());
   ASSERT_EQ(launcher.calls.size(), 2u);
   EXPECT_EQ(launcher.calls[0].flags, static_cast<unsigned>(EWX_SHUTDOWN));
