@@ -11,6 +11,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/text_fit.h"
 #include "support/visible_texts.h"
@@ -246,12 +249,20 @@ DWORD RunCurrentTestAt(int pixelsPerInch) {
   GetModuleFileNameW(nullptr, exe, MAX_PATH);
   std::wstring command = L"\"" + std::wstring(exe) + L"\" --gtest_color=no --gtest_filter=" + sys::Widen(filter);
   SetEnvironmentVariableW(kResolutionVariable, std::to_wstring(pixelsPerInch).c_str());
+  // The run of this one test is no shard: a shard's index would skip it there unless it is the first.
+  std::vector<std::pair<const wchar_t*, std::wstring>> shard;
+  for (const wchar_t* name : {L"GTEST_TOTAL_SHARDS", L"GTEST_SHARD_INDEX"}) {
+    wchar_t value[32] = {};
+    if (GetEnvironmentVariableW(name, value, 32)) shard.emplace_back(name, value);
+    SetEnvironmentVariableW(name, nullptr);
+  }
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   BOOL started =
       CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
   SetEnvironmentVariableW(kResolutionVariable, nullptr);
+  for (const auto& [name, value] : shard) SetEnvironmentVariableW(name, value.c_str());
   if (!started) return GetLastError();
   DWORD code = STILL_ACTIVE;
   if (WaitForSingleObject(process.hProcess, 300000) == WAIT_TIMEOUT) TerminateProcess(process.hProcess, 1);

@@ -93,6 +93,71 @@ class TweakLayoutTest : public ::testing::Test {
     return main;
   }
 
+  // The tour in three parts, each a test of its own, so that the test shards share them: the main window with
+  // the first half of the plug-in pages, the other half, every other window.
+  std::vector<testing_support::LayoutView> PluginViews(bool firstHalf) {
+    std::vector<testing_support::LayoutView> views;
+    if (firstHalf) views.push_back({"main", [this]() -> ui::Form& { return *Windows().mainform; }, true});
+    std::vector<std::string> plugins = ShippedPlugins();
+    size_t half = plugins.size() / 2;
+    for (size_t i = firstHalf ? 0 : half; i < (firstHalf ? half : plugins.size()); ++i)
+      views.push_back(
+          {"plugin_" + plugins[i], [this, plugin = plugins[i]]() -> ui::Form& { return PluginPage(plugin); }, true});
+    return views;
+  }
+  std::vector<testing_support::LayoutView> OtherWindowViews() {
+    using View = testing_support::LayoutView;
+    auto hide = [](ui::Form& window) { window.Hide(); };
+    std::vector<View> views;
+    // The settings dialog's tabs the user can choose (the program hides those of features it does not have).
+    for (const char* tab :
+         {"TabSheet1", "TabSheet2", "TabSheet4", "TabSheet5", "TabSheet6", "TabSheet9", "TabSheet10", "TabSheet11"})
+      views.push_back({std::string("settings_") + tab,
+                       [this, tab]() -> ui::Form& {
+                         TSettForm& settings = *Windows().SettForm;
+                         settings.Show();
+                         settings.PageControl1->SetActivePage(settings.Find<ui::TabSheet>(tab));
+                         return settings;
+                       },
+                       false, hide});
+    // Every other window as it is shown, hidden again after the check.
+    auto window = [&](const char* name, auto slot) {
+      views.push_back({name,
+                       [this, slot]() -> ui::Form& {
+                         ui::Form& shown = *(Windows().*slot);
+                         shown.Show();
+                         return shown;
+                       },
+                       false, hide});
+    };
+    window("Form1", &TweakForms::Form1);
+    window("FormTips", &TweakForms::FormTips);
+    window("StatisticForm", &TweakForms::StatisticForm);
+    window("Form3", &TweakForms::Form3);
+    window("Form7", &TweakForms::Form7);
+    window("addthemeform", &TweakForms::addthemeform);
+    window("Form8", &TweakForms::Form8);
+    window("Tooleditform", &TweakForms::Tooleditform);
+    window("OSForm", &TweakForms::OSForm);
+    window("ToolBarForm", &TweakForms::ToolBarForm);
+    window("LogForm", &TweakForms::LogForm);
+    window("FavForm", &TweakForms::FavForm);
+    window("ViewForm", &TweakForms::ViewForm);
+    window("EditForm", &TweakForms::EditForm);
+    window("SubjForm", &TweakForms::SubjForm);
+    window("EditObjectForm", &TweakForms::EditObjectForm);
+    window("os_Form", &TweakForms::os_Form);
+    return views;
+  }
+  void Tour(std::vector<testing_support::LayoutView> views) {
+    testing_support::ExpectLayoutHoldsOnTour({
+        .program = "telquara",
+        .start = [this](std::string_view language) { Start(language); },
+        .views = views,
+        .stop = [this] { Stop(); },
+    });
+  }
+
   testing_support::TempFolder folder_;
   testing_support::TestRegistryKey appPaths_{"TweakLayoutAppPaths"};
   ui::ScriptedDialogs dialogs_;
@@ -101,57 +166,16 @@ class TweakLayoutTest : public ::testing::Test {
   std::optional<ProgramScope> scope_;
 };
 
-TEST_F(TweakLayoutTest, EveryWindowPageAndTabHoldsItsLayoutInEveryLanguageAtBothResolutions) {
-  using View = testing_support::LayoutView;
-  auto hide = [](ui::Form& window) { window.Hide(); };
-  std::vector<View> views;
-  views.push_back({"main", [this]() -> ui::Form& { return *Windows().mainform; }, true});
-  for (const std::string& plugin : ShippedPlugins())
-    views.push_back({"plugin_" + plugin, [this, plugin]() -> ui::Form& { return PluginPage(plugin); }, true});
-  // The settings dialog's tabs the user can choose (the program hides those of features it does not have).
-  for (const char* tab :
-       {"TabSheet1", "TabSheet2", "TabSheet4", "TabSheet5", "TabSheet6", "TabSheet9", "TabSheet10", "TabSheet11"})
-    views.push_back({std::string("settings_") + tab,
-                     [this, tab]() -> ui::Form& {
-                       TSettForm& settings = *Windows().SettForm;
-                       settings.Show();
-                       settings.PageControl1->SetActivePage(settings.Find<ui::TabSheet>(tab));
-                       return settings;
-                     },
-                     false, hide});
-  // Every other window as it is shown, hidden again after the check.
-  auto window = [&](const char* name, auto slot) {
-    views.push_back({name,
-                     [this, slot]() -> ui::Form& {
-                       ui::Form& shown = *(Windows().*slot);
-                       shown.Show();
-                       return shown;
-                     },
-                     false, hide});
-  };
-  window("Form1", &TweakForms::Form1);
-  window("FormTips", &TweakForms::FormTips);
-  window("StatisticForm", &TweakForms::StatisticForm);
-  window("Form3", &TweakForms::Form3);
-  window("Form7", &TweakForms::Form7);
-  window("addthemeform", &TweakForms::addthemeform);
-  window("Form8", &TweakForms::Form8);
-  window("Tooleditform", &TweakForms::Tooleditform);
-  window("OSForm", &TweakForms::OSForm);
-  window("ToolBarForm", &TweakForms::ToolBarForm);
-  window("LogForm", &TweakForms::LogForm);
-  window("FavForm", &TweakForms::FavForm);
-  window("ViewForm", &TweakForms::ViewForm);
-  window("EditForm", &TweakForms::EditForm);
-  window("SubjForm", &TweakForms::SubjForm);
-  window("EditObjectForm", &TweakForms::EditObjectForm);
-  window("os_Form", &TweakForms::os_Form);
-  testing_support::ExpectLayoutHoldsOnTour({
-      .program = "telquara",
-      .start = [this](std::string_view language) { Start(language); },
-      .views = views,
-      .stop = [this] { Stop(); },
-  });
+TEST_F(TweakLayoutTest, TheMainWindowAndTheFirstPluginPagesHoldTheirLayoutInEveryLanguageAtBothResolutions) {
+  Tour(PluginViews(true));
+}
+
+TEST_F(TweakLayoutTest, TheOtherPluginPagesHoldTheirLayoutInEveryLanguageAtBothResolutions) {
+  Tour(PluginViews(false));
+}
+
+TEST_F(TweakLayoutTest, EveryOtherWindowAndSettingsTabHoldsItsLayoutInEveryLanguageAtBothResolutions) {
+  Tour(OtherWindowViews());
 }
 
 }  // namespace
