@@ -29,15 +29,19 @@ inline std::wstring WindowText(HWND hwnd) {
 }
 
 struct StartTimes {
-  double shown = -1;  // process start to the finished window
-  double ended = -1;  // process start to its end, closed as soon as it was shown
+  double shown = -1;    // process start to the finished window
+  double ended = -1;    // process start to its end, closed as soon as it was shown
+  double closing = -1;  // process start to the close
 };
 
 // Starts exe from its folder; its window counts as finished once a visible top-level window of the
-// process passes finished (and, with untilIdle, the process waits for input). The window is then
-// closed. A time that was not reached stays -1.
-inline StartTimes TimeStart(const std::filesystem::path& exe, const std::wstring& arguments,
-                            const std::function<bool(HWND)>& finished, bool untilIdle = false) {
+// process passes finished (and, with untilIdle, the process waits for input). whileShown then gets the
+// window, the process and the moment it was finished; the window is then closed. A time that was not
+// reached stays -1.
+inline StartTimes TimeStart(
+    const std::filesystem::path& exe, const std::wstring& arguments, const std::function<bool(HWND)>& finished,
+    bool untilIdle = false,
+    const std::function<void(HWND, HANDLE, std::chrono::steady_clock::time_point)>& whileShown = {}) {
   using Clock = std::chrono::steady_clock;
   constexpr DWORD kTimeoutMs = 60000;
   auto since = [](Clock::time_point start) {
@@ -71,6 +75,8 @@ inline StartTimes TimeStart(const std::filesystem::path& exe, const std::wstring
   }
   if (search.found && (!untilIdle || WaitForInputIdle(info.hProcess, kTimeoutMs) == 0)) {
     times.shown = since(start);
+    if (whileShown) whileShown(search.found, info.hProcess, Clock::now());
+    times.closing = since(start);
     PostMessageW(search.found, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(info.hProcess, kTimeoutMs) == WAIT_OBJECT_0) times.ended = since(start);
   }

@@ -4,7 +4,10 @@
 // loop) against regedit.exe's, and the time from the close to the process end.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,10 +27,56 @@ constexpr int kRounds = 7;
 using bench::BenchFolder;
 using bench::Median;
 
+// The milliseconds from the finished window until the last row of its visible list view with rows has a
+// picture, read from outside (the row's image index through the other process's memory); -1 without one.
+double PictureDelay(HWND window, HANDLE process, std::chrono::steady_clock::time_point finished) {
+  struct Find {
+    HWND list = nullptr;
+  } find;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM param) -> BOOL {
+        wchar_t name[32] = {};
+        GetClassNameW(child, name, 32);
+        if (_wcsicmp(name, L"SysListView32") != 0 || !IsWindowVisible(child) ||
+            !SendMessageW(child, LVM_GETITEMCOUNT, 0, 0))
+          return TRUE;
+        reinterpret_cast<Find*>(param)->list = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&find));
+  if (!find.list) return -1;
+  void* remote = VirtualAllocEx(process, nullptr, sizeof(LVITEMW), MEM_COMMIT, PAGE_READWRITE);
+  if (!remote) return -1;
+  double delay = -1;
+  int last = static_cast<int>(SendMessageW(find.list, LVM_GETITEMCOUNT, 0, 0)) - 1;
+  auto elapsed = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - finished).count();
+  };
+  while (elapsed() < 10000) {
+    LVITEMW item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = last;
+    SIZE_T done = 0;
+    if (!WriteProcessMemory(process, remote, &item, sizeof item, &done) ||
+        !SendMessageW(find.list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(remote)) ||
+        !ReadProcessMemory(process, remote, &item, sizeof item, &done))
+      break;
+    if (item.iImage >= 0) {
+      delay = elapsed();
+      break;
+    }
+    Sleep(1);
+  }
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  return delay;
+}
+
 // A visible, unowned top-level window with a caption bar and a text: the program's main window; finished
 // once the program waits for input. The tweak manager's caption is finished once it carries the loading
-// time ("... [ 0.4 sec ]").
-bench::StartTimes Run(const fs::path& exe, const std::wstring& arguments, bool loadingTime) {
+// time ("... [ 0.4 sec ]"). With pictures, the moment the list's rows get their pictures goes there.
+bench::StartTimes Run(const fs::path& exe, const std::wstring& arguments, bool loadingTime,
+                      std::vector<double>* pictures = nullptr) {
   return bench::TimeStart(
       exe, arguments,
       [loadingTime](HWND hwnd) {
@@ -35,7 +84,12 @@ bench::StartTimes Run(const fs::path& exe, const std::wstring& arguments, bool l
         std::wstring text = bench::WindowText(hwnd);
         return !text.empty() && (!loadingTime || text.find(L" ]") != std::wstring::npos);
       },
-      true);
+      true,
+      [pictures](HWND window, HANDLE process, std::chrono::steady_clock::time_point finished) {
+        if (!pictures) return;
+        double delay = PictureDelay(window, process, finished);
+        if (delay >= 0) pictures->push_back(delay);
+      });
 }
 
 struct Program {
@@ -45,7 +99,7 @@ struct Program {
   const wchar_t* arguments;
   const char* label;
   bool loadingTime;
-  std::vector<double> shown, closed;
+  std::vector<double> shown, closed, pictures;
 };
 
 constexpr const wchar_t* kSuite[] = {L"telquara.exe", L"vistomel.exe", L"brosmick.exe",
@@ -80,12 +134,18 @@ fs::path WindowsFolder() {
 
 // Arguments: "once" starts each program a single time (for a trace of one start), a number sets the
 // rounds; file names after it (ralvinto.exe telquara.exe) start only those programs, with regedit.exe as
-// their peer.
+// their peer. A name of another build of a program put into the benchmark's folder ("telquara_main.exe",
+// named after the program it is a build of) starts from the same program folder, alternated with the rest.
 int main(int argc, char** argv) {
   std::string argument = argc > 1 ? argv[1] : "";
   int rounds = argument == "once" ? 1 : argument.empty() ? kRounds : std::max(1, std::atoi(argument.c_str()));
-  std::vector<std::wstring> only;
-  for (int i = 2; i < argc; ++i) only.push_back(sys::Widen(argv[i]));
+  std::vector<std::wstring> only, builds;
+  for (int i = 2; i < argc; ++i) {
+    std::wstring name = sys::Widen(argv[i]);
+    bool suite = std::any_of(std::begin(kSuite), std::end(kSuite),
+                             [&](const wchar_t* exe) { return _wcsicmp(exe, name.c_str()) == 0; });
+    (suite || !fs::exists(BenchFolder() / name) ? only : builds).push_back(name);
+  }
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   fs::path root = fs::path(temp) / ("zarnik_program_start_bench_" + std::to_string(GetCurrentProcessId()));
@@ -101,6 +161,14 @@ int main(int argc, char** argv) {
                                    {suite / "ralvinto.exe", L"", "control center"},
                                    {suite / "gandrupe.exe", L"", "paths manager"},
                                    {suite / "holmestra.exe", L"", "run manager"}};
+  std::vector<std::string> buildLabels;
+  buildLabels.reserve(builds.size());  // the programs keep pointers to the labels
+  for (const std::wstring& name : builds) {
+    fs::copy_file(BenchFolder() / name, suite / name);
+    buildLabels.push_back(sys::Narrow(name));
+    programs.emplace_back(suite / name, L"", buildLabels.back().c_str(), _wcsnicmp(name.c_str(), L"telquara", 8) == 0);
+    only.push_back(name);
+  }
   // regedit.exe stays first: the peer of every ratio.
   auto named = [&](const Program& p) {
     return std::any_of(only.begin(), only.end(),
@@ -117,13 +185,14 @@ int main(int argc, char** argv) {
   // Rounds alternate, so every program sees the same state of the machine; the medians are compared.
   for (int round = 0; round < rounds; ++round) {
     for (Program& p : programs) {
-      bench::StartTimes t = Run(p.exe, p.arguments, p.loadingTime);
+      bool autorun = _wcsnicmp(p.exe.filename().c_str(), L"brosmick", 8) == 0;
+      bench::StartTimes t = Run(p.exe, p.arguments, p.loadingTime, autorun ? &p.pictures : nullptr);
       if (t.shown < 0 || t.ended < 0) {
         std::printf("a start of %s failed (%.0f/%.0f ms)\n", p.label, t.shown, t.ended);
         return 1;
       }
       p.shown.push_back(t.shown);
-      p.closed.push_back(t.ended - t.shown);
+      p.closed.push_back(t.ended - t.closing);
     }
   }
   std::printf("median of %d rounds: start to the finished window (ratio to %s), close to process end\n", rounds,
@@ -131,6 +200,11 @@ int main(int argc, char** argv) {
   for (const Program& p : programs)
     std::printf("%-20s %6.0f ms  %5.2fx   %5.0f ms\n", p.label, Median(p.shown), Median(p.shown) / Median(peer.shown),
                 Median(p.closed));
+  for (const Program& p : programs)
+    if (!p.pictures.empty())
+      std::printf("%s: the rows' pictures %.0f ms after the finished window (median of %zu, %.0f-%.0f ms)\n", p.label,
+                  Median(p.pictures), p.pictures.size(), *std::min_element(p.pictures.begin(), p.pictures.end()),
+                  *std::max_element(p.pictures.begin(), p.pictures.end()));
   std::error_code ignored;
   fs::remove_all(root, ignored);
   return 0;

@@ -1,5 +1,7 @@
 #include "ui/button.h"
 
+#include <algorithm>
+
 #include "ui/imagelist.h"
 
 namespace ui {
@@ -29,26 +31,30 @@ Button::~Button() {
 }
 
 void Button::SetImage(const ImageList& images, int index, int disabledIndex) {
-  BUTTON_IMAGELIST shown{};
+  BUTTON_IMAGELIST button{};
   if (index >= 0 && index < images.Count()) {
     if (disabledIndex < 0 || disabledIndex >= images.Count()) disabledIndex = index;
-    HIMAGELIST list = ImageList_Create(images.Width(), images.Height(), ILC_COLOR32 | ILC_MASK, 6, 0);
-    // A picture for each state of the button: normal, hot, pressed, disabled, default, stylus hot.
-    for (int state = 0; state < 6; ++state) {
-      HICON icon = images.CreateIcon(state == 3 ? disabledIndex : index);
-      ImageList_AddIcon(list, icon);
-      if (icon) DestroyIcon(icon);
-    }
+    // A picture for each state of the button: normal, hot, pressed, disabled, default, stylus hot. Copied
+    // within a copy of the list (an icon added to a list costs milliseconds under Wine): the two pictures
+    // behind the list's own, then into the six places, then the rest dropped.
+    HIMAGELIST list = ImageList_Duplicate(images.Handle());
+    const int normal = std::max(ImageList_GetImageCount(list), 6), disabled = normal + 1;
+    ImageList_SetImageCount(list, normal + 2);
+    ImageList_Copy(list, normal, list, index, ILCF_MOVE);
+    ImageList_Copy(list, disabled, list, disabledIndex, ILCF_MOVE);
+    for (int state = 0; state < 6; ++state)
+      ImageList_Copy(list, state, list, state == 3 ? disabled : normal, ILCF_MOVE);
+    ImageList_SetImageCount(list, 6);
     // The room between the picture and the edge and between it and the caption, at the pictures' resolution.
     const int gap = MulDiv(4, images.Width(), 16);
-    shown = {list, {gap, 0, gap, 0}, BUTTON_IMAGELIST_ALIGN_LEFT};
+    button = {list, {gap, 0, gap, 0}, BUTTON_IMAGELIST_ALIGN_LEFT};
   } else {
-    shown.himl = nullptr;
-    shown.uAlign = BUTTON_IMAGELIST_ALIGN_LEFT;
+    button.himl = nullptr;
+    button.uAlign = BUTTON_IMAGELIST_ALIGN_LEFT;
   }
-  SendMessageW(Handle(), BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&shown));
+  SendMessageW(Handle(), BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&button));
   if (images_) ImageList_Destroy(images_);
-  images_ = shown.himl;
+  images_ = button.himl;
 }
 
 void Button::Click() {

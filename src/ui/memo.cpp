@@ -19,16 +19,49 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 Memo::Memo(Control* parent, std::string name) : Memo(parent, parent, std::move(name)) {}
 
+namespace {
+
+DWORD BarStyle(ScrollBars scrollBars) {
+  switch (scrollBars) {
+    case ScrollBars::Horizontal:
+      return WS_HSCROLL;
+    case ScrollBars::Vertical:
+    case ScrollBars::VerticalWhenNeeded:
+      return WS_VSCROLL;
+    case ScrollBars::Both:
+      return WS_HSCROLL | WS_VSCROLL;
+    default:
+      return 0;
+  }
+}
+
+constexpr DWORD kMemoStyle = ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
+
+}  // namespace
+
 Memo::Memo(Component* owner, Control* parent, std::string name)
-    : Edit(owner, parent, std::move(name), ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, 185, 89) {}
+    : Edit(owner, parent, std::move(name), kMemoStyle, 185, 89) {}
+
+Memo::Memo(Component* owner, Control* parent, std::string name, ScrollBars scrollBars)
+    : Edit(owner, parent, std::move(name), kMemoStyle | BarStyle(scrollBars), 185, 89),
+      scrollBars_(scrollBars),
+      madeWithBars_(BarStyle(scrollBars)) {
+  FitVerticalBar();
+}
 
 DWORD Memo::Style() const {
-  DWORD style = WS_TABSTOP | WS_CLIPSIBLINGS | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
+  DWORD style = WS_TABSTOP | WS_CLIPSIBLINGS | kMemoStyle | BarStyle(scrollBars_);
   if (!wordWrap_) style |= ES_AUTOHSCROLL;
   if (readOnly_) style |= ES_READONLY;
-  if (scrollBars_ == ScrollBars::Horizontal || scrollBars_ == ScrollBars::Both) style |= WS_HSCROLL;
-  if (scrollBars_ == ScrollBars::Vertical || scrollBars_ == ScrollBars::Both) style |= WS_VSCROLL;
   return style;
+}
+
+void Memo::Recreate() {
+  RecreateHandle(Style());
+  madeWithBars_ = BarStyle(scrollBars_);
+  SendMessageW(Handle(), EM_SETLIMITTEXT, maxLength_ > 0 ? maxLength_ : 0x7FFFFFFE, 0);
+  if (PasswordChar()) SendMessageW(Handle(), EM_SETPASSWORDCHAR, PasswordChar(), 0);
+  FitVerticalBar();
 }
 
 std::vector<std::string> Memo::Lines() const { return SplitLines(Text()); }
@@ -53,16 +86,73 @@ void Memo::AddLine(const std::string& line) {
 
 void Memo::SetScrollBars(ScrollBars scrollBars) {
   scrollBars_ = scrollBars;
-  ChangeStyle(Style() & (WS_HSCROLL | WS_VSCROLL), ~Style() & (WS_HSCROLL | WS_VSCROLL));
+  DWORD bars = BarStyle(scrollBars);
+  // The edit control moves the thumb of a bar only when made with it, and shows such a bar again itself.
+  if (bars != madeWithBars_) {
+    Recreate();
+    return;
+  }
+  ChangeStyle(bars, ~bars & (WS_HSCROLL | WS_VSCROLL));
+  FitVerticalBar();
+}
+
+bool Memo::TextOverflows(int widerBy) const {
+  // As the edit control counts the lines it shows: whole lines of the font's height in its text rectangle.
+  RECT text{};
+  SendMessageW(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+  HDC dc = GetDC(Handle());
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(Handle(), dc);
+  LRESULT shown = metrics.tmHeight > 0 ? (text.bottom - text.top) / metrics.tmHeight : 0;
+  if (!widerBy) return SendMessageW(Handle(), EM_GETLINECOUNT, 0, 0) > shown;
+  // The lines of a wider text rectangle, which the control then gets back as its size sets it (without a
+  // repaint, at the same first line).
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  RECT wider = client;
+  wider.right += widerBy;
+  LRESULT first = SendMessageW(Handle(), EM_GETFIRSTVISIBLELINE, 0, 0);
+  SendMessageW(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&wider));
+  LRESULT lines = SendMessageW(Handle(), EM_GETLINECOUNT, 0, 0);
+  SendMessageW(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&client));
+  if (LRESULT now = SendMessageW(Handle(), EM_GETFIRSTVISIBLELINE, 0, 0); now != first)
+    SendMessageW(Handle(), EM_LINESCROLL, 0, first - now);
+  return lines > shown;
+}
+
+void Memo::ShowVerticalBar(bool shown) { ChangeStyle(shown ? WS_VSCROLL : 0, shown ? 0 : WS_VSCROLL); }
+
+void Memo::FitVerticalBar() {
+  if (scrollBars_ != ScrollBars::VerticalWhenNeeded || fitting_) return;
+  // The bar's frame change resizes the text rectangle, which comes back here.
+  fitting_ = true;
+  bool shown = GetWindowLongW(Handle(), GWL_STYLE) & WS_VSCROLL;
+  // Wrapped text has more lines beside the bar: whether it fits is seen as wide as without it.
+  bool overflows = TextOverflows() && (!shown || !wordWrap_ || TextOverflows(GetSystemMetrics(SM_CXVSCROLL)));
+  if (overflows != shown) ShowVerticalBar(overflows);
+  fitting_ = false;
+}
+
+bool Memo::Command(WORD code) {
+  if (code == EN_CHANGE) FitVerticalBar();
+  return Edit::Command(code);
+}
+
+LRESULT Memo::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = Edit::WindowProc(hwnd, message, wParam, lParam);
+  // A multi-line edit reports no change for a text set whole.
+  if (message == WM_SIZE || message == WM_SETTEXT || message == WM_SETFONT) FitVerticalBar();
+  return result;
 }
 
 void Memo::SetWordWrap(bool wordWrap) {
   if (wordWrap_ == wordWrap) return;
   wordWrap_ = wordWrap;
   // The edit control takes its wrapping only at creation.
-  RecreateHandle(Style());
-  SendMessageW(Handle(), EM_SETLIMITTEXT, maxLength_ > 0 ? maxLength_ : 0x7FFFFFFE, 0);
-  if (PasswordChar()) SendMessageW(Handle(), EM_SETPASSWORDCHAR, PasswordChar(), 0);
+  Recreate();
 }
 
 bool Memo::WantsKey(WPARAM key) const { return (key == VK_RETURN && wantReturns_) || (key == VK_TAB && wantTabs_); }

@@ -3,10 +3,13 @@
 #include <windows.h>
 
 #include <shlobj.h>
+#include <tlhelp32.h>
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "support/program_process.h"
 #include "support/temp_folder.h"
@@ -63,6 +66,29 @@ HWND FindChild(HWND main, const std::function<bool(const std::string& text)>& wa
   return search.found;
 }
 
+// The ids of a process's threads.
+std::set<DWORD> ThreadsOf(DWORD processId) {
+  std::set<DWORD> ids;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return ids;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+    if (entry.th32OwnerProcessID == processId) ids.insert(entry.th32ThreadID);
+  CloseHandle(snapshot);
+  return ids;
+}
+
+// Waits for the end of a process's threads that are not among earlier ones, at most timeoutMs.
+void WaitForLaterThreads(DWORD processId, const std::set<DWORD>& earlier, DWORD timeoutMs) {
+  std::vector<HANDLE> threads;
+  for (DWORD id : ThreadsOf(processId))
+    if (!earlier.contains(id))
+      if (HANDLE thread = OpenThread(SYNCHRONIZE, FALSE, id)) threads.push_back(thread);
+  if (!threads.empty()) WaitForMultipleObjects(static_cast<DWORD>(threads.size()), threads.data(), TRUE, timeoutMs);
+  for (HANDLE thread : threads) CloseHandle(thread);
+}
+
 // Shortcuts in a folder of the user's profile, gone with it.
 struct ProfileShortcuts {
   ProfileShortcuts() { std::filesystem::create_directories(testing_support::TempFolder::Native(folder)); }
@@ -96,10 +122,13 @@ TEST(CleanManagerStartup, AWizardSearchThatJudgesShortcutsRunsThrough) {
     ASSERT_NE(main, nullptr);
     HWND start = FindChild(main, [](const std::string& text) { return text == "Начать поиск"; });
     ASSERT_NE(start, nullptr);
-    // The click returns when the search has ended; its worker thread ends with it.
+    // The click returns when the search has ended; its worker thread ends with it (waited for here, a
+    // second at most): a fault at its end ends the process.
+    std::set<DWORD> earlier = ThreadsOf(program.Id());
     DWORD_PTR ignored = 0;
     SendMessageTimeoutW(start, BM_CLICK, 0, 0, SMTO_NORMAL, 60000, &ignored);
-    ASSERT_EQ(program.WaitExit(1000), STILL_ACTIVE)
+    WaitForLaterThreads(program.Id(), earlier, 1000);
+    ASSERT_EQ(program.WaitExit(100), STILL_ACTIVE)
         << "run " << run << ": exit code " << std::hex << program.WaitExit(0);
     EXPECT_NE(FindChild(main, [](const std::string& text) { return text.starts_with("2 ("); }), nullptr);
     EXPECT_NE(FindChild(main, [](const std::string& text) { return text.starts_with("Search completed! Time - "); }),

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
 
 #include "sys/text.h"
 #include "ui/application.h"
+#include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/edit.h"
 #include "ui/expanel.h"
 #include "ui/form.h"
+#include "ui/imagelist.h"
 #include "ui/label.h"
 #include "ui/memo.h"
 #include "ui/panel.h"
@@ -174,6 +179,142 @@ TEST_F(ControlsTest, MemoWordWrapAndScrollBarsKeepTheText) {
   LONG style = GetWindowLongW(form.Memo1.Handle(), GWL_STYLE);
   EXPECT_TRUE(style & WS_VSCROLL);
   EXPECT_FALSE(style & WS_HSCROLL);
+}
+
+// The bar shows while the text has more lines than the memo shows: set, added, typed, wrapped, after a resize.
+TEST_F(ControlsTest, MemoShowsItsVerticalBarOnlyWhileTheTextOverflows) {
+  ui::Memo& memo = form.Memo1;
+  auto bar = [&] { return (GetWindowLongW(memo.Handle(), GWL_STYLE) & WS_VSCROLL) != 0; };
+  auto firstVisibleLine = [&] { return SendMessageW(memo.Handle(), EM_GETFIRSTVISIBLELINE, 0, 0); };
+  const std::vector<std::string> many = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+  memo.SetReadOnly(true);
+  memo.SetLines(many);
+  memo.SetScrollBars(ui::ScrollBars::VerticalWhenNeeded);
+  EXPECT_TRUE(bar());
+  memo.SetLines({"Plugin: Test"});
+  EXPECT_FALSE(bar());
+  memo.SetLines(many);
+  EXPECT_TRUE(bar());
+  // The bar scrolls the text as a permanent one does.
+  SendMessageW(memo.Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(firstVisibleLine(), 1);
+  EXPECT_EQ(GetScrollPos(memo.Handle(), SB_VERT), 1);  // its thumb follows
+  memo.Clear();
+  EXPECT_FALSE(bar());
+  memo.AddLine("one");
+  EXPECT_FALSE(bar());
+  memo.AddLine("2\r\n3\r\n4\r\n5\r\n6\r\n7");
+  EXPECT_TRUE(bar());
+
+  // A resize that gives every line room drops the bar, and one that takes it brings it back.
+  memo.SetBounds(8, 40, 150, 280);
+  EXPECT_FALSE(bar());
+  memo.SetBounds(8, 40, 150, 60);
+  EXPECT_TRUE(bar());
+
+  // One long line wraps into more lines than show.
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "word ";
+  memo.SetText(words);
+  EXPECT_EQ(memo.Lines().size(), 1u);
+  EXPECT_TRUE(bar());
+  memo.SetWordWrap(false);
+  EXPECT_FALSE(bar());
+  memo.SetWordWrap(true);
+  EXPECT_TRUE(bar());
+
+  // Typed lines.
+  memo.SetReadOnly(false);
+  memo.Clear();
+  EXPECT_FALSE(bar());
+  memo.SetFocus();
+  PostText(memo.Handle(), L"a\rb\rc\rd\re\rf\rg");
+  Pump();
+  EXPECT_TRUE(bar());
+
+  memo.SetScrollBars(ui::ScrollBars::None);
+  EXPECT_FALSE(bar());
+  memo.SetLines(many);
+  EXPECT_FALSE(bar());
+
+  // Made with the mode, as the tweak manager's description memos are.
+  ui::Memo made(&form, &form, "Made", ui::ScrollBars::VerticalWhenNeeded);
+  made.SetBounds(170, 140, 150, 60);
+  auto madeBar = [&] { return (GetWindowLongW(made.Handle(), GWL_STYLE) & WS_VSCROLL) != 0; };
+  EXPECT_FALSE(madeBar());
+  made.SetLines(many);
+  EXPECT_TRUE(madeBar());
+  SendMessageW(made.Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(GetScrollPos(made.Handle(), SB_VERT), 1);
+  made.SetLines({"Plugin: Test"});
+  EXPECT_FALSE(madeBar());
+}
+
+// An icon of one colour.
+HICON SolidIcon(COLORREF colour) {
+  HDC screen = GetDC(nullptr);
+  HBITMAP image = CreateCompatibleBitmap(screen, 16, 16);
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(dc, image);
+  RECT all{0, 0, 16, 16};
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  std::vector<BYTE> opaque(2 * 16, 0);
+  HBITMAP mask = CreateBitmap(16, 16, 1, 1, opaque.data());
+  ICONINFO info{TRUE, 0, 0, mask, image};
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  DeleteObject(image);
+  return icon;
+}
+
+// The colour in the middle of each picture of the button's own list, one for each of its states.
+std::vector<COLORREF> StateColours(const ui::Button& button) {
+  BUTTON_IMAGELIST shown{};
+  SendMessageW(button.Handle(), BCM_GETIMAGELIST, 0, reinterpret_cast<LPARAM>(&shown));
+  std::vector<COLORREF> colours;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP canvas = CreateCompatibleBitmap(screen, 16, 16);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, canvas);
+  for (int i = 0; shown.himl && i < ImageList_GetImageCount(shown.himl); ++i) {
+    ImageList_Draw(shown.himl, i, dc, 0, 0, ILD_NORMAL);
+    colours.push_back(GetPixel(dc, 8, 8));
+  }
+  SelectObject(dc, old);
+  DeleteObject(canvas);
+  DeleteDC(dc);
+  return colours;
+}
+
+TEST_F(ControlsTest, AButtonShowsItsPictureInEveryStateAndTheDisabledOneWhenDisabled) {
+  const COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), blue = RGB(0, 0, 255);
+  ui::ImageList images(nullptr, "Glyphs");
+  for (COLORREF colour : {red, green, blue}) {
+    HICON icon = SolidIcon(colour);
+    images.AddIcon(icon);
+    DestroyIcon(icon);
+  }
+  ui::Button button(&form, "Button");
+  button.SetImage(images, 1, 2);
+  EXPECT_EQ(StateColours(button), (std::vector<COLORREF>{green, green, green, blue, green, green}));
+  button.SetImage(images, 2);
+  EXPECT_EQ(StateColours(button), std::vector<COLORREF>(6, blue));
+  // A list of fewer pictures than the states.
+  ui::ImageList one(nullptr, "One");
+  HICON icon = SolidIcon(red);
+  one.AddIcon(icon);
+  DestroyIcon(icon);
+  button.SetImage(one, 0, 5);
+  EXPECT_EQ(StateColours(button), std::vector<COLORREF>(6, red));
+  EXPECT_EQ(images.Count(), 3);  // the given list stays as it was
+  button.SetImage(images, -1);
+  EXPECT_TRUE(StateColours(button).empty());
 }
 
 TEST_F(ControlsTest, LabelSizesToItsText) {

@@ -353,18 +353,16 @@ void Tmainform::BuildParts() {
   ScrollBox1->SetAlign(ui::Align::Bottom);
   ScrollBox1->SetHeight(140);
   ScrollBox1->SetBevelOuter(ui::Bevel::None);
-  plugininfo = new ui::Memo(this, ScrollBox1, "plugininfo");
+  plugininfo = new ui::Memo(this, ScrollBox1, "plugininfo", ui::ScrollBars::VerticalWhenNeeded);
   plugininfo->SetAlign(ui::Align::Client);
   plugininfo->SetReadOnly(true);
   plugininfo->SetColor(ui::clInfoBk);
-  plugininfo->SetScrollBars(ui::ScrollBars::Vertical);
   Splitter2 = new ui::Splitter(this, ScrollBox1, "Splitter2");
   Splitter2->SetAlign(ui::Align::Right);
-  Memo1 = new ui::Memo(this, ScrollBox1, "Memo1");
+  Memo1 = new ui::Memo(this, ScrollBox1, "Memo1", ui::ScrollBars::VerticalWhenNeeded);
   Memo1->SetAlign(ui::Align::Right);
   Memo1->SetWidth(280);
   Memo1->SetReadOnly(true);
-  Memo1->SetScrollBars(ui::ScrollBars::Vertical);
 
   Splitter3 = new ui::Splitter(this, this, "Splitter3");
   Splitter3->SetAlign(ui::Align::Bottom);
