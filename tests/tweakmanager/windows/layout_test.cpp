@@ -109,66 +109,69 @@ class TweakLayoutTest : public ::testing::Test {
   std::optional<ProgramScope> scope_;
 };
 
-// The tour in four tests, the main window with a third of the plug-in pages, the other two thirds, and the
-// dialogs, so that the test executable's shards share it.
-class TweakPluginLayoutTest : public TweakLayoutTest, public ::testing::WithParamInterface<int> {};
-constexpr int kPluginParts = 3;
+// The tour in six parts, so that the test executable's shards share it: the main window with a fifth of the
+// plug-in pages, the other four fifths, and the settings dialog's tabs with every other window.
+constexpr int kPluginParts = 5;
+class TweakTourPart : public TweakLayoutTest, public ::testing::WithParamInterface<int> {
+ protected:
+  std::vector<testing_support::LayoutView> PluginViews(int part) {
+    std::vector<testing_support::LayoutView> views;
+    if (part == 0) views.push_back({"main", [this]() -> ui::Form& { return *Windows().mainform; }, true});
+    std::vector<std::string> plugins = ShippedPlugins();
+    for (size_t i = part; i < plugins.size(); i += kPluginParts)
+      views.push_back(
+          {"plugin_" + plugins[i], [this, plugin = plugins[i]]() -> ui::Form& { return PluginPage(plugin); }, true});
+    return views;
+  }
+  std::vector<testing_support::LayoutView> WindowViews() {
+    using View = testing_support::LayoutView;
+    auto hide = [](ui::Form& window) { window.Hide(); };
+    std::vector<View> views;
+    // The settings dialog's tabs the user can choose (the program hides those of features it does not have).
+    for (const char* tab :
+         {"TabSheet1", "TabSheet2", "TabSheet4", "TabSheet5", "TabSheet6", "TabSheet9", "TabSheet10", "TabSheet11"})
+      views.push_back({std::string("settings_") + tab,
+                       [this, tab]() -> ui::Form& {
+                         TSettForm& settings = *Windows().SettForm;
+                         settings.Show();
+                         settings.PageControl1->SetActivePage(settings.Find<ui::TabSheet>(tab));
+                         return settings;
+                       },
+                       false, hide});
+    // Every other window as it is shown, hidden again after the check.
+    auto window = [&](const char* name, auto slot) {
+      views.push_back({name,
+                       [this, slot]() -> ui::Form& {
+                         ui::Form& shown = *(Windows().*slot);
+                         shown.Show();
+                         return shown;
+                       },
+                       false, hide});
+    };
+    window("Form1", &TweakForms::Form1);
+    window("FormTips", &TweakForms::FormTips);
+    window("StatisticForm", &TweakForms::StatisticForm);
+    window("Form3", &TweakForms::Form3);
+    window("Form7", &TweakForms::Form7);
+    window("addthemeform", &TweakForms::addthemeform);
+    window("Form8", &TweakForms::Form8);
+    window("Tooleditform", &TweakForms::Tooleditform);
+    window("OSForm", &TweakForms::OSForm);
+    window("ToolBarForm", &TweakForms::ToolBarForm);
+    window("LogForm", &TweakForms::LogForm);
+    window("FavForm", &TweakForms::FavForm);
+    window("ViewForm", &TweakForms::ViewForm);
+    window("EditForm", &TweakForms::EditForm);
+    window("SubjForm", &TweakForms::SubjForm);
+    window("EditObjectForm", &TweakForms::EditObjectForm);
+    window("os_Form", &TweakForms::os_Form);
+    return views;
+  }
+};
 
-TEST_P(TweakPluginLayoutTest, TheMainWindowAndEveryPluginPageHoldTheirLayoutInEveryLanguageAtBothResolutions) {
-  using View = testing_support::LayoutView;
-  std::vector<View> views;
-  if (GetParam() == 0) views.push_back({"main", [this]() -> ui::Form& { return *Windows().mainform; }, true});
-  std::vector<std::string> plugins = ShippedPlugins();
-  for (size_t i = GetParam(); i < plugins.size(); i += kPluginParts)
-    views.push_back(
-        {"plugin_" + plugins[i], [this, plugin = plugins[i]]() -> ui::Form& { return PluginPage(plugin); }, true});
-  Tour(views);
+TEST_P(TweakTourPart, EveryViewHoldsItsLayoutInEveryLanguageAtBothResolutions) {
+  Tour(GetParam() < kPluginParts ? PluginViews(GetParam()) : WindowViews());
 }
-INSTANTIATE_TEST_SUITE_P(PartOfThePlugins, TweakPluginLayoutTest, ::testing::Range(0, kPluginParts));
-
-TEST_F(TweakLayoutTest, EverySettingsTabAndOtherWindowHoldsItsLayoutInEveryLanguageAtBothResolutions) {
-  using View = testing_support::LayoutView;
-  auto hide = [](ui::Form& window) { window.Hide(); };
-  std::vector<View> views;
-  // The settings dialog's tabs the user can choose (the program hides those of features it does not have).
-  for (const char* tab :
-       {"TabSheet1", "TabSheet2", "TabSheet4", "TabSheet5", "TabSheet6", "TabSheet9", "TabSheet10", "TabSheet11"})
-    views.push_back({std::string("settings_") + tab,
-                     [this, tab]() -> ui::Form& {
-                       TSettForm& settings = *Windows().SettForm;
-                       settings.Show();
-                       settings.PageControl1->SetActivePage(settings.Find<ui::TabSheet>(tab));
-                       return settings;
-                     },
-                     false, hide});
-  // Every other window as it is shown, hidden again after the check.
-  auto window = [&](const char* name, auto slot) {
-    views.push_back({name,
-                     [this, slot]() -> ui::Form& {
-                       ui::Form& shown = *(Windows().*slot);
-                       shown.Show();
-                       return shown;
-                     },
-                     false, hide});
-  };
-  window("Form1", &TweakForms::Form1);
-  window("FormTips", &TweakForms::FormTips);
-  window("StatisticForm", &TweakForms::StatisticForm);
-  window("Form3", &TweakForms::Form3);
-  window("Form7", &TweakForms::Form7);
-  window("addthemeform", &TweakForms::addthemeform);
-  window("Form8", &TweakForms::Form8);
-  window("Tooleditform", &TweakForms::Tooleditform);
-  window("OSForm", &TweakForms::OSForm);
-  window("ToolBarForm", &TweakForms::ToolBarForm);
-  window("LogForm", &TweakForms::LogForm);
-  window("FavForm", &TweakForms::FavForm);
-  window("ViewForm", &TweakForms::ViewForm);
-  window("EditForm", &TweakForms::EditForm);
-  window("SubjForm", &TweakForms::SubjForm);
-  window("EditObjectForm", &TweakForms::EditObjectForm);
-  window("os_Form", &TweakForms::os_Form);
-  Tour(views);
-}
+INSTANTIATE_TEST_SUITE_P(TweakLayout, TweakTourPart, ::testing::Range(0, kPluginParts + 1));
 
 }  // namespace
