@@ -255,9 +255,24 @@ void Form::SetVisible(bool visible) {
   }
 }
 
+namespace {
+
+// Nothing above the window but windows kept above every other (tool tips, say): moving it to the top
+// would not change the order.
+bool OnTopOfItsBand(HWND hwnd) {
+  if (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) return !GetWindow(hwnd, GW_HWNDPREV);
+  for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+    if (!(GetWindowLongW(above, GWL_EXSTYLE) & WS_EX_TOPMOST)) return false;
+  return true;
+}
+
+}  // namespace
+
 void Form::Show() {
   SetVisible(true);
-  BringToFront();
+  // A window shown active is on top already: a restack that changes nothing still costs a round trip
+  // to the display under Wine.
+  if (!OnTopOfItsBand(Handle())) BringToFront();
   SetForegroundWindow(Handle());
 }
 
