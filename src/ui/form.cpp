@@ -257,12 +257,12 @@ void Form::SetVisible(bool visible) {
 
 namespace {
 
-// Nothing above the window but windows kept above every other (tool tips, say): moving it to the top
-// would not change the order.
+// No window on the screen above it but windows kept above every other (tool tips, say): moving it to the
+// top would change nothing that shows.
 bool OnTopOfItsBand(HWND hwnd) {
-  if (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) return !GetWindow(hwnd, GW_HWNDPREV);
+  bool topmost = GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
   for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
-    if (!(GetWindowLongW(above, GWL_EXSTYLE) & WS_EX_TOPMOST)) return false;
+    if (IsWindowVisible(above) && (topmost || !(GetWindowLongW(above, GWL_EXSTYLE) & WS_EX_TOPMOST))) return false;
   return true;
 }
 
