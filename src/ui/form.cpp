@@ -255,24 +255,9 @@ void Form::SetVisible(bool visible) {
   }
 }
 
-namespace {
-
-// No window on the screen above it but windows kept above every other (tool tips, say): moving it to the
-// top would change nothing that shows.
-bool OnTopOfItsBand(HWND hwnd) {
-  bool topmost = GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
-  for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
-    if (IsWindowVisible(above) && (topmost || !(GetWindowLongW(above, GWL_EXSTYLE) & WS_EX_TOPMOST))) return false;
-  return true;
-}
-
-}  // namespace
-
 void Form::Show() {
   SetVisible(true);
-  // A window shown active is on top already: a restack that changes nothing still costs a round trip
-  // to the display under Wine.
-  if (!OnTopOfItsBand(Handle())) BringToFront();
+  BringToFront();
   SetForegroundWindow(Handle());
 }
 
