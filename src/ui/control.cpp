@@ -600,8 +600,24 @@ void Control::FocusReceived() {
   if (Form* form = ParentForm(); form && form != this) form->FocusChanged(this);
 }
 
+namespace {
+
+bool HasFrame(HWND hwnd) {
+  RECT window{}, client{};
+  GetWindowRect(hwnd, &window);
+  GetClientRect(hwnd, &client);
+  return window.right - window.left != client.right || window.bottom - window.top != client.bottom;
+}
+
+}  // namespace
+
 LRESULT Control::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_NCPAINT:
+      // A window without border, bars or caption has nothing to draw outside its client area; the
+      // default drawing of that nothing costs a device context per window as a form comes on screen.
+      if (hwnd == hwnd_ && !HasFrame(hwnd)) return 0;
+      break;
     case WM_COMMAND:
       if (lParam) {
         if (Control* child = FromHandle(reinterpret_cast<HWND>(lParam)); child && child->Command(HIWORD(wParam)))

@@ -37,15 +37,21 @@ DWORD BarStyle(ScrollBars scrollBars) {
 
 constexpr DWORD kMemoStyle = ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
 
+DWORD MadeBars(ScrollBars scrollBars) {
+  return scrollBars == ScrollBars::VerticalWhenNeeded ? 0 : BarStyle(scrollBars);
+}
+
 }  // namespace
 
 Memo::Memo(Component* owner, Control* parent, std::string name)
     : Edit(owner, parent, std::move(name), kMemoStyle, 185, 89) {}
 
+// A bar only while needed is made without one, and the window is made again with it when the text first
+// overflows: most such memos never need it, and an edit made with a bar costs a few ms more to make.
 Memo::Memo(Component* owner, Control* parent, std::string name, ScrollBars scrollBars)
-    : Edit(owner, parent, std::move(name), kMemoStyle | BarStyle(scrollBars), 185, 89),
+    : Edit(owner, parent, std::move(name), kMemoStyle | MadeBars(scrollBars), 185, 89),
       scrollBars_(scrollBars),
-      madeWithBars_(BarStyle(scrollBars)) {
+      madeWithBars_(MadeBars(scrollBars)) {
   FitVerticalBar();
 }
 
@@ -57,10 +63,26 @@ DWORD Memo::Style() const {
 }
 
 void Memo::Recreate() {
+  DWORD start = 0, end = 0;
+  SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  LRESULT first = SendMessageW(Handle(), EM_GETFIRSTVISIBLELINE, 0, 0);
+  bool modified = SendMessageW(Handle(), EM_GETMODIFY, 0, 0) != 0;
+  // Keys and characters waiting for the old window go to the new one, in their order.
+  std::vector<MSG> waiting;
+  for (MSG msg; PeekMessageW(&msg, Handle(), WM_KEYFIRST, WM_KEYLAST, PM_REMOVE | PM_NOYIELD);) waiting.push_back(msg);
+  // The new window's set-up messages are not fitted one by one: once, when it is complete.
+  remaking_ = true;
   RecreateHandle(Style());
   madeWithBars_ = BarStyle(scrollBars_);
   SendMessageW(Handle(), EM_SETLIMITTEXT, maxLength_ > 0 ? maxLength_ : 0x7FFFFFFE, 0);
   if (PasswordChar()) SendMessageW(Handle(), EM_SETPASSWORDCHAR, PasswordChar(), 0);
+  // The caret, the selection and the first line shown stay where they were.
+  SendMessageW(Handle(), EM_SETSEL, start, end);
+  if (LRESULT now = SendMessageW(Handle(), EM_GETFIRSTVISIBLELINE, 0, 0); now != first)
+    SendMessageW(Handle(), EM_LINESCROLL, 0, first - now);
+  SendMessageW(Handle(), EM_SETMODIFY, modified, 0);
+  for (const MSG& msg : waiting) PostMessageW(Handle(), msg.message, msg.wParam, msg.lParam);
+  remaking_ = false;
   FitVerticalBar();
 }
 
@@ -126,13 +148,18 @@ bool Memo::TextOverflows(int widerBy) const {
 void Memo::ShowVerticalBar(bool shown) { ChangeStyle(shown ? WS_VSCROLL : 0, shown ? 0 : WS_VSCROLL); }
 
 void Memo::FitVerticalBar() {
-  if (scrollBars_ != ScrollBars::VerticalWhenNeeded || fitting_) return;
+  if (scrollBars_ != ScrollBars::VerticalWhenNeeded || fitting_ || remaking_) return;
   // The bar's frame change resizes the text rectangle, which comes back here.
   fitting_ = true;
   bool shown = GetWindowLongW(Handle(), GWL_STYLE) & WS_VSCROLL;
   // Wrapped text has more lines beside the bar: whether it fits is seen as wide as without it.
   bool overflows = TextOverflows() && (!shown || !wordWrap_ || TextOverflows(GetSystemMetrics(SM_CXVSCROLL)));
-  if (overflows != shown) ShowVerticalBar(overflows);
+  // A window made without the bar gets one that moves its thumb by being made again, once the edit control's
+  // own work on the message that overflowed it is done (Memo::WindowProc).
+  if (overflows && !(madeWithBars_ & WS_VSCROLL))
+    remakeWithBar_ = true;
+  else if (overflows != shown)
+    ShowVerticalBar(overflows);
   fitting_ = false;
 }
 
@@ -142,9 +169,21 @@ bool Memo::Command(WORD code) {
 }
 
 LRESULT Memo::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  LRESULT result = Edit::WindowProc(hwnd, message, wParam, lParam);
-  // A multi-line edit reports no change for a text set whole.
-  if (message == WM_SIZE || message == WM_SETTEXT || message == WM_SETFONT) FitVerticalBar();
+  LRESULT result;
+  {
+    struct Handling {
+      int& depth;
+      explicit Handling(int& d) : depth(++d) {}
+      ~Handling() { --depth; }
+    } handling(handling_);
+    result = Edit::WindowProc(hwnd, message, wParam, lParam);
+    // A multi-line edit reports no change for a text set whole.
+    if (message == WM_SIZE || message == WM_SETTEXT || message == WM_SETFONT) FitVerticalBar();
+  }
+  if (handling_ == 0 && remakeWithBar_ && hwnd == Handle() && !IsDestroying()) {
+    remakeWithBar_ = false;
+    Recreate();
+  }
   return result;
 }
 

@@ -16,7 +16,8 @@ class Memo : public Edit {
  public:
   explicit Memo(Control* parent, std::string name = {});
   Memo(Component* owner, Control* parent, std::string name = {});
-  // Made with those bars: the edit control moves the bars it was made with (others are remade with them).
+  // Made with those bars: the edit control moves the bars it was made with (others are remade with them;
+  // VerticalWhenNeeded is made without its bar, and made again with it when the text first overflows).
   Memo(Component* owner, Control* parent, std::string name, ScrollBars scrollBars);
 
   // Lines end at CR LF, a lone CR or a lone LF; a final line break adds no empty line.
@@ -54,6 +55,9 @@ class Memo : public Edit {
   bool wantReturns_ = true;
   bool wantTabs_ = false;
   bool fitting_ = false;
+  int handling_ = 0;            // messages of the window being handled, one inside another
+  bool remakeWithBar_ = false;  // the text overflows a window made without the bar
+  bool remaking_ = false;
 };
 
 // Splits a text into lines as the memo does.

@@ -248,6 +248,26 @@ TEST_F(ControlsTest, MemoShowsItsVerticalBarOnlyWhileTheTextOverflows) {
   EXPECT_EQ(GetScrollPos(made.Handle(), SB_VERT), 1);
   made.SetLines({"Plugin: Test"});
   EXPECT_FALSE(madeBar());
+
+  // Made with the mode and typed into: the window made again with its bar as the text first overflows keeps
+  // the typed text, the caret after it and the edited flag.
+  ui::Memo typed(&form, &form, "Typed", ui::ScrollBars::VerticalWhenNeeded);
+  typed.SetBounds(170, 210, 150, 60);
+  auto typedBar = [&] { return (GetWindowLongW(typed.Handle(), GWL_STYLE) & WS_VSCROLL) != 0; };
+  typed.SetFocus();
+  PostText(typed.Handle(), L"a\rb\rc\rd\re\rf\rg");
+  Pump();
+  EXPECT_TRUE(typedBar());
+  EXPECT_EQ(typed.Lines(), (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g"}));
+  DWORD start = 0, end = 0;
+  SendMessageW(typed.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, static_cast<DWORD>(GetWindowTextLengthW(typed.Handle())));
+  EXPECT_EQ(end, start);
+  EXPECT_NE(SendMessageW(typed.Handle(), EM_GETMODIFY, 0, 0), 0);
+  EXPECT_EQ(GetFocus(), typed.Handle());
+  SendMessageW(typed.Handle(), WM_VSCROLL, SB_TOP, 0);
+  SendMessageW(typed.Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(GetScrollPos(typed.Handle(), SB_VERT), 1);
 }
 
 // An icon of one colour.
