@@ -218,7 +218,21 @@ void Form::PutOnScreen() {
                 : windowState_ == WindowState::Maximized ? SW_SHOWMAXIMIZED
                 : showInactive_                          ? SW_SHOWNA
                                                          : SW_SHOW;
+  // The menu bar changed while the window was hidden: it is measured once, before it shows.
+  if (menuBarStale_) {
+    menuBarStale_ = false;
+    DrawMenuBar(Handle());
+  }
   ShowWindow(Handle(), command);
+}
+
+// Measuring a menu bar costs about a millisecond and a half here (the window's frame is computed anew),
+// and a language's captions change a bar several times before its window first shows.
+void Form::MenuBarChanged() {
+  if (IsWindowVisible(Handle()))
+    DrawMenuBar(Handle());
+  else
+    menuBarStale_ = true;
 }
 
 void Form::ShowFormsBeingShown() {

@@ -75,6 +75,8 @@ class Form : public PaintedControl {
 
   MainMenu* Menu() const { return menu_; }
   void SetMenu(MainMenu* menu);
+  // The menu's bar items changed: the bar is measured again now, or when a hidden window comes on the screen.
+  void MenuBarChanged();
   // The control that has (or last had) the focus on this form.
   Control* ActiveControl() const { return activeControl_; }
   void SetActiveControl(Control* control);
@@ -128,6 +130,7 @@ class Form : public PaintedControl {
   bool modal_ = false;
   ModalResult modalResult_ = ModalResult::None;
   MainMenu* menu_ = nullptr;
+  bool menuBarStale_ = false;
   int pixelsPerInch_ = kDesignPixelsPerInch;
   SIZE minSize_{};
   Control* activeControl_ = nullptr;

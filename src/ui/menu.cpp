@@ -317,7 +317,7 @@ MainMenu::~MainMenu() {
 }
 
 void MainMenu::ItemsChanged() {
-  if (form_) DrawMenuBar(form_->Handle());
+  if (form_) form_->MenuBarChanged();
 }
 
 PopupMenu::PopupMenu(Component* owner, std::string name) : Menu(owner, std::move(name), CreatePopupMenu()) {}

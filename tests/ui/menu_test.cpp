@@ -9,6 +9,7 @@
 #include "ui/application.h"
 #include "ui/edit.h"
 #include "ui/form.h"
+#include "ui/panel.h"
 #include "support/pump.h"
 
 namespace {
@@ -207,4 +208,42 @@ TEST_F(MenuTest, AMenuChangedStepByStepHoldsWhatAMenuMadeInItsLastStateHolds) {
     commands.push_back(GetMenuItemID(form.Filter1.Handle(), i));
   EXPECT_EQ(commands, (std::vector<UINT>{form.Nested1.Command(), alpha.Command(), beta.Command(), gamma.Command(),
                                          UINT(-1)}));  // a sub-menu's entry has no command of its own
+}
+
+namespace {
+
+// A narrow window whose menu bar wraps to more rows as its captions grow, with a panel filling its client area.
+struct BarForm : ui::Form {
+  explicit BarForm(const std::string& caption) : Form(nullptr, "BarForm") {
+    SetBounds(0, 0, 220, 300);
+    SetMenu(&bar);
+    for (ui::MenuItem* item : {&one, &two, &three}) item->SetCaption(caption);
+    fill.SetAlign(ui::Align::Client);
+  }
+  ui::MainMenu bar{this, "bar"};
+  ui::MenuItem one{bar, "one", "A"}, two{bar, "two", "B"}, three{bar, "three", "C"};
+  ui::Panel fill{this, this, "fill"};
+};
+
+}  // namespace
+
+TEST(MenuBar, CaptionsChangedWhileHiddenOrShownGiveTheClientAreaOfTheirBar) {
+  BarForm wide("A caption that fills a row"), narrow("A");
+  wide.Show();
+  narrow.Show();
+  Pump();
+  ASSERT_LT(wide.ClientHeight(), narrow.ClientHeight());  // the long captions take more rows
+
+  // Changed while hidden: the window comes on the screen with the area the new bar leaves.
+  BarForm changed("A");
+  for (ui::MenuItem* item : {&changed.one, &changed.two, &changed.three}) item->SetCaption("A caption that fills a row");
+  changed.Show();
+  Pump();
+  EXPECT_EQ(changed.ClientHeight(), wide.ClientHeight());
+  EXPECT_EQ(changed.fill.Height(), wide.ClientHeight());
+
+  // Changed while shown: at once.
+  for (ui::MenuItem* item : {&changed.one, &changed.two, &changed.three}) item->SetCaption("A");
+  EXPECT_EQ(changed.ClientHeight(), narrow.ClientHeight());
+  EXPECT_EQ(changed.fill.Height(), narrow.ClientHeight());
 }
