@@ -237,7 +237,12 @@ SIZE Control::ClientSizeNow() const {
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
-  SetWindowPos(hwnd_, nullptr, left, top, std::max(width, 0), std::max(height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  // A window placed anew where it is costs a tenth of a millisecond here, a top-level one more.
+  RECT b = BoundsInParent(hwnd_);
+  if (b.left != left || b.top != top || b.right - b.left != width || b.bottom - b.top != height)
+    SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   ParentAlign();
 }
 
@@ -347,13 +352,14 @@ void Control::SetTabOrder(int order) {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void Control::ChangeStyle(DWORD add, DWORD remove, bool extended) {
+void Control::ChangeStyle(DWORD add, DWORD remove, bool extended, bool frame) {
   int index = extended ? GWL_EXSTYLE : GWL_STYLE;
   DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd_, index));
   DWORD changed = (style | add) & ~remove;
   if (changed == style) return;
   SetWindowLongW(hwnd_, index, static_cast<LONG>(changed));
-  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  if (frame)
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void Control::ScaleBy(int multiplier, int divider) {

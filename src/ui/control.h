@@ -237,7 +237,7 @@ class Control : public Component, public WindowHandler {
   bool DoKeyDown(WORD& key);
   bool DoKeyPress(wchar_t& key);
   void FocusReceived();
-  void ChangeStyle(DWORD add, DWORD remove, bool extended = false);
+  void ChangeStyle(DWORD add, DWORD remove, bool extended = false, bool frame = true);
 
   bool settingText_ = false;  // a text set by code: its change notification is not the user's
 

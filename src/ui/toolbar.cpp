@@ -164,7 +164,12 @@ void ToolBar::ChangeScale(int multiplier, int divider) {
   SetButtonSize(MulDiv(buttonWidth_, multiplier, divider), MulDiv(buttonHeight_, multiplier, divider));
 }
 
-void ToolBar::SetFlat(bool flat) { ChangeStyle(flat ? TBSTYLE_FLAT : 0, flat ? 0 : TBSTYLE_FLAT); }
+// A drawing style: the frame stays as it is.
+void ToolBar::SetFlat(bool flat) {
+  if (((GetWindowLongW(Handle(), GWL_STYLE) & TBSTYLE_FLAT) != 0) == flat) return;
+  ChangeStyle(flat ? TBSTYLE_FLAT : 0, flat ? 0 : TBSTYLE_FLAT, false, false);
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
 
 void ToolBar::SetShowCaptions(bool show) {
   SendMessageW(Handle(), TB_SETMAXTEXTROWS, show ? 1 : 0, 0);

@@ -238,6 +238,28 @@ TEST_F(FormTest, StylesOfBorderAndStayOnTop) {
   EXPECT_FALSE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
 }
 
+// Above every window of the suite, the active one included, and the activation stays where it was;
+// a plain window shown inactive comes above the active one too.
+TEST_F(FormTest, AFormShownInactiveComesOnTopWithoutTheActivation) {
+  TNameForm active, splash, plain;
+  active.Show();
+  Pump();
+  ASSERT_EQ(GetActiveWindow(), active.Handle());
+  splash.SetBorderStyle(ui::BorderStyle::None);
+  splash.SetStayOnTop(true);
+  for (ui::Form* form : {&splash, &plain}) {
+    form->ShowInactive();
+    Pump();
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+    EXPECT_EQ(GetActiveWindow(), active.Handle());
+    bool above = false;
+    for (HWND w = GetWindow(form->Handle(), GW_HWNDNEXT); w && !above; w = GetWindow(w, GW_HWNDNEXT))
+      above = w == active.Handle();
+    EXPECT_TRUE(above) << form->Name();
+  }
+  EXPECT_TRUE(GetWindowLongW(splash.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
 TEST_F(FormTest, KeyPreviewSeesKeysBeforeTheControl) {
   TNameForm form;
   std::vector<std::string> keys;
