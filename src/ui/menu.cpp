@@ -130,6 +130,15 @@ MenuItem::MenuItem(MenuItem* parent, Args args) : MenuItem(parent, std::move(arg
 }
 
 void MenuItem::Add(std::vector<Args> items) {
+  struct Adding {
+    MenuItem& item;
+    ~Adding() {
+      --item.adding_;
+      item.Rebuild();
+    }
+  };
+  ++adding_;
+  Adding adding{*this};
   for (Args& item : items) new MenuItem(this, std::move(item));
 }
 
@@ -158,7 +167,7 @@ MenuItem::~MenuItem() {
 }
 
 void MenuItem::Rebuild() {
-  if (!handle_ || IsDestroying()) return;
+  if (!handle_ || IsDestroying() || adding_) return;
   std::vector<MenuItem*> shown;
   std::vector<std::string> captions;
   for (MenuItem* item : items_)

@@ -118,6 +118,7 @@ class MenuItem : public Component {
   std::string shownShortCut_;
   bool checked_ = false, radioItem_ = false, autoCheck_ = false, enabled_ = true, visible_ = true;
   int groupIndex_ = 0;
+  int adding_ = 0;  // items being made by Add: the sub-menu is built once, after the last
 };
 
 class Menu : public Component {
