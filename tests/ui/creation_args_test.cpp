@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/menu_entries.h"
 #include "support/pump.h"
-#include "sys/text.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/combobox.h"
@@ -146,18 +146,9 @@ TEST(CreationArgs, MenusAreMadeFromTheirData) {
   form.SetMenu(&menu);
   ASSERT_TRUE(file && exit && option && hidden);
   // The system's menus hold what was made, each item with its access key, the hidden one left out.
-  auto texts = [](HMENU handle) {
-    std::vector<std::string> shown;
-    for (int i = 0; i < GetMenuItemCount(handle); ++i) {
-      wchar_t text[64] = {};
-      GetMenuStringW(handle, i, text, 64, MF_BYPOSITION);
-      shown.push_back(sys::Narrow(text));
-    }
-    return shown;
-  };
-  EXPECT_EQ(texts(menu.Handle()), std::vector<std::string>{"&File"});
+  EXPECT_EQ(uitest::MenuEntries(menu.Handle()), std::vector<std::string>{"&File"});
   EXPECT_EQ(GetSubMenu(menu.Handle(), 0), file->Handle());
-  EXPECT_EQ(texts(file->Handle()), (std::vector<std::string>{"&Option", "", "&Exit\tCtrl+Q"}));
+  EXPECT_EQ(uitest::MenuEntries(file->Handle()), (std::vector<std::string>{"&Option", "", "&Exit\tCtrl+Q"}));
   ASSERT_EQ(file->Items().size(), 4u);
   EXPECT_EQ(file->Items()[3], exit);
   EXPECT_TRUE(file->Items()[1]->IsSeparator());
@@ -171,7 +162,7 @@ TEST(CreationArgs, MenusAreMadeFromTheirData) {
   // More items come after those the item has.
   file->Add({{.name = "Last1", .caption = "Last"}});
   EXPECT_EQ(file->Items().back()->Caption(), "Last");
-  EXPECT_EQ(texts(file->Handle()), (std::vector<std::string>{"&Option", "", "&Exit\tCtrl+Q", "&Last"}));
+  EXPECT_EQ(uitest::MenuEntries(file->Handle()), (std::vector<std::string>{"&Option", "", "&Exit\tCtrl+Q", "&Last"}));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "sys/text.h"
 #include "ui/checkbox.h"
 #include "ui/combobox.h"
 #include "ui/edit.h"
@@ -13,6 +12,7 @@
 #include "ui/listview.h"
 #include "ui/menu.h"
 #include "ui/treeview.h"
+#include "support/menu_entries.h"
 #include "support/pump.h"
 
 namespace {
@@ -128,11 +128,7 @@ TEST(MenuKeys, EveryItemOfALevelGetsAFreeAccessKeyUnlessItHasItsOwn) {
 
 TEST(MenuKeys, MenusShowTheAccessKeysAndKeepTheirCaptions) {
   TMenuForm form;
-  auto entry = [](HMENU menu, int position) {
-    wchar_t text[128] = {};
-    GetMenuStringW(menu, position, text, 128, MF_BYPOSITION);
-    return sys::Narrow(text);
-  };
+  auto entry = [](HMENU menu, int position) { return uitest::MenuEntries(menu).at(position); };
   EXPECT_EQ(entry(form.MainMenu1.Handle(), 1), "F&ilter");
   form.Exit1.SetShortCut("Ctrl+Q");
   EXPECT_EQ(entry(form.File1.Handle(), 0), "&Exit\tCtrl+Q");

@@ -10,6 +10,7 @@
 #include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/panel.h"
+#include "support/menu_entries.h"
 #include "support/pump.h"
 
 namespace {
@@ -33,17 +34,6 @@ class TMainForm : public ui::Form {
     for (ui::MenuItem* item : {&Undo1, &Reread1, &RestartWindows1, &Disabled1, &Nested1, &Tree1})
       item->OnClick = [this, item] { clicks.push_back(item->Name()); };
     Edit1.SetPopupMenu(&PopupMenu1);
-  }
-
-  // The texts of a menu's entries as Win32 holds them.
-  static std::vector<std::string> Entries(HMENU menu) {
-    std::vector<std::string> entries;
-    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-      wchar_t text[128] = {};
-      GetMenuStringW(menu, i, text, 128, MF_BYPOSITION);
-      entries.push_back(sys::Narrow(text));
-    }
-    return entries;
   }
 
   std::vector<std::string> clicks;
@@ -79,12 +69,12 @@ class MenuTest : public ::testing::Test {
 
 TEST_F(MenuTest, MenuShowsVisibleItemsWithTheirShortcuts) {
   EXPECT_EQ(GetMenu(form.Handle()), form.MainMenu1.Handle());
-  EXPECT_EQ(TMainForm::Entries(form.MainMenu1.Handle()), (std::vector<std::string>{"&File", "F&ilter"}));
-  EXPECT_EQ(TMainForm::Entries(form.File1.Handle()),
+  EXPECT_EQ(uitest::MenuEntries(form.MainMenu1.Handle()), (std::vector<std::string>{"&File", "F&ilter"}));
+  EXPECT_EQ(uitest::MenuEntries(form.File1.Handle()),
             (std::vector<std::string>{"&Cancel last change\tCtrl+Z", "&Reread all plugins\tF5", "", "&Disabled\tF6"}));
   form.RestartWindows1.SetVisible(true);
   form.Undo1.SetCaption("Undo");
-  EXPECT_EQ(TMainForm::Entries(form.File1.Handle()),
+  EXPECT_EQ(uitest::MenuEntries(form.File1.Handle()),
             (std::vector<std::string>{"&Undo\tCtrl+Z", "&Reread all plugins\tF5", "", "Restart &Windows\tShift+Del",
                                       "&Disabled\tF6"}));
   EXPECT_EQ(GetMenuState(form.File1.Handle(), form.Disabled1.Command(), MF_BYCOMMAND) & MF_DISABLED, MF_DISABLED);
@@ -131,11 +121,11 @@ TEST_F(MenuTest, ChoosingAnItemRunsItsClickWithCheckMarks) {
 
 TEST_F(MenuTest, ItemsMadeAtRunTimeComeAndGo) {
   auto* favourite = new ui::MenuItem(&form.File1, "Fav1", "favourite.plg");
-  EXPECT_EQ(TMainForm::Entries(form.File1.Handle()).back(), "&favourite.plg");
+  EXPECT_EQ(uitest::MenuEntries(form.File1.Handle()).back(), "&favourite.plg");
   UINT command = favourite->Command();
   EXPECT_EQ(ui::MenuItem::FromCommand(command), favourite);
   delete favourite;
-  EXPECT_EQ(TMainForm::Entries(form.File1.Handle()).back(), "&Disabled\tF6");
+  EXPECT_EQ(uitest::MenuEntries(form.File1.Handle()).back(), "&Disabled\tF6");
   EXPECT_EQ(ui::MenuItem::FromCommand(command), nullptr);
 }
 
