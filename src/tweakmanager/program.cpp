@@ -50,6 +50,7 @@ void TweakManager::SetFolders(WorkFolders folders) {
 void TweakManager::LoadFolderList() {
   if (!registry) registry = std::make_unique<sys::Registry>();
   systemFolders = ReadSystemFolders(*registry);
+  shellFolders.Schedule();
 }
 
 void TweakManager::SettingsChanged() {

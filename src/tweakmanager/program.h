@@ -17,6 +17,7 @@
 #include "shared/program_base.h"
 #include "sys/ini.h"
 #include "sys/registry.h"
+#include "ui/application.h"
 #include "tweakmanager/model/plugin_format.h"
 #include "tweakmanager/model/plugin_paths.h"
 #include "tweakmanager/model/plugin_tree.h"
@@ -132,10 +133,12 @@ class TweakManager : public shared::ProgramBase {
   bool shown = false;         // the main window's first showing ran the start-up steps
 
   TweakForms forms;
+  ui::IdleTask shellFolders{[this] { ReadShellFolders(systemFolders); }};
 
   // Where plug-in file names lead: the folder list and the Plugins folder.
   PluginPlaces Places() const { return {systemFolders, folders_.pluginsFolder}; }
-  // Builds the folder list (start-up), with the registry object when there is none yet.
+  // Builds the folder list (start-up), with the registry object when there is none yet. The shell
+  // folders, which no plug-in name resolves to, are read once the program is idle.
   void LoadFolderList();
 
   // The options changed by the program rather than in the settings dialog: the dialog, when it exists,

@@ -56,8 +56,11 @@ SystemFolderList ReadSystemFolders(sys::Registry& registry) {
               {&f[9], "DevicePath"},
               {&f[10], "OtherDevicePath"}});
   registry.SetRoot(HKEY_CURRENT_USER);
-  for (size_t i = 0; i < std::size(kShellFolders); ++i) f[11 + i] = sys::SpecialFolderPath(kShellFolders[i]);
   return f;
+}
+
+void ReadShellFolders(SystemFolderList& folders) {
+  for (size_t i = 0; i < std::size(kShellFolders); ++i) folders[11 + i] = sys::SpecialFolderPath(kShellFolders[i]);
 }
 
 std::string ReplaceAllText(std::string_view text, std::string_view from, std::string_view to) {

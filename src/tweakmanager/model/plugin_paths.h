@@ -19,8 +19,10 @@ inline constexpr size_t kSystemFolderCount = 27;
 using SystemFolderList = std::array<std::string, kSystemFolderCount>;
 inline constexpr size_t kBootFolder = 1, kWindowsFolder = 2, kSystemFolder = 3, kProgramFilesFolder = 7;
 
-// Reads the folders; the registry object's root is HKEY_CURRENT_USER afterwards.
+// Reads the folders but the shell folders; the registry object's root is HKEY_CURRENT_USER afterwards.
 SystemFolderList ReadSystemFolders(sys::Registry& registry);
+// Fills in the shell folders (11 to 26): about a third of a millisecond each.
+void ReadShellFolders(SystemFolderList& folders);
 
 // Every occurrence of from replaced by to in one pass from left to right: a replacement that holds
 // from again is not replaced once more.

@@ -4,6 +4,7 @@
 // launcher.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include <memory>
 #include <string>
@@ -66,8 +67,12 @@ TEST(PluginPathsTest, TheSystemFoldersAreRead) {
   GetWindowsDirectoryW(windows, MAX_PATH);
   EXPECT_EQ(folders[kWindowsFolder], sys::Narrow(windows));
   EXPECT_FALSE(folders[kSystemFolder].empty());
-  EXPECT_FALSE(folders[11].empty());  // application data
   EXPECT_EQ(registry.Root(), HKEY_CURRENT_USER);
+  ReadShellFolders(folders);
+  wchar_t appData[MAX_PATH];
+  ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData), S_OK);
+  EXPECT_EQ(folders[11], sys::Narrow(appData));
+  EXPECT_EQ(folders[kWindowsFolder], sys::Narrow(windows));
 }
 
 constexpr const char* kPlugin =

@@ -2,12 +2,14 @@
 // with an operating system the program does not know, and the OS dialog.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
 
+#include "support/pump.h"
 #include "support/scripted_dialogs.h"
 #include "sys/text.h"
 #include "tweakmanager/model/work_folders.h"
@@ -129,6 +131,14 @@ TEST_F(TweakWindows, ZStartUpWithUnknownSystemShowsTheOsDialog) {
       << main.Caption();
   for (const char* sub : {"Plugins", "Logs", "Language", "Undo\\Telquara"})
     EXPECT_TRUE(fs::is_directory(folder_ / sub)) << sub;
+  // The folder list: what plug-in names resolve to at once, the shell folders once the program is idle.
+  EXPECT_FALSE(Program().systemFolders[kWindowsFolder].empty());
+  uitest::PumpIdle();
+  wchar_t appData[MAX_PATH], templates[MAX_PATH];
+  ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData), S_OK);
+  ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_TEMPLATES, nullptr, SHGFP_TYPE_CURRENT, templates), S_OK);
+  EXPECT_EQ(Program().systemFolders[11], sys::Narrow(appData));
+  EXPECT_EQ(Program().systemFolders[24], sys::Narrow(templates));
   main.Hide();
 }
 
