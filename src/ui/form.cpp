@@ -275,11 +275,11 @@ void Form::Show() {
   SetForegroundWindow(Handle());
 }
 
-// Shown without the activation, it comes on top of its band all the same: no restack after it.
 void Form::ShowInactive() {
   showInactive_ = true;
   SetVisible(true);
   showInactive_ = false;
+  BringToFront();
 }
 
 // A form being shown is not on the screen yet while its OnShow runs: a state set there is shown with it.
