@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <map>
+#include <regex>
 
 #include "cleanmanager/option_lists.h"
 #include "cleanmanager_test_support.h"
@@ -96,7 +97,8 @@ TEST(DiskPage, SearchesTheDrivesRemovesTheCheckedRowsAndLeavesTheRest) {
   EXPECT_EQ(rows, expected);
   EXPECT_EQ(f.page.Edit6->Text(), "3 (0.00 Mb)");
   EXPECT_EQ(f.page.Button5->Caption(), "Start search");
-  EXPECT_TRUE(f.page.Label17->Caption().starts_with("Search completed! Time - 0 min 0 sec"))
+  // The time the search took: a loaded machine may need a second or more.
+  EXPECT_TRUE(std::regex_match(f.page.Label17->Caption(), std::regex(R"(Search completed! Time - \d+ min \d+ sec.*)")))
       << f.page.Label17->Caption();
   EXPECT_TRUE(f.page.Button7->Enabled());
   EXPECT_FALSE(f.page.Button13->Enabled());
