@@ -175,8 +175,15 @@ void Application::ProcessMessages() {
 
 void Application::HandleMessage() {
   MSG msg;
-  // Idle work may leave messages (repaints): they are looked for before the loop waits.
-  if (!ProcessMessage(msg) && !RunIdleTasks()) WaitMessage();
+  if (ProcessMessage(msg)) return;
+  if (!idleTasks_.empty()) {
+    // A wait, even of no time, is what tells the system that the process waits for input (the moment
+    // WaitForInputIdle reports): idle work comes after it. Work or input may leave messages (repaints):
+    // they are looked for before the loop waits for good.
+    if (MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, MWMO_INPUTAVAILABLE) != WAIT_TIMEOUT) return;
+    if (RunIdleTasks()) return;
+  }
+  WaitMessage();
 }
 
 bool Application::RunIdleTasks() {
