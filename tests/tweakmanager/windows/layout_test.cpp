@@ -51,7 +51,9 @@ class TweakLayoutTest : public ::testing::Test {
   }
   ~TweakLayoutTest() override { Stop(); }
 
-  void Start(std::string_view language) {
+  // allForms: every window made at once (the windows' own tour); the plug-in tours need the main window alone,
+  // as the program makes it.
+  void Start(std::string_view language, bool allForms) {
     Stop();
     program_ = std::make_unique<TweakManager>();
     scope_.emplace(*program_);
@@ -64,7 +66,7 @@ class TweakLayoutTest : public ::testing::Test {
     CreateForms(*program_);
     ApplyLanguage(*program_);
     program_->forms.mainform->Show();
-    program_->CreateAllForms();
+    if (allForms) program_->CreateAllForms();
     for (int i = 0; i < 5; ++i) ui::App().ProcessMessages();
   }
   void Stop() {
@@ -74,10 +76,10 @@ class TweakLayoutTest : public ::testing::Test {
     program_.reset();
   }
   TweakForms& Windows() { return program_->forms; }
-  void Tour(const std::vector<testing_support::LayoutView>& views) {
+  void Tour(const std::vector<testing_support::LayoutView>& views, bool allForms) {
     testing_support::ExpectLayoutHoldsOnTour({
         .program = "telquara",
-        .start = [this](std::string_view language) { Start(language); },
+        .start = [this, allForms](std::string_view language) { Start(language, allForms); },
         .views = views,
         .stop = [this] { Stop(); },
     });
@@ -170,7 +172,10 @@ class TweakTourPart : public TweakLayoutTest, public ::testing::WithParamInterfa
 };
 
 TEST_P(TweakTourPart, EveryViewHoldsItsLayoutInEveryLanguageAtBothResolutions) {
-  Tour(GetParam() < kPluginParts ? PluginViews(GetParam()) : WindowViews());
+  if (GetParam() < kPluginParts)
+    Tour(PluginViews(GetParam()), false);
+  else
+    Tour(WindowViews(), true);
 }
 INSTANTIATE_TEST_SUITE_P(TweakLayout, TweakTourPart, ::testing::Range(0, kPluginParts + 1));
 
