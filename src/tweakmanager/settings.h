@@ -37,6 +37,9 @@ inline constexpr shared::PlacementRules kMainWindowPlacement{.screenShare = 0.8,
 // place are empty until the file gives one. The options of the settings dialog live here (the dialog
 // shows and edits them); so do the five switches RecordMode, AllUsersMode, LogEnabled, LogReading and
 // LogWriting, which the dialog changes only by its Apply.
+// The description panel's height when the settings name none; the main window is made with it.
+inline constexpr int kInfoPanelHeight = 147;
+
 struct TweakSettings {
   // [Fonts] 0..3: the font texts of the plug-in window, the tree, the info window and the tool bars.
   std::array<std::string, 4> fonts;
@@ -81,7 +84,7 @@ struct TweakSettings {
   int checkNewVersionDays = 4;  // ComboBox2's index
   int themesBarPos = 2;
   bool themesBarFlatButtons = true;
-  int infoSplitterPos = 147;
+  int infoSplitterPos = kInfoPanelHeight;
   std::optional<int> pluginInfoHeight;
   int hintHidePause = 2500, hintPause = 500;
   std::string updateUrl = kDefaultUpdateUrl;

@@ -351,7 +351,7 @@ void Tmainform::BuildParts() {
 
   ScrollBox1 = new ui::Panel(this, this, "ScrollBox1");
   ScrollBox1->SetAlign(ui::Align::Bottom);
-  ScrollBox1->SetHeight(TweakSettings{}.infoSplitterPos);  // the settings' default: the start places it once
+  ScrollBox1->SetHeight(kInfoPanelHeight);  // as the settings place it by default: placed once
   ScrollBox1->SetBevelOuter(ui::Bevel::None);
   plugininfo = new ui::Memo(this, ScrollBox1, "plugininfo", ui::ScrollBars::VerticalWhenNeeded);
   plugininfo->SetAlign(ui::Align::Client);
